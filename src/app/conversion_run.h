@@ -1,0 +1,23 @@
+// The conversion run behind the Convert button: walks the slots, converts each
+// filled one, saves liste.txt and reports the outcome and the elapsed time.
+#pragma once
+
+#include <string>
+
+#include "app/run_host.h"
+#include "app/run_state.h"
+
+namespace orlanvex {
+
+struct RunEnvironment {
+  std::string program_folder;  // ends with kPathSeparator; the export folder's base
+  std::string temp_folder;     // holds temp.gif; ends with kPathSeparator
+  std::string search_path;     // PATH-style list searched for the converter after program_folder
+  bool log_converter_output = true;
+};
+
+// An error escaping a conversion or the index write gives the commands back,
+// sets every mark to Plain and passes on to the caller's error report.
+void Button1Click(RunHost& host, RunState& state, const RunEnvironment& env);
+
+}  // namespace orlanvex

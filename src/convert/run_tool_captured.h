@@ -1,0 +1,29 @@
+// RunToolCaptured: runs a console program hidden, with standard output and
+// standard error on one pipe, hands what it writes to a callback in chunks of
+// at most kMaxChunk bytes, and pumps window events while it waits.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orlanvex {
+
+inline constexpr std::size_t kMaxChunk = 2400;
+inline constexpr std::chrono::milliseconds kPollInterval{100};
+
+// A chunk is UTF-8 text, cut at a zero byte; a character split by the chunk
+// limit is completed at the head of the next chunk.
+using ChunkCallback = std::function<void(std::string_view chunk)>;
+using PumpCallback = std::function<void()>;
+
+// program is a full path; arguments go to it one by one, never through a shell.
+// Returns when the program has ended, or at once when it cannot be started.
+// An error raised by a callback stops and reaps the program, then passes on.
+void RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
+                     const ChunkCallback& on_chunk, const PumpCallback& pump);
+
+}  // namespace orlanvex

@@ -1,0 +1,15 @@
+// The one error type the core raises. Its text names the file and the reason,
+// so the window's error report and the command line can show it as it stands.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace orlanvex {
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace orlanvex

@@ -1,0 +1,32 @@
+// The file-system operations the run and the conversion use. Paths are UTF-8
+// text built by concatenation; kPathSeparator is what goes between parts.
+// Operations whose outcome the run ignores return a bool instead of raising.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace orlanvex {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+std::filesystem::path ToFsPath(const std::string& utf8);
+std::string FromFsPath(const std::filesystem::path& path);
+
+bool FileExists(const std::string& path);       // a regular file; a folder does not count
+bool DirectoryExists(const std::string& path);
+bool ForceDirectories(const std::string& path);  // with every missing parent
+bool DeleteFileAt(const std::string& path);
+bool CopyFileReplacing(const std::string& from, const std::string& to);
+
+// The folder of the running executable, ending with kPathSeparator.
+std::string ProgramFolder();
+
+// Writes bytes to path, creating or truncating it; raises Error naming the file.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace orlanvex

@@ -1,0 +1,18 @@
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace orlanvex {
+
+std::string ProgramFolder() {
+  std::string buffer(PATH_MAX, '\0');
+  const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return "." + std::string(1, kPathSeparator);
+  buffer.resize(static_cast<std::size_t>(n));
+  return buffer.substr(0, buffer.rfind(kPathSeparator) + 1);
+}
+
+}  // namespace orlanvex
