@@ -1,0 +1,16 @@
+// The index file liste.txt: the run's index lines, ASCII, every line ending
+// with CR LF, no byte-order mark, zero bytes when there are no lines.
+#pragma once
+
+#include <string>
+
+#include "app/run_state.h"
+
+namespace orlanvex {
+
+inline constexpr const char* kIndexFileName = "liste.txt";
+
+// Creates or replaces path; raises Error naming the file when it cannot.
+void SaveIndexFile(const std::string& path, const IndexLines& lines);
+
+}  // namespace orlanvex

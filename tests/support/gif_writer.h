@@ -1,0 +1,40 @@
+// A small GIF89a writer for test fixtures and benchmarks: frames with local or
+// global colour tables, interlacing, transparency, and the damaged shapes the
+// reader must cope with (cut-off data, trailing extensions, zero sizes).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/indexed_bitmap.h"
+
+namespace orlanvex::test {
+
+struct GifFrameSpec {
+  int left = 0, top = 0;
+  int width = 0, height = 0;            // stored sizes (0 allowed: the reader takes the screen's)
+  std::vector<std::uint8_t> indices;    // the pixels to encode, row by row (display order)
+  std::vector<Rgb> local_table;         // empty: no local table; else 2..256 entries (padded to 2^k)
+  bool interlaced = false;
+  std::optional<int> transparent_index; // writes a graphic control extension with the flag set
+  // Encode only the first this many indices, then the end code (short data).
+  std::optional<std::size_t> encode_only;
+};
+
+struct GifSpec {
+  int screen_width = 0, screen_height = 0;
+  std::vector<Rgb> global_table;        // empty: no global table
+  std::vector<GifFrameSpec> frames;
+  bool comment_after_last_image = false;  // an extension block no image follows
+  bool trailer = true;
+};
+
+std::vector<std::uint8_t> EncodeGif(const GifSpec& spec);
+void WriteGifFile(const std::string& path, const GifSpec& spec);
+
+// A frame of one colour index, width x height, with a local table when given.
+GifFrameSpec SolidFrame(int width, int height, std::uint8_t index, std::vector<Rgb> local_table = {});
+
+}  // namespace orlanvex::test

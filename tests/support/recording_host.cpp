@@ -1,0 +1,86 @@
+#include "support/recording_host.h"
+
+namespace orlanvex::test {
+
+namespace {
+
+const char* MarkName(SlotMark mark) {
+  switch (mark) {
+    case SlotMark::Plain: return "Plain";
+    case SlotMark::Converting: return "Converting";
+    case SlotMark::Passed: return "Passed";
+  }
+  return "?";
+}
+
+}  // namespace
+
+RecordingHost::RecordingHost() {
+  for (const auto& row : kSlots) slot_texts[row.slot - 1] = std::string(row.SlotCaption);
+}
+
+std::string RecordingHost::SlotPathText(int slot) {
+  calls.push_back("SlotPathText " + std::to_string(slot));
+  return slot_texts.at(slot - 1);
+}
+
+void RecordingHost::SetSlotMark(int slot, SlotMark mark) {
+  calls.push_back("SetSlotMark " + std::to_string(slot) + " " + MarkName(mark));
+  marks.at(slot - 1) = mark;
+}
+
+std::string RecordingHost::ExportName() {
+  calls.push_back("ExportName");
+  return export_name;
+}
+
+void RecordingHost::SetCommandsEnabled(bool enabled) {
+  calls.push_back(enabled ? "SetCommandsEnabled 1" : "SetCommandsEnabled 0");
+  commands_enabled = enabled;
+}
+
+void RecordingHost::AppendLog(const std::string& text) {
+  calls.push_back("AppendLog " + text);
+  log.push_back(text);
+}
+
+void RecordingHost::SetProgress(int position) {
+  calls.push_back("SetProgress " + std::to_string(position));
+  progress.push_back(position);
+}
+
+void RecordingHost::SetProgressError() {
+  calls.push_back("SetProgressError");
+  progress_error = true;
+}
+
+bool RecordingHost::GifCopyOption() {
+  calls.push_back("GifCopyOption");
+  return gif_copy;
+}
+
+bool RecordingHost::NearBlackOption() {
+  calls.push_back("NearBlackOption");
+  return near_black;
+}
+
+void RecordingHost::ShowSprite(const Surface32& sprite) {
+  calls.push_back("ShowSprite " + std::to_string(sprite.Width()) + "x" +
+                  std::to_string(sprite.Height()));
+  shown.push_back(sprite);
+  preview = sprite;
+}
+
+void RecordingHost::BlankPreview() {
+  calls.push_back("BlankPreview");
+  preview.Clear(kOpaqueBlack);
+  ++blanks;
+}
+
+void RecordingHost::PumpEvents() {
+  calls.push_back("PumpEvents");
+  ++pumps;
+  if (on_pump) on_pump();
+}
+
+}  // namespace orlanvex::test

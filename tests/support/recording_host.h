@@ -1,0 +1,54 @@
+// RecordingHost: a RunHost for tests. It records every call in order, serves
+// slot texts, the export name and the options from plain fields, and lets a
+// test act inside the event pump (switch an option, pick a file, raise).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/run_host.h"
+#include "app/slot_table.h"
+
+namespace orlanvex::test {
+
+class RecordingHost : public RunHost {
+ public:
+  RecordingHost();  // every slot shows its caption; export "Export"; near-black on
+
+  // What the host serves.
+  std::array<std::string, kSlotCount> slot_texts;  // index slot - 1
+  std::string export_name = "Export";
+  bool gif_copy = false;
+  bool near_black = true;
+  std::function<void()> on_pump;  // called inside every PumpEvents
+
+  // What the host was told.
+  std::vector<std::string> calls;  // one line per call, e.g. "SetProgress 5", "AppendLog ..."
+  std::vector<std::string> log;    // AppendLog texts in order
+  std::vector<int> progress;       // every position set
+  std::array<SlotMark, kSlotCount> marks{};
+  bool commands_enabled = true;
+  bool progress_error = false;
+  int pumps = 0;
+  std::vector<Surface32> shown;    // every sprite shown, in order
+  Surface32 preview;               // what the preview holds now
+  int blanks = 0;
+
+  std::string SlotPathText(int slot) override;
+  void SetSlotMark(int slot, SlotMark mark) override;
+  std::string ExportName() override;
+  void SetCommandsEnabled(bool enabled) override;
+  void AppendLog(const std::string& text) override;
+  int ProgressMax() override { return 65; }
+  void SetProgress(int position) override;
+  void SetProgressError() override;
+  bool GifCopyOption() override;
+  bool NearBlackOption() override;
+  void ShowSprite(const Surface32& sprite) override;
+  void BlankPreview() override;
+  void PumpEvents() override;
+};
+
+}  // namespace orlanvex::test
