@@ -391,6 +391,40 @@ TEST(GifReader, MalformedInputRaisesTheMatchingError) {
   for (const Case& c : cases) EXPECT_EQ(ReasonFor(c.bytes), c.reason) << c.what;
 }
 
+// Whatever the damage, loading either succeeds or raises GifError; never a
+// crash or a read outside the data (the sanitizer build watches for those).
+TEST(GifReader, DamagedFilesLoadOrRaiseGifError) {
+  GifSpec spec = Screen(30, 20, Ramp(16, 0));
+  spec.frames = {NoisyFrame(30, 20, 16, 1), NoisyFrame(30, 20, 16, 2)};
+  spec.frames[1].interlaced = true;
+  spec.frames[1].transparent_index = 3;
+  spec.netscape_loop = true;
+  spec.comment_after_last_image = true;
+  const Bytes valid = EncodeGif(spec);
+  auto load_or_gif_error = [](const Bytes& bytes) {
+    try {
+      // A small limit, so a damaged size never makes the test allocate much.
+      const GifImage gif = GifDecoder(bytes, "damaged.gif", 1 << 20).Decode();
+      for (std::size_t i = 0; i < gif.FrameCount(); ++i) {
+        if (gif.Frame(i).HasImage()) {
+          const IndexedBitmap& bitmap = gif.Frame(i).Bitmap();
+          ASSERT_EQ(bitmap.indices.size(), static_cast<std::size_t>(bitmap.width) * bitmap.height);
+        }
+      }
+    } catch (const GifError&) {
+    }
+  };
+  for (std::size_t length = 0; length <= valid.size(); ++length) {
+    load_or_gif_error(Bytes(valid.begin(), valid.begin() + length));
+  }
+  std::mt19937 rng(7);
+  for (int round = 0; round < 3000; ++round) {
+    Bytes bytes = valid;
+    for (int flips = 1 + rng() % 4; flips > 0; --flips) bytes[rng() % bytes.size()] = rng();
+    load_or_gif_error(bytes);
+  }
+}
+
 TEST(GifReader, ErrorTextNamesTheSource) {
   try {
     GifImage::LoadFromMemory(Bytes{'B', 'M', 0, 0, 0, 0}, "/tmp/temp.gif");
