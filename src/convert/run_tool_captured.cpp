@@ -12,6 +12,15 @@ namespace {
 // The longest UTF-8 character is 4 bytes, so at most 3 of it can be cut off.
 constexpr std::size_t kMaxCarry = 3;
 
+// The length a UTF-8 lead byte announces; 1 for a byte that leads nothing.
+std::size_t AnnouncedLength(unsigned char byte) {
+  if (byte >= 0xF8) return 1;
+  if (byte >= 0xF0) return 4;
+  if (byte >= 0xE0) return 3;
+  if (byte >= 0xC0) return 2;
+  return 1;
+}
+
 // How many bytes at the end of text begin a UTF-8 character that is not yet
 // complete; 0 when text ends on a whole character (or on bytes that are no
 // UTF-8 at all, which pass on unchanged).
@@ -19,21 +28,16 @@ std::size_t IncompleteTail(const char* text, std::size_t size) {
   for (std::size_t back = 1; back <= kMaxCarry && back <= size; ++back) {
     const auto byte = static_cast<unsigned char>(text[size - back]);
     if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-    const std::size_t length = byte >= 0xF8   ? 1
-                               : byte >= 0xF0 ? 4
-                               : byte >= 0xE0 ? 3
-                               : byte >= 0xC0 ? 2
-                                              : 1;
-    return length > back ? back : 0;
+    return AnnouncedLength(byte) > back ? back : 0;
   }
   return 0;
 }
 
 // The fixed areas of one call; nothing is allocated per chunk.
 struct ChunkAreas {
-  char read_area[kMaxChunk + 1];              // one read, then a terminating zero
-  char text_area[kMaxCarry + kMaxChunk + 1];  // a carried character's head, then the read's text
-  std::size_t carried = 0;                    // bytes of text_area's head held from the last read
+  char read_area[kMaxChunk + 1];          // one read, then a terminating zero
+  char text_area[kMaxCarry + kMaxChunk];  // a carried character's head, then the read's text
+  std::size_t carried = 0;                // bytes of text_area's head held from the last read
 
   // Hands the text of the `size` bytes just read to on_chunk: cut at a zero
   // byte, completed at its head by the bytes carried over, with a character
