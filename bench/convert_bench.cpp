@@ -92,7 +92,7 @@ struct Fixture {
     setenv("ORLANVEX_FAKE_GIF", source_gif.c_str(), 1);
   }
   std::string FakeConverter() const {
-    return std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env.sh";
+    return std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env";
   }
   std::string TempGif() const { return dir.Folder() + kTempGifName; }
 };

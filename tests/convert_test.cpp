@@ -89,7 +89,7 @@ class ConvertTest : public testing::Test {
     state_.SourcePath = dir_.Folder() + "unit.flc";
     state_.ExportDir = export_dir_;
     state_.IndexList = &index_;
-    setup_.converter_path = FakeConverter("copy_gif_from_env.sh");
+    setup_.converter_path = FakeConverter("copy_gif_from_env");
     setup_.temp_folder = dir_.Folder();
   }
 
@@ -156,6 +156,7 @@ struct ScheduleCase {
   int frame_count;
   std::uint8_t anim_number;
   std::vector<Row> rows;
+  friend void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConvertScheduleTest : public ConvertTest, public testing::WithParamInterface<ScheduleCase> {};
@@ -175,7 +176,10 @@ TEST_P(ConvertScheduleTest, SpritesIndexLinesAndProgress) {
   EXPECT_FALSE(state_.ConvertFailed);
   EXPECT_FALSE(FileExists(TempGif()));
   EXPECT_FALSE(DirectoryExists(export_dir_ + "_GIF"));
-  EXPECT_EQ(host_.preview.Pixel(0, 0), kOpaqueBlack);
+  EXPECT_EQ(host_.blanks, 1);
+  const auto preview = host_.preview.Pixels();
+  EXPECT_TRUE(
+      std::all_of(preview.begin(), preview.end(), [](Argb c) { return c == kOpaqueBlack; }));
   EXPECT_EQ(host_.log.at(0).find("fake converter"), 0u);
 }
 
@@ -265,7 +269,7 @@ TEST_F(ConvertTest, GifCopyOptionCountsWhenItIsRead) {
 
 TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
   test::WriteGifFile(TempGif(), Animation(24));
-  setup_.converter_path = FakeConverter("writes_no_gif.sh");
+  setup_.converter_path = FakeConverter("writes_no_gif");
   state_.AnimNumber = 5;
   Convert(state_, host_, setup_);
 
@@ -276,7 +280,7 @@ TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
 }
 
 TEST_F(ConvertTest, NoGifReportsTheFileErrorAndDoesNothingElse) {
-  setup_.converter_path = FakeConverter("writes_no_gif.sh");
+  setup_.converter_path = FakeConverter("writes_no_gif");
   host_.gif_copy = true;
   state_.AnimNumber = 5;
   Convert(state_, host_, setup_);
