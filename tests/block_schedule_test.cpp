@@ -31,6 +31,9 @@ struct ScheduleCase {
   std::size_t frame_count;
   std::size_t n;
   std::vector<Frames> rows;
+  friend void PrintTo(const ScheduleCase& c, std::ostream* os) {
+    *os << c.frame_count << " frames";
+  }
 };
 
 class BlockScheduleCases : public testing::TestWithParam<ScheduleCase> {};

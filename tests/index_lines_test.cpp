@@ -24,6 +24,7 @@ struct LinesCase {
   std::size_t n;
   int width;
   std::array<std::string, 3> lines;
+  friend void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.lines[0]; }
 };
 
 class IndexLinesCases : public testing::TestWithParam<LinesCase> {};

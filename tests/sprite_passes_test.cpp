@@ -23,6 +23,7 @@ struct BoxCase {
   int w, h;
   std::vector<std::pair<int, int>> drawn;
   GreenBox expected;
+  friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GreenBoxCases : public testing::TestWithParam<BoxCase> {};
@@ -88,6 +89,7 @@ struct ColourCase {
   Argb in;
   Argb option_off;  // after the background pass alone
   Argb option_on;   // after both passes
+  friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << std::hex << c.in; }
 };
 
 class RecolourCases : public testing::TestWithParam<ColourCase> {};
