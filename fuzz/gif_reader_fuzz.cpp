@@ -1,16 +1,22 @@
 // The GIF reader's fuzz target. Any bytes must either load or raise GifError;
 // every frame that loads must hold exactly width x height pixels, all readable.
 // Anything else (another exception, a crash, a sanitizer report) is a finding.
+//
+// Built with ORLANVEX_FUZZ_MAX_DECODED_BYTES, it decodes under that smaller
+// limit instead of the reader's own: frames near the real limit take seconds
+// each to fill, and would otherwise leave little time for the rest.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
 
+#include "platform/gif_decoder.h"
 #include "platform/gif_reader.h"
 
 namespace {
 
+using orlanvex::GifDecoder;
 using orlanvex::GifError;
 using orlanvex::GifFrame;
 using orlanvex::GifImage;
@@ -32,6 +38,14 @@ void TouchPixels(const IndexedBitmap& bitmap) {
   (void)sink;
 }
 
+GifImage Load(std::span<const std::uint8_t> data) {
+#ifdef ORLANVEX_FUZZ_MAX_DECODED_BYTES
+  return GifDecoder(data, kSourceName, ORLANVEX_FUZZ_MAX_DECODED_BYTES).Decode();
+#else
+  return GifImage::LoadFromMemory(data, kSourceName);
+#endif
+}
+
 void CheckFrame(const GifFrame& frame) {
   try {
     const IndexedBitmap& bitmap = frame.Bitmap();
@@ -48,7 +62,7 @@ void CheckFrame(const GifFrame& frame) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    const GifImage gif = GifImage::LoadFromMemory(std::span(data, size), kSourceName);
+    const GifImage gif = Load(std::span(data, size));
     for (std::size_t i = 0; i < gif.FrameCount(); ++i) {
       if (gif.Frame(i).HasImage()) CheckFrame(gif.Frame(i));
     }
