@@ -43,7 +43,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_flag("--gif", options.gif_copy, "keep a GIF copy of every animation");
-  app.add_flag("!--no-near-black", options.near_black,
+  bool no_near_black = false;
+  app.add_flag("--no-near-black", no_near_black,
                "leave near-black and near-white colours as they are");
   app.add_flag("--quiet", options.quiet, "keep the converter's own output out of the log");
   try {
@@ -52,6 +53,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     const int status = app.exit(error);
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
   }
+  options.near_black = !no_near_black;
   if (std::none_of(options.slot_files.begin(), options.slot_files.end(),
                    [](const auto& file) { return file.has_value(); })) {
     std::fputs(
