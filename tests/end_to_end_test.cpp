@@ -196,7 +196,9 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
   Button1Click(host_, state_, env_);
   EXPECT_FALSE(state_.ConvertFailed);
   ExpectAllSprites(ExportDir());
-  EXPECT_EQ(ReadSprite(ExportDir() + "/43_0.bmp"), (Sprite{1, 1, {0xFF000000}}));  // frame 14
+  for (const char* blank : {"42_0.bmp", "42_1.bmp", "43_1.bmp"}) {  // frames 14, 15, 13
+    EXPECT_EQ(ReadSprite(ExportDir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
+  }
   EXPECT_FALSE(FileExists(ExportDir() + "/60_0.bmp"));
   EXPECT_EQ(host_.progress, (std::vector<int>{0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 40,
                                               41, 42, 43, 44, 60, 61, 62, 63, 64, 65}));
