@@ -13,7 +13,7 @@
 #include "convert/convert.h"
 #include "convert/converter.h"
 #include "platform/file_system.h"
-#include "platform/locale_time.h"
+#include "support/elapsed_line.h"
 #include "support/gif_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -68,7 +68,6 @@ class ConversionRun : public ::testing::Test {
     return path;
   }
   std::string ExportDir() const { return program_.Folder() + "Export"; }
-  std::string ElapsedZero() const { return FormatElapsedTime({}, UserLongTimeFormat()); }
 
   TempDir program_, temp_, inputs_;
   RunEnvironment env_;
@@ -81,7 +80,10 @@ TEST_F(ConversionRun, NoSlotFilledStillMakesFolderAndEmptyIndex) {
   EXPECT_TRUE(DirectoryExists(ExportDir()));
   EXPECT_TRUE(FileExists(ExportDir() + "/liste.txt"));
   EXPECT_EQ(fs::file_size(ExportDir() + "/liste.txt"), 0u);
-  EXPECT_EQ(host_.log, (std::vector<std::string>{kConverting, kDone, ElapsedZero()}));
+  ASSERT_EQ(host_.log.size(), 3u);
+  EXPECT_EQ(host_.log[0], kConverting);
+  EXPECT_EQ(host_.log[1], kDone);
+  EXPECT_TRUE(IsElapsedLine(host_.log[2])) << host_.log[2];
   EXPECT_EQ(host_.progress, std::vector<int>{65});
   EXPECT_FALSE(host_.progress_error);
   EXPECT_TRUE(host_.commands_enabled);
@@ -159,10 +161,11 @@ TEST_F(ConversionRun, FailedSlotAmongGoodOnesEndsWithTheErrorState) {
   const std::string index = ReadFile(ExportDir() + "/liste.txt");
   EXPECT_TRUE(index.starts_with("0:0\r\nCenterX:1\r\nCenterY:0\r\n")) << index;
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 3 * (5 + 10));
+  EXPECT_TRUE(IsElapsedLine(host_.log.back()));
   const auto tail = std::vector<std::string>(host_.calls.end() - 5, host_.calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"SetProgress 65", "SetProgressError",
-                                            std::string("AppendLog ") + kError,
-                                            "AppendLog " + ElapsedZero(), "SetCommandsEnabled 1"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      "SetProgress 65", "SetProgressError", std::string("AppendLog ") + kError,
+                      "AppendLog " + host_.log.back(), "SetCommandsEnabled 1"}));
   // A later good run says Done, though the bar stays in its error look.
   host_.slot_texts[1] = host_.slot_texts[0];
   Button1Click(host_, state_, env_);
@@ -194,7 +197,7 @@ TEST_F(ConversionRun, ExportNameIsTakenAsItStands) {
   Button1Click(host_, state_, env_);
   EXPECT_TRUE(FileExists(program_.Folder() + "first/second/third/liste.txt"));
   EXPECT_TRUE(FileExists(program_.Folder() + "first/second/third/0_0.bmp"));
-  EXPECT_EQ(host_.log.back(), ElapsedZero());
+  EXPECT_TRUE(IsElapsedLine(host_.log.back()));
 }
 
 TEST_F(ConversionRun, SlotPickedDuringTheRunIsConvertedInTheSameRun) {

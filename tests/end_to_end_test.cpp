@@ -13,7 +13,7 @@
 #include "app/conversion_run.h"
 #include "convert/converter.h"
 #include "platform/file_system.h"
-#include "platform/locale_time.h"
+#include "support/elapsed_line.h"
 #include "support/flic_writer.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
@@ -264,8 +264,10 @@ TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
   ExpectAllSprites(work_.Folder() + "Export");
   EXPECT_EQ(FilesIn(work_.Folder() + "Export_GIF"),
             (std::vector<std::string>{"die2.gif", "run.gif"}));
-  const std::string elapsed = FormatElapsedTime({}, UserLongTimeFormat());
-  EXPECT_EQ(result.out, "Converting ... | Převádim ...\nDone. | Hotovo.\n" + elapsed + "\n");
+  const std::string head = "Converting ... | Převádim ...\nDone. | Hotovo.\n";
+  ASSERT_TRUE(result.out.starts_with(head)) << result.out;
+  const std::string last = result.out.substr(head.size());
+  EXPECT_TRUE(last.ends_with("\n") && IsElapsedLine(last.substr(0, last.size() - 1))) << last;
   EXPECT_EQ(result.err, "");  // not a terminal: no progress bar
 }
 
@@ -316,6 +318,22 @@ TEST_F(CliEndToEnd, ErrorThatStopsTheRunExitsWithThree) {
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_NE(result.err.find("liste.txt"), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
+}
+
+// On a terminal the bar is drawn on standard error, taken away before each
+// log line and drawn again after it; it ends full.
+TEST_F(CliEndToEnd, ProgressBarOnlyOnATerminal) {
+  if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to lend a terminal";
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  const std::string command = std::string(ORLANVEX_CLI_PATH) + " --quiet --walk '" + walk + "'";
+  const ProgramResult result = Cli({}, {});  // usage error: nothing drawn without a terminal
+  EXPECT_EQ(result.err.find("/65"), std::string::npos);
+  const ProgramResult on_terminal =
+      RunProgram({"/usr/bin/script", "-qec", command, "/dev/null"}, {std::nullopt, work_.Folder()});
+  EXPECT_EQ(on_terminal.exit_code, 0);
+  EXPECT_NE(on_terminal.out.find("] 4/65"), std::string::npos) << on_terminal.out;
+  EXPECT_NE(on_terminal.out.find("\r\033[KDone. | Hotovo."), std::string::npos);
+  EXPECT_NE(on_terminal.out.find("[" + std::string(40, '#') + "] 65/65\r\n"), std::string::npos);
 }
 
 // Copied alone into a folder, with PATH empty: without a converter beside it
