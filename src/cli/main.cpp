@@ -70,9 +70,9 @@ RunEnvironment EnvironmentFor(const std::string& export_folder, const std::strin
   }
   std::string program_folder = ProgramFolder();
   program_folder.pop_back();  // a PATH entry carries no trailing separator
+  env.search_path = program_folder;
   const char* path = std::getenv("PATH");
-  env.search_path =
-      program_folder + (path != nullptr && *path != '\0' ? ":" + std::string(path) : "");
+  if (path != nullptr && *path != '\0') env.search_path.append(":").append(path);
   env.temp_folder = temp_folder;
   env.log_converter_output = !quiet;
   return env;
