@@ -99,7 +99,10 @@ void BM_BareConverterCalls(benchmark::State& state) {
 
 void BM_WholeRun(benchmark::State& state) {
   TempDir program, temp;
-  const RunEnvironment env{program.Folder(), temp.Folder(), "/usr/bin", true};
+  RunEnvironment env;
+  env.program_folder = env.converter_folder = program.Folder();
+  env.temp_folder = temp.Folder();
+  env.search_path = "/usr/bin";
   for (auto _ : state) {
     QuietHost host;
     RunState run_state;

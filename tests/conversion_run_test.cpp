@@ -58,6 +58,7 @@ class ConversionRun : public ::testing::Test {
     fs::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/copy_input_gif", converter);
     chmod(converter.c_str(), 0755);
     env_.program_folder = program_.Folder();
+    env_.converter_folder = program_.Folder();
     env_.temp_folder = temp_.Folder();
     env_.search_path = "";
   }

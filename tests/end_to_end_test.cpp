@@ -132,6 +132,7 @@ class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     env_.program_folder = program_.Folder();
+    env_.converter_folder = program_.Folder();
     env_.temp_folder = temp_.Folder();
     env_.search_path = kConverterFolder;
   }
@@ -337,13 +338,16 @@ TEST_F(CliEndToEnd, ProgressBarOnlyOnATerminal) {
 }
 
 // Copied alone into a folder, with PATH empty: without a converter beside it
-// the run stops at the check; with one beside it, that one is used.
+// the run stops at the check (one in the working folder does not count); with
+// one beside it, that one is used.
 TEST_F(CliEndToEnd, CopiedAloneUsesTheConverterBesideIt) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   TempDir bin;
   const std::string cli = bin.Folder() + "orlanvex-cli";
   fs::copy_file(ORLANVEX_CLI_PATH, cli);
   ProgramOptions no_path{std::vector<std::string>{"PATH=", "LC_ALL=C"}, work_.Folder()};
+  // A converter in the working folder is never the one that runs.
+  fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", work_.Folder() + "ffmpeg");
   const ProgramResult missing = RunProgram({cli, "--walk", walk}, no_path);
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.out, "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!\n");

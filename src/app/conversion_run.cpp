@@ -58,7 +58,7 @@ bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter
 }  // namespace
 
 void Button1Click(RunHost& host, RunState& state, const RunEnvironment& env) {
-  const std::optional<std::string> converter = FindConverter(env.program_folder, env.search_path);
+  const std::optional<std::string> converter = FindConverter(env.converter_folder, env.search_path);
   if (ConverterMissing(host, converter)) return;
 
   IndexLines index;

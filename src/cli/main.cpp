@@ -59,20 +59,17 @@ CliSettings SettingsFrom(const CliOptions& options, const std::string& export_na
 // The run composes its export folder as program folder + export name, the
 // window's "beside the program". Here the folder is relative to the current
 // folder, so the current folder stands in for the program folder, and an
-// absolute --export stands alone after an empty one. The converter is still
-// looked for beside the program and then on PATH, through the search path;
-// the stand-in folder itself is searched first.
+// absolute --export stands alone after an empty one. The converter is looked
+// for beside the program and then on PATH, never in the current folder, so an
+// ffmpeg lying in whatever folder the user works in is not run by surprise.
 RunEnvironment EnvironmentFor(const std::string& export_folder, const std::string& temp_folder,
                               bool quiet) {
   RunEnvironment env;
   if (!ToFsPath(export_folder).is_absolute()) {
     env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
   }
-  std::string program_folder = ProgramFolder();
-  program_folder.pop_back();  // a PATH entry carries no trailing separator
-  env.search_path = program_folder;
-  const char* path = std::getenv("PATH");
-  if (path != nullptr && *path != '\0') env.search_path.append(":").append(path);
+  env.converter_folder = ProgramFolder();
+  if (const char* path = std::getenv("PATH")) env.search_path = path;
   env.temp_folder = temp_folder;
   env.log_converter_output = !quiet;
   return env;
