@@ -12,6 +12,12 @@ namespace orlanvex {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr const char* kPartSuffix = ".part";
+
+}  // namespace
+
 fs::path ToFsPath(const std::string& utf8) {
   return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
@@ -47,8 +53,12 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
   return fs::copy_file(ToFsPath(from), ToFsPath(to), fs::copy_options::overwrite_existing, ec);
 }
 
+// The bytes go into a file beside the target first, which then takes the
+// target's name: a write that fails part way (a full disk) leaves neither a
+// cut-off file nor a damaged earlier one under that name.
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  const std::string part_path = path + kPartSuffix;
+  std::FILE* file = std::fopen(part_path.c_str(), "wb");
   if (file == nullptr) {
     throw Error("Cannot create file " + path + ": " + std::strerror(errno));
   }
@@ -56,8 +66,15 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const int write_errno = errno;
   const bool closed = std::fclose(file) == 0;
   if (written != bytes.size() || !closed) {
-    throw Error("Cannot write file " + path + ": " +
-                std::strerror(written != bytes.size() ? write_errno : errno));
+    const int reason = written != bytes.size() ? write_errno : errno;
+    std::remove(part_path.c_str());
+    throw Error("Cannot write file " + path + ": " + std::strerror(reason));
+  }
+  std::error_code ec;
+  fs::rename(ToFsPath(part_path), ToFsPath(path), ec);
+  if (ec) {
+    std::remove(part_path.c_str());
+    throw Error("Cannot write file " + path + ": " + ec.message());
   }
 }
 

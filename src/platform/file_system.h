@@ -26,7 +26,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // The folder of the running executable, ending with kPathSeparator.
 std::string ProgramFolder();
 
-// Writes bytes to path, creating or truncating it; raises Error naming the file.
+// Writes bytes to path, creating or replacing it whole; raises Error naming the file.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 }  // namespace orlanvex
