@@ -1,12 +1,16 @@
 #include "convert/convert.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "app/slot_table.h"
 #include "convert/block_schedule.h"
 #include "convert/converter.h"
 #include "convert/extract_sprite.h"
+#include "convert/flic_file_check.h"
 #include "convert/index_lines.h"
+#include "convert/output_tail.h"
 #include "convert/run_tool_captured.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -33,12 +37,26 @@ SlotInput ReadSlotInput(const RunState& state) {
 }
 
 void RunConverter(const std::string& source_path, const std::string& temp_gif_path, RunHost& host,
-                  const ConvertSetup& setup) {
-  const ChunkCallback on_chunk = [&host, &setup](std::string_view chunk) {
-    if (setup.log_converter_output) host.AppendLog(std::string(chunk));
+                  const ConvertSetup& setup, OutputTail& tail) {
+  const ChunkCallback on_chunk = [&host, &setup, &tail](std::string_view chunk) {
+    if (setup.log_converter_output) {
+      host.AppendLog(std::string(chunk));
+    } else {
+      tail.Keep(chunk);
+    }
   };
   RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path), on_chunk,
                   [&host] { host.PumpEvents(); });
+}
+
+// The file-error line, after whatever tells why: the converter's last words
+// when its output was kept out of the log, and what we can see of the file.
+void ReportNoGif(const std::string& source_path, const OutputTail& tail, RunHost& host) {
+  if (const std::string said = tail.LastLines(); !said.empty()) host.AppendLog(said);
+  if (const std::optional<std::string> problem = FlicFileProblem(source_path)) {
+    host.AppendLog(*problem);
+  }
+  host.AppendLog(kFileErrorLine);
 }
 
 // The five rows of the schedule; the bar moves after every row, also an empty one.
@@ -73,9 +91,13 @@ void Convert(RunState& state, RunHost& host, const ConvertSetup& setup) {
   // A file left there would otherwise pass for this slot's output.
   if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
 
-  RunConverter(input.source_path, temp_gif_path, host, setup);
+  // A file cut short would lose frames and so put them in the wrong blocks:
+  // it is not handed to the converter, which would convert what is there.
+  OutputTail tail;
+  if (!FlicCutShort(input.source_path))
+    RunConverter(input.source_path, temp_gif_path, host, setup, tail);
   if (!FileExists(temp_gif_path)) {
-    host.AppendLog(kFileErrorLine);
+    ReportNoGif(input.source_path, tail, host);
     state.ConvertFailed = true;
     return;
   }

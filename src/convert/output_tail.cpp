@@ -1,0 +1,45 @@
+#include "convert/output_tail.h"
+
+#include <vector>
+
+#include "convert/run_tool_captured.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr const char* kLineBreaks = "\r\n";  // progress lines end with a carriage return
+
+}  // namespace
+
+void OutputTail::Keep(std::string_view chunk) {
+  text_.append(chunk);
+  if (text_.size() > kMaxChunk) {
+    text_.erase(0, text_.size() - kMaxChunk);
+    cut_ = true;
+  }
+}
+
+std::string OutputTail::LastLines() const {
+  std::string_view rest(text_);
+  if (cut_) {
+    const std::size_t first_break = rest.find_first_of(kLineBreaks);
+    rest = first_break == std::string_view::npos ? "" : rest.substr(first_break);
+  }
+  std::vector<std::string_view> lines;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of(kLineBreaks);
+    const std::string_view line = rest.substr(0, end);
+    if (!line.empty() && line.front() != ' ' && line.front() != '\t') lines.push_back(line);
+    rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
+  }
+  const std::size_t first = lines.size() > kLines ? lines.size() - kLines : 0;
+  std::string last;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    if (i != first) last += '\n';
+    last += lines[i];
+  }
+  return last;
+}
+
+}  // namespace orlanvex
