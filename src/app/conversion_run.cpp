@@ -1,6 +1,8 @@
 #include "app/conversion_run.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,22 @@ void ConvertFilledSlots(RunHost& host, RunState& state, const std::string& expor
   }
 }
 
+// A ".." in the export name climbs lexically, as a Windows path does: the
+// name says where the folder is, whether or not the folders it climbs out of
+// exist, and none is made just to be climbed out of again. Any other name is
+// used as it stands. A separator that only the climbing left at the end goes.
+std::string ExportFolderPath(const std::string& program_folder, const std::string& export_name) {
+  const std::filesystem::path name = ToFsPath(export_name);
+  if (std::find(name.begin(), name.end(), "..") == name.end()) return program_folder + export_name;
+  std::string folder = FromFsPath(ToFsPath(program_folder + export_name).lexically_normal());
+  const bool name_ends_with_separator =
+      !export_name.empty() && export_name.back() == kPathSeparator;
+  if (folder.size() > 1 && folder.back() == kPathSeparator && !name_ends_with_separator) {
+    folder.pop_back();
+  }
+  return folder;
+}
+
 bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter) {
   if (converter) return false;
   host.AppendLog(ConverterNotFoundLine());
@@ -62,7 +80,7 @@ void Button1Click(RunHost& host, RunState& state, const RunEnvironment& env) {
   if (ConverterMissing(host, converter)) return;
 
   IndexLines index;
-  const std::string export_dir = env.program_folder + host.ExportName();
+  const std::string export_dir = ExportFolderPath(env.program_folder, host.ExportName());
   if (!DirectoryExists(export_dir))
     ForceDirectories(export_dir);  // a failure shows at the first write
   host.SetCommandsEnabled(false);
