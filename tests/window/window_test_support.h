@@ -12,13 +12,14 @@
 
 namespace orlanvex::test {
 
-// Made on first use and kept for the whole test program, as Qt wants one.
+// Made on first use and never destroyed: a QApplication torn down among the
+// static destructors at exit outlives parts of Qt it needs (xcb crashes).
 inline QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "orlanvex_window_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
-  return application;
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
 }
 
 template <typename T>
