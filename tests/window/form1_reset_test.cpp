@@ -9,6 +9,7 @@
 
 #include "app/window/form1.h"
 #include "app/window/preview_widget.h"
+#include "convert/converter.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
 
@@ -40,8 +41,7 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
 
   Control<QPushButton>(form, "Button1")->click();
   auto* memo = Control<QPlainTextEdit>(form, "Memo");
-  EXPECT_TRUE(memo->toPlainText().endsWith(
-      "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!"));
+  EXPECT_TRUE(memo->toPlainText().endsWith(QString::fromStdString(ConverterNotFoundLine())));
   auto* bar = Control<QProgressBar>(form, "ProgressBar");
   ASSERT_EQ(bar->value(), 65);
   ASSERT_EQ(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));

@@ -19,6 +19,7 @@
 #include "app/window/preview_widget.h"
 #include "app/window/processor_name.h"
 #include "app/window/window_font.h"
+#include "convert/convert.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -44,7 +45,6 @@ constexpr char kInitialLog[] =
     "Použijte animace s fialovým pozadím !!!\n"
     "Exportované animace jsou LOW DETAIL";
 constexpr char kDialogFilter[] = "FLIC Civilization animation (*.flc)";
-constexpr char kTempGifName[] = "temp.gif";
 constexpr char kCancelText[] =
     "The window was closed during the run | Okno bylo zavřeno během převodu";
 
