@@ -1,5 +1,6 @@
 // The window as it opens: caption, size, controls, texts, settings, tab order.
 #include <gtest/gtest.h>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontInfo>
@@ -74,6 +75,15 @@ TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
     EXPECT_EQ(CaptionOf(*control).toStdString(), row.caption);
   }
   EXPECT_NE(form.findChild<PreviewWidget*>("img"), nullptr);
+  EXPECT_FALSE(form.acceptDrops());
+  // The file dialog is a window of its own and keeps its drag and drop.
+  for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow()) continue;
+    EXPECT_FALSE(w->acceptDrops()) << "no drag and drop: " << w->objectName().toStdString();
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+      EXPECT_FALSE(area->viewport()->acceptDrops()) << w->objectName().toStdString();
+    }
+  }
   EXPECT_NE(form.findChild<QPlainTextEdit*>("Memo"), nullptr);
 }
 

@@ -75,6 +75,7 @@ T* Place(QWidget* parent, const char* name, int left, int top, int width, int he
   auto* control = new T(parent);
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(left, top, width, height);
+  control->setAcceptDrops(false);  // files come through the pickers only
   return control;
 }
 
@@ -94,6 +95,7 @@ TForm1::TForm1(WindowEnvironment environment) : environment_(std::move(environme
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
+  setAcceptDrops(false);
   setFont(TahomaFont(kWindowFontPixels));
 
   CreateControls();
@@ -225,7 +227,11 @@ void TForm1::Button1Click() {
     ReportException();
   }
   running_ = false;
-  if (close_requested_) close();
+  if (close_requested_) {
+    close_requested_ = false;
+    cancel_raised_ = false;
+    close();
+  }
 }
 
 void TForm1::Button2Click() {
