@@ -10,7 +10,7 @@ namespace orlanvex {
 std::string ProgramFolder() {
   std::string buffer(PATH_MAX, '\0');
   const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-  if (n <= 0) return "." + std::string(1, kPathSeparator);
+  if (n <= 0) return std::string{'.', kPathSeparator};
   buffer.resize(static_cast<std::size_t>(n));
   return buffer.substr(0, buffer.rfind(kPathSeparator) + 1);
 }

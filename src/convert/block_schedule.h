@@ -1,0 +1,33 @@
+// The block schedule: which of a GIF's eight direction blocks become the five
+// sprite numbers of an animation, in the order they are worked.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace orlanvex {
+
+inline constexpr std::size_t kDirectionBlocks = 8;
+inline constexpr std::size_t kScheduleRows = 5;
+
+// One row: the frames of one direction block and the sprite number offset
+// (added to AnimNumber) they are written under.
+struct BlockRow {
+  std::size_t direction_block;  // 0..7
+  int sprite_offset;            // 0..4, also the progress step after the row
+  std::size_t first_frame;      // the block's first frame
+  std::size_t end_frame;        // one past its last; equal to first_frame when n is 0
+
+  std::size_t FrameCount() const { return end_frame - first_frame; }
+};
+
+using BlockSchedule = std::array<BlockRow, kScheduleRows>;
+
+// n: the frame count divided by 8, rounded towards zero. The frames past 8n
+// belong to no block.
+std::size_t BlockLength(std::size_t frame_count);
+
+// The five rows in working order, every row's frames computed here once.
+BlockSchedule MakeBlockSchedule(std::size_t frame_count);
+
+}  // namespace orlanvex

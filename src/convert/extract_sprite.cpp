@@ -1,0 +1,42 @@
+#include "convert/extract_sprite.h"
+
+#include "convert/sprite_passes.h"
+#include "platform/sprite_file.h"
+
+namespace orlanvex {
+
+namespace {
+
+// The frame's picture with every pixel opaque; an item without an image
+// gives an empty surface, which has no green and so no box.
+Surface32 FrameSurface(const GifFrame& frame) {
+  Surface32 surface;
+  if (frame.HasImage()) surface.AssignIndexed(frame.Bitmap());
+  return surface;
+}
+
+// The frame cut to its pixels with green. A frame without any (a faded-out
+// last frame of a death animation, a trailing item without an image) still
+// gives a sprite, so every direction keeps its frame count.
+Surface32 CutSprite(const GifFrame& frame) {
+  const Surface32 frame_surface = FrameSurface(frame);
+  const GreenBox box = FindGreenBox(frame_surface);
+  if (!box.found) return EmptyFrameSprite();
+  return CropToBox(frame_surface, box);
+}
+
+}  // namespace
+
+int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
+                  RunHost& host) {
+  Surface32 sprite = CutSprite(gif.Frame(frame_index));
+  BackgroundToBlack(sprite);
+  // Read for every sprite: the user may switch it while a run goes on.
+  if (host.NearBlackOption()) LiftNearBlackLowerNearWhite(sprite);
+  host.ShowSprite(sprite);
+  host.PumpEvents();
+  WriteSpriteFile(sprite_path, sprite);
+  return sprite.Width();
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,24 @@
+// The names a sprite is known by: its file path in the export folder and its
+// three lines in the index list.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "app/run_state.h"
+
+namespace orlanvex {
+
+inline constexpr int kIndexLinesPerSprite = 3;
+
+// export_dir + separator + sprite_number + "_" + n + ".bmp", e.g. ".../Export/6_2.bmp".
+std::string SpriteFilePath(const std::string& export_dir, int sprite_number, std::size_t n);
+
+// "6:2", "CenterX:" + half the width rounded down, "CenterY:0".
+std::array<std::string, kIndexLinesPerSprite> SpriteIndexLines(int sprite_number, std::size_t n,
+                                                               int sprite_width);
+
+void AppendSpriteIndexLines(IndexLines& list, int sprite_number, std::size_t n, int sprite_width);
+
+}  // namespace orlanvex

@@ -1,0 +1,157 @@
+#include "convert/run_tool_captured.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex {
+namespace {
+
+std::string Fake(const std::string& name) {
+  return std::string(ORLANVEX_FAKE_CONVERTERS) + "/" + name;
+}
+
+std::size_t OpenDescriptorCount() {
+  const std::filesystem::directory_iterator entries("/proc/self/fd");
+  return static_cast<std::size_t>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+// What one run handed out: every chunk, and the number of pumps before it.
+struct Capture {
+  std::vector<std::string> chunks;
+  std::vector<int> pumps_before_chunk;
+  int pumps = 0;
+};
+
+Capture CaptureRun(const std::string& program, const std::vector<std::string>& arguments = {}) {
+  Capture capture;
+  RunToolCaptured(
+      program, arguments,
+      [&](std::string_view chunk) {
+        capture.chunks.emplace_back(chunk);
+        capture.pumps_before_chunk.push_back(capture.pumps);
+      },
+      [&] { ++capture.pumps; });
+  return capture;
+}
+
+struct ChunkCase {
+  const char* fake;
+  std::vector<std::string> chunks;
+  bool one_write = true;  // then all of it is drained within one poll
+};
+
+class RunToolCapturedChunks : public testing::TestWithParam<ChunkCase> {};
+
+TEST_P(RunToolCapturedChunks, PassesOutputInOrderCutAsDescribed) {
+  const ChunkCase& c = GetParam();
+  const Capture capture = CaptureRun(Fake(c.fake));
+  EXPECT_EQ(capture.chunks, c.chunks);
+  EXPECT_GE(capture.pumps, 1);
+  if (c.one_write) {
+    for (int pumps : capture.pumps_before_chunk) EXPECT_EQ(pumps, capture.pumps_before_chunk[0]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fakes, RunToolCapturedChunks,
+    testing::Values(ChunkCase{"silent", {}},
+                    ChunkCase{"four_thousand", {std::string(2400, 'a'), std::string(1600, 'b')}},
+                    ChunkCase{"exactly_2400", {std::string(2400, 'a')}},
+                    ChunkCase{"zero_byte", {"before"}},
+                    ChunkCase{"line_cut", {std::string(2395, 'x') + "\nhell", "o world\n"}},
+                    ChunkCase{"utf8_cut", {std::string(2399, 'x'), "žluť\n"}},
+                    ChunkCase{"utf8_split_write", {"žluť\n"}, false},
+                    // A character the program never finished still goes on, unchanged.
+                    ChunkCase{"utf8_unfinished", {"end ", "\xC5"}},
+                    // Standard input is the null device: the read ends at once.
+                    ChunkCase{"read_stdin", {"end of input\n"}},
+                    // Only the standard three reach the child (ls itself opens the fourth).
+                    ChunkCase{"list_descriptors", {"0\n1\n2\n3\n"}}),
+    [](const testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.fake); });
+
+TEST(RunToolCaptured, HandsEveryArgumentOverUnchanged) {
+  test::TempDir temp;
+  const std::string record = temp.Folder() + "arguments";
+  const std::string planted = temp.Folder() + "planted";
+  const std::vector<std::string> arguments = {"-i",
+                                              "",
+                                              "with spaces  twice",
+                                              "\"double\" 'single'",
+                                              "$(touch " + planted + ")",
+                                              "`touch " + planted + "`",
+                                              "-leading dash",
+                                              "žluťoučký kůň",
+                                              "line\nbreak",
+                                              "a;b|c&d>e",
+                                              "*",
+                                              record};
+  CaptureRun(Fake("record_arguments"), arguments);
+
+  std::ifstream file(record, std::ios::binary);
+  std::vector<std::string> received;
+  for (std::string argument; std::getline(file, argument, '\0');) received.push_back(argument);
+  EXPECT_EQ(received, arguments);
+  EXPECT_FALSE(std::filesystem::exists(planted));
+}
+
+TEST(RunToolCaptured, ReturnsSilentlyWhenTheProgramCannotStart) {
+  test::TempDir temp;
+  const std::size_t descriptors = OpenDescriptorCount();
+  for (const std::string& program :
+       {Fake("not_executable"), temp.Folder() + "missing", temp.path().string()}) {
+    const Capture capture = CaptureRun(program);
+    EXPECT_TRUE(capture.chunks.empty()) << program;
+    EXPECT_EQ(capture.pumps, 0) << program;
+  }
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+}
+
+// A program that runs until stopped: one that stops when asked, one that must be forced.
+struct StopCase {
+  const char* fake;
+  bool raise_from_pump;
+};
+
+class RunToolCapturedRaising : public testing::TestWithParam<StopCase> {};
+
+TEST_P(RunToolCapturedRaising, StopsAndReapsTheProgramThenPassesTheErrorOn) {
+  const StopCase& c = GetParam();
+  const std::size_t descriptors = OpenDescriptorCount();
+  pid_t child = 0;
+  auto on_chunk = [&](std::string_view chunk) {
+    child = std::stoi(std::string(chunk));
+    if (!c.raise_from_pump) throw Error("raised by the callback");
+  };
+  auto pump = [&] {
+    if (c.raise_from_pump && child != 0) throw Error("raised by the pump");
+  };
+  EXPECT_THROW(RunToolCaptured(Fake(c.fake), {}, on_chunk, pump), Error);
+
+  ASSERT_GT(child, 0);
+  errno = 0;
+  EXPECT_EQ(kill(child, 0), -1) << "the program still exists (running or a zombie)";
+  EXPECT_EQ(errno, ESRCH);
+  EXPECT_EQ(OpenDescriptorCount(), descriptors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fakes, RunToolCapturedRaising,
+    testing::Values(StopCase{"never_ends", false}, StopCase{"never_ends", true},
+                    StopCase{"ignores_term", false}, StopCase{"ignores_term", true}),
+    [](const testing::TestParamInfo<StopCase>& info) {
+      return std::string(info.param.fake) + (info.param.raise_from_pump ? "_pump" : "_callback");
+    });
+
+}  // namespace
+}  // namespace orlanvex
