@@ -31,6 +31,7 @@ TEST(PreviewWidget, EmptyPreviewIsBlack) {
 
 struct Case {
   int width, height;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.width << "x" << c.height; }
 };
 
 class PreviewPlacement : public ::testing::TestWithParam<Case> {};
