@@ -20,6 +20,7 @@ namespace {
 WindowEnvironment WithoutConverter(const TempDir& dir) {
   WindowEnvironment env;
   env.run.program_folder = dir.Folder();
+  env.run.converter_folder = dir.Folder();
   env.run.temp_folder = dir.Folder();
   env.run.search_path = "";
   return env;

@@ -50,6 +50,7 @@ class Form1Run : public ::testing::Test {
   WindowEnvironment Environment() {
     WindowEnvironment env;
     env.run.program_folder = program.Folder();
+    env.run.converter_folder = program.Folder();
     env.run.temp_folder = temp.Folder();
     const char* path = std::getenv("PATH");
     env.run.search_path = path != nullptr ? path : "/usr/bin";
@@ -279,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Form1Run, MovedTempFolderIsLoggedOnce) {
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
+  env.run.converter_folder = program.Folder();
   env.run.temp_folder = temp.Folder();
   env.run.search_path = "";
   env.temp_moved = true;

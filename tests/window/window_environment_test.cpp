@@ -18,6 +18,7 @@ TEST(WindowEnvironment, WritableProgramFolderHoldsTempGif) {
   const WindowEnvironment env =
       MakeWindowEnvironment(program.Folder(), "/nonexistent", "/usr/bin:/bin");
   EXPECT_EQ(env.run.program_folder, program.Folder());
+  EXPECT_EQ(env.run.converter_folder, program.Folder());
   EXPECT_EQ(env.run.temp_folder, program.Folder());
   EXPECT_EQ(env.run.search_path, "/usr/bin:/bin");
   EXPECT_FALSE(env.temp_moved);

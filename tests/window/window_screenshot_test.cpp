@@ -22,6 +22,7 @@ TEST(WindowScreenshot, SavedWhenAsked) {
   TempDir program, inputs;
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
+  env.run.converter_folder = program.Folder();
   env.run.temp_folder = program.Folder();
   env.run.search_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin";
   TForm1 form(env);

@@ -32,6 +32,7 @@ WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const
                                         const char* search_path) {
   WindowEnvironment env;
   env.run.program_folder = program_folder;
+  env.run.converter_folder = program_folder;
   env.run.temp_folder = program_folder;
   env.run.search_path = search_path != nullptr ? search_path : "";
   if (!FolderWritable(program_folder) && !home.empty()) {
