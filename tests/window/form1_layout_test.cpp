@@ -1,0 +1,191 @@
+// The window as it opens: caption, size, controls, texts, settings, tab order.
+#include <gtest/gtest.h>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <vector>
+
+#include "app/window/form1.h"
+#include "app/window/preview_widget.h"
+#include "app/window/processor_name.h"
+#include "app/window/window_font.h"
+#include "window_test_support.h"
+
+namespace orlanvex::test {
+namespace {
+
+class Form1Layout : public ::testing::Test {
+ protected:
+  QApplication& application = TestApplication();  // before any widget
+  TForm1 form;
+};
+
+struct Placement {
+  std::string name;
+  QRect geometry;
+  std::string caption;  // text for buttons, boxes, labels, check boxes; empty when none
+};
+
+std::vector<Placement> ExpectedPlacements() {
+  std::vector<Placement> rows;
+  for (const AnimationSlot& slot : kSlots) {
+    const int top = 8 + 24 * (slot.slot - 1);
+    rows.push_back({"Edit" + std::to_string(slot.slot), QRect(8, top, 314, 21),
+                    std::string(slot.SlotCaption)});
+    rows.push_back({"Button" + std::to_string(slot.slot + 1), QRect(320, top, 25, 18), "..."});
+  }
+  rows.push_back({"img", QRect(351, 8, 288, 162), ""});
+  rows.push_back({"Memo", QRect(351, 176, 288, 114), ""});
+  rows.push_back({"Label1", QRect(351, 299, 198, 13), "Export to directory | Export do adresáře:"});
+  rows.push_back({"Edit14", QRect(551, 296, 88, 21), "Export"});
+  rows.push_back({"CheckBox", QRect(8, 324, 441, 17),
+                  "Save animation to Export directory as GIF | Uložit animaci do adresáře "
+                  "exportu jako GIF"});
+  rows.push_back({"CheckBox1", QRect(8, 340, 441, 17),
+                  "Remove trasparency pixels from image | Odstranění průhledných bodů z obrázku"});
+  rows.push_back({"Button15", QRect(455, 321, 58, 24), "Reset"});
+  rows.push_back({"Button1", QRect(519, 321, 120, 24), "Convert | Konvertovat"});
+  rows.push_back({"ProgressBar", QRect(8, 363, 631, 17), ""});
+  return rows;
+}
+
+QString CaptionOf(const QWidget& control) {
+  if (auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return {};
+}
+
+TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
+  const std::vector<Placement> rows = ExpectedPlacements();
+  ASSERT_EQ(rows.size(), 35u);
+  for (const Placement& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* control = Control<QWidget>(form, row.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), &form);
+    EXPECT_EQ(control->geometry(), row.geometry);
+    EXPECT_EQ(CaptionOf(*control).toStdString(), row.caption);
+  }
+  EXPECT_NE(form.findChild<PreviewWidget*>("img"), nullptr);
+  EXPECT_FALSE(form.acceptDrops());
+  // The file dialog is a window of its own and keeps its drag and drop.
+  for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isWindow()) continue;
+    EXPECT_FALSE(w->acceptDrops()) << "no drag and drop: " << w->objectName().toStdString();
+    if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+      EXPECT_FALSE(area->viewport()->acceptDrops()) << w->objectName().toStdString();
+    }
+  }
+  EXPECT_NE(form.findChild<QPlainTextEdit*>("Memo"), nullptr);
+}
+
+TEST_F(Form1Layout, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
+  form.resize(900, 600);
+  for (const Placement& row : ExpectedPlacements()) {
+    EXPECT_EQ(Control<QWidget>(form, row.name)->geometry(), row.geometry) << row.name;
+  }
+}
+
+TEST_F(Form1Layout, WindowOpensWithTitleSizeFrameAndFace) {
+  EXPECT_EQ(form.objectName(), "Form1");
+  EXPECT_EQ(form.windowTitle(), "Orlanvex 1.3.0 (" + ProcessorName() + ")");
+#if defined(__x86_64__) || defined(_M_X64)
+  EXPECT_EQ(form.windowTitle(), "Orlanvex 1.3.0 (x64)");
+#endif
+  EXPECT_EQ(form.size(), QSize(647, 384));
+  EXPECT_NE(form.minimumSize(), form.maximumSize()) << "sizeable";
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+  EXPECT_TRUE(form.autoFillBackground());
+}
+
+TEST_F(Form1Layout, WindowOpensCentredOnItsScreen) {
+  ASSERT_NE(form.screen(), nullptr);
+  const QPoint centre = form.screen()->availableGeometry().center();
+  EXPECT_LE((form.geometry().center() - centre).manhattanLength(), 2);
+}
+
+TEST_F(Form1Layout, TahomaAtElevenPixelsAndTheLogAtNine) {
+  EXPECT_EQ(form.font().pixelSize(), 11);
+  EXPECT_EQ(Control<QPushButton>(form, "Button1")->font().pixelSize(), 11);
+  EXPECT_EQ(Control<QLineEdit>(form, "Edit1")->font().pixelSize(), 11);
+  EXPECT_EQ(Control<QPlainTextEdit>(form, "Memo")->font().pixelSize(), 9);
+  EXPECT_EQ(form.font().family(), TahomaFamily());
+  if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+    EXPECT_EQ(QFontInfo(form.font()).family(), "Tahoma") << "the font really resolves";
+  }
+}
+
+TEST_F(Form1Layout, InitialTextsChecksLogAndBar) {
+  for (const AnimationSlot& slot : kSlots) {
+    auto* box = Control<QLineEdit>(form, "Edit" + std::to_string(slot.slot));
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(form.SlotPathText(slot.slot), slot.SlotCaption);
+  }
+  EXPECT_FALSE(Control<QLineEdit>(form, "Edit14")->isReadOnly());
+  EXPECT_FALSE(Control<QCheckBox>(form, "CheckBox")->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(form, "CheckBox1")->isChecked());
+
+  auto* memo = Control<QPlainTextEdit>(form, "Memo");
+  EXPECT_EQ(memo->toPlainText().toStdString(),
+            "Use only animations with purple background color !!!\n"
+            "Exported animations are LOW DETAIL\n"
+            "\n"
+            "Použijte animace s fialovým pozadím !!!\n"
+            "Exportované animace jsou LOW DETAIL");
+  EXPECT_EQ(memo->blockCount(), 5);
+  EXPECT_FALSE(memo->isReadOnly());
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+  auto* bar = Control<QProgressBar>(form, "ProgressBar");
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 65);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+  EXPECT_TRUE(bar->styleSheet().isEmpty()) << "normal state";
+  EXPECT_EQ(form.ProgressMax(), 65);
+
+  EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(form, "Button15")->isEnabled());
+  EXPECT_TRUE(Control<PreviewWidget>(form, "img")->Bitmap().Empty());
+}
+
+// The progress bar and the preview take no focus, so Tab passes them by; the
+// controls that do take it follow the design's order.
+TEST_F(Form1Layout, TabOrderFollowsTheDesign) {
+  std::vector<std::string> expected = {"Button1"};
+  for (int i = 1; i <= 13; ++i) expected.push_back("Edit" + std::to_string(i));
+  for (int i = 2; i <= 14; ++i) expected.push_back("Button" + std::to_string(i));
+  for (const char* name : {"Button15", "Memo", "Edit14", "CheckBox", "CheckBox1"}) {
+    expected.push_back(name);
+  }
+  for (const char* name : {"ProgressBar", "img", "Label1"}) {
+    EXPECT_FALSE(Control<QWidget>(form, name)->focusPolicy() & Qt::TabFocus) << name;
+  }
+
+  std::vector<std::string> seen;
+  QWidget* const first = Control<QWidget>(form, "Button1");
+  QWidget* w = first;
+  do {
+    const bool tab_stop = (w->focusPolicy() & Qt::TabFocus) != 0;
+    if (w->parentWidget() == &form && !w->isWindow() && tab_stop) {
+      seen.push_back(w->objectName().toStdString());
+    }
+    w = w->nextInFocusChain();
+  } while (w != first && seen.size() < 100);
+  EXPECT_EQ(seen, expected);
+}
+
+}  // namespace
+}  // namespace orlanvex::test

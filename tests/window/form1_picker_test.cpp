@@ -1,0 +1,120 @@
+// The thirteen pickers and the shared file dialog; path boxes typed into.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+
+#include "app/window/form1.h"
+#include "support/temp_dir.h"
+#include "window_test_support.h"
+
+namespace orlanvex::test {
+namespace {
+
+struct DialogSeen {
+  QString title;
+  QStringList filters;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+};
+
+class Form1Picker : public ::testing::Test {
+ protected:
+  Form1Picker() {
+    form.show_open_dialog = [this](QFileDialog& dialog) {
+      seen.push_back({dialog.windowTitle(), dialog.nameFilters(), dialog.fileMode()});
+      return answer;
+    };
+  }
+
+  void ClickPicker(int slot) {
+    Control<QPushButton>(form, "Button" + std::to_string(slot + 1))->click();
+  }
+  QString Box(int slot) { return Control<QLineEdit>(form, "Edit" + std::to_string(slot))->text(); }
+
+  QApplication& application = TestApplication();  // before any widget
+  TForm1 form;
+  QString answer;  // what the user confirms; empty: cancelled
+  std::vector<DialogSeen> seen;
+};
+
+TEST_F(Form1Picker, EveryPickerTitlesTheDialogAndFillsItsOwnBox) {
+  for (const AnimationSlot& slot : kSlots) {
+    SCOPED_TRACE(slot.slot);
+    answer = QString("/animations/slot %1 Chůze.flc").arg(slot.slot);
+    ClickPicker(slot.slot);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(slot.slot));
+    EXPECT_EQ(seen.back().title.toStdString(), slot.DialogTitle);
+    EXPECT_EQ(seen.back().filters, QStringList{"FLIC Civilization animation (*.flc)"});
+    EXPECT_EQ(seen.back().mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(Box(slot.slot), answer);
+    EXPECT_EQ(form.SlotPathText(slot.slot), answer.toStdString());
+    // Later slots are untouched so far.
+    if (slot.slot < kSlotCount) {
+      EXPECT_EQ(form.SlotPathText(slot.slot + 1), kSlots.at(slot.slot).SlotCaption);
+    }
+  }
+}
+
+TEST_F(Form1Picker, CancelKeepsWhatTheBoxHeld) {
+  ClickPicker(4);
+  EXPECT_EQ(form.SlotPathText(4), kSlots[3].SlotCaption);
+  answer = "/a/eat.flc";
+  ClickPicker(4);
+  answer.clear();
+  ClickPicker(4);
+  EXPECT_EQ(Box(4), "/a/eat.flc");
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(Form1Picker, ChoosingAgainReplacesThePath) {
+  answer = "/a/first.flc";
+  ClickPicker(12);
+  answer = "/a/second.flc";
+  ClickPicker(12);
+  EXPECT_EQ(Box(12), "/a/second.flc");
+}
+
+TEST_F(Form1Picker, PathBoxesCannotBeTypedIntoOrEmptied) {
+  QLineEdit* box = Control<QLineEdit>(form, "Edit1");
+  box->selectAll();
+  for (int key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Delete}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_X ? "x" : "");
+    QApplication::sendEvent(box, &press);
+  }
+  EXPECT_EQ(form.SlotPathText(1), kSlots[0].SlotCaption);
+}
+
+// The real dialog, driven as a user would: it hands back the file confirmed.
+TEST(Form1RealDialog, ConfirmedFileFillsTheBoxAndCancelKeepsIt) {
+  TestApplication();
+  TempDir dir;
+  const QString flc = QString::fromStdString(dir.Folder() + "walk.flc");
+  std::ofstream(flc.toStdString()) << "x";
+  std::ofstream(dir.Folder() + "notes.txt") << "x";
+
+  TForm1 form;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+    dialog->selectFile(flc);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it; the dialog's own runs
+  });
+  Control<QPushButton>(form, "Button2")->click();
+  EXPECT_EQ(form.SlotPathText(1), flc.toStdString());
+
+  QTimer::singleShot(0, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget())
+      qobject_cast<QDialog*>(dialog)->reject();
+  });
+  Control<QPushButton>(form, "Button2")->click();
+  EXPECT_EQ(form.SlotPathText(1), flc.toStdString());
+}
+
+}  // namespace
+}  // namespace orlanvex::test

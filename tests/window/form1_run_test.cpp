@@ -1,0 +1,295 @@
+// Convert pressed in the window: real runs with the real converter from PATH,
+// watched from inside the event pump the way a user sees them.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include "app/window/form1.h"
+#include "app/window/preview_widget.h"
+#include "convert/convert.h"
+#include "platform/file_system.h"
+#include "support/flic_writer.h"
+#include "support/temp_dir.h"
+#include "window_test_support.h"
+
+namespace orlanvex::test {
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kLime(0, 255, 0);
+
+// What one tick of the pump saw.
+struct Glimpse {
+  bool convert_enabled, reset_enabled;
+  std::array<QColor, kSlotCount> marks;
+  bool preview_shows_sprite;
+};
+
+class Form1Run : public ::testing::Test {
+ protected:
+  Form1Run() : form(Environment()) {
+    form.report_error = [this](const QString& text) { errors.push_back(text); };
+    form.show_open_dialog = [this](QFileDialog&) { return std::exchange(answer, QString()); };
+    // A zero timer fires only while the run pumps events: every tick is a
+    // look at the window in the middle of the run.
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [this] { Watch(); });
+  }
+
+  WindowEnvironment Environment() {
+    WindowEnvironment env;
+    env.run.program_folder = program.Folder();
+    env.run.converter_folder = program.Folder();
+    env.run.temp_folder = temp.Folder();
+    const char* path = std::getenv("PATH");
+    env.run.search_path = path != nullptr ? path : "/usr/bin";
+    return env;
+  }
+
+  std::string Flic(const std::string& name, const FlicSpec& spec) {
+    const std::string path = inputs.Folder() + name;
+    WriteFlicFile(path, spec);
+    return path;
+  }
+  void Fill(int slot, const std::string& path) {
+    answer = QString::fromStdString(path);
+    Control<QPushButton>(form, "Button" + std::to_string(slot + 1))->click();
+  }
+  void Convert() {
+    watcher.start();
+    Control<QPushButton>(form, "Button1")->click();
+    watcher.stop();
+  }
+
+  void Watch() {
+    Glimpse g{Control<QPushButton>(form, "Button1")->isEnabled(),
+              Control<QPushButton>(form, "Button15")->isEnabled(),
+              {},
+              false};
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+      g.marks[slot - 1] =
+          Control<QLineEdit>(form, "Edit" + std::to_string(slot))->palette().color(QPalette::Base);
+    }
+    for (Argb pixel : Control<PreviewWidget>(form, "img")->Bitmap().Pixels()) {
+      if (pixel != kOpaqueBlack) g.preview_shows_sprite = true;
+    }
+    seen.push_back(g);
+    if (on_tick) on_tick();
+  }
+
+  QStringList LogLines() {
+    return Control<QPlainTextEdit>(form, "Memo")->toPlainText().split('\n');
+  }
+  std::string ExportDir() const { return program.Folder() + "Export" + kPathSeparator; }
+
+  QApplication& application = TestApplication();
+  TempDir program, temp, inputs;
+  TForm1 form;
+  QTimer watcher;
+  std::vector<Glimpse> seen;
+  std::function<void()> on_tick;
+  QString answer;
+  std::vector<QString> errors;
+};
+
+// Index of the first glimpse where pred holds, or seen.size().
+template <typename Pred>
+std::size_t FirstWhere(const std::vector<Glimpse>& seen, Pred pred) {
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (pred(seen[i])) return i;
+  }
+  return seen.size();
+}
+
+TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
+  Fill(2, Flic("run.flc", UnitFlic(64, 48, 24)));
+  Fill(5, Flic("alert.flc", UnitFlic(40, 30, 16)));
+  const QColor plain = Control<QLineEdit>(form, "Edit1")->palette().color(QPalette::Base);
+  Convert();
+
+  ASSERT_FALSE(seen.empty()) << "the run pumped events";
+  for (const Glimpse& g : seen) {
+    EXPECT_FALSE(g.convert_enabled);
+    EXPECT_FALSE(g.reset_enabled);
+  }
+  const auto run_yellow = FirstWhere(seen, [](const Glimpse& g) { return g.marks[1] == kYellow; });
+  const auto run_lime = FirstWhere(seen, [](const Glimpse& g) { return g.marks[1] == kLime; });
+  const auto alert_yellow =
+      FirstWhere(seen, [](const Glimpse& g) { return g.marks[4] == kYellow; });
+  ASSERT_LT(run_yellow, seen.size());
+  ASSERT_LT(run_lime, seen.size());
+  ASSERT_LT(alert_yellow, seen.size());
+  EXPECT_LT(run_yellow, run_lime);
+  EXPECT_EQ(seen[alert_yellow].marks[0], kLime) << "unfilled slot 1 passed too";
+  EXPECT_EQ(seen[alert_yellow].marks[5], plain) << "slot 6 not reached yet";
+  EXPECT_LT(FirstWhere(seen, [](const Glimpse& g) { return g.preview_shows_sprite; }), seen.size());
+
+  EXPECT_TRUE(errors.empty());
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    EXPECT_EQ(
+        Control<QLineEdit>(form, "Edit" + std::to_string(slot))->palette().color(QPalette::Base),
+        plain);
+  }
+  EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(form, "Button15")->isEnabled());
+
+  const QStringList log = LogLines();
+  ASSERT_GT(log.size(), 8);
+  EXPECT_EQ(log[4], "Exportované animace jsou LOW DETAIL");
+  EXPECT_EQ(log[5], "Converting ... | Převádim ...");
+  EXPECT_GT(log.size(), 8) << "the converter's own output is in between";
+  EXPECT_EQ(log[log.size() - 2], "Done. | Hotovo.");
+  EXPECT_TRUE(log.back().contains(':')) << log.back().toStdString();
+
+  auto* bar = Control<QProgressBar>(form, "ProgressBar");
+  EXPECT_EQ(bar->value(), 65);
+  EXPECT_NE(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));
+
+  const Surface32& preview = Control<PreviewWidget>(form, "img")->Bitmap();
+  EXPECT_FALSE(preview.Empty());
+  for (Argb pixel : preview.Pixels()) ASSERT_EQ(pixel, kOpaqueBlack);
+
+  for (const char* name : {"5_0.bmp", "9_2.bmp", "20_0.bmp", "24_1.bmp", "liste.txt"}) {
+    EXPECT_TRUE(FileExists(ExportDir() + name)) << name;
+  }
+  EXPECT_FALSE(FileExists(temp.Folder() + kTempGifName));
+}
+
+TEST_F(Form1Run, FilePickedForALaterSlotDuringTheRunIsConvertedInIt) {
+  Fill(1, Flic("walk.flc", UnitFlic(40, 30, 16)));
+  const std::string liedown = Flic("liedown.flc", UnitFlic(40, 30, 8));
+  bool picked = false;
+  on_tick = [&] {
+    if (picked) return;
+    picked = true;
+    Fill(12, liedown);
+  };
+  Convert();
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(form.SlotPathText(12), liedown);
+  EXPECT_TRUE(FileExists(ExportDir() + "0_0.bmp"));
+  EXPECT_TRUE(FileExists(ExportDir() + "55_0.bmp"));
+  EXPECT_TRUE(FileExists(ExportDir() + "59_0.bmp"));
+  EXPECT_EQ(LogLines()[LogLines().size() - 2], "Done. | Hotovo.");
+}
+
+// A file where the export folder should be: the folder cannot be made, the
+// first sprite cannot be written, and the error reaches the message box.
+TEST_F(Form1Run, SpriteThatCannotBeWrittenShowsTheErrorBoxAndTheWindowGoesOn) {
+  std::ofstream(program.Folder() + "Export") << "in the way";
+  Flic("walk.flc", UnitFlic(40, 30, 8));
+  // A window with its own report, checked as a user sees it.
+  TForm1 real_report_form(Environment());
+  const QColor plain =
+      Control<QLineEdit>(real_report_form, "Edit1")->palette().color(QPalette::Base);
+  struct BoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+  };
+  std::vector<BoxSeen> boxes;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxes.push_back({box->windowTitle(), box->text(), box->icon()});
+      box->accept();
+    }
+  });
+  real_report_form.show_open_dialog = [this](QFileDialog&) {
+    return QString::fromStdString(inputs.Folder() + "walk.flc");
+  };
+  Control<QPushButton>(real_report_form, "Button2")->click();
+  closer.start();
+  Control<QPushButton>(real_report_form, "Button1")->click();
+  closer.stop();
+
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Orlanvex");
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes[0].text.contains("Export")) << boxes[0].text.toStdString();
+
+  // The window goes on working: commands back, marks plain, no closing lines,
+  // and a run into a good folder succeeds.
+  EXPECT_TRUE(Control<QPushButton>(real_report_form, "Button1")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(real_report_form, "Button15")->isEnabled());
+  EXPECT_EQ(Control<QLineEdit>(real_report_form, "Edit1")->palette().color(QPalette::Base), plain);
+  const QStringList after_error =
+      Control<QPlainTextEdit>(real_report_form, "Memo")->toPlainText().split('\n');
+  EXPECT_FALSE(after_error.contains("Done. | Hotovo."));
+  Control<QLineEdit>(real_report_form, "Edit14")->setText("Good");
+  Control<QPushButton>(real_report_form, "Button1")->click();
+  EXPECT_TRUE(FileExists(program.Folder() + "Good" + kPathSeparator + "0_0.bmp"));
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+// The window closed at two moments: the first pump, while the converter is
+// still at work, and the first sprite, when temp.gif has been written.
+struct CloseMoment {
+  const char* name;
+  bool (*now)(const Glimpse&);
+  friend void PrintTo(const CloseMoment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+class Form1Close : public Form1Run, public ::testing::WithParamInterface<CloseMoment> {};
+
+TEST_P(Form1Close, EndsTheRunWithoutAChildOrTempGif) {
+  Fill(1, Flic("walk.flc", UnitFlic(320, 240, 96)));
+  Fill(2, Flic("run.flc", UnitFlic(40, 30, 8)));
+  form.show();
+  bool close_accepted = true;
+  bool closed = false;
+  on_tick = [&] {
+    if (closed || !GetParam().now(seen.back())) return;
+    closed = true;
+    close_accepted = form.close();
+  };
+  Convert();
+
+  ASSERT_TRUE(closed);
+  EXPECT_FALSE(close_accepted) << "the close waits for the run to unwind";
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(errors.empty()) << "closing is no error";
+  int status = 0;
+  EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD) << "no converter left running or unreaped";
+  EXPECT_FALSE(FileExists(temp.Folder() + kTempGifName));
+  EXPECT_FALSE(LogLines().contains("Done. | Hotovo."));
+  EXPECT_FALSE(FileExists(ExportDir() + "4_0.bmp")) << "slot 1 was not finished";
+  EXPECT_FALSE(FileExists(ExportDir() + "5_0.bmp")) << "slot 2 was never reached";
+  EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, Form1Close,
+    ::testing::Values(CloseMoment{"ConverterRunning", [](const Glimpse&) { return true; }},
+                      CloseMoment{"SpriteShown",
+                                  [](const Glimpse& g) { return g.preview_shows_sprite; }}),
+    [](const ::testing::TestParamInfo<CloseMoment>& info) { return info.param.name; });
+
+TEST_F(Form1Run, MovedTempFolderIsLoggedOnce) {
+  WindowEnvironment env;
+  env.run.program_folder = program.Folder();
+  env.run.converter_folder = program.Folder();
+  env.run.temp_folder = temp.Folder();
+  env.run.search_path = "";
+  env.temp_moved = true;
+  TForm1 moved(env);
+  Control<QPushButton>(moved, "Button1")->click();
+  Control<QPushButton>(moved, "Button1")->click();
+  const QString line = QString::fromStdString(TempMovedLogLine(temp.Folder()));
+  EXPECT_EQ(Control<QPlainTextEdit>(moved, "Memo")->toPlainText().split('\n').count(line), 1);
+}
+
+}  // namespace
+}  // namespace orlanvex::test

@@ -1,0 +1,37 @@
+// What the window tests share: the one QApplication, finding a control of
+// the window by its name, reading a pixel of a control as it paints.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+namespace orlanvex::test {
+
+// Made on first use and never destroyed: a QApplication torn down among the
+// static destructors at exit outlives parts of Qt it needs (xcb crashes).
+inline QApplication& TestApplication() {
+  static int argc = 1;
+  static char name[] = "orlanvex_window_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
+}
+
+template <typename T>
+T* Control(const QWidget& form, const std::string& name) {
+  T* control = form.findChild<T*>(QString::fromStdString(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+// The colour the control shows at (x, y) when it is painted now.
+inline QColor PaintedColour(QWidget& control, int x, int y) {
+  return control.grab().toImage().pixelColor(x, y);
+}
+
+}  // namespace orlanvex::test
