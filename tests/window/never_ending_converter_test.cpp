@@ -1,0 +1,92 @@
+// A converter that never ends, under the window: only closing the window ends
+// the run. Then no converter is left running, and the files an earlier run
+// left in the export folder are as they were.
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "app/window/form1.h"
+#include "convert/convert.h"
+#include "platform/file_system.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "window_test_support.h"
+
+namespace orlanvex::test {
+namespace {
+
+constexpr int kCloseAfterMs = 500;
+constexpr int kGiveUpAfterMs = 30000;  // a failing test ends instead of hanging
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
+  TestApplication();
+  TempDir program, temp, inputs;
+  const std::string export_dir = program.Folder() + "Export" + kPathSeparator;
+  ASSERT_TRUE(ForceDirectories(export_dir));
+  const std::string earlier_index = "0:0\r\nCenterX:3\r\nCenterY:0\r\n";
+  const std::string earlier_sprite = "an earlier run's sprite";
+  WriteWholeFile(export_dir + "liste.txt", earlier_index);
+  WriteWholeFile(export_dir + "0_0.bmp", earlier_sprite);
+  const std::string converter = program.Folder() + "ffmpeg";
+  WriteWholeFile(converter, "#!/bin/sh\necho $$\nexec sleep 621\n");
+  ASSERT_EQ(chmod(converter.c_str(), 0755), 0);
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 16));
+
+  WindowEnvironment env;
+  env.run.program_folder = program.Folder();
+  env.run.converter_folder = program.Folder();
+  env.run.temp_folder = temp.Folder();
+  TForm1 form(env);
+  std::vector<QString> errors;
+  form.report_error = [&](const QString& text) { errors.push_back(text); };
+  form.show_open_dialog = [&](QFileDialog&) {
+    return QString::fromStdString(inputs.Folder() + "walk.flc");
+  };
+  Control<QPushButton>(form, "Button2")->click();
+  form.show();
+
+  QPlainTextEdit* log = Control<QPlainTextEdit>(form, "Memo");
+  // The converter says its process id on the line after the run's first.
+  auto converter_pid = [log] {
+    const QStringList lines = log->toPlainText().split('\n');
+    return lines.value(lines.indexOf("Converting ... | Převádim ...") + 1).toInt();
+  };
+  QTimer::singleShot(kCloseAfterMs, &form, [&] { form.close(); });
+  QTimer::singleShot(kGiveUpAfterMs, &form, [&] {
+    ADD_FAILURE() << "closing did not end the run";
+    if (converter_pid() > 0) kill(converter_pid(), SIGKILL);
+  });
+  Control<QPushButton>(form, "Button1")->click();
+
+  EXPECT_GT(converter_pid(), 0) << "the converter ran";
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(errors.empty()) << "closing is no error";
+  int status = 0;
+  EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD) << "no converter left unreaped";
+  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 621"}).out, "") << "none left running";
+  EXPECT_FALSE(FileExists(temp.Folder() + kTempGifName));
+  EXPECT_FALSE(log->toPlainText().contains("Done. | Hotovo."));
+  EXPECT_EQ(ReadFile(export_dir + "liste.txt"), earlier_index);
+  EXPECT_EQ(ReadFile(export_dir + "0_0.bmp"), earlier_sprite);
+}
+
+}  // namespace
+}  // namespace orlanvex::test
