@@ -20,6 +20,7 @@
 #include "convert/converter.h"
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
+#include "support/flic_writer.h"
 #include "support/gif_writer.h"
 #include "support/temp_dir.h"
 
@@ -74,54 +75,14 @@ std::vector<std::uint8_t> FrameIndices(int f) {
   return indices;
 }
 
-void Put(std::string& out, std::size_t at, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<char>(value >> (8 * i));
-}
-
-std::string FlcChunk(std::uint16_t type, const std::string& data) {
-  std::string chunk(6, '\0');
-  Put(chunk, 0, static_cast<std::uint32_t>(6 + data.size()), 4);
-  Put(chunk, 4, type, 2);
-  return chunk + data;
-}
-
-std::string FlcFrame(const std::vector<std::string>& chunks) {
-  std::string frame(16, '\0');
-  std::string body;
-  for (const std::string& chunk : chunks) body += chunk;
-  Put(frame, 0, static_cast<std::uint32_t>(16 + body.size()), 4);
-  Put(frame, 4, 0xF1FA, 2);
-  Put(frame, 6, static_cast<std::uint32_t>(chunks.size()), 2);
-  return frame + body;
-}
-
-// The animation as an FLC: a 256-colour palette chunk, then one full-frame
-// copy chunk per frame.
-std::string UnitFlc() {
-  constexpr std::uint16_t kColour256 = 4, kCopy = 16;
-  std::string palette = {1, 0, 0, 0};  // one packet: skip 0, count 0 meaning 256
-  for (int i = 0; i < 256; ++i) {
-    const Rgb c = PaletteColour(i);
-    palette += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
-  }
-  auto copy_of = [](int f) {
-    const std::vector<std::uint8_t> indices = FrameIndices(f);
-    return FlcChunk(kCopy, std::string(indices.begin(), indices.end()));
-  };
-  std::string body = FlcFrame({FlcChunk(kColour256, palette), copy_of(0)});
-  const std::size_t second_frame = 128 + body.size();
-  for (int f = 1; f < kFrames; ++f) body += FlcFrame({copy_of(f)});
-  std::string header(128, '\0');
-  Put(header, 0, static_cast<std::uint32_t>(128 + body.size()), 4);
-  Put(header, 4, 0xAF12, 2);
-  Put(header, 6, kFrames, 2);
-  Put(header, 8, kSize, 2);
-  Put(header, 10, kSize, 2);
-  Put(header, 12, 8, 2);    // bits per pixel
-  Put(header, 16, 70, 4);   // milliseconds per frame
-  Put(header, 80, 128, 4);  // first frame
-  Put(header, 84, static_cast<std::uint32_t>(second_frame), 4);
-  return header + body;
+// The same animation as an FLC, the converter's input.
+test::FlicSpec UnitFlc() {
+  test::FlicSpec spec;
+  spec.width = kSize;
+  spec.height = kSize;
+  for (int i = 0; i < 256; ++i) spec.palette[i] = PaletteColour(i);
+  for (int f = 0; f < kFrames; ++f) spec.frames.push_back(FrameIndices(f));
+  return spec;
 }
 
 // The same animation written by our GIF writer, for when there is no ffmpeg.
@@ -152,7 +113,7 @@ struct Fixture {
   std::string export_dir = dir.Folder() + "Export";
 
   Fixture() {
-    WriteWholeFile(source_flc, UnitFlc());
+    test::WriteFlicFile(source_flc, UnitFlc());
     // The fake hands Convert exactly what the real converter makes of the FLC.
     if (FileExists(kRealConverter))
       RunAlone(kRealConverter, ConverterArguments(source_flc, source_gif));

@@ -13,6 +13,7 @@
 
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
@@ -27,11 +28,6 @@ const std::string kFilter =
 void Put16(std::string& bytes, std::size_t at, std::uint16_t value) {
   bytes[at] = static_cast<char>(value & 0xFF);
   bytes[at + 1] = static_cast<char>(value >> 8);
-}
-
-void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
-  Put16(bytes, at, static_cast<std::uint16_t>(value & 0xFFFF));
-  Put16(bytes, at + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
 // The first bytes of a FLIC header: size, magic, frame count.
@@ -155,7 +151,7 @@ TEST(ConverterArguments, ArriveUnchangedForAHostilePath) {
   EXPECT_FALSE(fs::exists(planted));
 }
 
-// A small FLC by hand: a palette where index k is (3k, 3k+1, 3k+2) mod 256 (all
+// A small FLC: a palette where index k is (3k, 3k+1, 3k+2) mod 256 (all
 // distinct), `frames` full-frame copies whose pixel i of frame f is index 4f+i,
 // and the ring frame back to the first at the end.
 constexpr int kSide = 8;
@@ -164,48 +160,21 @@ std::uint8_t PixelIndex(int frame, int pixel) {
   return static_cast<std::uint8_t>(frame * 4 + pixel);
 }
 
-std::string FlcChunk(std::uint16_t type, const std::string& data) {
-  std::string chunk(6, '\0');
-  Put32(chunk, 0, static_cast<std::uint32_t>(6 + data.size()));
-  Put16(chunk, 4, type);
-  return chunk + data;
-}
-
-std::string FlcFrame(const std::vector<std::string>& chunks) {
-  std::string frame(16, '\0');
-  std::string body;
-  for (const std::string& chunk : chunks) body += chunk;
-  Put32(frame, 0, static_cast<std::uint32_t>(16 + body.size()));
-  Put16(frame, 4, 0xF1FA);
-  Put16(frame, 6, static_cast<std::uint16_t>(chunks.size()));
-  return frame + body;
-}
-
-std::string FlcWithRingFrame(int frames) {
-  std::string palette(4, '\0');  // one packet: skip 0, count 0 meaning 256
-  palette[0] = 1;
-  for (int i = 0; i < 768; ++i) palette.push_back(static_cast<char>(i % 256));
-  auto copy_of = [](int frame) {
-    std::string pixels;
-    for (int i = 0; i < kSide * kSide; ++i)
-      pixels.push_back(static_cast<char>(PixelIndex(frame, i)));
-    return FlcChunk(16, pixels);  // FLI_COPY
-  };
-  std::string body = FlcFrame({FlcChunk(4, palette), copy_of(0)});
-  const std::size_t second_frame = 128 + body.size();
-  for (int f = 1; f < frames; ++f) body += FlcFrame({copy_of(f)});
-  body += FlcFrame({copy_of(0)});  // the ring frame
-  std::string header(128, '\0');
-  Put32(header, 0, static_cast<std::uint32_t>(128 + body.size()));
-  Put16(header, 4, 0xAF12);
-  Put16(header, 6, static_cast<std::uint16_t>(frames));
-  Put16(header, 8, kSide);
-  Put16(header, 10, kSide);
-  Put16(header, 12, 8);    // bits per pixel
-  Put32(header, 16, 70);   // milliseconds per frame
-  Put32(header, 80, 128);  // first frame
-  Put32(header, 84, static_cast<std::uint32_t>(second_frame));
-  return header + body;
+test::FlicSpec FlcWithRingFrame(int frames) {
+  test::FlicSpec spec;
+  spec.width = kSide;
+  spec.height = kSide;
+  for (int k = 0; k < 256; ++k) {
+    spec.palette[k] = {static_cast<std::uint8_t>(3 * k), static_cast<std::uint8_t>(3 * k + 1),
+                       static_cast<std::uint8_t>(3 * k + 2)};
+  }
+  for (int f = 0; f < frames; ++f) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < kSide * kSide; ++i) pixels.push_back(PixelIndex(f, i));
+    spec.frames.push_back(std::move(pixels));
+  }
+  spec.ring_frame = true;
+  return spec;
 }
 
 // The real converter keeps exactly the FLIC's frames (not the ring frame), each
@@ -218,7 +187,7 @@ TEST(ConverterEndToEnd, GifHoldsEveryFlicFrameWholeWithExactColours) {
   const std::string flic = temp.Folder() + "walk with ring.flc";
   const std::string gif = temp.Folder() + "temp.gif";
   constexpr int kFrames = 16;
-  WriteWholeFile(flic, FlcWithRingFrame(kFrames));
+  test::WriteFlicFile(flic, FlcWithRingFrame(kFrames));
 
   std::string log;
   RunToolCaptured(

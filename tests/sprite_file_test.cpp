@@ -34,11 +34,11 @@ TEST(SpriteFile, ThreeByTwoIsSeventyEightBytesTopDown) {
   ASSERT_EQ(b.size(), 78u);
   const std::vector<std::uint8_t> header_start = {'B', 'M'};
   EXPECT_EQ(std::vector<std::uint8_t>(b.begin(), b.begin() + 2), header_start);
-  EXPECT_EQ(U32At(b, 2), 78u);   // file size
-  EXPECT_EQ(U32At(b, 6), 0u);    // reserved
-  EXPECT_EQ(U32At(b, 10), 54u);  // pixel offset
-  EXPECT_EQ(U32At(b, 14), 40u);  // info header size
-  EXPECT_EQ(U32At(b, 18), 3u);   // width
+  EXPECT_EQ(U32At(b, 2), 78u);           // file size
+  EXPECT_EQ(U32At(b, 6), 0u);            // reserved
+  EXPECT_EQ(U32At(b, 10), 54u);          // pixel offset
+  EXPECT_EQ(U32At(b, 14), 40u);          // info header size
+  EXPECT_EQ(U32At(b, 18), 3u);           // width
   EXPECT_EQ(U32At(b, 22), 0xFFFFFFFEu);  // height -2: top row first
   EXPECT_EQ(b[26] | b[27] << 8, 1);      // planes
   EXPECT_EQ(b[28] | b[29] << 8, 32);     // bits per pixel

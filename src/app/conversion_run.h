@@ -10,9 +10,10 @@
 namespace orlanvex {
 
 struct RunEnvironment {
-  std::string program_folder;  // ends with kPathSeparator; the export folder's base
-  std::string temp_folder;     // holds temp.gif; ends with kPathSeparator
-  std::string search_path;     // PATH-style list searched for the converter after program_folder
+  std::string program_folder;    // ends with kPathSeparator; the export folder's base
+  std::string converter_folder;  // searched first for the converter (the program's own folder)
+  std::string temp_folder;       // holds temp.gif; ends with kPathSeparator
+  std::string search_path;       // PATH-style list searched after converter_folder
   bool log_converter_output = true;
 };
 

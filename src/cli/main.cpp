@@ -1,6 +1,114 @@
-#include <cstdio>
+// orlanvex-cli: the conversion run without the window. The slots, the export
+// folder and the two options come from the command line; the run is the same
+// Button1Click the window's Convert button starts.
+#include <stdlib.h>
+#include <unistd.h>
 
-int main() {
-  std::fputs("orlanvex-cli: the command-line front end is being built\n", stderr);
-  return 2;
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/conversion_run.h"
+#include "cli/cli_host.h"
+#include "cli/cli_options.h"
+#include "cli/interrupt.h"
+#include "platform/file_system.h"
+
+namespace orlanvex::cli {
+
+namespace {
+
+// The private folder for temp.gif, removed with whatever is left in it.
+class PrivateTempFolder {
+ public:
+  PrivateTempFolder() {
+    std::error_code ec;
+    std::string pattern = FromFsPath(std::filesystem::temp_directory_path(ec) / "orlanvex-XXXXXX");
+    if (ec || mkdtemp(pattern.data()) == nullptr) {
+      throw Error(pattern + ": cannot create the temporary folder");
+    }
+    path_ = pattern;
+  }
+  ~PrivateTempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(ToFsPath(path_), ec);
+  }
+  PrivateTempFolder(const PrivateTempFolder&) = delete;
+  PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+  std::string Folder() const { return path_ + kPathSeparator; }
+
+ private:
+  std::string path_;
+};
+
+CliSettings SettingsFrom(const CliOptions& options, const std::string& export_name) {
+  CliSettings settings;
+  for (const auto& row : kSlots) {
+    const auto& file = options.slot_files[row.slot - 1];
+    settings.slot_texts[row.slot - 1] = file ? *file : std::string(row.SlotCaption);
+  }
+  settings.export_name = export_name;
+  settings.gif_copy = options.gif_copy;
+  settings.near_black = options.near_black;
+  settings.progress_bar = isatty(STDERR_FILENO) != 0;
+  return settings;
+}
+
+// The run composes its export folder as program folder + export name, the
+// window's "beside the program". Here the folder is relative to the current
+// folder, so the current folder stands in for the program folder, and an
+// absolute --export stands alone after an empty one. The converter is looked
+// for beside the program and then on PATH, never in the current folder, so an
+// ffmpeg lying in whatever folder the user works in is not run by surprise.
+RunEnvironment EnvironmentFor(const std::string& export_folder, const std::string& temp_folder,
+                              bool quiet) {
+  RunEnvironment env;
+  if (!ToFsPath(export_folder).is_absolute()) {
+    env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
+  }
+  env.converter_folder = ProgramFolder();
+  if (const char* path = std::getenv("PATH")) env.search_path = path;
+  env.temp_folder = temp_folder;
+  env.log_converter_output = !quiet;
+  return env;
+}
+
+int Run(const CliOptions& options) {
+  PrivateTempFolder temp;
+  CliHost host(SettingsFrom(options, options.export_folder));
+  RunState state;
+  try {
+    Button1Click(host, state, EnvironmentFor(options.export_folder, temp.Folder(), options.quiet));
+  } catch (const RunCancelled& cancelled) {
+    host.FinishProgressBar();
+    std::fprintf(stderr, "orlanvex-cli: %s\n", cancelled.what());
+    return 128 + PendingInterrupt();
+  } catch (const std::exception& error) {
+    host.FinishProgressBar();
+    std::fflush(stdout);
+    std::fprintf(stderr, "orlanvex-cli: %s\n", error.what());
+    return kExitError;
+  }
+  host.FinishProgressBar();
+  return host.ProgressError() ? kExitRunFailed : kExitDone;
+}
+
+}  // namespace
+
+}  // namespace orlanvex::cli
+
+int main(int argc, char** argv) {
+  using namespace orlanvex::cli;
+  const ParseOutcome parsed = ParseCommandLine(argc, argv);
+  if (!parsed.options) return parsed.exit_status;
+  InstallInterruptHandlers();
+  try {
+    return Run(*parsed.options);
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "orlanvex-cli: %s\n", error.what());
+    return kExitError;
+  }
 }

@@ -41,11 +41,10 @@ class GifDecoder {
     int screen_height = 0;
     std::optional<std::vector<Rgb>> global_table;       // when the screen announces one
     std::optional<std::vector<Rgb>> first_frame_table;  // frame 0's local table, if any
-    GraphicControl control;                 // from the latest extension since the last image
-    bool extensions_pending = false;        // extension blocks read since the last image
-    std::vector<std::uint8_t> image_data;   // one image's compressed data, sub-blocks joined
-    std::vector<std::uint8_t> stored_rows;  // an interlaced frame's rows in stored order
-    GifImage image;                         // the frame list being built
+    GraphicControl control;                // from the latest extension since the last image
+    bool extensions_pending = false;       // extension blocks read since the last image
+    std::vector<std::uint8_t> image_data;  // one image's compressed data, sub-blocks joined
+    GifImage image;                        // the frame list being built
   };
 
   enum class Next { kContinue, kStop };

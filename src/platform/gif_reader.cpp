@@ -102,18 +102,33 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-// Puts an interlaced image's rows, stored pass by pass, back in display order.
-void Deinterlace(const std::vector<std::uint8_t>& stored, int width, int height,
-                 std::vector<std::uint8_t>& display) {
+// Puts an interlaced image's rows, stored pass by pass, in display order. It
+// works in place, one row held aside: a second copy of the frame would let
+// the reader use twice the memory its size limit allows.
+void Deinterlace(std::vector<std::uint8_t>& pixels, int width, int height) {
+  if (pixels.empty()) return;  // a 0 x n frame has no rows to move
   constexpr int kFirstRow[] = {0, 4, 2, 1};
   constexpr int kRowStep[] = {8, 8, 4, 2};
-  const std::size_t row_bytes = static_cast<std::size_t>(width);
-  const std::uint8_t* from = stored.data();
+  std::vector<int> stored_at(height);  // where display row y stands in stored order
+  int stored = 0;
   for (int pass = 0; pass < 4; ++pass) {
-    for (int y = kFirstRow[pass]; y < height; y += kRowStep[pass]) {
-      std::memcpy(display.data() + y * row_bytes, from, row_bytes);
-      from += row_bytes;
+    for (int y = kFirstRow[pass]; y < height; y += kRowStep[pass]) stored_at[y] = stored++;
+  }
+  const std::size_t row_bytes = static_cast<std::size_t>(width);
+  auto row = [&](int at) { return pixels.data() + at * row_bytes; };
+  // Follows each cycle of the permutation: every row is moved once.
+  std::vector<std::uint8_t> held(row_bytes);
+  std::vector<bool> placed(height, false);
+  for (int start = 0; start < height; ++start) {
+    if (placed[start]) continue;
+    std::memcpy(held.data(), row(start), row_bytes);
+    int y = start;
+    for (; stored_at[y] != start; y = stored_at[y]) {
+      std::memcpy(row(y), row(stored_at[y]), row_bytes);
+      placed[y] = true;
     }
+    std::memcpy(row(y), held.data(), row_bytes);
+    placed[y] = true;
   }
 }
 
@@ -316,12 +331,10 @@ void GifDecoder::DecodeImageData(GifFrame& frame, int min_code_size, bool has_da
   bitmap.indices.assign(pixels, fill);
   if (!has_data) return;
 
-  std::vector<std::uint8_t>& target = frame.interlaced_ ? s_.stored_rows : bitmap.indices;
-  if (frame.interlaced_) target.assign(pixels, fill);
-  const LzwResult result = DecodeLzw(s_.image_data, min_code_size, target);
+  const LzwResult result = DecodeLzw(s_.image_data, min_code_size, bitmap.indices);
   if (result.status == LzwStatus::kSelfReference) Fail(kCircularEntry);
   if (result.status != LzwStatus::kOk) Fail(kInvalidData);
-  if (frame.interlaced_) Deinterlace(s_.stored_rows, frame.width_, frame.height_, bitmap.indices);
+  if (frame.interlaced_) Deinterlace(bitmap.indices, frame.width_, frame.height_);
 }
 
 void GifDecoder::CheckFrameSize(int width, int height) {

@@ -1,0 +1,124 @@
+// One whole run over thirteen slots of 120-frame 240 x 240 FLIC files against
+// the thirteen bare converter calls with the same arguments, in the same
+// process and on the same files. What the run adds to the converter's work
+// (starting and polling it, reading the GIF, the sprites, the files) shows as
+// the ratio of the two; the target is at most 1.10.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <stdexcept>
+
+#include "app/conversion_run.h"
+#include "app/slot_table.h"
+#include "convert/converter.h"
+#include "platform/file_system.h"
+#include "support/flic_writer.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace orlanvex::test {
+namespace {
+
+constexpr int kFrames = 120;
+constexpr int kSize = 240;
+constexpr const char* kConverter = "/usr/bin/ffmpeg";
+
+// The thirteen FLIC files, written once.
+class Inputs {
+ public:
+  Inputs() {
+    for (const auto& row : kSlots) {
+      const std::string path = dir_.Folder() + std::string(row.GifName) + ".flc";
+      FlicSpec spec = UnitFlic(kSize, kSize, kFrames, true);
+      WriteFlicFile(path, spec);
+      paths_.push_back(path);
+    }
+  }
+  const std::vector<std::string>& Paths() const { return paths_; }
+
+ private:
+  TempDir dir_;
+  std::vector<std::string> paths_;
+};
+
+const Inputs& TheInputs() {
+  static const Inputs inputs;
+  return inputs;
+}
+
+// A host that serves the slots and drops everything shown.
+class QuietHost : public RunHost {
+ public:
+  std::string SlotPathText(int slot) override { return TheInputs().Paths()[slot - 1]; }
+  void SetSlotMark(int, SlotMark) override {}
+  std::string ExportName() override { return "Export"; }
+  void SetCommandsEnabled(bool) override {}
+  void AppendLog(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+  int ProgressMax() override { return 65; }
+  void SetProgress(int) override {}
+  void SetProgressError() override { failed = true; }
+  bool GifCopyOption() override { return false; }
+  bool NearBlackOption() override { return true; }
+  void ShowSprite(const Surface32&) override {}
+  void BlankPreview() override {}
+  void PumpEvents() override {}
+  bool failed = false;
+};
+
+void BareConverterCall(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv = {const_cast<char*>(kConverter)};
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, kConverter, &actions, nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error("cannot start the converter");
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+void BM_BareConverterCalls(benchmark::State& state) {
+  TempDir temp;
+  const std::string gif = temp.Folder() + "temp.gif";
+  for (auto _ : state) {
+    for (const std::string& flic : TheInputs().Paths()) {
+      DeleteFileAt(gif);
+      BareConverterCall(ConverterArguments(flic, gif));
+    }
+  }
+}
+
+void BM_WholeRun(benchmark::State& state) {
+  TempDir program, temp;
+  RunEnvironment env;
+  env.program_folder = env.converter_folder = program.Folder();
+  env.temp_folder = temp.Folder();
+  env.search_path = "/usr/bin";
+  for (auto _ : state) {
+    QuietHost host;
+    RunState run_state;
+    Button1Click(host, run_state, env);
+    if (host.failed) state.SkipWithError("the run reported a failure");
+  }
+}
+
+BENCHMARK(BM_BareConverterCalls)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(BM_WholeRun)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+
+}  // namespace
+}  // namespace orlanvex::test
+
+BENCHMARK_MAIN();

@@ -1,0 +1,73 @@
+// The GIF reader's fuzz target. Any bytes must either load or raise GifError;
+// every frame that loads must hold exactly width x height pixels, all readable.
+// Anything else (another exception, a crash, a sanitizer report) is a finding.
+//
+// Built with ORLANVEX_FUZZ_MAX_DECODED_BYTES, it decodes under that smaller
+// limit instead of the reader's own: frames near the real limit take seconds
+// each to fill, and would otherwise leave little time for the rest.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "platform/gif_decoder.h"
+#include "platform/gif_reader.h"
+
+namespace {
+
+using orlanvex::GifDecoder;
+using orlanvex::GifError;
+using orlanvex::GifFrame;
+using orlanvex::GifImage;
+using orlanvex::IndexedBitmap;
+
+constexpr char kSourceName[] = "fuzz.gif";
+
+// A broken promise of the reader's own; libFuzzer reports the abort as a crash.
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// Reads every pixel so the sanitizers see any outside the allocation. The
+// volatile store keeps the reads from being optimised away.
+void TouchPixels(const IndexedBitmap& bitmap) {
+  std::uint32_t sum = 0;
+  for (std::uint8_t index : bitmap.indices) sum += index;
+  volatile std::uint32_t sink = sum;
+  (void)sink;
+}
+
+GifImage Load(std::span<const std::uint8_t> data) {
+#ifdef ORLANVEX_FUZZ_MAX_DECODED_BYTES
+  return GifDecoder(data, kSourceName, ORLANVEX_FUZZ_MAX_DECODED_BYTES).Decode();
+#else
+  return GifImage::LoadFromMemory(data, kSourceName);
+#endif
+}
+
+void CheckFrame(const GifFrame& frame) {
+  try {
+    const IndexedBitmap& bitmap = frame.Bitmap();
+    Require(bitmap.width == frame.Width() && bitmap.height == frame.Height());
+    Require(bitmap.width >= 0 && bitmap.height >= 0);
+    Require(bitmap.indices.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    TouchPixels(bitmap);
+  } catch (const GifError& e) {
+    Require(e.what() == std::string(kSourceName) + ": " + e.reason());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    const GifImage gif = Load(std::span(data, size));
+    for (std::size_t i = 0; i < gif.FrameCount(); ++i) {
+      if (gif.Frame(i).HasImage()) CheckFrame(gif.Frame(i));
+    }
+  } catch (const GifError& e) {
+    Require(e.what() == std::string(kSourceName) + ": " + e.reason());
+  }
+  return 0;
+}

@@ -1,0 +1,103 @@
+#include "app/conversion_run.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "app/slot_table.h"
+#include "convert/convert.h"
+#include "convert/converter.h"
+#include "convert/index_file.h"
+#include "platform/file_system.h"
+#include "platform/locale_time.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr const char* kConvertingLine = "Converting ... | Převádim ...";
+constexpr const char* kDoneLine = "Done. | Hotovo.";
+constexpr const char* kErrorLine = "Error !!! | Chyba !!!";
+
+// Filled means the box no longer shows its own caption, compared byte for
+// byte: for UTF-8 text that is the same as comparing character codes, so
+// letter case and diacritics count and nothing is trimmed.
+bool SlotFilled(const std::string& path_text, const AnimationSlot& row) {
+  return path_text != row.SlotCaption;
+}
+
+void SetAllMarksPlain(RunHost& host) {
+  for (const auto& row : kSlots) host.SetSlotMark(row.slot, SlotMark::Plain);
+}
+
+// Every slot ends Passed, filled or not. A slot's text is read when the run
+// reaches it, so a file picked for a later slot during the run still counts.
+void ConvertFilledSlots(RunHost& host, RunState& state, const std::string& export_dir,
+                        IndexLines& index, const ConvertSetup& setup) {
+  for (const auto& row : kSlots) {
+    if (SlotFilled(host.SlotPathText(row.slot), row)) {
+      host.SetSlotMark(row.slot, SlotMark::Converting);
+      state.AnimNumber = row.AnimNumber;
+      state.SourcePath = host.SlotPathText(row.slot);
+      state.ExportDir = export_dir;
+      state.IndexList = &index;
+      Convert(state, host, setup);
+    }
+    host.SetSlotMark(row.slot, SlotMark::Passed);
+  }
+}
+
+bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter) {
+  if (converter) return false;
+  host.AppendLog(ConverterNotFoundLine());
+  host.SetProgress(host.ProgressMax());
+  host.SetProgressError();
+  return true;
+}
+
+}  // namespace
+
+void Button1Click(RunHost& host, RunState& state, const RunEnvironment& env) {
+  const std::optional<std::string> converter = FindConverter(env.converter_folder, env.search_path);
+  if (ConverterMissing(host, converter)) return;
+
+  IndexLines index;
+  const std::string export_dir = env.program_folder + host.ExportName();
+  if (!DirectoryExists(export_dir))
+    ForceDirectories(export_dir);  // a failure shows at the first write
+  host.SetCommandsEnabled(false);
+  host.AppendLog(kConvertingLine);
+  state.ConvertFailed = false;
+  // A steady clock: a clock change during the run cannot bend the elapsed time.
+  const auto start = std::chrono::steady_clock::now();
+
+  const ConvertSetup setup{*converter, env.temp_folder, env.log_converter_output};
+  try {
+    ConvertFilledSlots(host, state, export_dir, index, setup);
+    SaveIndexFile(export_dir + kPathSeparator + kIndexFileName, index);
+  } catch (...) {
+    // Give the window back before the error reaches the error report, or
+    // Convert and Reset would stay disabled until the program ends. No index
+    // file and no closing lines: the run did not finish.
+    state.IndexList = nullptr;
+    SetAllMarksPlain(host);
+    host.SetCommandsEnabled(true);
+    throw;
+  }
+  state.IndexList = nullptr;  // the list ends with the run; leave nothing dangling
+
+  SetAllMarksPlain(host);
+  host.SetProgress(host.ProgressMax());
+  if (state.ConvertFailed) {
+    host.SetProgressError();
+    host.AppendLog(kErrorLine);
+  } else {
+    host.AppendLog(kDoneLine);
+  }
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  host.AppendLog(FormatElapsedTime(elapsed, UserLongTimeFormat()));
+  host.SetCommandsEnabled(true);
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,59 @@
+// CliHost: the RunHost of the command line. Log lines go to standard output
+// as the window's log would show them, the progress bar to standard error
+// when that is a terminal; slots, export name and options come from the
+// command line and stay fixed; an interrupt surfaces at the next event pump.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "app/run_host.h"
+#include "app/slot_table.h"
+
+namespace orlanvex::cli {
+
+struct CliSettings {
+  std::array<std::string, kSlotCount> slot_texts;  // index slot - 1; a caption when not given
+  std::string export_name;
+  bool gif_copy = false;
+  bool near_black = true;
+  bool progress_bar = false;  // draw the bar on standard error
+};
+
+class CliHost : public RunHost {
+ public:
+  explicit CliHost(CliSettings settings) : settings_(std::move(settings)) {}
+
+  // Whether the bar was switched to its error state: the run failed somewhere.
+  bool ProgressError() const { return progress_error_; }
+
+  std::string SlotPathText(int slot) override { return settings_.slot_texts.at(slot - 1); }
+  void SetSlotMark(int, SlotMark) override {}
+  std::string ExportName() override { return settings_.export_name; }
+  void SetCommandsEnabled(bool) override {}
+  void AppendLog(const std::string& text) override;
+  int ProgressMax() override { return kProgressMax; }
+  void SetProgress(int position) override;
+  void SetProgressError() override;
+  bool GifCopyOption() override { return settings_.gif_copy; }
+  bool NearBlackOption() override { return settings_.near_black; }
+  void ShowSprite(const Surface32&) override {}
+  void BlankPreview() override {}
+  void PumpEvents() override;  // raises RunCancelled once SIGINT or SIGTERM came
+
+  // Ends the bar's line on standard error, if one was drawn.
+  void FinishProgressBar();
+
+ private:
+  static constexpr int kProgressMax = 65;
+  void DrawBar();
+  void EraseBar();
+
+  CliSettings settings_;
+  int position_ = 0;
+  bool progress_error_ = false;
+  bool bar_drawn_ = false;
+};
+
+}  // namespace orlanvex::cli

@@ -1,0 +1,35 @@
+// The command line of orlanvex-cli, parsed with CLI11: one option per slot
+// (named by its GIF name), the export folder and the two run options.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/slot_table.h"
+
+namespace orlanvex::cli {
+
+struct CliOptions {
+  std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
+  std::string export_folder = "Export";
+  bool gif_copy = false;
+  bool near_black = true;
+  bool quiet = false;
+};
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRunFailed = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitError = 3;
+
+// Parses argv. Returns the options, or the exit status when the program is
+// to end here: 0 after --help or --version, kExitUsage after a usage error
+// (its message already on standard error).
+struct ParseOutcome {
+  std::optional<CliOptions> options;
+  int exit_status = kExitDone;
+};
+ParseOutcome ParseCommandLine(int argc, char** argv);
+
+}  // namespace orlanvex::cli

@@ -1,0 +1,85 @@
+#include "platform/strftime_time_format.h"
+
+#include <cctype>
+#include <optional>
+#include <vector>
+
+namespace orlanvex {
+
+namespace {
+
+// One piece of a format: a conversion (its letter and flag) or literal text.
+struct Piece {
+  char conversion = 0;  // 0 for literal text
+  char flag = 0;        // '-', '_', '0', '^', '#' or 0
+  std::string text;     // the literal text
+};
+
+// Splits fmt into pieces; %T, %R and %r are expanded to what they stand for,
+// the E and O modifiers and field widths are dropped.
+void Split(std::string_view fmt, std::string_view t_fmt_ampm, std::vector<Piece>& out,
+           int depth = 0) {
+  for (std::size_t i = 0; i < fmt.size(); ++i) {
+    if (fmt[i] != '%' || i + 1 >= fmt.size()) {
+      if (out.empty() || out.back().conversion != 0) out.push_back({});
+      out.back().text += fmt[i];
+      continue;
+    }
+    Piece piece;
+    ++i;
+    if (std::string_view("-_0^#").find(fmt[i]) != std::string_view::npos && i + 1 < fmt.size()) {
+      piece.flag = fmt[i++];
+    }
+    while (i + 1 < fmt.size() &&
+           (std::isdigit(static_cast<unsigned char>(fmt[i])) || fmt[i] == 'E' || fmt[i] == 'O')) {
+      ++i;
+    }
+    piece.conversion = fmt[i];
+    if (piece.conversion == 'T') {
+      Split("%H:%M:%S", t_fmt_ampm, out, depth);
+    } else if (piece.conversion == 'R') {
+      Split("%H:%M", t_fmt_ampm, out, depth);
+    } else if (piece.conversion == 'r' && depth == 0) {
+      Split(t_fmt_ampm, t_fmt_ampm, out, depth + 1);
+    } else if (piece.conversion == '%') {
+      if (out.empty() || out.back().conversion != 0) out.push_back({});
+      out.back().text += '%';
+    } else {
+      out.push_back(piece);
+    }
+  }
+}
+
+bool IsHour(char c) {
+  return c == 'H' || c == 'I' || c == 'k' || c == 'l';
+}
+
+}  // namespace
+
+LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm,
+                                          std::string am, std::string pm) {
+  std::vector<Piece> pieces;
+  Split(t_fmt, t_fmt_ampm, pieces);
+  LongTimeFormat format;
+  format.am = std::move(am);
+  format.pm = std::move(pm);
+  std::optional<std::size_t> hour, marker;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const char c = pieces[i].conversion;
+    if (IsHour(c) && !hour) hour = i;
+    if ((c == 'p' || c == 'P') && !marker) marker = i;
+  }
+  if (!hour) return format;  // no hour at all: keep the plain 24-hour defaults
+  const Piece& h = pieces[*hour];
+  format.twelve_hour = h.conversion == 'I' || h.conversion == 'l';
+  format.marker_first = format.twelve_hour && marker && *marker < *hour;
+  const bool zero_by_default = h.conversion == 'H' || h.conversion == 'I';
+  format.leading_zero_hours = h.flag == '0' || (zero_by_default && h.flag != '-' && h.flag != '_');
+  if (*hour + 2 < pieces.size() && pieces[*hour + 1].conversion == 0 &&
+      pieces[*hour + 2].conversion == 'M') {
+    format.separator = pieces[*hour + 1].text;
+  }
+  return format;
+}
+
+}  // namespace orlanvex

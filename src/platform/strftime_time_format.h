@@ -1,0 +1,20 @@
+// Reading a strftime-style time format (what POSIX locales give through
+// nl_langinfo) as the long time format the elapsed-time line is composed from.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/locale_time.h"
+
+namespace orlanvex {
+
+// t_fmt is the locale's time format; t_fmt_ampm stands in for a %r in it.
+// Twelve-hour when the hour is %I or %l; the marker comes first when %p (or
+// %P) stands before the hour; leading zeros for %H and %I unless a '-' or '_'
+// flag drops them (%k and %l have none, a '0' flag gives them); the separator
+// is the text between the hour and the minutes, ":" when there is none.
+LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm,
+                                          std::string am, std::string pm);
+
+}  // namespace orlanvex

@@ -1,0 +1,124 @@
+// The elapsed-time line: its composition from a long time format, and the
+// long time format read from strftime-style locale data.
+#include "platform/locale_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/strftime_time_format.h"
+
+namespace orlanvex {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds Hms(int h, int m, int s, int ms = 0) {
+  return milliseconds(((h * 60LL + m) * 60 + s) * 1000 + ms);
+}
+
+LongTimeFormat Fmt(bool twelve, bool first, bool zero, std::string sep = ":", std::string am = "AM",
+                   std::string pm = "PM") {
+  return LongTimeFormat{twelve, first, zero, std::move(sep), std::move(am), std::move(pm)};
+}
+
+struct CompositionCase {
+  milliseconds elapsed;
+  LongTimeFormat format;
+  const char* expected;
+};
+
+TEST(FormatElapsedTime, ComposesTheLocalesParts) {
+  const CompositionCase cases[] = {
+      {Hms(0, 2, 17), Fmt(false, false, false), "0:02:17"},
+      {Hms(0, 2, 17), Fmt(true, false, false), "12:02:17 AM"},
+      {Hms(0, 2, 17), Fmt(true, true, false, ":", "dop.", "odp."), "dop. 12:02:17"},
+      {Hms(0, 2, 17), Fmt(false, false, true), "00:02:17"},
+      {Hms(0, 2, 17, 999), Fmt(false, false, false), "0:02:17"},  // milliseconds cut off
+      {Hms(13, 5, 9), Fmt(true, false, false), "1:05:09 PM"},
+      {Hms(13, 5, 9), Fmt(true, false, true), "01:05:09 PM"},
+      {Hms(12, 0, 0), Fmt(true, false, false), "12:00:00 PM"},
+      {Hms(11, 59, 59), Fmt(true, false, false), "11:59:59 AM"},
+      {Hms(13, 5, 9), Fmt(false, false, false), "13:05:09"},
+      {Hms(7, 5, 9), Fmt(false, false, true, "."), "07.05.09"},
+      {Hms(7, 5, 9), Fmt(false, false, false, "시 "), "7시 05시 09"},
+      {Hms(25, 0, 3), Fmt(false, false, false), "1:00:03"},  // a day or more wraps
+      {Hms(24, 0, 0), Fmt(true, false, false), "12:00:00 AM"},
+      {Hms(9, 0, 0), Fmt(true, true, false, ":", "", ""), "9:00:00"},  // no marker text
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatElapsedTime(c.elapsed, c.format), c.expected) << c.expected;
+  }
+}
+
+struct ParseCase {
+  const char* t_fmt;
+  const char* t_fmt_ampm;
+  bool twelve, first, zero;
+  const char* separator;
+};
+
+TEST(LongTimeFormatFromStrftime, ReadsClockMarkerZerosAndSeparator) {
+  const ParseCase cases[] = {
+      {"%H:%M:%S", "%I:%M:%S %p", false, false, true, ":"},  // C
+      {"%T", "", false, false, true, ":"},                   // de_DE
+      {"%r", "%I:%M:%S %p", true, false, true, ":"},         // en_US
+      {"%l:%M:%S %p", "", true, false, false, ":"},
+      {"%p %I시 %M분 %S초", "", true, true, true, "시 "},  // ko_KR, marker first
+      {"%H.%M.%S", "", false, false, true, "."},           // fi_FI
+      {"%k:%M:%S", "", false, false, false, ":"},
+      {"%-H:%M:%S", "", false, false, false, ":"},
+      {"%-I:%M:%S %p", "", true, false, false, ":"},
+      {"%0k:%M", "", false, false, true, ":"},
+      {"%OH:%OM:%OS", "", false, false, true, ":"},
+      {"%R", "", false, false, true, ":"},
+      {"%Hh%Mm%Ss", "", false, false, true, "h"},
+      {"%M:%S", "", false, false, false, ":"},  // no hour: the defaults
+  };
+  for (const auto& c : cases) {
+    const LongTimeFormat f = LongTimeFormatFromStrftime(c.t_fmt, c.t_fmt_ampm, "AM", "PM");
+    EXPECT_EQ(f.twelve_hour, c.twelve) << c.t_fmt;
+    EXPECT_EQ(f.marker_first, c.first) << c.t_fmt;
+    EXPECT_EQ(f.leading_zero_hours, c.zero) << c.t_fmt;
+    EXPECT_EQ(f.separator, c.separator) << c.t_fmt;
+  }
+}
+
+// Sets LC_ALL for one test and puts the old value back.
+class ScopedLcAll {
+ public:
+  explicit ScopedLcAll(const char* value) {
+    if (const char* old = std::getenv("LC_ALL")) old_ = old;
+    setenv("LC_ALL", value, 1);
+  }
+  ~ScopedLcAll() {
+    if (old_) {
+      setenv("LC_ALL", old_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(UserLongTimeFormat, ReadsTheEnvironmentsLocale) {
+  ScopedLcAll c_locale("C");
+  const LongTimeFormat f = UserLongTimeFormat();
+  EXPECT_FALSE(f.twelve_hour);
+  EXPECT_TRUE(f.leading_zero_hours);
+  EXPECT_EQ(f.separator, ":");
+  EXPECT_EQ(FormatElapsedTime(Hms(0, 2, 17), f), "00:02:17");
+}
+
+TEST(UserLongTimeFormat, AnUnknownLocaleFallsBackToC) {
+  ScopedLcAll missing("xx_NOWHERE.UTF-8");
+  const LongTimeFormat f = UserLongTimeFormat();
+  EXPECT_FALSE(f.twelve_hour);
+  EXPECT_EQ(f.separator, ":");
+}
+
+}  // namespace
+}  // namespace orlanvex
