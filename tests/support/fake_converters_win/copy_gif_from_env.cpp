@@ -7,6 +7,6 @@ int main() {
   wchar_t gif[MAX_PATH * 4];
   const DWORD size = GetEnvironmentVariableW(L"ORLANVEX_FAKE_GIF", gif, MAX_PATH * 4);
   if (arguments.empty() || size == 0 || size >= MAX_PATH * 4) return 1;
-  fake::WriteRaw("fake converter: " + fake::Utf8(gif) + "\n");
+  fake::WriteRaw("fake converter: writing the GIF\n");
   return CopyFileW(gif, arguments.back().c_str(), FALSE) ? 0 : 1;
 }
