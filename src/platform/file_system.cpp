@@ -8,15 +8,13 @@
 
 #include "platform/error.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace orlanvex {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* kPartSuffix = ".part";
-
-}  // namespace
 
 fs::path ToFsPath(const std::string& utf8) {
   return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -53,12 +51,47 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
   return fs::copy_file(ToFsPath(from), ToFsPath(to), fs::copy_options::overwrite_existing, ec);
 }
 
+namespace {
+
+constexpr const char* kPartSuffix = ".part";
+
+// Binary, so no line end is changed and nothing is put in front; on Windows
+// through the UTF-16 name, since fopen would read the path as ANSI text.
+std::FILE* OpenForWriting(const std::string& path) {
+#ifdef _WIN32
+  return _wfopen(ToFsPath(path).c_str(), L"wb");
+#else
+  return std::fopen(path.c_str(), "wb");
+#endif
+}
+
+// Gives the file at from the name to, replacing a file of that name.
+std::error_code MoveReplacing(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+  if (MoveFileExW(ToFsPath(from).c_str(), ToFsPath(to).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    return {};
+  }
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+#else
+  std::error_code ec;
+  fs::rename(ToFsPath(from), ToFsPath(to), ec);
+  return ec;
+#endif
+}
+
+void Discard(const std::string& path) {
+  std::error_code ec;
+  fs::remove(ToFsPath(path), ec);
+}
+
+}  // namespace
+
 // The bytes go into a file beside the target first, which then takes the
 // target's name: a write that fails part way (a full disk) leaves neither a
 // cut-off file nor a damaged earlier one under that name.
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = path + kPartSuffix;
-  std::FILE* file = std::fopen(part_path.c_str(), "wb");
+  std::FILE* file = OpenForWriting(part_path);
   if (file == nullptr) {
     throw Error("Cannot create file " + path + ": " + std::strerror(errno));
   }
@@ -67,13 +100,11 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const bool closed = std::fclose(file) == 0;
   if (written != bytes.size() || !closed) {
     const int reason = written != bytes.size() ? write_errno : errno;
-    std::remove(part_path.c_str());
+    Discard(part_path);
     throw Error("Cannot write file " + path + ": " + std::strerror(reason));
   }
-  std::error_code ec;
-  fs::rename(ToFsPath(part_path), ToFsPath(path), ec);
-  if (ec) {
-    std::remove(part_path.c_str());
+  if (const std::error_code ec = MoveReplacing(part_path, path)) {
+    Discard(part_path);
     throw Error("Cannot write file " + path + ": " + ec.message());
   }
 }
