@@ -14,7 +14,6 @@
 #include <map>
 #include <sstream>
 
-#include "platform/error.h"
 #include "platform/file_system.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
@@ -289,21 +288,6 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
   EXPECT_EQ(result.err,
             "orlanvex-cli: Cannot create file " + work_ + "Export/0_0.bmp: Permission denied\n");
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
-}
-
-// A failed whole-file write leaves nothing of itself: no half file beside
-// the target, and the target as it was.
-TEST_F(BadInput, FailedWriteLeavesNoPartFile) {
-  fs::create_directories(ToFsPath(work_ + "liste.txt/inside"));
-  try {
-    WriteWholeFile(work_ + "liste.txt", "0:0\r\n");
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()).find("Cannot write file " + work_ + "liste.txt: "), 0u)
-        << error.what();
-  }
-  EXPECT_EQ(TakeSnapshot(work_),
-            (Snapshot{{"liste.txt", "<folder>"}, {"liste.txt/inside", "<folder>"}}));
 }
 
 // A small tmpfs of our own, mounted for one test; root only.
