@@ -1,33 +1,31 @@
 #include "cli/interrupt.h"
 
-#include <signal.h>
+#include <atomic>
 
-#include <csignal>
+#include "platform/interrupts.h"
 
 namespace orlanvex::cli {
 
 namespace {
 
-// A signal handler can only leave a note; this is the one place for it.
-volatile std::sig_atomic_t pending_signal = 0;
+// A signal handler (or Windows's console control thread) can only leave a
+// note; this is the one place for it. Lock-free, so both may write it.
+std::atomic<int> pending_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void NoteSignal(int signal_number) {
-  pending_signal = signal_number;
+  pending_signal.store(signal_number);
 }
 
 }  // namespace
 
+// The pump looks at the note within one poll.
 void InstallInterruptHandlers() {
-  struct sigaction action = {};
-  action.sa_handler = NoteSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;  // calls go on; the pump looks at the note within one poll
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  NoteInterruptsWith(NoteSignal);
 }
 
 int PendingInterrupt() {
-  return pending_signal;
+  return pending_signal.load();
 }
 
 }  // namespace orlanvex::cli

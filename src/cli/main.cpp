@@ -1,20 +1,20 @@
 // orlanvex-cli: the conversion run without the window. The slots, the export
 // folder and the two options come from the command line; the run is the same
 // Button1Click the window's Convert button starts.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/conversion_run.h"
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/interrupt.h"
+#include "platform/console_program.h"
 #include "platform/file_system.h"
+#include "platform/temp_folder.h"
 
 namespace orlanvex::cli {
 
@@ -23,14 +23,7 @@ namespace {
 // The private folder for temp.gif, removed with whatever is left in it.
 class PrivateTempFolder {
  public:
-  PrivateTempFolder() {
-    std::error_code ec;
-    std::string pattern = FromFsPath(std::filesystem::temp_directory_path(ec) / "orlanvex-XXXXXX");
-    if (ec || mkdtemp(pattern.data()) == nullptr) {
-      throw Error(pattern + ": cannot create the temporary folder");
-    }
-    path_ = pattern;
-  }
+  PrivateTempFolder() : path_(MakePrivateTempFolder("orlanvex-")) {}
   ~PrivateTempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(ToFsPath(path_), ec);
@@ -52,7 +45,7 @@ CliSettings SettingsFrom(const CliOptions& options, const std::string& export_na
   settings.export_name = export_name;
   settings.gif_copy = options.gif_copy;
   settings.near_black = options.near_black;
-  settings.progress_bar = isatty(STDERR_FILENO) != 0;
+  settings.progress_bar = IsTerminal(stderr);
   return settings;
 }
 
@@ -69,7 +62,7 @@ RunEnvironment EnvironmentFor(const std::string& export_folder, const std::strin
     env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
   }
   env.converter_folder = ProgramFolder();
-  if (const char* path = std::getenv("PATH")) env.search_path = path;
+  if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
   env.temp_folder = temp_folder;
   env.log_converter_output = !quiet;
   return env;
@@ -101,7 +94,13 @@ int Run(const CliOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace orlanvex::cli;
-  const ParseOutcome parsed = ParseCommandLine(argc, argv);
+  orlanvex::PrepareConsoleForUtf8();
+  std::vector<std::string> arguments = orlanvex::Utf8Arguments(argc, argv);
+  std::vector<char*> utf8_argv;
+  for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
+  utf8_argv.push_back(nullptr);
+  const ParseOutcome parsed =
+      ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (!parsed.options) return parsed.exit_status;
   InstallInterruptHandlers();
   try {

@@ -15,8 +15,10 @@ namespace orlanvex {
 inline constexpr std::size_t kMaxChunk = 2400;
 inline constexpr std::chrono::milliseconds kPollInterval{100};
 
-// A chunk is UTF-8 text, cut at a zero byte; a character split by the chunk
-// limit is completed at the head of the next chunk.
+// A chunk is the text of one read of at most kMaxChunk bytes as UTF-8 (on
+// Windows converted from the OEM code page, so it may be longer in bytes),
+// cut at a zero byte; a character split by the limit is completed at the head
+// of the next chunk.
 using ChunkCallback = std::function<void(std::string_view chunk)>;
 using PumpCallback = std::function<void()>;
 

@@ -47,8 +47,22 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
   return fs::copy_file(ToFsPath(from), ToFsPath(to), fs::copy_options::overwrite_existing, ec);
 }
 
+namespace {
+
+// Binary, so no line end is changed and nothing is put in front; on Windows
+// through the UTF-16 name, since fopen would read the path as ANSI text.
+std::FILE* OpenForWriting(const std::string& path) {
+#ifdef _WIN32
+  return _wfopen(ToFsPath(path).c_str(), L"wb");
+#else
+  return std::fopen(path.c_str(), "wb");
+#endif
+}
+
+}  // namespace
+
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenForWriting(path);
   if (file == nullptr) {
     throw Error("Cannot create file " + path + ": " + std::strerror(errno));
   }

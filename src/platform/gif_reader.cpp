@@ -32,6 +32,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef _WIN32
+#include <share.h>  // _SH_DENYWR
+#endif
+
 #include "platform/file_system.h"
 #include "platform/gif_decoder.h"
 #include "platform/gif_lzw.h"

@@ -1,0 +1,27 @@
+// What a console program takes from the system it starts on: its arguments
+// and environment as UTF-8, whether a stream is a terminal, and a console
+// that shows UTF-8 text. On POSIX all of it is there as it stands; Windows
+// hands arguments and environment out as ANSI text unless asked in UTF-16.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orlanvex {
+
+// The program's arguments, its own name first.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+std::optional<std::string> EnvironmentVariable(const std::string& name);
+
+bool IsTerminal(std::FILE* stream);
+
+// Makes a console show the UTF-8 text written to it, escape sequences
+// included, and has standard output and standard error pass every byte as it
+// stands (Windows's text mode would make a converter's CR LF into CR CR LF);
+// nothing where the terminal does so already.
+void PrepareConsoleForUtf8();
+
+}  // namespace orlanvex

@@ -1,0 +1,161 @@
+// CapturedProcess on Windows: CreateProcessW on a quoted command line, hidden,
+// with standard output and standard error on the write end of an anonymous
+// pipe and standard input the NUL device. The pipe's read end is ours alone:
+// the child inherits only what it writes to and reads from.
+#include <windows.h>
+
+#include "platform/process.h"
+#include "platform/wide_text.h"
+#include "platform/windows_command_line.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr DWORD kStartupFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW;  // 0x101
+constexpr DWORD kCreationFlags = NORMAL_PRIORITY_CLASS;                       // 0x20
+constexpr DWORD kPipeDefaultSize = 0;
+// TerminateProcess only begins the end; this long is waited for it to finish.
+constexpr DWORD kTerminateWaitMs = 5000;
+
+void CloseIfOpen(HANDLE& handle) {
+  if (handle != nullptr && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  handle = nullptr;
+}
+
+// One record for the pipe, the NUL device, the process and the thread.
+SECURITY_ATTRIBUTES InheritableAttributes() {
+  SECURITY_ATTRIBUTES attributes{};
+  attributes.nLength = sizeof attributes;
+  attributes.lpSecurityDescriptor = nullptr;
+  attributes.bInheritHandle = TRUE;
+  return attributes;
+}
+
+}  // namespace
+
+struct CapturedProcess::Handles {
+  HANDLE process = nullptr;
+  HANDLE thread = nullptr;
+  HANDLE read_end = nullptr;    // ours, not inherited
+  HANDLE write_end = nullptr;   // the child's output; kept open by us until Close()
+  HANDLE null_input = nullptr;  // the child's input; ours is closed once it has started
+
+  bool Ended() const { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
+
+  void CloseAll() {
+    CloseIfOpen(process);
+    CloseIfOpen(thread);
+    CloseIfOpen(read_end);
+    CloseIfOpen(write_end);
+    CloseIfOpen(null_input);
+  }
+};
+
+namespace {
+
+// The pipe, with the read end taken back from inheritance, and the NUL
+// device; false (and nothing open) when any of it fails.
+bool MakeChildHandles(HANDLE& read_end, HANDLE& write_end, HANDLE& null_input,
+                      SECURITY_ATTRIBUTES& attributes) {
+  if (!CreatePipe(&read_end, &write_end, &attributes, kPipeDefaultSize)) return false;
+  null_input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &attributes,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (null_input == INVALID_HANDLE_VALUE ||
+      !SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0)) {
+    CloseIfOpen(read_end);
+    CloseIfOpen(write_end);
+    CloseIfOpen(null_input);
+    return false;
+  }
+  return true;
+}
+
+STARTUPINFOW HiddenStartup(HANDLE input, HANDLE output) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = kStartupFlags;
+  startup.wShowWindow = SW_HIDE;
+  startup.hStdInput = input;
+  startup.hStdOutput = output;
+  startup.hStdError = output;
+  return startup;
+}
+
+}  // namespace
+
+std::unique_ptr<CapturedProcess> CapturedProcess::Start(const std::string& program,
+                                                        const std::vector<std::string>& arguments) {
+  auto handles = std::make_unique<Handles>();
+  SECURITY_ATTRIBUTES attributes = InheritableAttributes();
+  if (!MakeChildHandles(handles->read_end, handles->write_end, handles->null_input, attributes)) {
+    return nullptr;
+  }
+
+  STARTUPINFOW startup = HiddenStartup(handles->null_input, handles->write_end);
+  // CreateProcessW may write into the command line, so it gets a buffer of its own.
+  std::wstring command_line = Utf8ToWide(WindowsCommandLine(program, arguments));
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, command_line.data(), &attributes, &attributes, TRUE, kCreationFlags,
+                      nullptr, nullptr, &startup, &started)) {
+    handles->CloseAll();
+    return nullptr;
+  }
+  handles->process = started.hProcess;
+  handles->thread = started.hThread;
+  CloseIfOpen(handles->null_input);  // the child has its own copy
+  return std::unique_ptr<CapturedProcess>(new CapturedProcess(std::move(handles)));
+}
+
+CapturedProcess::CapturedProcess(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+
+CapturedProcess::~CapturedProcess() {
+  Close();
+}
+
+CapturedProcess::WaitResult CapturedProcess::Wait(std::chrono::milliseconds limit) {
+  if (handles_->process == nullptr) return WaitResult::kFailed;
+  const DWORD ms = limit.count() <= 0 ? 0 : static_cast<DWORD>(limit.count());
+  switch (WaitForSingleObject(handles_->process, ms)) {
+    case WAIT_TIMEOUT:
+      return WaitResult::kTimedOut;
+    case WAIT_OBJECT_0:
+      return WaitResult::kEnded;
+    default:
+      return WaitResult::kFailed;
+  }
+}
+
+std::size_t CapturedProcess::BytesWaiting() {
+  DWORD waiting = 0;
+  if (handles_->read_end == nullptr ||
+      !PeekNamedPipe(handles_->read_end, nullptr, 0, nullptr, &waiting, nullptr)) {
+    return 0;
+  }
+  return waiting;
+}
+
+std::size_t CapturedProcess::Read(char* into, std::size_t size) {
+  DWORD got = 0;
+  if (handles_->read_end == nullptr ||
+      !ReadFile(handles_->read_end, into, static_cast<DWORD>(size), &got, nullptr)) {
+    return 0;
+  }
+  return got;
+}
+
+// Windows has no polite stop for a console program that has no console of
+// its own to receive Ctrl+C; the converter is ended outright.
+void CapturedProcess::Terminate() {
+  if (handles_->process == nullptr || handles_->Ended()) return;
+  TerminateProcess(handles_->process, 1);
+  WaitForSingleObject(handles_->process, kTerminateWaitMs);
+}
+
+void CapturedProcess::Close() {
+  if (!handles_) return;
+  if (handles_->process != nullptr && !handles_->Ended()) Terminate();
+  handles_->CloseAll();  // process, thread, read end, write end
+}
+
+}  // namespace orlanvex

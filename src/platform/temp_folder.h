@@ -1,0 +1,13 @@
+// A new folder of our own in the system's temporary folder, made under a
+// unique name so that no other program shares it (mkdtemp on POSIX).
+#pragma once
+
+#include <string>
+
+namespace orlanvex {
+
+// The folder's path without a trailing separator; raises Error naming the
+// temporary folder and the reason when none can be made.
+std::string MakePrivateTempFolder(const std::string& name_prefix);
+
+}  // namespace orlanvex

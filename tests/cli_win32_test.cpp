@@ -1,0 +1,110 @@
+// orlanvex-cli.exe run whole under Wine: copied with a fake ffmpeg.exe beside
+// it into a folder whose name has spaces and Czech letters, the fake handing
+// over a prepared GIF as its output.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
+#include "support/elapsed_line.h"
+#include "support/gif_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrames = 24;  // eight blocks of three frames: 15 sprites
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(ToFsPath(path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Purple with a green bar whose width grows with the frame.
+void WriteUnitGif(const std::string& path) {
+  GifSpec spec;
+  spec.screen_width = 24;
+  spec.screen_height = 10;
+  spec.global_table = {{255, 0, 255}, {0, 200, 0}};
+  for (int f = 0; f < kFrames; ++f) {
+    GifFrameSpec frame = SolidFrame(24, 10, 0);
+    for (int x = 2; x < 3 + f; ++x) frame.indices[4 * 24 + x] = 1;
+    spec.frames.push_back(frame);
+  }
+  WriteGifFile(path, spec);
+}
+
+class CliWin32 : public testing::Test {
+ protected:
+  void SetUp() override {
+    bin_ = root_.Folder() + "Hry a módy" + kPathSeparator + "Orlanvex ěščř" + kPathSeparator;
+    work_ = root_.Folder() + "Práce s mezerou" + kPathSeparator;
+    ASSERT_TRUE(ForceDirectories(bin_));
+    ASSERT_TRUE(ForceDirectories(work_));
+    cli_ = bin_ + "orlanvex-cli.exe";
+    ASSERT_TRUE(CopyFileReplacing(ORLANVEX_CLI_PATH, cli_));
+    gif_ = root_.Folder() + "připravený.gif";
+    WriteUnitGif(gif_);
+    flic_ = work_ + "chůze vojáka.flc";
+    WriteWholeFile(flic_, "not read by the fake");
+    SetEnvironmentVariableW(L"ORLANVEX_FAKE_GIF", Utf8ToWide(gif_).c_str());
+  }
+  void TearDown() override { SetEnvironmentVariableW(L"ORLANVEX_FAKE_GIF", nullptr); }
+
+  ProgramResult Cli(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv = {cli_};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunProgram(argv, {std::nullopt, work_});
+  }
+
+  TempDir root_;
+  std::string bin_, work_, cli_, gif_, flic_;
+};
+
+TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
+  ASSERT_TRUE(CopyFileReplacing(
+      std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env.exe",
+      bin_ + "ffmpeg.exe"));
+  const ProgramResult result = Cli({"--walk", flic_, "--gif"});
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+
+  const std::string head =
+      "Converting ... | Převádim ...\nfake converter: writing the GIF\n\nDone. | Hotovo.\n";
+  ASSERT_TRUE(result.out.starts_with(head)) << result.out;
+  const std::string last = result.out.substr(head.size());
+  EXPECT_TRUE(last.ends_with("\n") && IsElapsedLine(last.substr(0, last.size() - 1))) << last;
+
+  const std::string export_dir = work_ + "Export" + kPathSeparator;
+  for (int sprite = 0; sprite < 5; ++sprite) {
+    for (int n = 0; n < 3; ++n) {
+      const std::string name = std::to_string(sprite) + "_" + std::to_string(n) + ".bmp";
+      EXPECT_TRUE(FileExists(export_dir + name)) << name;
+    }
+  }
+  const std::string index = ReadBytes(export_dir + "liste.txt");
+  EXPECT_TRUE(index.starts_with("0:0\r\nCenterX:")) << index;  // no byte-order mark
+  EXPECT_TRUE(index.ends_with("\r\nCenterY:0\r\n"));
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\r'), 45);
+  EXPECT_TRUE(FileExists(work_ + "Export_GIF" + kPathSeparator + "walk.gif"));
+}
+
+TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {
+  const ProgramResult result = Cli({"--walk", flic_});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out, "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!\n");
+  EXPECT_FALSE(DirectoryExists(work_ + "Export"));
+}
+
+}  // namespace
+}  // namespace orlanvex::test

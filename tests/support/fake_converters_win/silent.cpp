@@ -1,0 +1,4 @@
+// Writes nothing and ends.
+int main() {
+  return 0;
+}
