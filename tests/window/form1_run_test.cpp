@@ -277,17 +277,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](const Glimpse& g) { return g.preview_shows_sprite; }}),
     [](const ::testing::TestParamInfo<CloseMoment>& info) { return info.param.name; });
 
-TEST_F(Form1Run, MovedTempFolderIsLoggedOnce) {
+TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = temp.Folder();
   env.run.search_path = "";
-  env.temp_moved = true;
+  env.folders_moved = true;
   TForm1 moved(env);
   Control<QPushButton>(moved, "Button1")->click();
   Control<QPushButton>(moved, "Button1")->click();
-  const QString line = QString::fromStdString(TempMovedLogLine(temp.Folder()));
+  const QString line = QString::fromStdString(FoldersMovedLogLine(env.run));
   EXPECT_EQ(Control<QPlainTextEdit>(moved, "Memo")->toPlainText().split('\n').count(line), 1);
 }
 

@@ -1,12 +1,16 @@
-// Where the window's run keeps temp.gif: the program folder, or the user's
-// data folder when the program folder cannot be written.
+// Where the window's run puts the export folder and temp.gif: the program
+// folder, or the user's home and data folder when the program folder cannot
+// be written (an installed program).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "app/conversion_run.h"
 #include "app/window/window_environment.h"
 #include "platform/file_system.h"
+#include "support/flic_writer.h"
+#include "support/recording_host.h"
 #include "support/temp_dir.h"
 #include "window_test_support.h"
 
@@ -21,30 +25,61 @@ TEST(WindowEnvironment, WritableProgramFolderHoldsTempGif) {
   EXPECT_EQ(env.run.converter_folder, program.Folder());
   EXPECT_EQ(env.run.temp_folder, program.Folder());
   EXPECT_EQ(env.run.search_path, "/usr/bin:/bin");
-  EXPECT_FALSE(env.temp_moved);
+  EXPECT_FALSE(env.folders_moved);
 }
 
-// A read-only folder where the permissions bind; root writes anywhere, so
-// there a missing folder stands in for it.
-TEST(WindowEnvironment, UnwritableProgramFolderSendsTempGifHome) {
-  TempDir program, home;
-  std::string folder = program.Folder();
-  const bool as_root = geteuid() == 0;
-  if (as_root) {
-    folder += "missing/";
-  } else {
-    std::filesystem::permissions(
-        program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+// A read-only program folder, where the permissions bind; root writes
+// anywhere, so there a missing folder stands in for it.
+class ReadOnlyProgramFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = program.Folder();
+    if (geteuid() == 0) {
+      folder += "missing/";
+    } else {
+      std::filesystem::permissions(
+          program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
   }
-  const WindowEnvironment env = MakeWindowEnvironment(folder, home.path().string(), nullptr);
-  if (!as_root) std::filesystem::permissions(program.path(), std::filesystem::perms::owner_all);
+  void TearDown() override {
+    std::filesystem::permissions(program.path(), std::filesystem::perms::owner_all);
+  }
+  TempDir program, home;
+  std::string folder;
+};
 
-  EXPECT_EQ(env.run.program_folder, folder);
+TEST_F(ReadOnlyProgramFolder, ExportGoesHomeAndTempGifToTheDataFolder) {
+  const WindowEnvironment env = MakeWindowEnvironment(folder, home.path().string(), nullptr);
+  EXPECT_EQ(env.run.program_folder, home.Folder());
+  EXPECT_EQ(env.run.converter_folder, folder);  // the converter is still looked for beside it
   EXPECT_EQ(env.run.temp_folder, home.Folder() + ".local/share/orlanvex/");
   EXPECT_TRUE(DirectoryExists(env.run.temp_folder));
   EXPECT_EQ(env.run.search_path, "");
-  EXPECT_TRUE(env.temp_moved);
-  EXPECT_NE(TempMovedLogLine(env.run.temp_folder).find(env.run.temp_folder), std::string::npos);
+  EXPECT_TRUE(env.folders_moved);
+  EXPECT_EQ(FoldersMovedLogLine(env.run),
+            "Program folder is read-only: export folders go to " + home.Folder() +
+                ", temp.gif to " + env.run.temp_folder +
+                " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home.Folder() +
+                ", temp.gif do " + env.run.temp_folder);
+}
+
+// A whole run in that environment, with the real converter from PATH: the
+// sprites land in the home folder and temp.gif is gone again.
+TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
+  const WindowEnvironment env =
+      MakeWindowEnvironment(folder, home.path().string(), "/usr/bin:/bin");
+  TempDir inputs;
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
+  RecordingHost host;
+  host.slot_texts[0] = inputs.Folder() + "walk.flc";
+  RunState state;
+  Button1Click(host, state, env.run);
+  EXPECT_FALSE(state.ConvertFailed);
+  for (const char* name : {"liste.txt", "0_0.bmp", "4_0.bmp"}) {
+    EXPECT_TRUE(FileExists(home.Folder() + "Export/" + name)) << name;
+  }
+  EXPECT_FALSE(FileExists(env.run.temp_folder + "temp.gif"));
+  EXPECT_FALSE(DirectoryExists(program.Folder() + "Export"));
 }
 
 }  // namespace

@@ -213,9 +213,9 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
   RunEnvironment run = environment_.run;
-  if (environment_.temp_moved && !temp_move_logged_) {
-    AppendLog(TempMovedLogLine(run.temp_folder));
-    temp_move_logged_ = true;
+  if (environment_.folders_moved && !folders_move_logged_) {
+    AppendLog(FoldersMovedLogLine(run));
+    folders_move_logged_ = true;
   }
   running_ = true;
   try {

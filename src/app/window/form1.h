@@ -110,7 +110,7 @@ class TForm1 : public QWidget, public RunHost {
   QColor plain_colour_;  // a path box's background outside runs
 
   WindowEnvironment environment_;
-  bool temp_move_logged_ = false;
+  bool folders_move_logged_ = false;
   RunState state_;  // the run-wide state, for the life of the program
 
   bool running_ = false;
