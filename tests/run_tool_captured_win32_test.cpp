@@ -11,6 +11,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
+#include "support/captured_run.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
@@ -26,24 +27,8 @@ DWORD OpenHandleCount() {
   return count;
 }
 
-// What one run handed out: every chunk, and the number of pumps before it.
-struct Capture {
-  std::vector<std::string> chunks;
-  std::vector<int> pumps_before_chunk;
-  int pumps = 0;
-};
-
-Capture CaptureRun(const std::string& program, const std::vector<std::string>& arguments = {}) {
-  Capture capture;
-  RunToolCaptured(
-      program, arguments,
-      [&](std::string_view chunk) {
-        capture.chunks.emplace_back(chunk);
-        capture.pumps_before_chunk.push_back(capture.pumps);
-      },
-      [&] { ++capture.pumps; });
-  return capture;
-}
+using test::Capture;
+using test::CaptureRun;
 
 struct ChunkCase {
   const char* fake;
