@@ -12,11 +12,11 @@ namespace orlanvex {
 using IndexLines = std::vector<std::string>;
 
 struct RunState {
-  std::uint8_t AnimNumber = 0;     // of the slot being converted: 0, 5, ..., 60
-  std::string SourcePath;          // the slot's FLIC file, as its path box holds it
-  std::string ExportDir;           // program folder + export name
-  IndexLines* IndexList = nullptr; // the run's index list; Convert only appends
-  bool ConvertFailed = false;      // set by Convert on a reported failure
+  std::uint8_t AnimNumber = 0;      // of the slot being converted: 0, 5, ..., 60
+  std::string SourcePath;           // the slot's FLIC file, as its path box holds it
+  std::string ExportDir;            // program folder + export name
+  IndexLines* IndexList = nullptr;  // the run's index list; Convert only appends
+  bool ConvertFailed = false;       // set by Convert on a reported failure
 };
 
 }  // namespace orlanvex

@@ -10,11 +10,11 @@
 namespace orlanvex {
 
 struct AnimationSlot {
-  int slot;                       // 1..13
-  std::string_view SlotCaption;   // the path box's text while unfilled
-  std::string_view DialogTitle;   // the picker's dialog title
-  std::uint8_t AnimNumber;        // 5 * (slot - 1); sprite numbers AnimNumber + 0..4
-  std::string_view GifName;       // base name of the slot's GIF copy
+  int slot;                      // 1..13
+  std::string_view SlotCaption;  // the path box's text while unfilled
+  std::string_view DialogTitle;  // the picker's dialog title
+  std::uint8_t AnimNumber;       // 5 * (slot - 1); sprite numbers AnimNumber + 0..4
+  std::string_view GifName;      // base name of the slot's GIF copy
 };
 
 inline constexpr int kSlotCount = 13;

@@ -11,8 +11,8 @@
 namespace orlanvex {
 
 struct ConvertSetup {
-  std::string converter_path;  // full path of the converter to start
-  std::string temp_folder;     // holds temp.gif; ends with kPathSeparator
+  std::string converter_path;        // full path of the converter to start
+  std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
   bool log_converter_output = true;  // the command line's --quiet turns it off
 };
 

@@ -13,9 +13,17 @@ constexpr Argb kOpaqueBlack = 0xFF000000;
 constexpr Argb MakeArgb(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
   return (Argb{a} << 24) | (Argb{r} << 16) | (Argb{g} << 8) | Argb{b};
 }
-constexpr std::uint8_t RedOf(Argb c) { return (c >> 16) & 0xFF; }
-constexpr std::uint8_t GreenOf(Argb c) { return (c >> 8) & 0xFF; }
-constexpr std::uint8_t BlueOf(Argb c) { return c & 0xFF; }
-constexpr std::uint8_t AlphaOf(Argb c) { return (c >> 24) & 0xFF; }
+constexpr std::uint8_t RedOf(Argb c) {
+  return (c >> 16) & 0xFF;
+}
+constexpr std::uint8_t GreenOf(Argb c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr std::uint8_t BlueOf(Argb c) {
+  return c & 0xFF;
+}
+constexpr std::uint8_t AlphaOf(Argb c) {
+  return (c >> 24) & 0xFF;
+}
 
 }  // namespace orlanvex

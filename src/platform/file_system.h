@@ -17,7 +17,7 @@ inline constexpr char kPathSeparator = '/';
 std::filesystem::path ToFsPath(const std::string& utf8);
 std::string FromFsPath(const std::filesystem::path& path);
 
-bool FileExists(const std::string& path);       // a regular file; a folder does not count
+bool FileExists(const std::string& path);  // a regular file; a folder does not count
 bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);  // with every missing parent
 bool DeleteFileAt(const std::string& path);

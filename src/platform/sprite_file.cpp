@@ -39,8 +39,9 @@ std::vector<std::uint8_t> EncodeSpriteFile(const Surface32& sprite) {
   PutU32(out, kSpriteHeaderSize);
   PutU32(out, kInfoHeaderSize);
   PutU32(out, w);
-  PutU32(out, static_cast<std::uint32_t>(-static_cast<std::int32_t>(h)));  // negative: top row first
-  PutU16(out, 1);                                                         // planes
+  PutU32(out,
+         static_cast<std::uint32_t>(-static_cast<std::int32_t>(h)));  // negative: top row first
+  PutU16(out, 1);                                                     // planes
   PutU16(out, kBitsPerPixel);
   PutU32(out, 0);  // no compression
   PutU32(out, pixel_bytes);

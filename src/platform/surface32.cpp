@@ -7,11 +7,17 @@
 
 namespace orlanvex {
 
-Surface32::Surface32(int width, int height) { SetSize(width, height); }
+Surface32::Surface32(int width, int height) {
+  SetSize(width, height);
+}
 
-void Surface32::SetWidth(int width) { SetSize(width, height_); }
+void Surface32::SetWidth(int width) {
+  SetSize(width, height_);
+}
 
-void Surface32::SetHeight(int height) { SetSize(width_, height); }
+void Surface32::SetHeight(int height) {
+  SetSize(width_, height);
+}
 
 void Surface32::SetSize(int width, int height) {
   width_ = std::max(width, 0);
@@ -34,7 +40,9 @@ void Surface32::SetPixel(int x, int y, Argb colour) {
   pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
 }
 
-void Surface32::Clear(Argb colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+void Surface32::Clear(Argb colour) {
+  std::fill(pixels_.begin(), pixels_.end(), colour);
+}
 
 void Surface32::AssignIndexed(const IndexedBitmap& bitmap) {
   SetSize(bitmap.width, bitmap.height);
@@ -62,14 +70,14 @@ bool Inside(const PixelRect& r, const Surface32& s) {
 void Surface32::CopyRect(const Surface32& src, const PixelRect& src_rect,
                          const PixelRect& dst_rect) {
   if (Empty() || src.Empty()) throw Error("Cannot copy between empty surfaces");
-  if (!Inside(src_rect, src) || !Inside(dst_rect, *this) ||
-      src_rect.Width() != dst_rect.Width() || src_rect.Height() != dst_rect.Height()) {
+  if (!Inside(src_rect, src) || !Inside(dst_rect, *this) || src_rect.Width() != dst_rect.Width() ||
+      src_rect.Height() != dst_rect.Height()) {
     throw Error("Rectangle copy outside its surface or between different sizes");
   }
   const int w = src_rect.Width();
   for (int row = 0; row < src_rect.Height(); ++row) {
-    const Argb* from = &src.pixels_[static_cast<std::size_t>(src_rect.top + row) * src.width_ +
-                                    src_rect.left];
+    const Argb* from =
+        &src.pixels_[static_cast<std::size_t>(src_rect.top + row) * src.width_ + src_rect.left];
     Argb* to = &pixels_[static_cast<std::size_t>(dst_rect.top + row) * width_ + dst_rect.left];
     std::copy(from, from + w, to);
   }

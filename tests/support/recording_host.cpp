@@ -6,9 +6,12 @@ namespace {
 
 const char* MarkName(SlotMark mark) {
   switch (mark) {
-    case SlotMark::Plain: return "Plain";
-    case SlotMark::Converting: return "Converting";
-    case SlotMark::Passed: return "Passed";
+    case SlotMark::Plain:
+      return "Plain";
+    case SlotMark::Converting:
+      return "Converting";
+    case SlotMark::Passed:
+      return "Passed";
   }
   return "?";
 }

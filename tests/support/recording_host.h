@@ -32,8 +32,8 @@ class RecordingHost : public RunHost {
   bool commands_enabled = true;
   bool progress_error = false;
   int pumps = 0;
-  std::vector<Surface32> shown;    // every sprite shown, in order
-  Surface32 preview;               // what the preview holds now
+  std::vector<Surface32> shown;  // every sprite shown, in order
+  Surface32 preview;             // what the preview holds now
   int blanks = 0;
 
   std::string SlotPathText(int slot) override;
