@@ -32,8 +32,14 @@ std::string QuoteWindowsArgument(const std::string& argument) {
 
 std::string WindowsCommandLine(const std::string& program,
                                const std::vector<std::string>& arguments) {
-  std::string line = "\"" + program + "\"";
-  for (const std::string& argument : arguments) line += " " + QuoteWindowsArgument(argument);
+  // Appended piece by piece: GCC 12 warns falsely about a string built by operator+.
+  std::string line = "\"";
+  line += program;
+  line += '"';
+  for (const std::string& argument : arguments) {
+    line += ' ';
+    line += QuoteWindowsArgument(argument);
+  }
   return line;
 }
 
