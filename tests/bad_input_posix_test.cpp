@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -29,13 +30,6 @@ constexpr const char* kFileErrorLine =
 constexpr const char* kErrorLine = "Error !!! | Chyba !!!\n";
 constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Every file under folder, by its path below it, with its bytes.
 using Snapshot = std::map<std::string, std::string>;
 
@@ -47,12 +41,6 @@ Snapshot TakeSnapshot(const std::string& folder) {
     files[name] = entry.is_regular_file() ? ReadFile(FromFsPath(entry.path())) : "<folder>";
   }
   return files;
-}
-
-std::uint32_t Le32(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-  return value;
 }
 
 // A sprite file written whole: its header's size is the file's size.

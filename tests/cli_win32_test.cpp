@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/elapsed_line.h"
+#include "support/file_bytes.h"
 #include "support/gif_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -24,11 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrames = 24;  // eight blocks of three frames: 15 sprites
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(ToFsPath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // Purple with a green bar whose width grows with the frame.
 void WriteUnitGif(const std::string& path) {
@@ -91,7 +87,7 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
       EXPECT_TRUE(FileExists(export_dir + name)) << name;
     }
   }
-  const std::string index = ReadBytes(export_dir + "liste.txt");
+  const std::string index = ReadFile(export_dir + "liste.txt");
   EXPECT_TRUE(index.starts_with("0:0\r\nCenterX:")) << index;  // no byte-order mark
   EXPECT_TRUE(index.ends_with("\r\nCenterY:0\r\n"));
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);

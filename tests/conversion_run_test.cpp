@@ -14,6 +14,7 @@
 #include "convert/converter.h"
 #include "platform/file_system.h"
 #include "support/elapsed_line.h"
+#include "support/file_bytes.h"
 #include "support/gif_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 constexpr const char* kConverting = "Converting ... | Převádim ...";
 constexpr const char* kDone = "Done. | Hotovo.";
 constexpr const char* kError = "Error !!! | Chyba !!!";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A GIF of frame_count frames: purple with a green bar whose width grows with
 // the frame, so every sprite has a width of its own.

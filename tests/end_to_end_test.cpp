@@ -14,6 +14,7 @@
 #include "convert/converter.h"
 #include "platform/file_system.h"
 #include "support/elapsed_line.h"
+#include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
@@ -25,13 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kConverterFolder = "/usr/bin";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct Sprite {
   int width = 0, height = 0;
@@ -65,12 +59,6 @@ Sprite ExpectedSprite(const FlicSpec& spec, const std::vector<std::uint8_t>& fra
     }
   }
   return sprite;
-}
-
-std::uint32_t Le32(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-  return value;
 }
 
 // Reads a sprite file, checking the header fields that describe it.

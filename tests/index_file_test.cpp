@@ -7,15 +7,13 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream file(ToFsPath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using test::ReadFile;
 
 // The game reads the file byte by byte: ASCII, CR LF after every line, and no
 // byte-order mark in front, whatever the system's code page (also UTF-8).
@@ -23,7 +21,7 @@ TEST(SaveIndexFile, WritesAsciiLinesEndingInCrLfWithNothingInFront) {
   test::TempDir temp;
   const std::string path = temp.Folder() + kIndexFileName;
   SaveIndexFile(path, {"0:0", "CenterX:18", "CenterY:0", "64:12", "CenterX:0", "CenterY:0"});
-  EXPECT_EQ(ReadBytes(path),
+  EXPECT_EQ(ReadFile(path),
             "0:0\r\nCenterX:18\r\nCenterY:0\r\n64:12\r\nCenterX:0\r\nCenterY:0\r\n");
 }
 
@@ -33,7 +31,7 @@ TEST(SaveIndexFile, NoLinesGiveZeroBytesAndReplaceAnOlderFile) {
   WriteWholeFile(path, "an older, longer index\r\n");
   SaveIndexFile(path, {});
   EXPECT_TRUE(FileExists(path));
-  EXPECT_EQ(ReadBytes(path), "");
+  EXPECT_EQ(ReadFile(path), "");
 }
 
 // Paths beyond ASCII reach the file system as UTF-16 on Windows.
@@ -43,7 +41,7 @@ TEST(SaveIndexFile, ExportFolderWithLettersBeyondAscii) {
   ASSERT_TRUE(ForceDirectories(folder));
   const std::string path = folder + kPathSeparator + kIndexFileName;
   SaveIndexFile(path, {"5:0", "CenterX:3", "CenterY:0"});
-  EXPECT_EQ(ReadBytes(path), "5:0\r\nCenterX:3\r\nCenterY:0\r\n");
+  EXPECT_EQ(ReadFile(path), "5:0\r\nCenterX:3\r\nCenterY:0\r\n");
 }
 
 }  // namespace

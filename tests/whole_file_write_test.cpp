@@ -8,19 +8,13 @@
 
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Names(const TempDir& dir) {
   std::vector<std::string> names;

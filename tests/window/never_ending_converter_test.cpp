@@ -17,6 +17,7 @@
 #include "app/window/form1.h"
 #include "convert/convert.h"
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int kCloseAfterMs = 500;
 constexpr int kGiveUpAfterMs = 30000;  // a failing test ends instead of hanging
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   TestApplication();
