@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "image/flic_format.h"
 #include "platform/file_system.h"
 
 namespace orlanvex::test {
@@ -15,12 +17,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Picture = std::vector<std::uint8_t>;
 
-constexpr std::size_t kHeaderSize = 128;
-constexpr std::uint16_t kFlcMagic = 0xAF12;
-constexpr std::uint16_t kFrameMagic = 0xF1FA;
-constexpr std::uint16_t kColor256 = 4;
-constexpr std::uint16_t kDeltaFlc = 7;
-constexpr std::uint16_t kByteRun = 15;
+using Chunks = std::vector<std::pair<std::uint16_t, Bytes>>;
+
 constexpr int kMaxRun = 127;        // one signed count byte
 constexpr int kMaxPixelSkip = 254;  // one skip byte, kept even so packets stay on pixel pairs
 
@@ -48,13 +46,46 @@ void PutChunk(Bytes& out, std::uint16_t type, const Bytes& payload) {
   if (pad) out.push_back(0);
 }
 
-Bytes Color256Payload(const Palette& palette) {
+constexpr int kPaletteEntries = 256;
+
+Rgb Stored(const FlicSpec& spec, Rgb c) {
+  if (spec.format == FlicFormat::kFlc) return c;
+  return {static_cast<std::uint8_t>(c.r >> 2), static_cast<std::uint8_t>(c.g >> 2),
+          static_cast<std::uint8_t>(c.b >> 2)};
+}
+
+// A palette chunk with one packet per run of entries that differ from
+// before (all of them when there is no before); nothing when none differs.
+std::optional<std::pair<std::uint16_t, Bytes>> PaletteChunk(const FlicSpec& spec,
+                                                            const Palette* before,
+                                                            const Palette& palette) {
   Bytes out;
-  PutLe16(out, 1);   // one packet
-  out.push_back(0);  // skip no entries
-  out.push_back(0);  // 0 stands for all 256
-  for (const Rgb& c : palette) out.insert(out.end(), {c.r, c.g, c.b});
-  return out;
+  PutLe16(out, 0);
+  int packets = 0;
+  int next = 0;  // the entry after the last one written
+  for (int i = 0; i < kPaletteEntries;) {
+    if (before != nullptr && Stored(spec, (*before)[i]) == Stored(spec, palette[i])) {
+      ++i;
+      continue;
+    }
+    int end = i + 1;
+    while (end < kPaletteEntries &&
+           (before == nullptr || !(Stored(spec, (*before)[end]) == Stored(spec, palette[end])))) {
+      ++end;
+    }
+    out.push_back(static_cast<std::uint8_t>(i - next));
+    out.push_back(static_cast<std::uint8_t>(end - i));  // 256 is written as 0
+    for (int k = i; k < end; ++k) {
+      const Rgb c = Stored(spec, palette[k]);
+      out.insert(out.end(), {c.r, c.g, c.b});
+    }
+    ++packets;
+    next = i = end;
+  }
+  if (packets == 0) return std::nullopt;
+  out[0] = static_cast<std::uint8_t>(packets);
+  const std::uint16_t type = spec.format == FlicFormat::kFlc ? flic::kColor256 : flic::kColor64;
+  return std::pair{type, std::move(out)};
 }
 
 // One line of BYTE_RUN: a positive count repeats the next byte, a negative
@@ -167,29 +198,124 @@ Bytes DeltaFlcPayload(const Picture& prev, const Picture& cur, int width, int he
   return out;
 }
 
+// The packets of one DELTA_FLI line: a skip byte, then a positive count of
+// literal bytes or a negative count of one repeated byte.
+int PutLineDeltaPackets(const std::uint8_t* prev, const std::uint8_t* cur, int width, Bytes& out) {
+  int packets = 0;
+  int skip = 0;
+  for (int x = 0; x < width;) {
+    if (prev[x] == cur[x]) {
+      ++x;
+      ++skip;
+      continue;
+    }
+    for (; skip > 255; skip -= 255, ++packets)
+      out.insert(out.end(), {255, 0});  // count 0: skip only
+    out.push_back(static_cast<std::uint8_t>(skip));
+    skip = 0;
+    int repeat = 1;
+    while (x + repeat < width && repeat < kMaxRun && cur[x + repeat] == cur[x]) ++repeat;
+    if (repeat >= 3) {
+      out.push_back(static_cast<std::uint8_t>(-repeat));
+      out.push_back(cur[x]);
+      x += repeat;
+    } else {
+      const int start = x;
+      while (x < width && x - start < kMaxRun && prev[x] != cur[x]) ++x;
+      out.push_back(static_cast<std::uint8_t>(x - start));
+      out.insert(out.end(), cur + start, cur + x);
+    }
+    ++packets;
+  }
+  return packets;
+}
+
+// DELTA_FLI: the first changed line, the count of lines up to the last
+// changed one, and for each a packet count byte and the packets.
+Bytes DeltaFliPayload(const Picture& prev, const Picture& cur, int width, int height) {
+  auto line_changed = [&](int y) {
+    return !std::equal(prev.begin() + y * width, prev.begin() + (y + 1) * width,
+                       cur.begin() + y * width);
+  };
+  int first = 0, last = height - 1;
+  while (!line_changed(first)) ++first;
+  while (!line_changed(last)) --last;
+  Bytes out;
+  PutLe16(out, first);
+  PutLe16(out, last - first + 1);
+  for (int y = first; y <= last; ++y) {
+    const std::size_t count_at = out.size();
+    out.push_back(0);
+    const int packets = PutLineDeltaPackets(&prev[y * width], &cur[y * width], width, out);
+    if (packets > 255) throw std::invalid_argument("FlicSpec: a FLI line needs over 255 packets");
+    out[count_at] = static_cast<std::uint8_t>(packets);
+  }
+  return out;
+}
+
+std::pair<std::uint16_t, Bytes> DeltaChunk(const FlicSpec& spec, const Picture& prev,
+                                           const Picture& cur) {
+  if (spec.format == FlicFormat::kFli) {
+    return {flic::kDeltaFli, DeltaFliPayload(prev, cur, spec.width, spec.height)};
+  }
+  return {flic::kDeltaFlc, DeltaFlcPayload(prev, cur, spec.width, spec.height)};
+}
+
 // A frame chunk holding the given sub-chunks (possibly none: nothing changed).
-void PutFrame(Bytes& out, const std::vector<std::pair<std::uint16_t, Bytes>>& chunks) {
+void PutFrame(Bytes& out, const Chunks& chunks) {
   Bytes body;
   for (const auto& [type, payload] : chunks) PutChunk(body, type, payload);
-  PutLe32(out, 16 + body.size());
-  PutLe16(out, kFrameMagic);
+  PutLe32(out, flic::kFrameHeaderSize + body.size());
+  PutLe16(out, flic::kFrameChunk);
   PutLe16(out, chunks.size());
   for (int i = 0; i < 4; ++i) PutLe16(out, 0);  // delay, reserved, width, height
   out.insert(out.end(), body.begin(), body.end());
 }
 
-void PutDeltaFrame(Bytes& out, const Picture& prev, const Picture& cur, int width, int height) {
-  if (prev == cur) {
-    PutFrame(out, {});
-  } else {
-    PutFrame(out, {{kDeltaFlc, DeltaFlcPayload(prev, cur, width, height)}});
+// From frame `from` to frame `to`: the changed palette entries, then the delta.
+void PutDeltaFrame(Bytes& out, const FlicSpec& spec, std::size_t from, std::size_t to) {
+  Chunks chunks;
+  if (auto palette = PaletteChunk(spec, &spec.PaletteOf(from), spec.PaletteOf(to))) {
+    chunks.push_back(std::move(*palette));
   }
+  if (spec.frames[from] != spec.frames[to]) {
+    chunks.push_back(DeltaChunk(spec, spec.frames[from], spec.frames[to]));
+  }
+  PutFrame(out, chunks);
+}
+
+Chunks FirstFrameChunks(const FlicSpec& spec) {
+  Chunks chunks;
+  if (spec.postage_stamp) {
+    Bytes stamp;
+    for (int field : {1, 1, 1}) PutLe16(stamp, field);  // height, width, colour translation
+    chunks.emplace_back(flic::kPostageStamp, stamp);
+  }
+  chunks.push_back(*PaletteChunk(spec, nullptr, spec.PaletteOf(0)));
+  const Picture& picture = spec.frames[0];
+  switch (spec.first_picture) {
+    case FirstPicture::kByteRun:
+      chunks.emplace_back(flic::kByteRun, ByteRunPayload(picture, spec.width, spec.height));
+      break;
+    case FirstPicture::kCopy:
+      chunks.emplace_back(flic::kCopy, picture);
+      break;
+    case FirstPicture::kBlackThenDelta:
+      chunks.emplace_back(flic::kBlack, Bytes{});
+      const Picture black(picture.size(), 0);
+      if (picture != black) chunks.push_back(DeltaChunk(spec, black, picture));
+      break;
+  }
+  return chunks;
 }
 
 void CheckSpec(const FlicSpec& spec) {
   if (spec.width <= 0 || spec.height <= 0 || spec.width > 0xFFFF || spec.height > 0x3FFF ||
       spec.frames.empty() || spec.frames.size() > 0xFFFF) {
     throw std::invalid_argument("FlicSpec: bad size or frame count");
+  }
+  if (!spec.frame_palettes.empty() && spec.frame_palettes.size() != spec.frames.size()) {
+    throw std::invalid_argument("FlicSpec: frame_palettes must hold one palette per frame");
   }
   for (const Picture& frame : spec.frames) {
     if (frame.size() != static_cast<std::size_t>(spec.width) * spec.height) {
@@ -199,37 +325,55 @@ void CheckSpec(const FlicSpec& spec) {
 }
 
 Bytes Header(const FlicSpec& spec) {
+  const std::uint16_t magic = spec.magic != 0                   ? spec.magic
+                              : spec.format == FlicFormat::kFli ? flic::kFliMagic
+                                                                : flic::kFlcMagic;
   Bytes out;
   PutLe32(out, 0);  // file size, patched at the end
-  PutLe16(out, kFlcMagic);
-  PutLe16(out, spec.frames.size());
+  PutLe16(out, magic);
+  PutLe16(out, spec.header_frames >= 0 ? spec.header_frames : spec.frames.size());
   PutLe16(out, spec.width);
   PutLe16(out, spec.height);
-  PutLe16(out, 8);  // bits per pixel
+  PutLe16(out, flic::kIndexedDepth);
   PutLe16(out, 3);  // flags: written and updated completely
   PutLe32(out, spec.speed_ms);
-  out.resize(kHeaderSize, 0);  // creation data, aspect and frame offsets stay 0 until patched
+  out.resize(flic::kHeaderSize, 0);  // creation data, aspect and frame offsets stay 0 until patched
   return out;
 }
 
 }  // namespace
 
+const Palette& FlicSpec::PaletteOf(std::size_t frame) const {
+  return frame_palettes.empty() ? palette : frame_palettes.at(frame);
+}
+
 std::vector<std::uint8_t> EncodeFlic(const FlicSpec& spec) {
   CheckSpec(spec);
   Bytes out = Header(spec);
-  constexpr std::size_t kFirstFrameOffset = 80, kSecondFrameOffset = 84;
-  PatchLe32(out, kFirstFrameOffset, out.size());
-  PutFrame(out, {{kColor256, Color256Payload(spec.palette)},
-                 {kByteRun, ByteRunPayload(spec.frames[0], spec.width, spec.height)}});
-  PatchLe32(out, kSecondFrameOffset, out.size());
-  for (std::size_t i = 1; i < spec.frames.size(); ++i) {
-    PutDeltaFrame(out, spec.frames[i - 1], spec.frames[i], spec.width, spec.height);
-  }
-  if (spec.ring_frame) {
-    PutDeltaFrame(out, spec.frames.back(), spec.frames.front(), spec.width, spec.height);
-  }
-  PatchLe32(out, 0, out.size());
+  if (spec.prefix_chunk) PutChunk(out, flic::kPrefixChunk, Bytes(10, 0));
+  PatchLe32(out, flic::kFirstFrameOffset, out.size());
+  PutFrame(out, FirstFrameChunks(spec));
+  PatchLe32(out, flic::kSecondFrameOffset, out.size());
+  for (std::size_t i = 1; i < spec.frames.size(); ++i) PutDeltaFrame(out, spec, i - 1, i);
+  if (spec.ring_frame) PutDeltaFrame(out, spec, spec.frames.size() - 1, 0);
+  PatchLe32(out, flic::kSizeOffset, out.size());
   return out;
+}
+
+Rgb FliColour(Rgb c) {
+  auto widen = [](std::uint8_t v) { return static_cast<std::uint8_t>((v >> 2) << 2 | v >> 6); };
+  return {widen(c.r), widen(c.g), widen(c.b)};
+}
+
+std::vector<std::uint8_t> ExpectedRgb(const FlicSpec& spec, std::size_t frame) {
+  const Palette& palette = spec.PaletteOf(frame);
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(spec.frames.at(frame).size() * 3);
+  for (std::uint8_t index : spec.frames[frame]) {
+    const Rgb c = spec.format == FlicFormat::kFli ? FliColour(palette[index]) : palette[index];
+    rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  }
+  return rgb;
 }
 
 void WriteFlicFile(const std::string& path, const FlicSpec& spec) {
@@ -314,6 +458,25 @@ FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame) {
   spec.palette = UnitPalette();
   spec.frames = DrawUnitFrames(width, height, frame_count);
   spec.ring_frame = ring_frame;
+  return spec;
+}
+
+}  // namespace orlanvex::test
+
+namespace orlanvex::test {
+
+FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame) {
+  FlicSpec spec = UnitFlic(width, height, frame_count, ring_frame);
+  for (int f = 0; f < frame_count; ++f) {
+    Palette palette = spec.palette;
+    for (int i = 3; i < 16; ++i) {  // the figure's colours darken, the field stays
+      Rgb& c = palette[i];
+      c = {static_cast<std::uint8_t>(c.r * (frame_count - f) / frame_count),
+           static_cast<std::uint8_t>(c.g * (frame_count - f) / frame_count),
+           static_cast<std::uint8_t>(c.b * (frame_count - f) / frame_count)};
+    }
+    spec.frame_palettes.push_back(palette);
+  }
   return spec;
 }
 

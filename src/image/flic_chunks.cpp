@@ -1,0 +1,242 @@
+// How each chunk is decoded where the format leaves room:
+// - Runs and skips that reach past the end of a line are cut at the line's
+//   end: other decoders write such pixels into row padding nobody sees.
+// - Palette packets wrap to entry 0 past entry 255, as Animator did.
+// - COLOR_64 components are widened from 6 to 8 bits by repeating their top
+//   two bits (63 becomes 255). Out-of-range components (64..255) are combined
+//   exactly as ffmpeg combines them, so the two decoders agree on every file.
+// - COPY holds width x height bytes; a COPY whose lines are padded to four
+//   bytes each, which some writers produce and ffmpeg expects, is read too.
+#include "image/flic_chunks.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "image/flic_format.h"
+
+namespace orlanvex {
+namespace {
+
+constexpr int kPaletteEntries = 256;
+constexpr std::uint16_t kOpcodeMask = 0xC000;
+constexpr std::uint16_t kLineSkipOpcode = 0xC000;
+constexpr std::uint16_t kLastPixelOpcode = 0x8000;
+constexpr std::uint16_t kUndefinedOpcode = 0x4000;
+
+// Reads a chunk's payload; every read is checked against its end.
+class ChunkBytes {
+ public:
+  ChunkBytes(std::span<const std::uint8_t> data, const char* chunk_name)
+      : data_(data), name_(chunk_name) {}
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw FlicChunkFault{what + " in " + name_ + " chunk"};
+  }
+  std::span<const std::uint8_t> Take(std::size_t count) {
+    if (data_.size() - at_ < count) Fail("Premature end of data");
+    const auto taken = data_.subspan(at_, count);
+    at_ += count;
+    return taken;
+  }
+  std::uint8_t Byte() { return Take(1)[0]; }
+  int SignedByte() { return static_cast<std::int8_t>(Byte()); }
+  std::uint16_t Word() {
+    const auto bytes = Take(2);
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+  }
+  std::size_t Size() const { return data_.size(); }
+
+ private:
+  std::span<const std::uint8_t> data_;
+  std::size_t at_ = 0;
+  const char* name_;
+};
+
+// One line of the canvas. Pixels at x >= width are dropped.
+class Line {
+ public:
+  Line(FlicCanvas& canvas, int y)
+      : row_(canvas.pixels.data() + static_cast<std::size_t>(y) * canvas.width),
+        width_(canvas.width) {}
+
+  void Skip(int count) { x_ += count; }
+  void Fill(std::uint8_t value, int count) {
+    if (const int visible = Visible(count); visible > 0) std::memset(row_ + x_, value, visible);
+    x_ += count;
+  }
+  void FillPairs(std::uint8_t first, std::uint8_t second, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+      Put(first);
+      Put(second);
+    }
+  }
+  void Copy(std::span<const std::uint8_t> values) {
+    const int count = static_cast<int>(values.size());
+    if (const int visible = Visible(count); visible > 0)
+      std::memcpy(row_ + x_, values.data(), visible);
+    x_ += count;
+  }
+  int X() const { return x_; }
+
+ private:
+  int Visible(int count) const { return std::clamp(width_ - x_, 0, count); }
+  void Put(std::uint8_t value) {
+    if (x_ < width_) row_[x_] = value;
+    ++x_;
+  }
+
+  std::uint8_t* row_;
+  int width_;
+  int x_ = 0;
+};
+
+Line LineAt(FlicCanvas& canvas, int y, const ChunkBytes& bytes) {
+  if (y < 0 || y >= canvas.height) bytes.Fail("Line " + std::to_string(y) + " outside the picture");
+  return Line(canvas, y);
+}
+
+Rgb Widen6Bit(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::uint32_t entry = std::uint32_t{r} << 18 | std::uint32_t{g} << 10 | std::uint32_t{b} << 2;
+  entry |= entry >> 6 & 0x30303;
+  return {static_cast<std::uint8_t>(entry >> 16), static_cast<std::uint8_t>(entry >> 8),
+          static_cast<std::uint8_t>(entry)};
+}
+
+void ApplyPalette(ChunkBytes bytes, Palette& palette, bool six_bit) {
+  const int packets = bytes.Word();
+  int index = 0;
+  for (int p = 0; p < packets; ++p) {
+    index += bytes.Byte();
+    int count = bytes.Byte();
+    if (count == 0) count = kPaletteEntries;
+    const auto rgb = bytes.Take(3 * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i, ++index) {
+      if (index >= kPaletteEntries) index = 0;
+      const std::uint8_t* c = &rgb[3 * i];
+      palette[index] = six_bit ? Widen6Bit(c[0], c[1], c[2]) : Rgb{c[0], c[1], c[2]};
+    }
+  }
+}
+
+// BRUN: every line, a count byte nobody relies on, then packets until the
+// line is full: a positive count repeats one byte, a negative one copies.
+void ApplyByteRun(ChunkBytes bytes, FlicCanvas& canvas) {
+  for (int y = 0; y < canvas.height; ++y) {
+    Line line(canvas, y);
+    bytes.Byte();
+    while (line.X() < canvas.width) {
+      const int run = bytes.SignedByte();
+      if (run == 0) bytes.Fail("Run of length 0");
+      if (run > 0) {
+        line.Fill(bytes.Byte(), run);
+      } else {
+        line.Copy(bytes.Take(-run));
+      }
+    }
+  }
+}
+
+// LC: the first line, the count of lines, then per line packets of a skip
+// byte and a count: positive copies, negative repeats one byte.
+void ApplyLineDelta(ChunkBytes bytes, FlicCanvas& canvas) {
+  const int first = bytes.Word();
+  const int lines = bytes.Word();
+  for (int i = 0; i < lines; ++i) {
+    Line line = LineAt(canvas, first + i, bytes);
+    const int packets = bytes.Byte();
+    for (int p = 0; p < packets; ++p) {
+      line.Skip(bytes.Byte());
+      const int run = bytes.SignedByte();
+      if (run > 0) {
+        line.Copy(bytes.Take(run));
+      } else if (run < 0) {
+        line.Fill(bytes.Byte(), -run);
+      }
+    }
+  }
+}
+
+// One coded line of SS2 over pixel pairs: a skip byte, then a positive count
+// of literal pairs or a negative count of one repeated pair.
+void ApplyWordDeltaLine(ChunkBytes& bytes, Line line, int packets) {
+  for (int p = 0; p < packets; ++p) {
+    line.Skip(bytes.Byte());
+    const int run = bytes.SignedByte();
+    if (run >= 0) {
+      line.Copy(bytes.Take(2 * static_cast<std::size_t>(run)));
+    } else {
+      const auto pair = bytes.Take(2);
+      line.FillPairs(pair[0], pair[1], -run);
+    }
+  }
+}
+
+// SS2: the count of coded lines; before each line's packet count come
+// optional words with the top bits 11 (skip lines) or 10 (the line's last pixel).
+void ApplyWordDelta(ChunkBytes bytes, FlicCanvas& canvas) {
+  int lines = bytes.Word();
+  int y = 0;
+  while (lines > 0) {
+    const std::uint16_t word = bytes.Word();
+    switch (word & kOpcodeMask) {
+      case kLineSkipOpcode:
+        y += 0x10000 - word;
+        if (y > canvas.height) bytes.Fail("Line skip past the picture");
+        break;
+      case kLastPixelOpcode:
+        LineAt(canvas, y, bytes);
+        canvas.pixels[static_cast<std::size_t>(y) * canvas.width + canvas.width - 1] = word & 0xFF;
+        break;
+      case kUndefinedOpcode:
+        bytes.Fail("Undefined line opcode");
+      default:
+        ApplyWordDeltaLine(bytes, LineAt(canvas, y, bytes), word);
+        ++y;
+        --lines;
+    }
+  }
+}
+
+void ApplyCopy(ChunkBytes bytes, FlicCanvas& canvas) {
+  const std::size_t width = canvas.width;
+  const std::size_t height = canvas.height;
+  const std::size_t padded_width = (width + 3) / 4 * 4;
+  std::size_t stride = width;
+  if (bytes.Size() == padded_width * height) {
+    stride = padded_width;
+  } else if (bytes.Size() < width * height || bytes.Size() > width * height + 1) {
+    bytes.Fail("Size " + std::to_string(bytes.Size()) + " for a " + std::to_string(width) + "x" +
+               std::to_string(height) + " picture");
+  }
+  for (std::size_t y = 0; y < height; ++y) {
+    std::memcpy(canvas.pixels.data() + y * width, bytes.Take(stride).data(), width);
+  }
+}
+
+}  // namespace
+
+void ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas) {
+  switch (type) {
+    case flic::kColor256:
+      return ApplyPalette(ChunkBytes(payload, "COLOR_256"), canvas.palette, false);
+    case flic::kColor64:
+      return ApplyPalette(ChunkBytes(payload, "COLOR_64"), canvas.palette, true);
+    case flic::kByteRun:
+      return ApplyByteRun(ChunkBytes(payload, "BYTE_RUN"), canvas);
+    case flic::kDeltaFli:
+      return ApplyLineDelta(ChunkBytes(payload, "DELTA_FLI"), canvas);
+    case flic::kDeltaFlc:
+      return ApplyWordDelta(ChunkBytes(payload, "DELTA_FLC"), canvas);
+    case flic::kBlack:
+      std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0);
+      return;
+    case flic::kCopy:
+      return ApplyCopy(ChunkBytes(payload, "COPY"), canvas);
+    case flic::kPostageStamp:
+      return;
+    default:
+      throw FlicChunkFault{"Unknown chunk type " + std::to_string(type)};
+  }
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,76 @@
+// FlicAnimation: our own reader for FLIC animations (.fli, .flc), 8 bits per
+// pixel. Every frame is decoded while loading, so the file is closed before
+// LoadFromFile returns; each frame is a whole picture with its own palette.
+//
+// Read: FLI (0xAF11) and FLC (0xAF12, and 0xAF44 at depth 8) with the chunks
+// COLOR_256, COLOR_64, DELTA_FLC, DELTA_FLI, BLACK, BYTE_RUN and COPY, in any
+// mix; postage stamps and prefix chunks are skipped. Anything else raises
+// FlicError naming what was not understood.
+//
+// The frame count comes from the frame chunks; the header's count only
+// decides one doubtful case. The ring frame rule: the last of n >= 2 frame
+// chunks is the ring frame (dropped) when its picture and palette are exactly
+// frame 1's, unless the header counts n frames: then the file means the last
+// frame as a frame of its own. So a header count of 0, one too large or small,
+// or a 0xAF44 magic do not let the ring frame through, and a file whose last
+// frame merely repeats the first, counted by its header, keeps that frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/indexed_bitmap.h"
+
+namespace orlanvex {
+
+// The most pixels one file may decode to, all frames together (one byte
+// each), and so also the largest file read. Beyond it the file is refused
+// before anything is allocated for it.
+inline constexpr std::size_t kMaxFlicDecodedBytes = std::size_t{1} << 30;
+
+// A reader failure. what() is "<source>: <reason>"; reason() is the bare text.
+class FlicError : public Error {
+ public:
+  FlicError(const std::string& source, const std::string& reason);
+  const std::string& reason() const { return reason_; }
+
+ private:
+  std::string reason_;
+};
+
+class FlicAnimation {
+ public:
+  // Reads the whole file; errors name the file.
+  static FlicAnimation LoadFromFile(const std::string& path_utf8);
+  // For tests and fuzzing; errors name source_name.
+  static FlicAnimation LoadFromMemory(std::span<const std::uint8_t> data,
+                                      const std::string& source_name = "<memory>",
+                                      std::size_t max_decoded_bytes = kMaxFlicDecodedBytes);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  std::uint16_t Magic() const { return magic_; }
+  int HeaderFrameCount() const { return header_frames_; }
+  // The frames, the ring frame not among them; never 0 for a loaded file.
+  std::size_t FrameCount() const { return frames_.size(); }
+  const IndexedBitmap& Frame(std::size_t i) const { return frames_.at(i); }
+  bool HadRingFrame() const { return had_ring_frame_; }
+  // Whether some frame's palette differs from the first frame's.
+  bool PaletteChanges() const;
+
+ private:
+  friend class FlicDecoder;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::uint16_t magic_ = 0;
+  int header_frames_ = 0;
+  bool had_ring_frame_ = false;
+  std::vector<IndexedBitmap> frames_;
+};
+
+}  // namespace orlanvex

@@ -1,0 +1,196 @@
+// Our FLIC reader against the fixtures' own pictures and against ffmpeg's
+// decoder, frame by frame; the ring-frame rule; the size limit.
+#include "image/flic_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "image/flic_format.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+std::vector<std::uint8_t> ToRgb(const IndexedBitmap& frame) {
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(frame.indices.size() * 3);
+  for (std::uint8_t index : frame.indices) {
+    const Rgb& c = frame.palette[index];
+    rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  }
+  return rgb;
+}
+
+std::string FirstDifference(const std::vector<std::uint8_t>& got,
+                            const std::vector<std::uint8_t>& want) {
+  if (got.size() != want.size())
+    return "sizes " + std::to_string(got.size()) + " and " + std::to_string(want.size());
+  const auto at = std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+  return "first difference at pixel " + std::to_string(at / 3);
+}
+
+FlicSpec Fli(FlicSpec spec) {
+  spec.format = FlicFormat::kFli;
+  return spec;
+}
+
+FlicSpec With(FlicSpec spec, FirstPicture first, bool extras = false) {
+  spec.first_picture = first;
+  spec.prefix_chunk = spec.postage_stamp = extras;
+  return spec;
+}
+
+// A few frames drawn on index 0 only partly: LC and SS2 then code long skips,
+// and a BLACK first frame leaves most of the picture as it is.
+FlicSpec Sparse(FlicSpec spec) {
+  for (auto& frame : spec.frames) std::replace(frame.begin(), frame.end(), 5, 0);
+  return spec;
+}
+
+struct DecodeCase {
+  const char* name;
+  FlicSpec spec;
+  // Odd widths: ffmpeg 5.1 puts DELTA_FLC's last-pixel opcode into the row
+  // padding, and expects COPY lines padded to four bytes.
+  bool compare_with_ffmpeg = true;
+};
+
+class FlicReaderDecode : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(FlicReaderDecode, EveryFrameAsWrittenAndAsFfmpegDecodesIt) {
+  const FlicSpec& spec = GetParam().spec;
+  TempDir dir;
+  const std::string path = dir.Folder() + "unit.flc";
+  WriteFlicFile(path, spec);
+  const FlicAnimation flic = FlicAnimation::LoadFromFile(path);
+  ASSERT_EQ(flic.FrameCount(), spec.frames.size());
+  EXPECT_EQ(flic.HadRingFrame(), spec.ring_frame);
+  EXPECT_EQ(flic.PaletteChanges(), !spec.frame_palettes.empty());
+  ASSERT_EQ(flic.Width(), spec.width);
+  ASSERT_EQ(flic.Height(), spec.height);
+  std::vector<std::vector<unsigned char>> ffmpeg;
+  if (GetParam().compare_with_ffmpeg) {
+    ffmpeg = DecodeWithConverter(path, spec.width, spec.height);
+    ASSERT_EQ(ffmpeg.size(), spec.frames.size() + (spec.ring_frame ? 1 : 0));
+  }
+  for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
+    const std::vector<std::uint8_t> ours = ToRgb(flic.Frame(i));
+    const std::vector<std::uint8_t> want = ExpectedRgb(spec, i);
+    EXPECT_TRUE(ours == want) << "frame " << i << ": " << FirstDifference(ours, want);
+    if (!ffmpeg.empty()) {
+      const std::vector<std::uint8_t> theirs(ffmpeg[i].begin(), ffmpeg[i].end());
+      EXPECT_TRUE(ours == theirs) << "frame " << i
+                                  << " against ffmpeg: " << FirstDifference(ours, theirs);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FlicReaderDecode,
+    ::testing::Values(
+        DecodeCase{"flc_ring", UnitFlic(64, 48, 24, true)},
+        DecodeCase{"flc_fade", FadingUnitFlic(64, 48, 24, true)},
+        DecodeCase{"flc_copy_prefix_stamp", With(UnitFlic(64, 48, 16), FirstPicture::kCopy, true)},
+        DecodeCase{"flc_black", With(Sparse(UnitFlic(64, 48, 16)), FirstPicture::kBlackThenDelta)},
+        DecodeCase{"fli_ring", Fli(UnitFlic(64, 48, 24, true))},
+        DecodeCase{"fli_fade", Fli(FadingUnitFlic(64, 48, 16))},
+        DecodeCase{"fli_copy", Fli(With(UnitFlic(320, 200, 8), FirstPicture::kCopy))},
+        DecodeCase{"fli_black",
+                   Fli(With(Sparse(UnitFlic(64, 48, 8)), FirstPicture::kBlackThenDelta))},
+        DecodeCase{"flc_odd_width", FadingUnitFlic(47, 33, 16, true), false},
+        DecodeCase{"fli_odd_width_copy", Fli(With(UnitFlic(45, 31, 16, true), FirstPicture::kCopy)),
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The odd-width case above never touches the last column; this one changes it in every frame.
+TEST(FlicReader, OddWidthLastColumnFollowsEveryFrame) {
+  FlicSpec spec = UnitFlic(9, 4, 6);
+  for (std::size_t f = 0; f < spec.frames.size(); ++f) {
+    for (int y = 0; y < spec.height; ++y) spec.frames[f][y * spec.width + 8] = 16 + f + y;
+  }
+  const FlicAnimation flic = FlicAnimation::LoadFromMemory(EncodeFlic(spec));
+  ASSERT_EQ(flic.FrameCount(), spec.frames.size());
+  for (std::size_t f = 0; f < spec.frames.size(); ++f) {
+    EXPECT_EQ(flic.Frame(f).indices, spec.frames[f]) << "frame " << f;
+  }
+}
+
+struct RingCase {
+  const char* name;
+  int header_frames;        // -1: the true count
+  std::uint16_t magic;      // 0: 0xAF12
+  bool ring_frame;          // the writer appends one
+  bool last_repeats_first;  // the animation's own last frame equals its first
+  std::size_t frames;       // what the reader gives, of 8 drawn
+  bool had_ring;
+};
+
+class FlicReaderRing : public ::testing::TestWithParam<RingCase> {};
+
+TEST_P(FlicReaderRing, LastFrameKeptOrDroppedByTheRule) {
+  const RingCase& c = GetParam();
+  FlicSpec spec = UnitFlic(40, 30, 8, c.ring_frame);
+  if (c.last_repeats_first) spec.frames.back() = spec.frames.front();
+  spec.header_frames = c.header_frames;
+  spec.magic = c.magic;
+  const FlicAnimation flic = FlicAnimation::LoadFromMemory(EncodeFlic(spec));
+  EXPECT_EQ(flic.FrameCount(), c.frames);
+  EXPECT_EQ(flic.HadRingFrame(), c.had_ring);
+  // A kept ring frame is frame 1 again.
+  const std::size_t last = flic.FrameCount() - 1;
+  EXPECT_EQ(flic.Frame(last).indices, spec.frames[last % spec.frames.size()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, FlicReaderRing,
+    ::testing::Values(RingCase{"header_right", -1, 0, true, false, 8, true},
+                      RingCase{"header_0", 0, 0, true, false, 8, true},
+                      RingCase{"header_too_large", 500, 0, true, false, 8, true},
+                      RingCase{"header_too_small", 3, 0, true, false, 8, true},
+                      RingCase{"magic_af44", 0, flic::kFlxMagic, true, false, 8, true},
+                      RingCase{"no_ring", -1, 0, false, false, 8, false},
+                      RingCase{"no_ring_header_0", 0, 0, false, false, 8, false},
+                      // The header counts the repeat: a frame of the animation.
+                      RingCase{"last_repeats_first", -1, 0, false, true, 8, false},
+                      // The header counts the ring frame: it is taken at its word.
+                      RingCase{"header_counts_ring", 9, 0, true, false, 9, false},
+                      // Nothing tells this repeat from a ring frame.
+                      RingCase{"last_repeats_first_header_0", 0, 0, false, true, 7, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FlicReader, OneFrameWithRingFrame) {
+  const FlicAnimation flic = FlicAnimation::LoadFromMemory(EncodeFlic(UnitFlic(20, 10, 1, true)));
+  EXPECT_EQ(flic.FrameCount(), 1u);
+  EXPECT_TRUE(flic.HadRingFrame());
+}
+
+TEST(FlicReader, DecodedSizeLimitCountsAllFrames) {
+  const auto bytes = EncodeFlic(UnitFlic(40, 30, 8));
+  const std::size_t frame = 40 * 30;
+  EXPECT_EQ(FlicAnimation::LoadFromMemory(bytes, "x.flc", 8 * frame).FrameCount(), 8u);
+  for (std::size_t limit : {8 * frame - 1, frame - 1}) {
+    try {
+      FlicAnimation::LoadFromMemory(bytes, "x.flc", limit);
+      ADD_FAILURE() << "loaded under a limit of " << limit;
+    } catch (const FlicError& e) {
+      EXPECT_STREQ(e.what(), "x.flc: FLIC frame too large");
+    }
+  }
+}
+
+TEST(FlicReader, MissingFileNamesItself) {
+  TempDir dir;
+  const std::string path = dir.Folder() + "missing.flc";
+  try {
+    FlicAnimation::LoadFromFile(path);
+    ADD_FAILURE() << "loaded a missing file";
+  } catch (const FlicError& e) {
+    EXPECT_EQ(e.what(), path + ": Cannot open file: No such file or directory");
+  }
+}
+
+}  // namespace
+}  // namespace orlanvex::test
