@@ -3,8 +3,8 @@
 //   end: other decoders write such pixels into row padding nobody sees.
 // - Palette packets wrap to entry 0 past entry 255, as Animator did.
 // - COLOR_64 components are widened from 6 to 8 bits by repeating their top
-//   two bits (63 becomes 255). Out-of-range components (64..255) are combined
-//   exactly as ffmpeg combines them, so the two decoders agree on every file.
+//   two bits (63 becomes 255). Out-of-range components (64..255) keep the
+//   low 8 bits of that, as in ffmpeg, so the two decoders agree on every file.
 // - COPY holds width x height bytes; a COPY whose lines are padded to four
 //   bytes each, which some writers produce and ffmpeg expects, is read too.
 #include "image/flic_chunks.h"
@@ -95,11 +95,8 @@ Line LineAt(FlicCanvas& canvas, int y, const ChunkBytes& bytes) {
   return Line(canvas, y);
 }
 
-Rgb Widen6Bit(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  std::uint32_t entry = std::uint32_t{r} << 18 | std::uint32_t{g} << 10 | std::uint32_t{b} << 2;
-  entry |= entry >> 6 & 0x30303;
-  return {static_cast<std::uint8_t>(entry >> 16), static_cast<std::uint8_t>(entry >> 8),
-          static_cast<std::uint8_t>(entry)};
+std::uint8_t Widen6Bit(std::uint8_t v) {
+  return static_cast<std::uint8_t>(v << 2 | (v >> 4 & 3));
 }
 
 void ApplyPalette(ChunkBytes bytes, Palette& palette, bool six_bit) {
@@ -113,7 +110,8 @@ void ApplyPalette(ChunkBytes bytes, Palette& palette, bool six_bit) {
     for (int i = 0; i < count; ++i, ++index) {
       if (index >= kPaletteEntries) index = 0;
       const std::uint8_t* c = &rgb[3 * i];
-      palette[index] = six_bit ? Widen6Bit(c[0], c[1], c[2]) : Rgb{c[0], c[1], c[2]};
+      palette[index] =
+          six_bit ? Rgb{Widen6Bit(c[0]), Widen6Bit(c[1]), Widen6Bit(c[2])} : Rgb{c[0], c[1], c[2]};
     }
   }
 }
