@@ -172,11 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"folder.flc: a folder, not a FLIC file | složka, ne soubor FLIC"}}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
 
-// The header's frame count is only a cap for the converter: a count larger
-// than the frames converts them all; a smaller one is followed, as a FLIC
-// player would, and the frames after it are left out like a ring frame.
+// The frames come from the file's frame chunks, not the header's count: a
+// count of 0, larger or smaller than the frames converts them all.
 TEST_F(BadInput, WrongFrameCountInTheHeader) {
-  const FlicSpec spec = UnitFlic(40, 30, 16);
+  const FlicSpec spec = UnitFlic(40, 30, 16, true);
   std::vector<std::uint8_t> bytes = EncodeFlic(spec);
   auto with_count = [&](const std::string& name, int count) {
     bytes[6] = count & 0xFF;
@@ -184,18 +183,12 @@ TEST_F(BadInput, WrongFrameCountInTheHeader) {
     return Write(inputs_ + name, std::string(bytes.begin(), bytes.end()));
   };
   const Snapshot right = EarlierRun("Right");
-
-  const ProgramResult more = Cli({"--walk", with_count("more.flc", 24), "--export", "More"});
-  EXPECT_EQ(more.exit_code, 0) << more.out << more.err;
-  EXPECT_EQ(TakeSnapshot(work_ + "More"), right);
-
-  FlicSpec first_eight = spec;
-  first_eight.frames.resize(8);
-  Cli({"--walk", Flic("eight.flc", first_eight), "--export", "Eight", "--quiet"});
-  const ProgramResult fewer = Cli({"--walk", with_count("fewer.flc", 8), "--export", "Fewer"});
-  EXPECT_EQ(fewer.exit_code, 0) << fewer.out << fewer.err;
-  EXPECT_EQ(TakeSnapshot(work_ + "Fewer"), TakeSnapshot(work_ + "Eight"));
-  EXPECT_EQ(TakeSnapshot(work_ + "Fewer").size(), 6u);  // one frame per block
+  for (const auto& [name, count] : {std::pair{"More", 24}, {"Fewer", 8}, {"None", 0}}) {
+    const ProgramResult result =
+        Cli({"--walk", with_count(std::string(name) + ".flc", count), "--export", name});
+    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    EXPECT_EQ(TakeSnapshot(work_ + name), right) << name;
+  }
 }
 
 // No shell stands between the run and the converter: quotes, $(...),

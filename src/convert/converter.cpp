@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "image/flic_format.h"
+#include "image/flic_reader.h"
 #include "platform/file_system.h"
 
 #ifndef _WIN32
@@ -26,15 +28,15 @@ constexpr char kSearchPathSeparator = ':';
 // -frames:v: its FLIC reader passes on the ring frame as one more image.
 // palettegen/paletteuse without dithering: its GIF encoder would remap colours
 //   that the FLIC palette holds twice, so frames would not keep exact colours.
+// stats_mode=single with new=1 where the palette changes: one palette for all
+//   frames cannot hold every frame's colours (a fade), one per frame can.
 // -gifflags -offsetting-transdiff: every image a complete picture, not a changed rectangle.
-constexpr const char* kFilter =
+constexpr const char* kWholeFilePaletteFilter =
     "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
     "paletteuse=dither=none";
-
-constexpr std::uint16_t kFlicMagic = 0xAF11;
-constexpr std::uint16_t kFlcMagic = 0xAF12;
-constexpr std::size_t kMagicOffset = 4;
-constexpr std::size_t kFramesOffset = 6;
+constexpr const char* kPerFramePaletteFilter =
+    "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=single[p];[b][p]"
+    "paletteuse=dither=none:new=1";
 
 std::uint16_t LittleEndian16(const unsigned char* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
@@ -97,24 +99,40 @@ std::optional<std::string> FindConverter(const std::string& program_folder,
 
 std::optional<int> FlicFrameCount(const std::string& flic_path) {
   std::ifstream file(ToFsPath(flic_path), std::ios::binary);
-  std::array<unsigned char, kFramesOffset + 2> header{};
+  std::array<unsigned char, flic::kFramesOffset + 2> header{};
   if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-  const std::uint16_t magic = LittleEndian16(&header[kMagicOffset]);
-  const std::uint16_t frames = LittleEndian16(&header[kFramesOffset]);
-  if ((magic != kFlicMagic && magic != kFlcMagic) || frames == 0) return std::nullopt;
+  const std::uint16_t magic = LittleEndian16(&header[flic::kMagicOffset]);
+  const std::uint16_t frames = LittleEndian16(&header[flic::kFramesOffset]);
+  if ((magic != flic::kFliMagic && magic != flic::kFlcMagic) || frames == 0) return std::nullopt;
   return frames;
+}
+
+FlicFacts ReadFlicFacts(const std::string& flic_path) {
+  try {
+    const FlicAnimation flic = FlicAnimation::LoadFromFile(flic_path);
+    return {static_cast<int>(flic.FrameCount()), flic.PaletteChanges()};
+  } catch (const FlicError&) {
+    return {FlicFrameCount(flic_path), false};
+  }
+}
+
+std::vector<std::string> ConverterArguments(const std::string& flic_path,
+                                            const std::string& temp_gif_path,
+                                            const FlicFacts& facts) {
+  std::vector<std::string> arguments = {"-nostdin", "-f", "flic", "-i", flic_path};
+  if (facts.frames) {
+    arguments.push_back("-frames:v");
+    arguments.push_back(std::to_string(*facts.frames));
+  }
+  const char* filter = facts.palette_changes ? kPerFramePaletteFilter : kWholeFilePaletteFilter;
+  arguments.insert(arguments.end(), {"-filter_complex", filter, "-gifflags",
+                                     "-offsetting-transdiff", temp_gif_path});
+  return arguments;
 }
 
 std::vector<std::string> ConverterArguments(const std::string& flic_path,
                                             const std::string& temp_gif_path) {
-  std::vector<std::string> arguments = {"-nostdin", "-f", "flic", "-i", flic_path};
-  if (const std::optional<int> frames = FlicFrameCount(flic_path)) {
-    arguments.push_back("-frames:v");
-    arguments.push_back(std::to_string(*frames));
-  }
-  arguments.insert(arguments.end(), {"-filter_complex", kFilter, "-gifflags",
-                                     "-offsetting-transdiff", temp_gif_path});
-  return arguments;
+  return ConverterArguments(flic_path, temp_gif_path, ReadFlicFacts(flic_path));
 }
 
 }  // namespace orlanvex

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "image/flic_format.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -15,12 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The header every FLIC file begins with: its 32-bit size, then the magic.
-constexpr std::uintmax_t kFlicHeaderSize = 128;
-constexpr std::size_t kSizeOffset = 0;
-constexpr std::size_t kMagicOffset = 4;
-constexpr std::uint16_t kFliMagic = 0xAF11;
-constexpr std::uint16_t kFlcMagic = 0xAF12;
+using flic::kMagicOffset;
+using flic::kSizeOffset;
 
 struct FileFacts {
   bool is_folder = false;
@@ -57,7 +54,7 @@ std::optional<FileFacts> ReadFacts(const std::string& flic_path) {
   if (file.read(reinterpret_cast<char*>(header.data()), header.size())) {
     const std::uint16_t magic =
         static_cast<std::uint16_t>(header[kMagicOffset] | header[kMagicOffset + 1] << 8);
-    if (magic == kFliMagic || magic == kFlcMagic) {
+    if (magic == flic::kFliMagic || magic == flic::kFlcMagic || magic == flic::kFlxMagic) {
       facts.declared_size = LittleEndian32(&header[kSizeOffset]);
     }
   }
@@ -83,7 +80,7 @@ std::optional<std::string> FlicFileProblem(const std::string& flic_path) {
   if (facts->is_folder) return named + "a folder, not a FLIC file | složka, ne soubor FLIC";
   if (!facts->readable) return named + "cannot be read, " + facts->open_error + " | nelze přečíst";
   if (facts->size == 0) return named + "the file is empty | soubor je prázdný";
-  if (facts->size < kFlicHeaderSize) {
+  if (facts->size < flic::kHeaderSize) {
     return named + "too short for a FLIC file (" + size +
            " bytes) | na soubor FLIC příliš krátký (" + size + " B)";
   }

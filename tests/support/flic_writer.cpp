@@ -467,9 +467,12 @@ namespace orlanvex::test {
 
 FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame) {
   FlicSpec spec = UnitFlic(width, height, frame_count, ring_frame);
+  for (auto& frame : spec.frames) {  // a stripe along the bottom shows the whole ramp
+    for (int x = 0; x < width; ++x) frame[(height - 1) * width + x] = 16 + x % 240;
+  }
   for (int f = 0; f < frame_count; ++f) {
     Palette palette = spec.palette;
-    for (int i = 3; i < 16; ++i) {  // the figure's colours darken, the field stays
+    for (int i = 1; i < 256; ++i) {  // everything darkens but the purple field
       Rgb& c = palette[i];
       c = {static_cast<std::uint8_t>(c.r * (frame_count - f) / frame_count),
            static_cast<std::uint8_t>(c.g * (frame_count - f) / frame_count),

@@ -68,8 +68,9 @@ std::vector<std::vector<std::uint8_t>> DrawUnitFrames(int width, int height, int
 // A ready spec from the two helpers above.
 FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame = false);
 
-// A UnitFlic whose palette fades: every frame darkens the body colours, so
-// each frame holds colours no other frame has.
+// A UnitFlic whose palette fades: every frame darkens every colour but the
+// purple field, and a stripe along the bottom row shows the whole ramp, so
+// the frames together hold far more than 256 colours.
 FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame = false);
 
 }  // namespace orlanvex::test
