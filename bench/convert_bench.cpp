@@ -21,7 +21,7 @@
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
 #include "support/flic_writer.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
@@ -86,13 +86,13 @@ test::FlicSpec UnitFlc() {
 }
 
 // The same animation written by our GIF writer, for when there is no ffmpeg.
-test::GifSpec UnitGif() {
-  test::GifSpec spec;
+GifSpec UnitGif() {
+  GifSpec spec;
   spec.screen_width = kSize;
   spec.screen_height = kSize;
   for (int i = 0; i < 256; ++i) spec.global_table.push_back(PaletteColour(i));
   for (int f = 0; f < kFrames; ++f) {
-    test::GifFrameSpec frame;
+    GifFrameSpec frame;
     frame.width = kSize;
     frame.height = kSize;
     frame.indices = FrameIndices(f);
@@ -117,7 +117,7 @@ struct Fixture {
     // The fake hands Convert exactly what the real converter makes of the FLC.
     if (FileExists(kRealConverter))
       RunAlone(kRealConverter, ConverterArguments(source_flc, source_gif));
-    if (!FileExists(source_gif)) test::WriteGifFile(source_gif, UnitGif());
+    if (!FileExists(source_gif)) WriteGifFile(source_gif, UnitGif());
     ForceDirectories(export_dir);
     setenv("ORLANVEX_FAKE_GIF", source_gif.c_str(), 1);
   }

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "platform/gif_reader.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 
 namespace orlanvex {
 namespace {
@@ -31,8 +31,8 @@ std::vector<Rgb> FullTable() {
 
 // A shaded figure that moves from frame to frame on a purple field, with a
 // sprinkle of noise over everything, like a converted unit animation.
-test::GifFrameSpec AnimationFrame(int frame_number, std::mt19937& rng) {
-  test::GifFrameSpec frame;
+GifFrameSpec AnimationFrame(int frame_number, std::mt19937& rng) {
+  GifFrameSpec frame;
   frame.width = kSide;
   frame.height = kSide;
   frame.indices.resize(static_cast<std::size_t>(kSide) * kSide);
@@ -52,13 +52,13 @@ test::GifFrameSpec AnimationFrame(int frame_number, std::mt19937& rng) {
 const std::vector<std::uint8_t>& AnimationGif() {
   static const std::vector<std::uint8_t> bytes = [] {
     std::mt19937 rng(42);
-    test::GifSpec spec;
+    GifSpec spec;
     spec.screen_width = kSide;
     spec.screen_height = kSide;
     spec.global_table = FullTable();
     spec.netscape_loop = true;
     for (int i = 0; i < kFrames; ++i) spec.frames.push_back(AnimationFrame(i, rng));
-    return test::EncodeGif(spec);
+    return EncodeGif(spec);
   }();
   return bytes;
 }

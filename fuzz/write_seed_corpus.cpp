@@ -12,14 +12,14 @@
 
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 
 namespace {
 
 using orlanvex::Rgb;
-using orlanvex::test::GifFrameSpec;
-using orlanvex::test::GifSpec;
-using orlanvex::test::SolidFrame;
+using orlanvex::GifFrameSpec;
+using orlanvex::GifSpec;
+using orlanvex::SolidFrame;
 
 std::vector<Rgb> Ramp(int entries, int shift) {
   std::vector<Rgb> table;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   try {
     if (!orlanvex::ForceDirectories(folder)) throw orlanvex::Error(folder + ": cannot create");
     for (const auto& [name, spec] : Seeds()) {
-      orlanvex::test::WriteGifFile(folder + orlanvex::kPathSeparator + name + ".gif", spec);
+      orlanvex::WriteGifFile(folder + orlanvex::kPathSeparator + name + ".gif", spec);
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

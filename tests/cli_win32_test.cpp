@@ -15,7 +15,7 @@
 #include "platform/wide_text.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -15,7 +15,7 @@
 #include "platform/file_system.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

@@ -13,15 +13,13 @@
 #include "platform/file_system.h"
 #include "platform/gif_reader.h"
 #include "platform/sprite_file.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
-using test::GifFrameSpec;
-using test::GifSpec;
 using test::RecordingHost;
 using test::TempDir;
 
@@ -102,7 +100,7 @@ class ConvertTest : public testing::Test {
 
   std::string SourceGif(const GifSpec& spec, const std::string& name = "source.gif") {
     const std::string path = dir_.Folder() + name;
-    test::WriteGifFile(path, spec);
+    WriteGifFile(path, spec);
     return path;
   }
 
@@ -252,11 +250,11 @@ TEST_F(ConvertTest, GifCopyCreatesTheFolderAndReplacesAnEarlierCopy) {
   host_.gif_copy = true;
   const std::string copy = export_dir_ + "_GIF" + kPathSeparator + "run.gif";
   ConvertAnimation(Animation(16), 5);
-  EXPECT_EQ(ReadBytes(copy), test::EncodeGif(Animation(16)));
+  EXPECT_EQ(ReadBytes(copy), EncodeGif(Animation(16)));
 
   index_.clear();
   ConvertAnimation(Animation(8), 5);
-  EXPECT_EQ(ReadBytes(copy), test::EncodeGif(Animation(8)));
+  EXPECT_EQ(ReadBytes(copy), EncodeGif(Animation(8)));
   EXPECT_FALSE(FileExists(TempGif()));
 }
 
@@ -268,7 +266,7 @@ TEST_F(ConvertTest, GifCopyOptionCountsWhenItIsRead) {
 }
 
 TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
-  test::WriteGifFile(TempGif(), Animation(24));
+  WriteGifFile(TempGif(), Animation(24));
   setup_.converter_path = FakeConverter("writes_no_gif");
   state_.AnimNumber = 5;
   Convert(state_, host_, setup_);

@@ -8,15 +8,13 @@
 
 #include "platform/file_system.h"
 #include "platform/sprite_file.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
-using test::GifFrameSpec;
-using test::GifSpec;
 using test::RecordingHost;
 using test::TempDir;
 
@@ -53,7 +51,7 @@ GifImage Gif(std::vector<GifFrameSpec> frames, bool trailing_comment = false) {
   spec.global_table = kTable;
   spec.frames = std::move(frames);
   spec.comment_after_last_image = trailing_comment;
-  return GifImage::LoadFromMemory(test::EncodeGif(spec), "test.gif");
+  return GifImage::LoadFromMemory(EncodeGif(spec), "test.gif");
 }
 
 Surface32 Row(const std::vector<Argb>& colours) {
@@ -180,7 +178,7 @@ TEST_F(ExtractSpriteTest, FrameWithoutColourTableRaisesTheReadersError) {
   GifSpec spec;
   spec.screen_width = spec.screen_height = 2;
   spec.frames = {Frame(2, 2, {0, 0, 0, 0})};
-  const GifImage gif = GifImage::LoadFromMemory(test::EncodeGif(spec), "test.gif");
+  const GifImage gif = GifImage::LoadFromMemory(EncodeGif(spec), "test.gif");
   try {
     ExtractSprite(gif, 0, SpritePath(), host_);
     FAIL() << "no error";

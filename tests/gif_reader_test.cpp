@@ -8,16 +8,12 @@
 #include <random>
 
 #include "platform/gif_decoder.h"
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
-using test::EncodeGif;
-using test::GifFrameSpec;
-using test::GifSpec;
-using test::SolidFrame;
 using Bytes = std::vector<std::uint8_t>;
 
 std::vector<Rgb> Ramp(int entries, std::uint8_t seed) {
@@ -459,7 +455,7 @@ TEST(GifReader, LoadsFromFileAndLetsItGo) {
   const std::string path = dir.Folder() + "temp.gif";
   GifSpec spec = Screen(20, 20, Ramp(16, 0));
   spec.frames = {NoisyFrame(20, 20, 16, 1), NoisyFrame(20, 20, 16, 2)};
-  test::WriteGifFile(path, spec);
+  WriteGifFile(path, spec);
   const GifImage gif = GifImage::LoadFromFile(path);
   ASSERT_TRUE(std::filesystem::remove(path));
   ASSERT_EQ(gif.FrameCount(), 2u);

@@ -1,4 +1,4 @@
-#include "support/gif_writer.h"
+#include "image/gif_writer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "platform/file_system.h"
 
-namespace orlanvex::test {
+namespace orlanvex {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -136,9 +136,11 @@ int DefaultMinCodeSize(const GifFrameSpec& frame, const std::vector<Rgb>& global
   return bits;
 }
 
-void PutGraphicControl(Bytes& out, int transparent_index) {
-  out.insert(out.end(), {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00});
-  out.push_back(static_cast<std::uint8_t>(transparent_index));
+void PutGraphicControl(Bytes& out, const GifFrameSpec& frame) {
+  out.insert(out.end(),
+             {0x21, 0xF9, 0x04, frame.transparent_index ? std::uint8_t{1} : std::uint8_t{0}});
+  PutU16(out, frame.delay_cs.value_or(0));
+  out.push_back(static_cast<std::uint8_t>(frame.transparent_index.value_or(0)));
   out.push_back(0x00);
 }
 
@@ -175,7 +177,7 @@ bool PutImageData(Bytes& out, const Bytes& data, const GifFrameSpec& frame) {
 }
 
 bool PutFrame(Bytes& out, const GifFrameSpec& frame, const GifSpec& spec) {
-  if (frame.transparent_index) PutGraphicControl(out, *frame.transparent_index);
+  if (frame.transparent_index || frame.delay_cs) PutGraphicControl(out, frame);
   out.push_back(0x2C);
   PutU16(out, frame.left);
   PutU16(out, frame.top);
@@ -232,4 +234,4 @@ GifFrameSpec SolidFrame(int width, int height, std::uint8_t index, std::vector<R
   return frame;
 }
 
-}  // namespace orlanvex::test
+}  // namespace orlanvex

@@ -1,6 +1,7 @@
-// A small GIF89a writer for test fixtures and benchmarks: frames with local or
-// global colour tables, interlacing, transparency, and the damaged shapes the
-// reader must cope with (cut-off data, trailing extensions, zero sizes).
+// A GIF89a encoder: the built-in converter's GIF copies, and the fixtures of
+// tests and benchmarks. Frames with local or global colour tables, delays,
+// interlacing, transparency, and for tests the damaged shapes a reader must
+// cope with (cut-off data, trailing extensions, zero sizes).
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 
 #include "platform/indexed_bitmap.h"
 
-namespace orlanvex::test {
+namespace orlanvex {
 
 struct GifFrameSpec {
   int left = 0, top = 0;
@@ -20,6 +21,7 @@ struct GifFrameSpec {
   std::vector<Rgb> local_table;       // empty: no local table; else 2..256 entries (padded to 2^k)
   bool interlaced = false;
   std::optional<int> transparent_index;  // writes a graphic control extension with the flag set
+  std::optional<int> delay_cs;           // writes a graphic control extension with this delay
   // Encode only the first this many indices, then the end code (short data).
   std::optional<std::size_t> encode_only;
   // End the file after this many bytes of the frame's image data (sub-block
@@ -47,4 +49,4 @@ void WriteGifFile(const std::string& path, const GifSpec& spec);
 GifFrameSpec SolidFrame(int width, int height, std::uint8_t index,
                         std::vector<Rgb> local_table = {});
 
-}  // namespace orlanvex::test
+}  // namespace orlanvex
