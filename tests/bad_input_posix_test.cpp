@@ -105,6 +105,8 @@ struct BadFileCase {
   const char* name;
   std::function<std::string(const std::string& folder)> make;  // returns the path to give
   std::vector<std::string> message;  // parts of the line before the file-error line
+  // Parts of the built-in converter's line; empty: the same as message.
+  std::vector<std::string> builtin_message = {};
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* out) {
@@ -113,23 +115,34 @@ void PrintTo(const BadFileCase& c, std::ostream* out) {
 
 class BadFile : public BadInput, public testing::WithParamInterface<BadFileCase> {};
 
+// The converter's path ends with the file-error line; the built-in one has
+// no GIF to miss, its own line stands alone before the error line.
 TEST_P(BadFile, NamesTheFileAndTheReasonAndLeavesEarlierFilesAlone) {
   const Snapshot before = EarlierRun("Export");
   const std::string bad = GetParam().make(inputs_);
   const Snapshot inputs_before = TakeSnapshot(inputs_);
 
-  const ProgramResult result = Cli({"--walk", walk_, "--eat", bad, "--quiet"});
-  EXPECT_EQ(result.exit_code, 1) << result.err;
-  EXPECT_EQ(result.err, "");
-  const std::size_t file_error = result.out.find(kFileErrorLine);
-  ASSERT_NE(file_error, std::string::npos) << result.out;
-  EXPECT_EQ(result.out.find(kErrorLine), file_error + std::string(kFileErrorLine).size());
-  const std::string reason = result.out.substr(0, file_error);
-  for (const std::string& part : GetParam().message) {
-    EXPECT_NE(reason.find(part), std::string::npos) << "no \"" << part << "\" in\n" << reason;
+  for (const std::string converter : {"ffmpeg", "builtin"}) {
+    SCOPED_TRACE(converter);
+    const ProgramResult result =
+        Cli({"--walk", walk_, "--eat", bad, "--quiet", "--converter", converter});
+    EXPECT_EQ(result.exit_code, 1) << result.err;
+    EXPECT_EQ(result.err, "");
+    const bool builtin = converter == "builtin";
+    const std::string closing = builtin ? kErrorLine : kFileErrorLine;
+    const std::size_t closing_at = result.out.find(closing);
+    ASSERT_NE(closing_at, std::string::npos) << result.out;
+    if (!builtin) EXPECT_EQ(result.out.find(kErrorLine), closing_at + closing.size());
+    if (builtin) EXPECT_EQ(result.out.find(kFileErrorLine), std::string::npos);
+    const std::string reason = result.out.substr(0, closing_at);
+    const auto& parts = builtin && !GetParam().builtin_message.empty() ? GetParam().builtin_message
+                                                                       : GetParam().message;
+    for (const std::string& part : parts) {
+      EXPECT_NE(reason.find(part), std::string::npos) << "no \"" << part << "\" in\n" << reason;
+    }
+    EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
+    EXPECT_EQ(TakeSnapshot(inputs_), inputs_before);
   }
-  EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
-  EXPECT_EQ(TakeSnapshot(inputs_), inputs_before);
 }
 
 std::string Write(const std::string& path, const std::string& bytes) {
@@ -153,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 20; ++i) text += "Unit animations for the mod.\n";
                       return Write(f + "notes.flc", text);
                     },
-                    {"notes.flc: Invalid data found when processing input"}},
+                    {"notes.flc: Invalid data found when processing input"},
+                    {"notes.flc: Not a FLIC file (magic 0x6120); try --converter ffmpeg | "
+                     "vestavěný převodník soubor nepřečte, zkuste --converter ffmpeg"}},
         BadFileCase{"TruncatedFlic",
                     [](const std::string& f) {
                       const std::vector<std::uint8_t> whole = EncodeFlic(UnitFlic(40, 30, 16));
@@ -163,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"half.flc: the FLIC file is cut short (", " bytes) | soubor FLIC je neúplný"}},
         BadFileCase{"MissingFile",
                     [](const std::string& f) { return f + "missing.flc"; },
-                    {"missing.flc: No such file or directory"}},
+                    {"missing.flc: No such file or directory"},
+                    {"missing.flc: Cannot open file: No such file or directory"}},
         BadFileCase{"FolderInPlaceOfAFile",
                     [](const std::string& f) {
                       fs::create_directories(ToFsPath(f + "folder.flc"));
@@ -200,7 +216,8 @@ TEST_F(BadInput, PathsWithQuotesCommandsNewlinesAndCzechLetters) {
   const std::string walk =
       Flic(folder.substr(inputs_.size()) + "walk\nnext – žluťoučký.flc", UnitFlic(40, 30, 16));
   const std::string export_name = "out \"q\" $(touch pwned)\nkůň";
-  const ProgramResult result = Cli({"--walk", walk, "--export", export_name, "--gif"});
+  const ProgramResult result =
+      Cli({"--walk", walk, "--export", export_name, "--gif", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("Input #0, flic, from '" + walk + "'"), std::string::npos)
       << "the converter opened the file by its whole name, newline and all";
@@ -348,7 +365,8 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
       PathWithConverter("#!/bin/sh\nyes '" + line + "' | head -n " + std::to_string(kLines) +
                         "\nexec " + kRealConverter + " \"$@\"\n"),
       work_};
-  const ProgramResult result = Cli({"--walk", walk_, "--export", "Loud"}, options);
+  const ProgramResult result =
+      Cli({"--walk", walk_, "--export", "Loud", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Loud"), plain);
   std::string joined = result.out;  // chunk ends add line breaks of their own
@@ -357,7 +375,8 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   for (int i = 0; i < kLines; ++i) expected += line;
   EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + "ffmpeg version"));
 
-  const ProgramResult quiet = Cli({"--walk", walk_, "--export", "Quiet", "--quiet"}, options);
+  const ProgramResult quiet =
+      Cli({"--walk", walk_, "--export", "Quiet", "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Quiet"), plain);
   EXPECT_LT(quiet.out.size(), 100u) << quiet.out.substr(0, 200);
@@ -374,7 +393,7 @@ TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
       "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 619;; esac\nexec " +
       std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
-      "\"$0\" --walk \"$1\" --run \"$2\" & pid=$!\n"
+      "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg & pid=$!\n"
       "while ! pgrep -f 'sleep 61[9]' >/dev/null; do sleep 0.1; done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
   const ProgramResult result =

@@ -12,7 +12,10 @@
 
 #include "app/conversion_run.h"
 #include "convert/converter.h"
+#include "image/flic_format.h"
+#include "image/flic_reader.h"
 #include "platform/file_system.h"
+#include "platform/gif_reader.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
@@ -264,18 +267,82 @@ TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndConverterOutput) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 16));
   TempDir elsewhere;
   const std::string export_dir = elsewhere.Folder() + "a b/č/out";
-  const ProgramResult result = Cli({"--walk", walk, "--export", export_dir, "--no-near-black"});
+  const ProgramResult result =
+      Cli({"--walk", walk, "--export", export_dir, "--no-near-black", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   ExpectAllSprites(export_dir, false);
   EXPECT_NE(result.out.find("Input #0, flic"), std::string::npos);  // the converter's own text
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
 }
 
+std::vector<Rgb> Colours(const IndexedBitmap& frame) {
+  std::vector<Rgb> colours;
+  for (std::uint8_t index : frame.indices) colours.push_back(frame.palette[index]);
+  return colours;
+}
+
+// The two converters write the same sprites and liste.txt byte for byte
+// wherever ffmpeg decodes right (here: fades, FLI, 0xAF44, wrong header
+// counts, COPY, an odd width whose last column stays). The built-in one logs
+// each slot's frame count, and its GIF copies hold the FLIC's frames exactly.
+TEST_F(CliEndToEnd, BuiltinAndFfmpegWriteTheSameFiles) {
+  FlicSpec fli = FadingUnitFlic(48, 36, 24, true);
+  fli.format = FlicFormat::kFli;
+  FlicSpec af44 = UnitFlic(50, 40, 16, true);
+  af44.magic = flic::kFlxMagic;
+  af44.header_frames = 0;
+  FlicSpec copy = UnitFlic(64, 48, 24);
+  copy.first_picture = FirstPicture::kCopy;
+  copy.header_frames = 300;
+  const std::vector<std::pair<std::string, FlicSpec>> slots = {
+      {"walk", UnitFlic(64, 48, 43)},
+      {"run", FadingUnitFlic(64, 48, 32, true)},
+      {"idle1", fli},
+      {"eat", af44},
+      {"alert", copy},
+      {"die2", UnitFlic(47, 33, 16, true)}};
+  std::vector<std::string> arguments;
+  for (const auto& [name, spec] : slots) {
+    arguments.insert(arguments.end(), {"--" + name, inputs_.Folder() + name + ".flc"});
+    WriteFlicFile(inputs_.Folder() + name + ".flc", spec);
+  }
+  auto run = [&](const std::string& converter) {
+    std::vector<std::string> all = arguments;
+    all.insert(all.end(), {"--export", converter, "--gif", "--converter", converter});
+    return Cli(all);
+  };
+  const ProgramResult ffmpeg = run("ffmpeg");
+  const ProgramResult builtin = run("builtin");
+  ASSERT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out;
+  ASSERT_EQ(builtin.exit_code, 0) << builtin.out;
+
+  const std::vector<std::string> files = FilesIn(work_.Folder() + "ffmpeg");
+  EXPECT_EQ(FilesIn(work_.Folder() + "builtin"), files);
+  for (const std::string& name : files) {
+    EXPECT_TRUE(ReadFile(work_.Folder() + "builtin/" + name) ==
+                ReadFile(work_.Folder() + "ffmpeg/" + name))
+        << name;
+  }
+  for (const auto& [name, spec] : slots) {
+    const std::string flic_path = inputs_.Folder() + name + ".flc";
+    const std::string count = std::to_string(spec.frames.size());
+    EXPECT_NE(builtin.out.find(flic_path + ": " + count + " frames | " + count + " snímků\n"),
+              std::string::npos)
+        << builtin.out;
+    const FlicAnimation flic = FlicAnimation::LoadFromFile(flic_path);
+    const GifImage gif = GifImage::LoadFromFile(work_.Folder() + "builtin_GIF/" + name + ".gif");
+    ASSERT_EQ(gif.FrameCount(), flic.FrameCount()) << name;
+    for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
+      EXPECT_TRUE(Colours(gif.Frame(i).Bitmap()) == Colours(flic.Frame(i))) << name << " " << i;
+    }
+  }
+}
+
 TEST_F(CliEndToEnd, CorruptFlicExitsWithOne) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   WriteWholeFile(inputs_.Folder() + "broken.flc", "not a flic at all");
-  const ProgramResult result =
-      Cli({"--walk", walk, "--eat", inputs_.Folder() + "broken.flc", "--quiet", "--export", ""});
+  const ProgramResult result = Cli({"--walk", walk, "--eat", inputs_.Folder() + "broken.flc",
+                                    "--quiet", "--export", "", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.out.find("File error after conversion into GIF | Chyba souboru po konverzi "
                             "do GIFu\nError !!! | Chyba !!!\n"),
@@ -325,9 +392,9 @@ TEST_F(CliEndToEnd, ProgressBarOnlyOnATerminal) {
   EXPECT_NE(on_terminal.out.find("[" + std::string(40, '#') + "] 65/65\r\n"), std::string::npos);
 }
 
-// Copied alone into a folder, with PATH empty: without a converter beside it
-// the run stops at the check (one in the working folder does not count); with
-// one beside it, that one is used.
+// Copied alone into a folder, with PATH empty: the built-in converter needs
+// none; without a converter beside it the ffmpeg path stops at the check (one
+// in the working folder does not count); with one beside it, that one is used.
 TEST_F(CliEndToEnd, CopiedAloneUsesTheConverterBesideIt) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   TempDir bin;
@@ -336,13 +403,17 @@ TEST_F(CliEndToEnd, CopiedAloneUsesTheConverterBesideIt) {
   ProgramOptions no_path{std::vector<std::string>{"PATH=", "LC_ALL=C"}, work_.Folder()};
   // A converter in the working folder is never the one that runs.
   fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", work_.Folder() + "ffmpeg");
-  const ProgramResult missing = RunProgram({cli, "--walk", walk}, no_path);
+  const ProgramResult builtin = RunProgram({cli, "--walk", walk, "--export", "Own"}, no_path);
+  EXPECT_EQ(builtin.exit_code, 0) << builtin.out << builtin.err;
+  ExpectAllSprites(work_.Folder() + "Own");
+  const ProgramResult missing = RunProgram({cli, "--walk", walk, "--converter", "ffmpeg"}, no_path);
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.out, "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!\n");
   EXPECT_FALSE(fs::exists(work_.path() / "Export"));
 
   fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", bin.Folder() + "ffmpeg");
-  const ProgramResult found = RunProgram({cli, "--walk", walk, "--quiet"}, no_path);
+  const ProgramResult found =
+      RunProgram({cli, "--walk", walk, "--quiet", "--converter", "ffmpeg"}, no_path);
   EXPECT_EQ(found.exit_code, 0) << found.out << found.err;
   ExpectAllSprites(work_.Folder() + "Export");
 }
@@ -357,7 +428,7 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
   TempDir tmp;
   const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.path().string()};
   for (const char* signal_name : {"INT", "TERM"}) {
-    const std::string script = "\"$0\" --walk x.flc & pid=$!; sleep 1; kill -" +
+    const std::string script = "\"$0\" --walk x.flc --converter ffmpeg & pid=$!; sleep 1; kill -" +
                                std::string(signal_name) + " $pid; wait $pid; echo $?";
     const ProgramResult result = RunProgram({"/bin/sh", "-c", script, cli}, {env, work_.Folder()});
     EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),

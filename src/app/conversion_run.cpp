@@ -76,8 +76,11 @@ bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter
 }  // namespace
 
 void Button1Click(RunHost& host, RunState& state, const RunEnvironment& env) {
-  const std::optional<std::string> converter = FindConverter(env.converter_folder, env.search_path);
-  if (ConverterMissing(host, converter)) return;
+  std::optional<std::string> converter;
+  if (env.converter == ConverterKind::kFfmpeg) {
+    converter = FindConverter(env.converter_folder, env.search_path);
+    if (ConverterMissing(host, converter)) return;
+  }
 
   IndexLines index;
   const std::string export_dir = ExportFolderPath(env.program_folder, host.ExportName());
@@ -89,7 +92,8 @@ void Button1Click(RunHost& host, RunState& state, const RunEnvironment& env) {
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   const auto start = std::chrono::steady_clock::now();
 
-  const ConvertSetup setup{*converter, env.temp_folder, env.log_converter_output};
+  const ConvertSetup setup{converter.value_or(""), env.temp_folder, env.log_converter_output,
+                           env.converter};
   try {
     ConvertFilledSlots(host, state, export_dir, index, setup);
     SaveIndexFile(export_dir + kPathSeparator + kIndexFileName, index);

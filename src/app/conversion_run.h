@@ -6,6 +6,7 @@
 
 #include "app/run_host.h"
 #include "app/run_state.h"
+#include "convert/convert.h"
 
 namespace orlanvex {
 
@@ -15,6 +16,7 @@ struct RunEnvironment {
   std::string temp_folder;       // holds temp.gif; ends with kPathSeparator
   std::string search_path;       // PATH-style list searched after converter_folder
   bool log_converter_output = true;
+  ConverterKind converter = ConverterKind::kFfmpeg;  // builtin needs no converter program
 };
 
 // An error escaping a conversion or the index write gives the commands back,

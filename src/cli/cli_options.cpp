@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace orlanvex::cli {
 
@@ -34,7 +35,8 @@ constexpr const char* kFooter =
     "  liste.txt         three CRLF lines per sprite: \"5:0\", \"CenterX:W/2\", \"CenterY:0\"\n"
     "\n"
     "Converter:\n"
-    "  ffmpeg turns each FLIC file into a temporary GIF. It is looked for beside\n"
+    "  builtin, the default, reads each FLIC file itself. With --converter ffmpeg,\n"
+    "  ffmpeg turns each FLIC file into a temporary GIF; it is looked for beside\n"
     "  orlanvex-cli, then on PATH, never in the current folder.\n"
     "\n"
     "Exit status:\n"
@@ -90,6 +92,15 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   app.add_flag("--quiet", options.quiet,
                "keep the converter's own output out of the log,\n"
                "e.g. --walk walk.flc --quiet");
+  app.add_option("--converter", options.converter,
+                 "builtin (default): our own FLIC reader, no ffmpeg needed;\n"
+                 "ffmpeg: the external converter, as the window uses, for FLIC\n"
+                 "files the built-in one cannot read,\n"
+                 "e.g. --walk walk.flc --converter ffmpeg")
+      ->type_name("NAME")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, ConverterKind>{
+          {"builtin", ConverterKind::kBuiltin}, {"ffmpeg", ConverterKind::kFfmpeg}}))
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -1,5 +1,5 @@
 // The command line of orlanvex-cli, parsed with CLI11: one option per slot
-// (named by its GIF name), the export folder and the two run options.
+// (named by its GIF name), the export folder, the two run options and the converter.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/slot_table.h"
+#include "convert/convert.h"
 
 namespace orlanvex::cli {
 
@@ -16,6 +17,7 @@ struct CliOptions {
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;
+  ConverterKind converter = ConverterKind::kBuiltin;
 };
 
 inline constexpr int kExitDone = 0;

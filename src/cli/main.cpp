@@ -55,8 +55,8 @@ CliSettings SettingsFrom(const CliOptions& options, const std::string& export_na
 // absolute --export stands alone after an empty one. The converter is looked
 // for beside the program and then on PATH, never in the current folder, so an
 // ffmpeg lying in whatever folder the user works in is not run by surprise.
-RunEnvironment EnvironmentFor(const std::string& export_folder, const std::string& temp_folder,
-                              bool quiet) {
+RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
+  const std::string& export_folder = options.export_folder;
   RunEnvironment env;
   if (!ToFsPath(export_folder).is_absolute()) {
     env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
@@ -64,7 +64,8 @@ RunEnvironment EnvironmentFor(const std::string& export_folder, const std::strin
   env.converter_folder = ProgramFolder();
   if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
   env.temp_folder = temp_folder;
-  env.log_converter_output = !quiet;
+  env.log_converter_output = !options.quiet;
+  env.converter = options.converter;
   return env;
 }
 
@@ -73,7 +74,7 @@ int Run(const CliOptions& options) {
   CliHost host(SettingsFrom(options, options.export_folder));
   RunState state;
   try {
-    Button1Click(host, state, EnvironmentFor(options.export_folder, temp.Folder(), options.quiet));
+    Button1Click(host, state, EnvironmentFor(options, temp.Folder()));
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
     std::fprintf(stderr, "orlanvex-cli: %s\n", cancelled.what());

@@ -1,6 +1,7 @@
 // Convert: one animation from FLIC to sprites. Runs the converter into the
-// temporary GIF, cuts five direction blocks into sprite files and index lines,
-// moves the progress bar, keeps a GIF copy when asked, and cleans up.
+// temporary GIF (or reads the FLIC itself, with the built-in converter), cuts
+// five direction blocks into sprite files and index lines, moves the progress
+// bar, keeps a GIF copy when asked, and cleans up.
 #pragma once
 
 #include <string>
@@ -10,10 +11,15 @@
 
 namespace orlanvex {
 
+// builtin: our own FLIC reader, no converter program, no temporary GIF.
+// ffmpeg: the external converter, which reads more kinds of FLIC.
+enum class ConverterKind { kBuiltin, kFfmpeg };
+
 struct ConvertSetup {
-  std::string converter_path;        // full path of the converter to start
+  std::string converter_path;        // full path of the converter to start (ffmpeg only)
   std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
   bool log_converter_output = true;  // the command line's --quiet turns it off
+  ConverterKind converter = ConverterKind::kFfmpeg;
 };
 
 inline constexpr const char* kTempGifName = "temp.gif";

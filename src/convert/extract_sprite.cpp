@@ -18,18 +18,13 @@ Surface32 FrameSurface(const GifFrame& frame) {
 // The frame cut to its pixels with green. A frame without any (a faded-out
 // last frame of a death animation, a trailing item without an image) still
 // gives a sprite, so every direction keeps its frame count.
-Surface32 CutSprite(const GifFrame& frame) {
-  const Surface32 frame_surface = FrameSurface(frame);
+Surface32 CutSprite(const Surface32& frame_surface) {
   const GreenBox box = FindGreenBox(frame_surface);
   if (!box.found) return EmptyFrameSprite();
   return CropToBox(frame_surface, box);
 }
 
-}  // namespace
-
-int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
-                  RunHost& host) {
-  Surface32 sprite = CutSprite(gif.Frame(frame_index));
+int FinishSprite(Surface32 sprite, const std::string& sprite_path, RunHost& host) {
   BackgroundToBlack(sprite);
   // Read for every sprite: the user may switch it while a run goes on.
   if (host.NearBlackOption()) LiftNearBlackLowerNearWhite(sprite);
@@ -37,6 +32,19 @@ int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::strin
   host.PumpEvents();
   WriteSpriteFile(sprite_path, sprite);
   return sprite.Width();
+}
+
+}  // namespace
+
+int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
+                  RunHost& host) {
+  return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, host);
+}
+
+int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, RunHost& host) {
+  Surface32 frame_surface;
+  frame_surface.AssignIndexed(frame);
+  return FinishSprite(CutSprite(frame_surface), sprite_path, host);
 }
 
 }  // namespace orlanvex

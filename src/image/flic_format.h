@@ -10,13 +10,14 @@ namespace orlanvex::flic {
 
 // File header (128 bytes, little-endian).
 inline constexpr std::size_t kHeaderSize = 128;
-inline constexpr std::size_t kSizeOffset = 0;          // u32: the whole file's size
-inline constexpr std::size_t kMagicOffset = 4;         // u16: one of the magics below
-inline constexpr std::size_t kFramesOffset = 6;        // u16: frames, without the ring frame
-inline constexpr std::size_t kWidthOffset = 8;         // u16
-inline constexpr std::size_t kHeightOffset = 10;       // u16
-inline constexpr std::size_t kDepthOffset = 12;        // u16: bits per pixel; 0 means 8
-inline constexpr std::size_t kSpeedOffset = 16;        // u32: 1/70 s (FLI) or ms (FLC)
+inline constexpr std::size_t kSizeOffset = 0;     // u32: the whole file's size
+inline constexpr std::size_t kMagicOffset = 4;    // u16: one of the magics below
+inline constexpr std::size_t kFramesOffset = 6;   // u16: frames, without the ring frame
+inline constexpr std::size_t kWidthOffset = 8;    // u16
+inline constexpr std::size_t kHeightOffset = 10;  // u16
+inline constexpr std::size_t kDepthOffset = 12;   // u16: bits per pixel; 0 means 8
+inline constexpr std::size_t kSpeedOffset = 16;   // FLI: u16 in 1/70 s; FLC: u32 in ms
+inline constexpr int kFliTicksPerSecond = 70;
 inline constexpr std::size_t kFirstFrameOffset = 80;   // u32, FLC only
 inline constexpr std::size_t kSecondFrameOffset = 84;  // u32, FLC only
 

@@ -14,6 +14,7 @@
 //   "No frames"               the file holds no frame chunk.
 #include "image/flic_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -59,6 +60,14 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+// FLI counts 1/70 s in a 16-bit field, FLC milliseconds in a 32-bit one.
+int DelayMs(std::uint16_t magic, const std::uint8_t* header) {
+  if (magic == flic::kFliMagic) {
+    return Le16(header + flic::kSpeedOffset) * 1000 / flic::kFliTicksPerSecond;
+  }
+  return static_cast<int>(std::min<std::uint32_t>(Le32(header + flic::kSpeedOffset), 0xFFFF));
+}
+
 bool SamePicture(const IndexedBitmap& a, const IndexedBitmap& b) {
   return a.indices == b.indices && a.palette == b.palette;
 }
@@ -98,6 +107,7 @@ class FlicDecoder {
     }
     result_.magic_ = magic;
     result_.header_frames_ = Le16(header + flic::kFramesOffset);
+    result_.delay_ms_ = DelayMs(magic, header);
     result_.width_ = Le16(header + flic::kWidthOffset);
     result_.height_ = Le16(header + flic::kHeightOffset);
     if (result_.width_ == 0 || result_.height_ == 0) {

@@ -55,6 +55,8 @@ class FlicAnimation {
   int Height() const { return height_; }
   std::uint16_t Magic() const { return magic_; }
   int HeaderFrameCount() const { return header_frames_; }
+  // The header's delay between frames, in milliseconds.
+  int DelayMs() const { return delay_ms_; }
   // The frames, the ring frame not among them; never 0 for a loaded file.
   std::size_t FrameCount() const { return frames_.size(); }
   const IndexedBitmap& Frame(std::size_t i) const { return frames_.at(i); }
@@ -69,6 +71,7 @@ class FlicAnimation {
   int height_ = 0;
   std::uint16_t magic_ = 0;
   int header_frames_ = 0;
+  int delay_ms_ = 0;
   bool had_ring_frame_ = false;
   std::vector<IndexedBitmap> frames_;
 };

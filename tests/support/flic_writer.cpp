@@ -336,7 +336,8 @@ Bytes Header(const FlicSpec& spec) {
   PutLe16(out, spec.height);
   PutLe16(out, flic::kIndexedDepth);
   PutLe16(out, 3);  // flags: written and updated completely
-  PutLe32(out, spec.speed_ms);
+  PutLe32(out, spec.format == FlicFormat::kFli ? spec.speed_ms * flic::kFliTicksPerSecond / 1000
+                                               : spec.speed_ms);
   out.resize(flic::kHeaderSize, 0);  // creation data, aspect and frame offsets stay 0 until patched
   return out;
 }

@@ -1,0 +1,101 @@
+#include "convert/builtin_convert.h"
+
+#include <optional>
+
+#include "convert/extract_sprite.h"
+#include "convert/flic_file_check.h"
+#include "image/gif_writer.h"
+#include "platform/error.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr int kMsPerGifTick = 10;
+
+std::string EnglishFrames(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " frame" : " frames");
+}
+
+// Czech counts: 1 snímek, 2-4 snímky, 0 and 5 or more snímků.
+std::string CzechFrames(std::size_t n) {
+  const char* word = n == 1 ? " snímek" : (n >= 2 && n <= 4) ? " snímky" : " snímků";
+  return std::to_string(n) + word;
+}
+
+// Nothing when the file cannot be read; the reason is in the log by then.
+// A file cut short is refused as on the converter's path: the frames it
+// still holds would fall into the wrong direction blocks.
+std::optional<FlicAnimation> LoadFlic(const std::string& path, RunHost& host) {
+  if (FlicCutShort(path)) {
+    host.AppendLog(FlicFileProblem(path).value_or(path));
+    return std::nullopt;
+  }
+  try {
+    return FlicAnimation::LoadFromFile(path);
+  } catch (const FlicError& error) {
+    // A folder, an empty or too short file are said plainer than the reader can.
+    host.AppendLog(FlicFileProblem(path).value_or(BuiltinCannotReadLine(error)));
+    return std::nullopt;
+  }
+}
+
+// One palette for the file where it never changes, one per frame where it does.
+GifSpec GifCopyOf(const FlicAnimation& flic) {
+  GifSpec spec;
+  spec.screen_width = flic.Width();
+  spec.screen_height = flic.Height();
+  spec.netscape_loop = true;
+  const bool per_frame = flic.PaletteChanges();
+  const Palette& first = flic.Frame(0).palette;
+  if (!per_frame) spec.global_table.assign(first.begin(), first.end());
+  for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
+    const IndexedBitmap& frame = flic.Frame(i);
+    GifFrameSpec& out = spec.frames.emplace_back();
+    out.width = frame.width;
+    out.height = frame.height;
+    out.indices = frame.indices;
+    out.delay_cs = (flic.DelayMs() + kMsPerGifTick / 2) / kMsPerGifTick;
+    if (per_frame) out.local_table.assign(frame.palette.begin(), frame.palette.end());
+  }
+  return spec;
+}
+
+// The outcome is ignored, as a copy's is on the converter's path.
+void WriteGifCopy(const FlicAnimation& flic, const SlotInput& input) {
+  const std::optional<std::string> path = PrepareGifCopyPath(input);
+  if (!path) return;
+  try {
+    WriteGifFile(*path, GifCopyOf(flic));
+  } catch (const Error&) {
+  }
+}
+
+}  // namespace
+
+std::string FlicFramesLine(const std::string& flic_path, std::size_t frames) {
+  return flic_path + ": " + EnglishFrames(frames) + " | " + CzechFrames(frames);
+}
+
+std::string BuiltinCannotReadLine(const FlicError& error) {
+  return std::string(error.what()) +
+         "; try --converter ffmpeg | vestavěný převodník soubor nepřečte, zkuste --converter "
+         "ffmpeg";
+}
+
+bool ConvertBuiltin(const SlotInput& input, RunHost& host, bool log_frames_line) {
+  const std::optional<FlicAnimation> flic = LoadFlic(input.source_path, host);
+  if (!flic) return false;
+  if (log_frames_line) host.AppendLog(FlicFramesLine(input.source_path, flic->FrameCount()));
+  WriteScheduledSprites(
+      flic->FrameCount(),
+      [&](std::size_t i, const std::string& path) {
+        return ExtractSprite(flic->Frame(i), path, host);
+      },
+      input, host);
+  if (host.GifCopyOption()) WriteGifCopy(*flic, input);
+  host.BlankPreview();
+  return true;
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,26 @@
+// The built-in converter: frames go straight from our FLIC reader into sprite
+// extraction, with no converter program and no temporary GIF; a GIF copy,
+// when asked for, comes from our own GIF encoder. It also owns the log lines
+// that stand where the converter's output would be.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "app/run_host.h"
+#include "convert/slot_sprites.h"
+#include "image/flic_reader.h"
+
+namespace orlanvex {
+
+// "<file>: 120 frames | 120 snímků", the line where ffmpeg's output would be.
+std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
+
+// The reader's error (the file and what was not understood) and the way out.
+std::string BuiltinCannotReadLine(const FlicError& error);
+
+// Converts the slot. A file that cannot be read is reported by one log line
+// and gives false; nothing is written for it.
+bool ConvertBuiltin(const SlotInput& input, RunHost& host, bool log_frames_line);
+
+}  // namespace orlanvex
