@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/slot_table.h"
 #include "convert/convert.h"
+#include "run/slot_table.h"
 
 namespace orlanvex::cli {
 

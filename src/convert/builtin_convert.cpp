@@ -4,6 +4,7 @@
 
 #include "convert/extract_sprite.h"
 #include "convert/flic_file_check.h"
+#include "convert/slot_sprites.h"
 #include "image/gif_writer.h"
 #include "platform/error.h"
 
@@ -26,7 +27,7 @@ std::string CzechFrames(std::size_t n) {
 // Nothing when the file cannot be read; the reason is in the log by then.
 // A file cut short is refused as on the converter's path: the frames it
 // still holds would fall into the wrong direction blocks.
-std::optional<FlicAnimation> LoadFlic(const std::string& path, RunHost& host) {
+std::optional<FlicAnimation> LoadFlic(const std::string& path, ConvertHost& host) {
   if (FlicCutShort(path)) {
     host.AppendLog(FlicFileProblem(path).value_or(path));
     return std::nullopt;
@@ -62,8 +63,8 @@ GifSpec GifCopyOf(const FlicAnimation& flic) {
 }
 
 // The outcome is ignored, as a copy's is on the converter's path.
-void WriteGifCopy(const FlicAnimation& flic, const SlotInput& input) {
-  const std::optional<std::string> path = PrepareGifCopyPath(input);
+void WriteGifCopy(const FlicAnimation& flic, const SlotJob& job) {
+  const std::optional<std::string> path = PrepareGifCopyPath(job);
   if (!path) return;
   try {
     WriteGifFile(*path, GifCopyOf(flic));
@@ -83,19 +84,20 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
          "ffmpeg";
 }
 
-bool ConvertBuiltin(const SlotInput& input, RunHost& host, bool log_frames_line) {
-  const std::optional<FlicAnimation> flic = LoadFlic(input.source_path, host);
-  if (!flic) return false;
-  if (log_frames_line) host.AppendLog(FlicFramesLine(input.source_path, flic->FrameCount()));
+ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
+                             bool log_frames_line) {
+  const std::optional<FlicAnimation> flic = LoadFlic(job.SourcePath, host);
+  if (!flic) return ConvertResult::Failed;
+  if (log_frames_line) host.AppendLog(FlicFramesLine(job.SourcePath, flic->FrameCount()));
   WriteScheduledSprites(
       flic->FrameCount(),
       [&](std::size_t i, const std::string& path) {
         return ExtractSprite(flic->Frame(i), path, host);
       },
-      input, host);
-  if (host.GifCopyOption()) WriteGifCopy(*flic, input);
+      job, index_list, host);
+  if (host.GifCopyOption()) WriteGifCopy(*flic, job);
   host.BlankPreview();
-  return true;
+  return ConvertResult::Converted;
 }
 
 }  // namespace orlanvex

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "app/run_host.h"
-#include "convert/slot_sprites.h"
+#include "convert/convert.h"
+#include "convert/convert_host.h"
+#include "convert/index_lines.h"
 #include "image/flic_reader.h"
 
 namespace orlanvex {
@@ -20,7 +21,8 @@ std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 std::string BuiltinCannotReadLine(const FlicError& error);
 
 // Converts the slot. A file that cannot be read is reported by one log line
-// and gives false; nothing is written for it.
-bool ConvertBuiltin(const SlotInput& input, RunHost& host, bool log_frames_line);
+// and ends Failed; nothing is written for it.
+ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
+                             bool log_frames_line);
 
 }  // namespace orlanvex

@@ -11,16 +11,20 @@
 #include "convert/output_tail.h"
 #include "convert/run_tool_captured.h"
 #include "convert/slot_sprites.h"
+#include "image/gif_reader.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "platform/gif_reader.h"
 
 namespace orlanvex {
 
 namespace {
 
-void RunConverter(const std::string& source_path, const std::string& temp_gif_path, RunHost& host,
-                  const ConvertSetup& setup, OutputTail& tail) {
+constexpr const char* kCannotStart = ": cannot be started: ";
+
+// The converter's start error, when it could not be started, else nothing.
+std::optional<std::string> RunConverter(const std::string& source_path,
+                                        const std::string& temp_gif_path, ConvertHost& host,
+                                        const ConvertSetup& setup, OutputTail& tail) {
   const ChunkCallback on_chunk = [&host, &setup, &tail](std::string_view chunk) {
     if (setup.log_converter_output) {
       host.AppendLog(std::string(chunk));
@@ -28,13 +32,18 @@ void RunConverter(const std::string& source_path, const std::string& temp_gif_pa
       tail.Keep(chunk);
     }
   };
-  RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path), on_chunk,
-                  [&host] { host.PumpEvents(); });
+  const ToolRun run =
+      RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path),
+                      on_chunk, [&host] { host.PumpEvents(); });
+  if (run.Started()) return std::nullopt;
+  return setup.converter_path + kCannotStart + run.start_error;
 }
 
 // The file-error line, after whatever tells why: the converter's last words
 // when its output was kept out of the log, and what we can see of the file.
-void ReportNoGif(const std::string& source_path, const OutputTail& tail, RunHost& host) {
+void ReportNoGif(const std::string& source_path, const OutputTail& tail,
+                 const std::optional<std::string>& start_error, ConvertHost& host) {
+  if (start_error) host.AppendLog(*start_error);
   if (const std::string said = tail.LastLines(); !said.empty()) host.AppendLog(said);
   if (const std::optional<std::string> problem = FlicFileProblem(source_path)) {
     host.AppendLog(*problem);
@@ -43,19 +52,18 @@ void ReportNoGif(const std::string& source_path, const OutputTail& tail, RunHost
 }
 
 // Outcomes are ignored: a missing copy is no reason to fail the slot.
-void CopyGifToExport(const std::string& temp_gif_path, const SlotInput& input) {
-  if (const std::optional<std::string> copy = PrepareGifCopyPath(input)) {
+void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
+  if (const std::optional<std::string> copy = PrepareGifCopyPath(job)) {
     CopyFileReplacing(temp_gif_path, *copy);
   }
 }
 
 }  // namespace
 
-void Convert(RunState& state, RunHost& host, const ConvertSetup& setup) {
-  const SlotInput input = ReadSlotInput(state);
+ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& host,
+                      const ConvertSetup& setup) {
   if (setup.converter == ConverterKind::kBuiltin) {
-    if (!ConvertBuiltin(input, host, setup.log_converter_output)) state.ConvertFailed = true;
-    return;
+    return ConvertBuiltin(job, IndexList, host, setup.log_converter_output);
   }
   const std::string temp_gif_path = setup.temp_folder + kTempGifName;
   // A file left there would otherwise pass for this slot's output.
@@ -64,12 +72,12 @@ void Convert(RunState& state, RunHost& host, const ConvertSetup& setup) {
   // A file cut short would lose frames and so put them in the wrong blocks:
   // it is not handed to the converter, which would convert what is there.
   OutputTail tail;
-  if (!FlicCutShort(input.source_path))
-    RunConverter(input.source_path, temp_gif_path, host, setup, tail);
+  std::optional<std::string> start_error;
+  if (!FlicCutShort(job.SourcePath))
+    start_error = RunConverter(job.SourcePath, temp_gif_path, host, setup, tail);
   if (!FileExists(temp_gif_path)) {
-    ReportNoGif(input.source_path, tail, host);
-    state.ConvertFailed = true;
-    return;
+    ReportNoGif(job.SourcePath, tail, start_error, host);
+    return ConvertResult::Failed;
   }
 
   {
@@ -77,11 +85,12 @@ void Convert(RunState& state, RunHost& host, const ConvertSetup& setup) {
     WriteScheduledSprites(
         gif.FrameCount(),
         [&](std::size_t i, const std::string& path) { return ExtractSprite(gif, i, path, host); },
-        input, host);
-    if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, input);
+        job, IndexList, host);
+    if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }
   host.BlankPreview();
+  return ConvertResult::Converted;
 }
 
 }  // namespace orlanvex

@@ -1,26 +1,13 @@
 #include "convert/converter.h"
 
-#include <array>
-#include <cstdint>
-#include <fstream>
-
-#include "image/flic_format.h"
+#include "convert/flic_header.h"
 #include "image/flic_reader.h"
+#include "platform/executable_file.h"
 #include "platform/file_system.h"
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace orlanvex {
 
 namespace {
-
-#ifdef _WIN32
-constexpr char kSearchPathSeparator = ';';
-#else
-constexpr char kSearchPathSeparator = ':';
-#endif
 
 // Why each option (all seen with ffmpeg 5.1 on FLIC files):
 // -nostdin: it would otherwise read key commands from its standard input.
@@ -38,17 +25,7 @@ constexpr const char* kPerFramePaletteFilter =
     "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=single[p];[b][p]"
     "paletteuse=dither=none:new=1";
 
-std::uint16_t LittleEndian16(const unsigned char* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-bool IsExecutableFile(const std::string& path) {
-#ifdef _WIN32
-  return FileExists(path);
-#else
-  return FileExists(path) && access(path.c_str(), X_OK) == 0;
-#endif
-}
+constexpr std::string_view kConverterStem = "ffmpeg";
 
 std::string WithSeparator(const std::string& folder) {
   if (!folder.empty() && folder.back() == kPathSeparator) return folder;
@@ -61,16 +38,12 @@ bool IsAbsolute(const std::string& folder) {
 
 }  // namespace
 
-std::string_view ConverterFileName() {
-#ifdef _WIN32
-  return "ffmpeg.exe";
-#else
-  return "ffmpeg";
-#endif
+std::string ConverterFileName() {
+  return std::string(kConverterStem) + std::string(kExecutableSuffix);
 }
 
 std::string ConverterNotFoundLine() {
-  const std::string name(ConverterFileName());
+  const std::string name = ConverterFileName();
   return "File " + name + " not found !!! | Soubor " + name + " nenalezen !!!";
 }
 
@@ -78,7 +51,7 @@ std::string ConverterNotFoundLine() {
 // program by the current folder, which nobody chose for it.
 std::optional<std::string> FindConverter(const std::string& program_folder,
                                          const std::string& search_path) {
-  const std::string name(ConverterFileName());
+  const std::string name = ConverterFileName();
   if (!program_folder.empty()) {
     const std::string beside = WithSeparator(program_folder) + name;
     if (IsExecutableFile(beside)) return beside;
@@ -98,13 +71,9 @@ std::optional<std::string> FindConverter(const std::string& program_folder,
 }
 
 std::optional<int> FlicFrameCount(const std::string& flic_path) {
-  std::ifstream file(ToFsPath(flic_path), std::ios::binary);
-  std::array<unsigned char, flic::kFramesOffset + 2> header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-  const std::uint16_t magic = LittleEndian16(&header[flic::kMagicOffset]);
-  const std::uint16_t frames = LittleEndian16(&header[flic::kFramesOffset]);
-  if ((magic != flic::kFliMagic && magic != flic::kFlcMagic) || frames == 0) return std::nullopt;
-  return frames;
+  const std::optional<FlicHeader> header = ReadFlicHeader(flic_path);
+  if (!header || header->frames == 0) return std::nullopt;
+  return header->frames;
 }
 
 FlicFacts ReadFlicFacts(const std::string& flic_path) {

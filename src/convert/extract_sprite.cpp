@@ -1,7 +1,7 @@
 #include "convert/extract_sprite.h"
 
 #include "convert/sprite_passes.h"
-#include "platform/sprite_file.h"
+#include "image/bmp_writer.h"
 
 namespace orlanvex {
 
@@ -24,7 +24,7 @@ Surface32 CutSprite(const Surface32& frame_surface) {
   return CropToBox(frame_surface, box);
 }
 
-int FinishSprite(Surface32 sprite, const std::string& sprite_path, RunHost& host) {
+int FinishSprite(Surface32 sprite, const std::string& sprite_path, ConvertHost& host) {
   BackgroundToBlack(sprite);
   // Read for every sprite: the user may switch it while a run goes on.
   if (host.NearBlackOption()) LiftNearBlackLowerNearWhite(sprite);
@@ -37,11 +37,11 @@ int FinishSprite(Surface32 sprite, const std::string& sprite_path, RunHost& host
 }  // namespace
 
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
-                  RunHost& host) {
+                  ConvertHost& host) {
   return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, host);
 }
 
-int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, RunHost& host) {
+int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, ConvertHost& host) {
   Surface32 frame_surface;
   frame_surface.AssignIndexed(frame);
   return FinishSprite(CutSprite(frame_surface), sprite_path, host);

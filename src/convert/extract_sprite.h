@@ -6,15 +6,15 @@
 #include <cstddef>
 #include <string>
 
-#include "app/run_host.h"
-#include "platform/gif_reader.h"
-#include "platform/indexed_bitmap.h"
+#include "convert/convert_host.h"
+#include "image/gif_reader.h"
+#include "image/indexed_bitmap.h"
 
 namespace orlanvex {
 
 // Returns the sprite's width (at least 1).
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
-                  RunHost& host);
-int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, RunHost& host);
+                  ConvertHost& host);
+int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, ConvertHost& host);
 
 }  // namespace orlanvex

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "image/indexed_bitmap.h"
 #include "platform/error.h"
-#include "platform/indexed_bitmap.h"
 
 namespace orlanvex {
 

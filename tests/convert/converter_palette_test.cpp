@@ -1,0 +1,116 @@
+// The converter told what the FLIC holds: the real frame count whatever the
+// header says, and a palette per frame where the palette changes. Checked
+// end to end: the real converter's GIF, read by our GIF reader, against our
+// FLIC reader, frame by frame.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "convert/converter.h"
+#include "convert/run_tool_captured.h"
+#include "image/flic_format.h"
+#include "image/flic_reader.h"
+#include "image/gif_reader.h"
+#include "platform/file_system.h"
+#include "support/flic_writer.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex {
+namespace {
+
+using test::FlicSpec;
+
+const std::string kPerFrame = "stats_mode=single";
+const std::string kWholeFile = "stats_mode=full";
+
+std::string FilterOf(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "-filter_complex") return arguments[i + 1];
+  }
+  return "";
+}
+
+std::string FramesOf(const std::vector<std::string>& arguments) {
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "-frames:v") return arguments[i + 1];
+  }
+  return "";
+}
+
+std::vector<Rgb> Colours(const IndexedBitmap& frame) {
+  std::vector<Rgb> colours;
+  colours.reserve(frame.indices.size());
+  for (std::uint8_t index : frame.indices) colours.push_back(frame.palette[index]);
+  return colours;
+}
+
+FlicSpec Variant(FlicSpec spec, int header_frames, std::uint16_t magic = 0) {
+  spec.header_frames = header_frames;
+  spec.magic = magic;
+  return spec;
+}
+
+FlicSpec Fli(FlicSpec spec) {
+  spec.format = test::FlicFormat::kFli;
+  return spec;
+}
+
+struct PaletteCase {
+  const char* name;
+  FlicSpec spec;
+  bool per_frame;
+};
+
+class ConverterPalette : public testing::TestWithParam<PaletteCase> {};
+
+TEST_P(ConverterPalette, GifFramesAreOurFlicFramesExactly) {
+  const PaletteCase& c = GetParam();
+  const char* search_path = std::getenv("PATH");
+  const std::optional<std::string> converter = FindConverter("", search_path ? search_path : "");
+  ASSERT_TRUE(converter.has_value()) << ConverterNotFoundLine();
+  test::TempDir temp;
+  const std::string flic_path = temp.Folder() + "unit.flc";
+  const std::string gif_path = temp.Folder() + "temp.gif";
+  test::WriteFlicFile(flic_path, c.spec);
+
+  const std::vector<std::string> arguments = ConverterArguments(flic_path, gif_path);
+  EXPECT_EQ(FramesOf(arguments), std::to_string(c.spec.frames.size()));
+  EXPECT_NE(FilterOf(arguments).find(c.per_frame ? kPerFrame : kWholeFile), std::string::npos);
+  std::string log;
+  RunToolCaptured(
+      *converter, arguments, [&](std::string_view chunk) { log += chunk; }, [] {});
+
+  const FlicAnimation flic = FlicAnimation::LoadFromFile(flic_path);
+  const GifImage gif = GifImage::LoadFromFile(gif_path);
+  ASSERT_EQ(gif.FrameCount(), flic.FrameCount()) << log;
+  for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
+    EXPECT_TRUE(Colours(gif.Frame(i).Bitmap()) == Colours(flic.Frame(i))) << "frame " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConverterPalette,
+    testing::Values(
+        PaletteCase{"steady_header_0", Variant(test::UnitFlic(64, 48, 24, true), 0), false},
+        PaletteCase{"steady_af44_header_too_large",
+                    Variant(test::UnitFlic(64, 48, 24, true), 300, flic::kFlxMagic), false},
+        PaletteCase{"fade", test::FadingUnitFlic(64, 48, 32, true), true},
+        PaletteCase{"fade_fli_header_0", Variant(Fli(test::FadingUnitFlic(64, 48, 24, true)), 0),
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConverterArguments, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {
+  test::TempDir temp;
+  const std::string flic_path = temp.Folder() + "odd.flc";
+  std::vector<std::uint8_t> bytes = test::EncodeFlic(test::FadingUnitFlic(16, 8, 8));
+  bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;  // a chunk type we do not know
+  WriteWholeFile(flic_path, std::string(bytes.begin(), bytes.end()));
+  const FlicFacts facts = ReadFlicFacts(flic_path);
+  EXPECT_EQ(facts.frames, 8);
+  EXPECT_FALSE(facts.palette_changes);
+}
+
+}  // namespace
+}  // namespace orlanvex
