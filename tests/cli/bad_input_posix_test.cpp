@@ -132,8 +132,11 @@ TEST_P(BadFile, NamesTheFileAndTheReasonAndLeavesEarlierFilesAlone) {
     const std::string closing = builtin ? kErrorLine : kFileErrorLine;
     const std::size_t closing_at = result.out.find(closing);
     ASSERT_NE(closing_at, std::string::npos) << result.out;
-    if (!builtin) EXPECT_EQ(result.out.find(kErrorLine), closing_at + closing.size());
-    if (builtin) EXPECT_EQ(result.out.find(kFileErrorLine), std::string::npos);
+    if (builtin) {
+      EXPECT_EQ(result.out.find(kFileErrorLine), std::string::npos);
+    } else {
+      EXPECT_EQ(result.out.find(kErrorLine), closing_at + closing.size());
+    }
     const std::string reason = result.out.substr(0, closing_at);
     const auto& parts = builtin && !GetParam().builtin_message.empty() ? GetParam().builtin_message
                                                                        : GetParam().message;
