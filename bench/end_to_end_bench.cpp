@@ -3,6 +3,10 @@
 // process and on the same files. What the run adds to the converter's work
 // (starting and polling it, reading the GIF, the sprites, the files) shows as
 // the ratio of the two; the target is at most 1.10.
+//
+// The same run with the built-in converter (our FLIC reader, no ffmpeg, no
+// GIF) beside it: the target is at most 1/15 of the ffmpeg run's time. And
+// both once more as a whole orlanvex-cli process each, started fresh.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -67,8 +71,9 @@ class QuietHost : public RunHost {
   void PumpEvents() override {}
 };
 
-void BareConverterCall(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv = {const_cast<char*>(kConverter)};
+// Runs program with its output thrown away and waits for it.
+void SpawnQuietly(const char* program, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv = {const_cast<char*>(program)};
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -77,12 +82,19 @@ void BareConverterCall(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
   pid_t pid = 0;
-  if (posix_spawn(&pid, kConverter, &actions, nullptr, argv.data(), environ) != 0) {
-    throw std::runtime_error("cannot start the converter");
+  if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error(std::string("cannot start ") + program);
   }
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(std::string(program) + " failed");
+  }
+}
+
+void BareConverterCall(const std::vector<std::string>& arguments) {
+  SpawnQuietly(kConverter, arguments);
 }
 
 void BM_BareConverterCalls(benchmark::State& state) {
@@ -96,9 +108,10 @@ void BM_BareConverterCalls(benchmark::State& state) {
   }
 }
 
-void BM_WholeRun(benchmark::State& state) {
+void WholeRun(benchmark::State& state, ConverterKind converter) {
   TempDir program, temp;
   RunEnvironment env;
+  env.converter = converter;
   env.program_folder = env.converter_folder = program.Folder();
   env.temp_folder = temp.Folder();
   env.search_path = "/usr/bin";
@@ -110,12 +123,48 @@ void BM_WholeRun(benchmark::State& state) {
   }
 }
 
+void BM_WholeRun(benchmark::State& state) {
+  WholeRun(state, ConverterKind::kFfmpeg);
+}
+
+void BM_WholeRunBuiltin(benchmark::State& state) {
+  WholeRun(state, ConverterKind::kBuiltin);
+}
+
+// orlanvex-cli over the thirteen slots in a process of its own, as a user runs it.
+void BM_CliProcess(benchmark::State& state, const char* converter) {
+  TempDir work;
+  std::vector<std::string> arguments;
+  for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    arguments.push_back("--" + std::string(kSlots[i].GifName));
+    arguments.push_back(TheInputs().Paths()[i]);
+  }
+  arguments.insert(arguments.end(),
+                   {"--export", work.Folder() + "Export", "--quiet", "--converter", converter});
+  for (auto _ : state) SpawnQuietly(ORLANVEX_CLI_PATH, arguments);
+}
+
 BENCHMARK(BM_BareConverterCalls)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(3);
 BENCHMARK(BM_WholeRun)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_WholeRunBuiltin)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_CliProcess, ffmpeg, "ffmpeg")
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(BM_CliProcess, builtin, "builtin")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Repetitions(3);
 
 }  // namespace
 }  // namespace orlanvex::test

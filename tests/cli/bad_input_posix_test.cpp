@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "image/flic_format.h"
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
@@ -226,6 +227,29 @@ TEST_F(BadInput, WrongFrameCountInTheHeader) {
     EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
     EXPECT_EQ(TakeSnapshot(work_ + name), right) << name;
   }
+}
+
+// A chunk type our reader does not know fails the slot with the built-in
+// converter: one line names the file and the chunk and points to ffmpeg,
+// which skips such a chunk and converts the file.
+TEST_F(BadInput, UnknownChunkTypeFailsTheBuiltinConverterAndPointsToFfmpeg) {
+  const Snapshot plain = EarlierRun("Plain");
+  FlicSpec spec = UnitFlic(40, 30, 16);
+  spec.postage_stamp = true;  // the first chunk of the first frame
+  std::vector<std::uint8_t> bytes = EncodeFlic(spec);
+  bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;
+  const std::string odd = Write(inputs_ + "odd.flc", std::string(bytes.begin(), bytes.end()));
+
+  const ProgramResult builtin = Cli({"--walk", odd, "--export", "Builtin"});
+  EXPECT_EQ(builtin.exit_code, 1) << builtin.out << builtin.err;
+  EXPECT_TRUE(builtin.out.starts_with(
+      "Converting ... | Převádim ...\n" + odd +
+      ": Unknown chunk type 25 in frame 1; try --converter ffmpeg | vestavěný převodník soubor "
+      "nepřečte, zkuste --converter ffmpeg\nError !!! | Chyba !!!\n"))
+      << builtin.out;
+  const ProgramResult ffmpeg = Cli({"--walk", odd, "--export", "Ffmpeg", "--converter", "ffmpeg"});
+  EXPECT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out << ffmpeg.err;
+  EXPECT_EQ(TakeSnapshot(work_ + "Ffmpeg"), plain);
 }
 
 // No shell stands between the run and the converter: quotes, $(...),
