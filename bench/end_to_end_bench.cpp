@@ -16,6 +16,7 @@
 
 #include "convert/converter.h"
 #include "platform/file_system.h"
+#include "platform/heap_reuse.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"
 #include "support/flic_writer.h"
@@ -49,6 +50,7 @@ class Inputs {
 };
 
 const Inputs& TheInputs() {
+  KeepFreedMemoryForReuse();  // as orlanvex-cli does at its start
   static const Inputs inputs;
   return inputs;
 }

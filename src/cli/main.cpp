@@ -13,6 +13,7 @@
 #include "cli/interrupt.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
+#include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
 #include "run/conversion_run.h"
 
@@ -94,6 +95,7 @@ int Run(const CliOptions& options) {
 int main(int argc, char** argv) {
   using namespace orlanvex::cli;
   orlanvex::PrepareConsoleForUtf8();
+  orlanvex::KeepFreedMemoryForReuse();
   std::vector<std::string> arguments = orlanvex::Utf8Arguments(argc, argv);
   std::vector<char*> utf8_argv;
   for (std::string& argument : arguments) utf8_argv.push_back(argument.data());

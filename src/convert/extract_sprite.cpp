@@ -42,9 +42,8 @@ int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::strin
 }
 
 int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, ConvertHost& host) {
-  Surface32 frame_surface;
-  frame_surface.AssignIndexed(frame);
-  return FinishSprite(CutSprite(frame_surface), sprite_path, host);
+  const GreenBox box = FindGreenBox(frame);
+  return FinishSprite(box.found ? CropToBox(frame, box) : EmptyFrameSprite(), sprite_path, host);
 }
 
 }  // namespace orlanvex

@@ -1,6 +1,7 @@
 #include "convert/sprite_passes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace orlanvex {
@@ -30,6 +31,47 @@ Surface32 CropToBox(const Surface32& frame, const GreenBox& box) {
   sprite.SetHeight(box.Height());
   sprite.CopyRect(frame, PixelRect{box.left, box.top, box.right + 1, box.bottom + 1},
                   PixelRect{0, 0, box.Width(), box.Height()});
+  return sprite;
+}
+
+// Each row is searched from both ends for its outermost pixels with green:
+// the figure is small against the field, so most rows end early.
+GreenBox FindGreenBox(const IndexedBitmap& frame) {
+  const int w = frame.width;
+  const int h = frame.height;
+  GreenBox box{w, h, 0, 0, false};
+  if (frame.indices.size() != static_cast<std::size_t>(w) * h) return box;
+  std::array<bool, 256> green{};
+  for (std::size_t i = 0; i < green.size(); ++i) green[i] = frame.palette[i].g != 0;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = frame.indices.data() + static_cast<std::size_t>(y) * w;
+    int left = 0;
+    while (left < w && !green[row[left]]) ++left;
+    if (left == w) continue;
+    int right = w - 1;
+    while (!green[row[right]]) --right;
+    box.left = std::min(box.left, left);
+    box.right = std::max(box.right, right);
+    box.top = std::min(box.top, y);
+    box.bottom = y;
+    box.found = true;
+  }
+  return box;
+}
+
+Surface32 CropToBox(const IndexedBitmap& frame, const GreenBox& box) {
+  std::array<Argb, 256> colours;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const Rgb& c = frame.palette[i];
+    colours[i] = MakeArgb(c.r, c.g, c.b);
+  }
+  Surface32 sprite(box.Width(), box.Height());
+  auto out = sprite.Pixels().begin();
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const std::uint8_t* row = frame.indices.data() + static_cast<std::size_t>(y) * frame.width;
+    out = std::transform(row + box.left, row + box.right + 1, out,
+                         [&colours](std::uint8_t index) { return colours[index]; });
+  }
   return sprite;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "image/argb.h"
+#include "image/indexed_bitmap.h"
 #include "image/surface32.h"
 
 namespace orlanvex {
@@ -29,6 +30,11 @@ GreenBox FindGreenBox(const Surface32& frame);
 // A new surface holding frame's pixels inside box, all four bytes as they are.
 // box must have been found.
 Surface32 CropToBox(const Surface32& frame, const GreenBox& box);
+
+// The same two steps on an indexed frame, as if it had first become a
+// surface (AssignIndexed): only the box is ever turned into ARGB.
+GreenBox FindGreenBox(const IndexedBitmap& frame);
+Surface32 CropToBox(const IndexedBitmap& frame, const GreenBox& box);
 
 // What stands in for a frame with no pixel that has green, or a frame-list
 // item without an image: one opaque black pixel.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace orlanvex {
@@ -36,6 +38,34 @@ TEST_P(GreenBoxCases, SmallestRectangleHoldingEveryPixelWithGreen) {
   EXPECT_EQ(box.top, c.expected.top);
   EXPECT_EQ(box.right, c.expected.right);
   EXPECT_EQ(box.bottom, c.expected.bottom);
+}
+
+// The indexed path (the built-in converter's) against the surface path: the
+// same box, and the same pixels in it, all colours of the palette in play.
+TEST_P(GreenBoxCases, IndexedFrameGivesTheSameBoxAndCrop) {
+  const BoxCase& c = GetParam();
+  IndexedBitmap indexed{c.w, c.h, std::vector<std::uint8_t>(c.w * c.h, 0), {}};
+  for (int i = 0; i < 256; ++i) {
+    indexed.palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i % 3 ? i : 0),
+                          static_cast<std::uint8_t>(255 - i)};
+  }
+  for (std::size_t p = 0; p < indexed.indices.size(); ++p) indexed.indices[p] = (p * 3) % 256;
+  for (auto [x, y] : c.drawn) indexed.indices[y * c.w + x] = 7;
+  for (std::uint8_t& index : indexed.indices) {
+    if (index % 3 != 0 && index != 7) index = 0;  // the field: no green
+  }
+  Surface32 surface;
+  surface.AssignIndexed(indexed);
+  const GreenBox want = FindGreenBox(surface);
+  const GreenBox got = FindGreenBox(indexed);
+  EXPECT_EQ(std::tie(got.found, got.left, got.top, got.right, got.bottom),
+            std::tie(want.found, want.left, want.top, want.right, want.bottom));
+  if (!want.found) return;
+  const Surface32 crop = CropToBox(indexed, got);
+  const Surface32 expected = CropToBox(surface, want);
+  ASSERT_EQ(crop.Width(), expected.Width());
+  ASSERT_EQ(crop.Height(), expected.Height());
+  EXPECT_TRUE(std::equal(crop.Pixels().begin(), crop.Pixels().end(), expected.Pixels().begin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

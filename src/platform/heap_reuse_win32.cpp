@@ -1,0 +1,8 @@
+#include "platform/heap_reuse.h"
+
+namespace orlanvex {
+
+// The Windows heap keeps freed memory for reuse by itself.
+void KeepFreedMemoryForReuse() {}
+
+}  // namespace orlanvex
