@@ -20,8 +20,8 @@ std::string ConverterNotFoundLine();
 std::optional<std::string> FindConverter(const std::string& program_folder,
                                          const std::string& search_path);
 
-// The frame count of a FLIC header (magic 0xAF11 or 0xAF12 at offset 4, a
-// non-zero count at offset 6), or nothing when the file has no such header.
+// The frame count of a FLIC header (a FLIC magic at offset 4, a non-zero
+// count at offset 6), or nothing when the file has no such header.
 std::optional<int> FlicFrameCount(const std::string& flic_path);
 
 // What the converter's arguments depend on.

@@ -49,10 +49,11 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   const std::filesystem::path fs_path = ToFsPath(path);
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(fs_path, ec);
-  if (!ec && size > kMaxFlicDecodedBytes) throw FlicError(path, "FLIC file too large");
+  if (ec) throw FlicError(path, "Cannot open file: " + ec.message());
+  if (size > kMaxFlicDecodedBytes) throw FlicError(path, "FLIC file too large");
   std::ifstream in(fs_path, std::ios::binary);
   if (!in) throw FlicError(path, std::string("Cannot open file: ") + std::strerror(errno));
-  std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(size));
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
     throw FlicError(path, std::string("Cannot read file: ") + std::strerror(errno));

@@ -11,11 +11,13 @@
 #include <iterator>
 #include <string>
 
+#include "image/gif_writer.h"
+#include "image/gif_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "image/gif_writer.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -71,7 +73,7 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   ASSERT_TRUE(CopyFileReplacing(
       std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env.exe",
       bin_ + "ffmpeg.exe"));
-  const ProgramResult result = Cli({"--walk", flic_, "--gif"});
+  const ProgramResult result = Cli({"--walk", flic_, "--gif", "--converter", "ffmpeg"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
 
   const std::string head =
@@ -96,10 +98,25 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
 }
 
 TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {
-  const ProgramResult result = Cli({"--walk", flic_});
+  const ProgramResult result = Cli({"--walk", flic_, "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.out, "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!\n");
   EXPECT_FALSE(DirectoryExists(work_ + "Export"));
+}
+
+// The built-in converter needs no ffmpeg.exe: a real FLIC under a Czech name
+// becomes its sprites and GIF copy, and the log names the file and its frames.
+TEST_F(CliWin32, BuiltinConverterNeedsNoConverterProgram) {
+  const std::string flic = work_ + "útok jednotky.flc";
+  WriteFlicFile(flic, UnitFlic(40, 30, 24, true));
+  const ProgramResult result = Cli({"--walk", flic, "--gif"});
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_TRUE(result.out.starts_with("Converting ... | Převádim ...\n" + flic +
+                                     ": 24 frames | 24 snímků\nDone. | Hotovo.\n"))
+      << result.out;
+  const std::string index = ReadFile(work_ + "Export" + kPathSeparator + "liste.txt");
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
+  EXPECT_TRUE(FileExists(work_ + "Export_GIF" + kPathSeparator + "walk.gif"));
 }
 
 }  // namespace
