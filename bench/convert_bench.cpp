@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run_host.h"
-#include "app/run_state.h"
 #include "convert/convert.h"
+#include "convert/convert_host.h"
 #include "convert/converter.h"
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
@@ -32,16 +31,10 @@ constexpr int kSize = 240;
 constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 // Serves the options and keeps the preview, as the window does; logs nothing.
-class QuietHost : public RunHost {
+class QuietHost : public ConvertHost {
  public:
-  std::string SlotPathText(int) override { return {}; }
-  void SetSlotMark(int, SlotMark) override {}
-  std::string ExportName() override { return "Export"; }
-  void SetCommandsEnabled(bool) override {}
   void AppendLog(const std::string&) override {}
-  int ProgressMax() override { return 65; }
   void SetProgress(int) override {}
-  void SetProgressError() override {}
   bool GifCopyOption() override { return false; }
   bool NearBlackOption() override { return true; }
   void ShowSprite(const Surface32& sprite) override { preview_ = sprite; }
@@ -148,8 +141,8 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
       bench.ResumeTiming();
     }
     IndexLines index;
-    RunState state{5, fx.source_flc, fx.export_dir, &index, false};
-    Convert(state, host, setup);
+    const SlotJob job{5, fx.source_flc, fx.export_dir, "run"};
+    Convert(job, index, host, setup);
     if (index.size() != 3 * 75) bench.SkipWithError("wrong sprite count");
   }
 }

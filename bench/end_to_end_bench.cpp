@@ -10,10 +10,10 @@
 
 #include <stdexcept>
 
-#include "app/conversion_run.h"
-#include "app/slot_table.h"
 #include "convert/converter.h"
 #include "platform/file_system.h"
+#include "run/conversion_run.h"
+#include "run/slot_table.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
 
@@ -52,20 +52,19 @@ const Inputs& TheInputs() {
 // A host that serves the slots and drops everything shown.
 class QuietHost : public RunHost {
  public:
-  std::string SlotPathText(int slot) override { return TheInputs().Paths()[slot - 1]; }
+  std::optional<std::string> SlotFile(int slot) override { return TheInputs().Paths()[slot - 1]; }
   void SetSlotMark(int, SlotMark) override {}
   std::string ExportName() override { return "Export"; }
   void SetCommandsEnabled(bool) override {}
   void AppendLog(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-  int ProgressMax() override { return 65; }
+  int ProgressMax() override { return kProgressMax; }
   void SetProgress(int) override {}
-  void SetProgressError() override { failed = true; }
+  void SetProgressError() override {}
   bool GifCopyOption() override { return false; }
   bool NearBlackOption() override { return true; }
   void ShowSprite(const Surface32&) override {}
   void BlankPreview() override {}
   void PumpEvents() override {}
-  bool failed = false;
 };
 
 void BareConverterCall(const std::vector<std::string>& arguments) {
@@ -106,8 +105,8 @@ void BM_WholeRun(benchmark::State& state) {
   for (auto _ : state) {
     QuietHost host;
     RunState run_state;
-    Button1Click(host, run_state, env);
-    if (host.failed) state.SkipWithError("the run reported a failure");
+    if (RunConversion(host, run_state, env) != RunOutcome::Done)
+      state.SkipWithError("the run reported a failure");
   }
 }
 

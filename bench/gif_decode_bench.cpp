@@ -8,7 +8,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/gif_reader.h"
+#include "image/gif_reader.h"
 #include "support/gif_writer.h"
 
 namespace orlanvex {

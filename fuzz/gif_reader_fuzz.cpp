@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-#include "platform/gif_decoder.h"
-#include "platform/gif_reader.h"
+#include "image/gif_decoder.h"
+#include "image/gif_reader.h"
 
 namespace {
 

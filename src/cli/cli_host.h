@@ -6,15 +6,16 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "app/run_host.h"
-#include "app/slot_table.h"
+#include "run/run_host.h"
+#include "run/slot_table.h"
 
 namespace orlanvex::cli {
 
 struct CliSettings {
-  std::array<std::string, kSlotCount> slot_texts;  // index slot - 1; a caption when not given
+  std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
   std::string export_name;
   bool gif_copy = false;
   bool near_black = true;
@@ -25,10 +26,9 @@ class CliHost : public RunHost {
  public:
   explicit CliHost(CliSettings settings) : settings_(std::move(settings)) {}
 
-  // Whether the bar was switched to its error state: the run failed somewhere.
-  bool ProgressError() const { return progress_error_; }
-
-  std::string SlotPathText(int slot) override { return settings_.slot_texts.at(slot - 1); }
+  std::optional<std::string> SlotFile(int slot) override {
+    return settings_.slot_files.at(slot - 1);
+  }
   void SetSlotMark(int, SlotMark) override {}
   std::string ExportName() override { return settings_.export_name; }
   void SetCommandsEnabled(bool) override {}
@@ -46,7 +46,6 @@ class CliHost : public RunHost {
   void FinishProgressBar();
 
  private:
-  static constexpr int kProgressMax = 65;
   void DrawBar();
   void EraseBar();
 

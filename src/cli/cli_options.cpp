@@ -55,7 +55,7 @@ void AddSlotOptions(CLI::App& app, CliOptions& options) {
                              name + " " + std::string(row.GifName) + ".flc";
     app.add_option_function<std::string>(
            name,
-           [&options, &row](const std::string& file) { options.slot_files[row.slot - 1] = file; },
+           [&options, &row](const std::string& file) { options.slot_files[row.Slot - 1] = file; },
            help)
         ->type_name("FILE")
         ->multi_option_policy(CLI::MultiOptionPolicy::Throw);

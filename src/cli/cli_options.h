@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/slot_table.h"
+#include "run/slot_table.h"
 
 namespace orlanvex::cli {
 

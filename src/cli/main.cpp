@@ -1,6 +1,6 @@
 // orlanvex-cli: the conversion run without the window. The slots, the export
 // folder and the two options come from the command line; the run is the same
-// Button1Click the window's Convert button starts.
+// run the window's Convert button starts.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,13 +8,13 @@
 #include <system_error>
 #include <vector>
 
-#include "app/conversion_run.h"
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/interrupt.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/temp_folder.h"
+#include "run/conversion_run.h"
 
 namespace orlanvex::cli {
 
@@ -38,10 +38,7 @@ class PrivateTempFolder {
 
 CliSettings SettingsFrom(const CliOptions& options, const std::string& export_name) {
   CliSettings settings;
-  for (const auto& row : kSlots) {
-    const auto& file = options.slot_files[row.slot - 1];
-    settings.slot_texts[row.slot - 1] = file ? *file : std::string(row.SlotCaption);
-  }
+  settings.slot_files = options.slot_files;
   settings.export_name = export_name;
   settings.gif_copy = options.gif_copy;
   settings.near_black = options.near_black;
@@ -72,8 +69,10 @@ int Run(const CliOptions& options) {
   PrivateTempFolder temp;
   CliHost host(SettingsFrom(options, options.export_folder));
   RunState state;
+  RunOutcome outcome = RunOutcome::Done;
   try {
-    Button1Click(host, state, EnvironmentFor(options.export_folder, temp.Folder(), options.quiet));
+    outcome = RunConversion(host, state,
+                            EnvironmentFor(options.export_folder, temp.Folder(), options.quiet));
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
     std::fprintf(stderr, "orlanvex-cli: %s\n", cancelled.what());
@@ -85,7 +84,7 @@ int Run(const CliOptions& options) {
     return kExitError;
   }
   host.FinishProgressBar();
-  return host.ProgressError() ? kExitRunFailed : kExitDone;
+  return outcome == RunOutcome::Done ? kExitDone : kExitRunFailed;
 }
 
 }  // namespace

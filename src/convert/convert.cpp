@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/slot_table.h"
 #include "convert/block_schedule.h"
 #include "convert/converter.h"
 #include "convert/extract_sprite.h"
@@ -12,9 +11,9 @@
 #include "convert/index_lines.h"
 #include "convert/output_tail.h"
 #include "convert/run_tool_captured.h"
+#include "image/gif_reader.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "platform/gif_reader.h"
 
 namespace orlanvex {
 
@@ -23,21 +22,12 @@ namespace {
 constexpr const char* kGifFolderSuffix = "_GIF";
 constexpr const char* kGifCopyExtension = ".gif";
 
-// What Convert takes from the run-wide state, once, at its start.
-struct SlotInput {
-  std::uint8_t anim_number;
-  std::string source_path;
-  std::string export_dir;
-  IndexLines& index_list;
-};
+constexpr const char* kCannotStart = ": cannot be started: ";
 
-SlotInput ReadSlotInput(const RunState& state) {
-  if (state.IndexList == nullptr) throw Error("Convert: the run gave no index list");
-  return {state.AnimNumber, state.SourcePath, state.ExportDir, *state.IndexList};
-}
-
-void RunConverter(const std::string& source_path, const std::string& temp_gif_path, RunHost& host,
-                  const ConvertSetup& setup, OutputTail& tail) {
+// The converter's start error, when it could not be started, else nothing.
+std::optional<std::string> RunConverter(const std::string& source_path,
+                                        const std::string& temp_gif_path, ConvertHost& host,
+                                        const ConvertSetup& setup, OutputTail& tail) {
   const ChunkCallback on_chunk = [&host, &setup, &tail](std::string_view chunk) {
     if (setup.log_converter_output) {
       host.AppendLog(std::string(chunk));
@@ -45,13 +35,18 @@ void RunConverter(const std::string& source_path, const std::string& temp_gif_pa
       tail.Keep(chunk);
     }
   };
-  RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path), on_chunk,
-                  [&host] { host.PumpEvents(); });
+  const ToolRun run =
+      RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path),
+                      on_chunk, [&host] { host.PumpEvents(); });
+  if (run.Started()) return std::nullopt;
+  return setup.converter_path + kCannotStart + run.start_error;
 }
 
 // The file-error line, after whatever tells why: the converter's last words
 // when its output was kept out of the log, and what we can see of the file.
-void ReportNoGif(const std::string& source_path, const OutputTail& tail, RunHost& host) {
+void ReportNoGif(const std::string& source_path, const OutputTail& tail,
+                 const std::optional<std::string>& start_error, ConvertHost& host) {
+  if (start_error) host.AppendLog(*start_error);
   if (const std::string said = tail.LastLines(); !said.empty()) host.AppendLog(said);
   if (const std::optional<std::string> problem = FlicFileProblem(source_path)) {
     host.AppendLog(*problem);
@@ -60,33 +55,32 @@ void ReportNoGif(const std::string& source_path, const OutputTail& tail, RunHost
 }
 
 // The five rows of the schedule; the bar moves after every row, also an empty one.
-void WriteScheduledSprites(const GifImage& gif, const SlotInput& input, RunHost& host) {
+void WriteScheduledSprites(const GifImage& gif, const SlotJob& job, IndexLines& index_list,
+                           ConvertHost& host) {
   for (const BlockRow& row : MakeBlockSchedule(gif.FrameCount())) {
-    const int sprite_number = input.anim_number + row.sprite_offset;
+    const int sprite_number = job.AnimNumber + row.sprite_offset;
     std::size_t n = 0;
     for (std::size_t i = row.first_frame; i < row.end_frame; ++i, ++n) {
-      const std::string path = SpriteFilePath(input.export_dir, sprite_number, n);
+      const std::string path = SpriteFilePath(job.ExportDir, sprite_number, n);
       const int width = ExtractSprite(gif, i, path, host);
-      AppendSpriteIndexLines(input.index_list, sprite_number, n, width);
+      AppendSpriteIndexLines(index_list, sprite_number, n, width);
     }
     host.SetProgress(sprite_number);
   }
 }
 
 // Outcomes are ignored: a missing copy is no reason to fail the slot.
-void CopyGifToExport(const std::string& temp_gif_path, const SlotInput& input) {
-  const AnimationSlot* slot = SlotByAnimNumber(input.anim_number);
-  if (slot == nullptr) return;  // no slot has this number, so there is no name to copy under
-  const std::string gif_folder = input.export_dir + kGifFolderSuffix;
+void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
+  if (job.GifName.empty()) return;  // no name to copy under
+  const std::string gif_folder = job.ExportDir + kGifFolderSuffix;
   if (!DirectoryExists(gif_folder)) ForceDirectories(gif_folder);
-  CopyFileReplacing(temp_gif_path,
-                    gif_folder + kPathSeparator + std::string(slot->GifName) + kGifCopyExtension);
+  CopyFileReplacing(temp_gif_path, gif_folder + kPathSeparator + job.GifName + kGifCopyExtension);
 }
 
 }  // namespace
 
-void Convert(RunState& state, RunHost& host, const ConvertSetup& setup) {
-  const SlotInput input = ReadSlotInput(state);
+ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& host,
+                      const ConvertSetup& setup) {
   const std::string temp_gif_path = setup.temp_folder + kTempGifName;
   // A file left there would otherwise pass for this slot's output.
   if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
@@ -94,21 +88,22 @@ void Convert(RunState& state, RunHost& host, const ConvertSetup& setup) {
   // A file cut short would lose frames and so put them in the wrong blocks:
   // it is not handed to the converter, which would convert what is there.
   OutputTail tail;
-  if (!FlicCutShort(input.source_path))
-    RunConverter(input.source_path, temp_gif_path, host, setup, tail);
+  std::optional<std::string> start_error;
+  if (!FlicCutShort(job.SourcePath))
+    start_error = RunConverter(job.SourcePath, temp_gif_path, host, setup, tail);
   if (!FileExists(temp_gif_path)) {
-    ReportNoGif(input.source_path, tail, host);
-    state.ConvertFailed = true;
-    return;
+    ReportNoGif(job.SourcePath, tail, start_error, host);
+    return ConvertResult::Failed;
   }
 
   {
     const GifImage gif = GifImage::LoadFromFile(temp_gif_path);
-    WriteScheduledSprites(gif, input, host);
-    if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, input);
+    WriteScheduledSprites(gif, job, IndexList, host);
+    if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }
   host.BlankPreview();
+  return ConvertResult::Converted;
 }
 
 }  // namespace orlanvex

@@ -3,12 +3,23 @@
 // moves the progress bar, keeps a GIF copy when asked, and cleans up.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "app/run_host.h"
-#include "app/run_state.h"
+#include "convert/convert_host.h"
+#include "convert/index_lines.h"
 
 namespace orlanvex {
+
+// One slot's values, fixed for the length of one Convert call.
+struct SlotJob {
+  std::uint8_t AnimNumber = 0;  // sprite numbers AnimNumber + 0 ... 4
+  std::string SourcePath;       // the slot's FLIC file, as given
+  std::string ExportDir;        // the run's export folder
+  std::string GifName;          // the GIF copy's base name, e.g. "walk"
+};
+
+enum class ConvertResult { Converted, Failed };
 
 struct ConvertSetup {
   std::string converter_path;        // full path of the converter to start
@@ -20,8 +31,9 @@ inline constexpr const char* kTempGifName = "temp.gif";
 inline constexpr const char* kFileErrorLine =
     "File error after conversion into GIF | Chyba souboru po konverzi do GIFu";
 
-// Reads AnimNumber, SourcePath, ExportDir and IndexList from state at its start.
-// Reports a missing GIF by a log line and ConvertFailed; raises everything else.
-void Convert(RunState& state, RunHost& host, const ConvertSetup& setup);
+// Appends three lines per sprite to IndexList. A slot that gives no GIF is
+// reported by log lines and ends Failed; anything else that goes wrong raises.
+ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& host,
+                      const ConvertSetup& setup);
 
 }  // namespace orlanvex

@@ -1,24 +1,12 @@
 #include "convert/converter.h"
 
-#include <array>
-#include <cstdint>
-#include <fstream>
-
+#include "convert/flic_header.h"
+#include "platform/executable_file.h"
 #include "platform/file_system.h"
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace orlanvex {
 
 namespace {
-
-#ifdef _WIN32
-constexpr char kSearchPathSeparator = ';';
-#else
-constexpr char kSearchPathSeparator = ':';
-#endif
 
 // Why each option (all seen with ffmpeg 5.1 on FLIC files):
 // -nostdin: it would otherwise read key commands from its standard input.
@@ -31,22 +19,7 @@ constexpr const char* kFilter =
     "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
     "paletteuse=dither=none";
 
-constexpr std::uint16_t kFlicMagic = 0xAF11;
-constexpr std::uint16_t kFlcMagic = 0xAF12;
-constexpr std::size_t kMagicOffset = 4;
-constexpr std::size_t kFramesOffset = 6;
-
-std::uint16_t LittleEndian16(const unsigned char* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-bool IsExecutableFile(const std::string& path) {
-#ifdef _WIN32
-  return FileExists(path);
-#else
-  return FileExists(path) && access(path.c_str(), X_OK) == 0;
-#endif
-}
+constexpr std::string_view kConverterStem = "ffmpeg";
 
 std::string WithSeparator(const std::string& folder) {
   if (!folder.empty() && folder.back() == kPathSeparator) return folder;
@@ -59,16 +32,12 @@ bool IsAbsolute(const std::string& folder) {
 
 }  // namespace
 
-std::string_view ConverterFileName() {
-#ifdef _WIN32
-  return "ffmpeg.exe";
-#else
-  return "ffmpeg";
-#endif
+std::string ConverterFileName() {
+  return std::string(kConverterStem) + std::string(kExecutableSuffix);
 }
 
 std::string ConverterNotFoundLine() {
-  const std::string name(ConverterFileName());
+  const std::string name = ConverterFileName();
   return "File " + name + " not found !!! | Soubor " + name + " nenalezen !!!";
 }
 
@@ -76,7 +45,7 @@ std::string ConverterNotFoundLine() {
 // program by the current folder, which nobody chose for it.
 std::optional<std::string> FindConverter(const std::string& program_folder,
                                          const std::string& search_path) {
-  const std::string name(ConverterFileName());
+  const std::string name = ConverterFileName();
   if (!program_folder.empty()) {
     const std::string beside = WithSeparator(program_folder) + name;
     if (IsExecutableFile(beside)) return beside;
@@ -96,13 +65,9 @@ std::optional<std::string> FindConverter(const std::string& program_folder,
 }
 
 std::optional<int> FlicFrameCount(const std::string& flic_path) {
-  std::ifstream file(ToFsPath(flic_path), std::ios::binary);
-  std::array<unsigned char, kFramesOffset + 2> header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-  const std::uint16_t magic = LittleEndian16(&header[kMagicOffset]);
-  const std::uint16_t frames = LittleEndian16(&header[kFramesOffset]);
-  if ((magic != kFlicMagic && magic != kFlcMagic) || frames == 0) return std::nullopt;
-  return frames;
+  const std::optional<FlicHeader> header = ReadFlicHeader(flic_path);
+  if (!header || header->frames == 0) return std::nullopt;
+  return header->frames;
 }
 
 std::vector<std::string> ConverterArguments(const std::string& flic_path,

@@ -10,7 +10,7 @@
 namespace orlanvex {
 
 // "ffmpeg" here, "ffmpeg.exe" on Windows.
-std::string_view ConverterFileName();
+std::string ConverterFileName();
 
 // "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!" with this platform's name.
 std::string ConverterNotFoundLine();

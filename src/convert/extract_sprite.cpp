@@ -1,7 +1,7 @@
 #include "convert/extract_sprite.h"
 
 #include "convert/sprite_passes.h"
-#include "platform/sprite_file.h"
+#include "image/bmp_writer.h"
 
 namespace orlanvex {
 
@@ -28,7 +28,7 @@ Surface32 CutSprite(const GifFrame& frame) {
 }  // namespace
 
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
-                  RunHost& host) {
+                  ConvertHost& host) {
   Surface32 sprite = CutSprite(gif.Frame(frame_index));
   BackgroundToBlack(sprite);
   // Read for every sprite: the user may switch it while a run goes on.

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <string>
 
-#include "app/run_host.h"
-#include "platform/gif_reader.h"
+#include "convert/convert_host.h"
+#include "image/gif_reader.h"
 
 namespace orlanvex {
 
 // Returns the sprite's width (at least 1).
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
-                  RunHost& host);
+                  ConvertHost& host);
 
 }  // namespace orlanvex

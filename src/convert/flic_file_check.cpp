@@ -1,12 +1,12 @@
 #include "convert/flic_file_check.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
+#include "convert/flic_header.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The header every FLIC file begins with: its 32-bit size, then the magic.
-constexpr std::uintmax_t kFlicHeaderSize = 128;
-constexpr std::size_t kSizeOffset = 0;
-constexpr std::size_t kMagicOffset = 4;
-constexpr std::uint16_t kFliMagic = 0xAF11;
-constexpr std::uint16_t kFlcMagic = 0xAF12;
-
 struct FileFacts {
   bool is_folder = false;
   bool readable = false;
@@ -29,11 +22,6 @@ struct FileFacts {
   std::uintmax_t size = 0;
   std::uintmax_t declared_size = 0;  // by a FLIC header; 0 when there is none
 };
-
-std::uint32_t LittleEndian32(const unsigned char* bytes) {
-  return static_cast<std::uint32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16) |
-         static_cast<std::uint32_t>(bytes[3]) << 24;
-}
 
 // Nothing for a path that is neither a folder nor a regular file.
 std::optional<FileFacts> ReadFacts(const std::string& flic_path) {
@@ -46,20 +34,14 @@ std::optional<FileFacts> ReadFacts(const std::string& flic_path) {
     return facts;
   }
   if (!fs::is_regular_file(status)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  if (!std::ifstream(path, std::ios::binary)) {
     facts.open_error = std::strerror(errno);
     return facts;
   }
   facts.readable = true;
   facts.size = fs::file_size(path, ec);
-  std::array<unsigned char, kMagicOffset + 2> header{};
-  if (file.read(reinterpret_cast<char*>(header.data()), header.size())) {
-    const std::uint16_t magic =
-        static_cast<std::uint16_t>(header[kMagicOffset] | header[kMagicOffset + 1] << 8);
-    if (magic == kFliMagic || magic == kFlcMagic) {
-      facts.declared_size = LittleEndian32(&header[kSizeOffset]);
-    }
+  if (const std::optional<FlicHeader> header = ReadFlicHeader(flic_path)) {
+    facts.declared_size = header->declared_size;
   }
   return facts;
 }

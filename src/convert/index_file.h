@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/run_state.h"
+#include "convert/index_lines.h"
 
 namespace orlanvex {
 

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <string>
-
-#include "app/run_state.h"
+#include <vector>
 
 namespace orlanvex {
+
+// The run's index list: three lines per sprite, in the order written.
+using IndexLines = std::vector<std::string>;
 
 inline constexpr int kIndexLinesPerSprite = 3;
 

@@ -34,10 +34,11 @@ void PollUntilEnded(CapturedProcess& process, ConsoleText& text, const ChunkCall
 
 }  // namespace
 
-void RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
-                     const ChunkCallback& on_chunk, const PumpCallback& pump) {
-  const std::unique_ptr<CapturedProcess> process = CapturedProcess::Start(program, arguments);
-  if (!process) return;
+ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
+                        const ChunkCallback& on_chunk, const PumpCallback& pump) {
+  CapturedProcess::Started started = CapturedProcess::Start(program, arguments);
+  if (!started.process) return {started.error.empty() ? "unknown reason" : started.error};
+  const std::unique_ptr<CapturedProcess> process = std::move(started.process);
   ConsoleText text(kMaxChunk);
   try {
     PollUntilEnded(*process, text, on_chunk, pump);
@@ -48,6 +49,7 @@ void RunToolCaptured(const std::string& program, const std::vector<std::string>&
     throw;
   }
   process->Close();
+  return {};
 }
 
 }  // namespace orlanvex

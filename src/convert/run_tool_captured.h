@@ -22,10 +22,17 @@ inline constexpr std::chrono::milliseconds kPollInterval{100};
 using ChunkCallback = std::function<void(std::string_view chunk)>;
 using PumpCallback = std::function<void()>;
 
+// How a run went as far as the runner can tell: the program's own success
+// is judged by what it leaves behind, not here.
+struct ToolRun {
+  std::string start_error;  // the system's reason the program could not start; empty once it ran
+  bool Started() const { return start_error.empty(); }
+};
+
 // program is a full path; arguments go to it one by one, never through a shell.
 // Returns when the program has ended, or at once when it cannot be started.
 // An error raised by a callback stops and reaps the program, then passes on.
-void RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
-                     const ChunkCallback& on_chunk, const PumpCallback& pump);
+ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
+                        const ChunkCallback& on_chunk, const PumpCallback& pump);
 
 }  // namespace orlanvex

@@ -3,8 +3,8 @@
 // and near-white pass. ExtractSprite strings them together.
 #pragma once
 
-#include "platform/argb.h"
-#include "platform/surface32.h"
+#include "image/argb.h"
+#include "image/surface32.h"
 
 namespace orlanvex {
 

@@ -16,10 +16,13 @@ class CapturedProcess {
  public:
   enum class WaitResult { kTimedOut, kEnded, kFailed };
 
-  // Nothing when the pipe cannot be made or the program cannot be started;
-  // the caller learns no more than that, and nothing stays open.
-  static std::unique_ptr<CapturedProcess> Start(const std::string& program,
-                                                const std::vector<std::string>& arguments);
+  // The running program, or why it could not be started: then process is
+  // null, error names the system's reason, and nothing stays open.
+  struct Started {
+    std::unique_ptr<CapturedProcess> process;
+    std::string error;
+  };
+  static Started Start(const std::string& program, const std::vector<std::string>& arguments);
 
   ~CapturedProcess();  // Close()
   CapturedProcess(const CapturedProcess&) = delete;

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "platform/process.h"
 
@@ -108,17 +109,18 @@ struct SpawnSetup {
 
 }  // namespace
 
-std::unique_ptr<CapturedProcess> CapturedProcess::Start(const std::string& program,
-                                                        const std::vector<std::string>& arguments) {
+CapturedProcess::Started CapturedProcess::Start(const std::string& program,
+                                                const std::vector<std::string>& arguments) {
   auto handles = std::make_unique<Handles>();
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return nullptr;
+  if (pipe2(ends, O_CLOEXEC) != 0) return {nullptr, std::strerror(errno)};
   handles->read_end = ends[0];
   handles->write_end = ends[1];
   if (!MoveAboveStandard(handles->read_end) || !MoveAboveStandard(handles->write_end)) {
+    const int reason = errno;
     CloseDescriptor(handles->read_end);
     CloseDescriptor(handles->write_end);
-    return nullptr;
+    return {nullptr, std::strerror(reason)};
   }
 
   std::vector<char*> argv;
@@ -129,15 +131,16 @@ std::unique_ptr<CapturedProcess> CapturedProcess::Start(const std::string& progr
   // posix_spawn reports a failed exec as its result, so "not started" is known here.
   SpawnSetup setup(handles->write_end);
   pid_t pid = -1;
-  if (posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ) !=
-      0) {
+  const int spawn_error =
+      posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+  if (spawn_error != 0) {
     CloseDescriptor(handles->read_end);
     CloseDescriptor(handles->write_end);
-    return nullptr;
+    return {nullptr, std::strerror(spawn_error)};
   }
   handles->pid = pid;
   handles->pidfd = OpenPidfd(pid);  // the child is ours and unreaped, so the pid is still its own
-  return std::unique_ptr<CapturedProcess>(new CapturedProcess(std::move(handles)));
+  return {std::unique_ptr<CapturedProcess>(new CapturedProcess(std::move(handles))), {}};
 }
 
 CapturedProcess::CapturedProcess(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}

@@ -71,6 +71,22 @@ bool MakeChildHandles(HANDLE& read_end, HANDLE& write_end, HANDLE& null_input,
   return true;
 }
 
+// The system's own words for an error code, without the line break it ends with.
+std::string SystemErrorText(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring message =
+      length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(code);
+  LocalFree(text);
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
+                              message.back() == L' ' || message.back() == L'.')) {
+    message.pop_back();
+  }
+  return WideToUtf8(message);
+}
+
 STARTUPINFOW HiddenStartup(HANDLE input, HANDLE output) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -84,12 +100,12 @@ STARTUPINFOW HiddenStartup(HANDLE input, HANDLE output) {
 
 }  // namespace
 
-std::unique_ptr<CapturedProcess> CapturedProcess::Start(const std::string& program,
-                                                        const std::vector<std::string>& arguments) {
+CapturedProcess::Started CapturedProcess::Start(const std::string& program,
+                                                const std::vector<std::string>& arguments) {
   auto handles = std::make_unique<Handles>();
   SECURITY_ATTRIBUTES attributes = InheritableAttributes();
   if (!MakeChildHandles(handles->read_end, handles->write_end, handles->null_input, attributes)) {
-    return nullptr;
+    return {nullptr, SystemErrorText(GetLastError())};
   }
 
   STARTUPINFOW startup = HiddenStartup(handles->null_input, handles->write_end);
@@ -98,13 +114,14 @@ std::unique_ptr<CapturedProcess> CapturedProcess::Start(const std::string& progr
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(nullptr, command_line.data(), &attributes, &attributes, TRUE, kCreationFlags,
                       nullptr, nullptr, &startup, &started)) {
+    const DWORD reason = GetLastError();
     handles->CloseAll();
-    return nullptr;
+    return {nullptr, SystemErrorText(reason)};
   }
   handles->process = started.hProcess;
   handles->thread = started.hThread;
   CloseIfOpen(handles->null_input);  // the child has its own copy
-  return std::unique_ptr<CapturedProcess>(new CapturedProcess(std::move(handles)));
+  return {std::unique_ptr<CapturedProcess>(new CapturedProcess(std::move(handles))), {}};
 }
 
 CapturedProcess::CapturedProcess(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/indexed_bitmap.h"
+#include "image/indexed_bitmap.h"
 
 namespace orlanvex::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/indexed_bitmap.h"
+#include "image/indexed_bitmap.h"
 
 namespace orlanvex::test {
 

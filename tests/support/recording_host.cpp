@@ -18,13 +18,9 @@ const char* MarkName(SlotMark mark) {
 
 }  // namespace
 
-RecordingHost::RecordingHost() {
-  for (const auto& row : kSlots) slot_texts[row.slot - 1] = std::string(row.SlotCaption);
-}
-
-std::string RecordingHost::SlotPathText(int slot) {
-  calls.push_back("SlotPathText " + std::to_string(slot));
-  return slot_texts.at(slot - 1);
+std::optional<std::string> RecordingHost::SlotFile(int slot) {
+  calls.push_back("SlotFile " + std::to_string(slot));
+  return slot_files.at(slot - 1);
 }
 
 void RecordingHost::SetSlotMark(int slot, SlotMark mark) {

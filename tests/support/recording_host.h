@@ -1,24 +1,25 @@
 // RecordingHost: a RunHost for tests. It records every call in order, serves
-// slot texts, the export name and the options from plain fields, and lets a
+// slot files, the export name and the options from plain fields, and lets a
 // test act inside the event pump (switch an option, pick a file, raise).
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/run_host.h"
-#include "app/slot_table.h"
+#include "run/run_host.h"
+#include "run/slot_table.h"
 
 namespace orlanvex::test {
 
 class RecordingHost : public RunHost {
  public:
-  RecordingHost();  // every slot shows its caption; export "Export"; near-black on
+  RecordingHost() = default;  // no slot filled; export "Export"; near-black on
 
   // What the host serves.
-  std::array<std::string, kSlotCount> slot_texts;  // index slot - 1
+  std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
   std::string export_name = "Export";
   bool gif_copy = false;
   bool near_black = true;
@@ -36,12 +37,12 @@ class RecordingHost : public RunHost {
   Surface32 preview;             // what the preview holds now
   int blanks = 0;
 
-  std::string SlotPathText(int slot) override;
+  std::optional<std::string> SlotFile(int slot) override;
   void SetSlotMark(int slot, SlotMark mark) override;
   std::string ExportName() override;
   void SetCommandsEnabled(bool enabled) override;
   void AppendLog(const std::string& text) override;
-  int ProgressMax() override { return 65; }
+  int ProgressMax() override { return kProgressMax; }
   void SetProgress(int position) override;
   void SetProgressError() override;
   bool GifCopyOption() override;

@@ -8,8 +8,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "app/window/form1.h"
-#include "app/window/preview_widget.h"
+#include <optional>
+#include <string>
+
+#include "window/form1.h"
+#include "window/preview_widget.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {
@@ -27,6 +30,29 @@ class Form1Host : public ::testing::Test {
   QApplication& application = TestApplication();  // before any widget
   TForm1 form;
 };
+
+// A slot is filled once its box no longer shows its own caption, compared
+// exactly: case, diacritics and spaces count, and slot 10 shares slot 3's caption.
+TEST_F(Form1Host, SlotFileIsTheBoxTextUnlessItShowsItsOwnCaption) {
+  struct Case {
+    int slot;
+    QString text;
+    std::optional<std::string> file;
+  };
+  const Case cases[] = {
+      {1, "walk / Chůze", "walk / Chůze"},
+      {2, "Run / Beh", "Run / Beh"},
+      {3, "Idle / Stání na místě", std::nullopt},
+      {5, "Alert / Zpozornění ", "Alert / Zpozornění "},
+      {10, "Idle / Stání na místě", std::nullopt},
+      {12, "/units/liedown.flc", "/units/liedown.flc"},
+  };
+  for (const Case& c : cases) {
+    Control<QLineEdit>(form, "Edit" + std::to_string(c.slot))->setText(c.text);
+    EXPECT_EQ(form.SlotFile(c.slot), c.file) << c.slot;
+  }
+  EXPECT_EQ(form.SlotFile(13), std::nullopt);  // untouched
+}
 
 TEST_F(Form1Host, SlotMarksColourThePathBox) {
   QLineEdit* box = Control<QLineEdit>(form, "Edit5");

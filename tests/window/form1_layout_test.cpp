@@ -12,10 +12,10 @@
 
 #include <vector>
 
-#include "app/window/form1.h"
-#include "app/window/preview_widget.h"
-#include "app/window/processor_name.h"
-#include "app/window/window_font.h"
+#include "window/form1.h"
+#include "window/preview_widget.h"
+#include "window/processor_name.h"
+#include "window/window_font.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {
@@ -36,10 +36,10 @@ struct Placement {
 std::vector<Placement> ExpectedPlacements() {
   std::vector<Placement> rows;
   for (const AnimationSlot& slot : kSlots) {
-    const int top = 8 + 24 * (slot.slot - 1);
-    rows.push_back({"Edit" + std::to_string(slot.slot), QRect(8, top, 314, 21),
+    const int top = 8 + 24 * (slot.Slot - 1);
+    rows.push_back({"Edit" + std::to_string(slot.Slot), QRect(8, top, 314, 21),
                     std::string(slot.SlotCaption)});
-    rows.push_back({"Button" + std::to_string(slot.slot + 1), QRect(320, top, 25, 18), "..."});
+    rows.push_back({"Button" + std::to_string(slot.Slot + 1), QRect(320, top, 25, 18), "..."});
   }
   rows.push_back({"img", QRect(351, 8, 288, 162), ""});
   rows.push_back({"Memo", QRect(351, 176, 288, 114), ""});
@@ -128,9 +128,9 @@ TEST_F(Form1Layout, TahomaAtElevenPixelsAndTheLogAtNine) {
 
 TEST_F(Form1Layout, InitialTextsChecksLogAndBar) {
   for (const AnimationSlot& slot : kSlots) {
-    auto* box = Control<QLineEdit>(form, "Edit" + std::to_string(slot.slot));
+    auto* box = Control<QLineEdit>(form, "Edit" + std::to_string(slot.Slot));
     EXPECT_TRUE(box->isReadOnly());
-    EXPECT_EQ(form.SlotPathText(slot.slot), slot.SlotCaption);
+    EXPECT_EQ(form.SlotPathText(slot.Slot), slot.SlotCaption);
   }
   EXPECT_FALSE(Control<QLineEdit>(form, "Edit14")->isReadOnly());
   EXPECT_FALSE(Control<QCheckBox>(form, "CheckBox")->isChecked());

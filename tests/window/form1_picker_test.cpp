@@ -9,8 +9,8 @@
 
 #include <fstream>
 
-#include "app/window/form1.h"
 #include "support/temp_dir.h"
+#include "window/form1.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {
@@ -44,18 +44,18 @@ class Form1Picker : public ::testing::Test {
 
 TEST_F(Form1Picker, EveryPickerTitlesTheDialogAndFillsItsOwnBox) {
   for (const AnimationSlot& slot : kSlots) {
-    SCOPED_TRACE(slot.slot);
-    answer = QString("/animations/slot %1 Chůze.flc").arg(slot.slot);
-    ClickPicker(slot.slot);
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(slot.slot));
+    SCOPED_TRACE(slot.Slot);
+    answer = QString("/animations/slot %1 Chůze.flc").arg(slot.Slot);
+    ClickPicker(slot.Slot);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(slot.Slot));
     EXPECT_EQ(seen.back().title.toStdString(), slot.DialogTitle);
     EXPECT_EQ(seen.back().filters, QStringList{"FLIC Civilization animation (*.flc)"});
     EXPECT_EQ(seen.back().mode, QFileDialog::ExistingFile);
-    EXPECT_EQ(Box(slot.slot), answer);
-    EXPECT_EQ(form.SlotPathText(slot.slot), answer.toStdString());
+    EXPECT_EQ(Box(slot.Slot), answer);
+    EXPECT_EQ(form.SlotPathText(slot.Slot), answer.toStdString());
     // Later slots are untouched so far.
-    if (slot.slot < kSlotCount) {
-      EXPECT_EQ(form.SlotPathText(slot.slot + 1), kSlots.at(slot.slot).SlotCaption);
+    if (slot.Slot < kSlotCount) {
+      EXPECT_EQ(form.SlotPathText(slot.Slot + 1), kSlots.at(slot.Slot).SlotCaption);
     }
   }
 }

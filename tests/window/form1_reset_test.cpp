@@ -7,10 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/window/form1.h"
-#include "app/window/preview_widget.h"
 #include "convert/converter.h"
 #include "support/temp_dir.h"
+#include "window/form1.h"
+#include "window/preview_widget.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {
@@ -49,7 +49,7 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
 
   Control<QPushButton>(form, "Button15")->click();
   for (const AnimationSlot& slot : kSlots)
-    EXPECT_EQ(form.SlotPathText(slot.slot), slot.SlotCaption);
+    EXPECT_EQ(form.SlotPathText(slot.Slot), slot.SlotCaption);
   EXPECT_TRUE(memo->toPlainText().isEmpty());
   EXPECT_EQ(memo->blockCount(), 1) << "not even an empty line is left";
   EXPECT_EQ(bar->value(), 65);

@@ -15,12 +15,12 @@
 #include <fstream>
 #include <functional>
 
-#include "app/window/form1.h"
-#include "app/window/preview_widget.h"
 #include "convert/convert.h"
 #include "platform/file_system.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "window/form1.h"
+#include "window/preview_widget.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {

@@ -14,13 +14,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/window/form1.h"
 #include "convert/convert.h"
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "window/form1.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {

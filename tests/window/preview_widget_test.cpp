@@ -1,7 +1,7 @@
 // The preview painted: black field, bitmap centred at scale 1, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include "app/window/preview_widget.h"
+#include "window/preview_widget.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {

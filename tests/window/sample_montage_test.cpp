@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/window/window_font.h"
 #include "support/sample_conversion.h"
 #include "support/temp_dir.h"
+#include "window/window_font.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {

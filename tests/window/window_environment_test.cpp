@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "app/conversion_run.h"
-#include "app/window/window_environment.h"
 #include "platform/file_system.h"
+#include "run/conversion_run.h"
 #include "support/flic_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
+#include "window/window_environment.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {
@@ -71,10 +71,9 @@ TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
   TempDir inputs;
   WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
   RecordingHost host;
-  host.slot_texts[0] = inputs.Folder() + "walk.flc";
+  host.slot_files[0] = inputs.Folder() + "walk.flc";
   RunState state;
-  Button1Click(host, state, env.run);
-  EXPECT_FALSE(state.ConvertFailed);
+  EXPECT_EQ(RunConversion(host, state, env.run), RunOutcome::Done);
   for (const char* name : {"liste.txt", "0_0.bmp", "4_0.bmp"}) {
     EXPECT_TRUE(FileExists(home.Folder() + "Export/" + name)) << name;
   }

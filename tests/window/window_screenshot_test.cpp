@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 
-#include "app/window/form1.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "window/form1.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {

@@ -1,0 +1,36 @@
+// RunHost: everything the conversion run needs of the window beyond what one
+// animation's conversion needs: the slots and their marks, the export name,
+// the commands and the progress bar's error look. The window serves it with
+// its controls, the command-line front end with standard output, and tests
+// with a recording fake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "convert/convert_host.h"
+
+namespace orlanvex {
+
+// The background a slot's path box shows during a run.
+enum class SlotMark { Plain, Converting, Passed };
+
+class RunHost : public ConvertHost {
+ public:
+  // Slots are numbered 1 to 13 in table order. The slot's FLIC file, or
+  // nothing when the slot is not filled; asked when the run reaches the slot.
+  virtual std::optional<std::string> SlotFile(int slot) = 0;
+  virtual void SetSlotMark(int slot, SlotMark mark) = 0;
+
+  virtual std::string ExportName() = 0;
+
+  // Convert and Reset together.
+  virtual void SetCommandsEnabled(bool enabled) = 0;
+
+  // kProgressMax, the bar's end: the run fills the bar to it when it ends.
+  virtual int ProgressMax() = 0;
+  // From now on the bar shows its error look.
+  virtual void SetProgressError() = 0;
+};
+
+}  // namespace orlanvex

@@ -1,0 +1,31 @@
+// PreviewWidget: the sprite preview `img`. Owns a copy of the last bitmap it
+// was given and paints it centred at scale 1 on a black background.
+#pragma once
+
+#include <QWidget>
+
+#include "image/surface32.h"
+
+namespace orlanvex {
+
+class PreviewWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PreviewWidget(QWidget* parent = nullptr);
+
+  // The preview becomes an exact copy of sprite.
+  void ShowSprite(const Surface32& sprite);
+  // Every pixel opaque black; the size stays.
+  void Blank();
+
+  const Surface32& Bitmap() const { return bitmap_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Surface32 bitmap_;
+};
+
+}  // namespace orlanvex

@@ -1,0 +1,60 @@
+#include "window/window_environment.h"
+
+#include <QFileInfo>
+
+#include "platform/file_system.h"
+
+namespace orlanvex {
+
+namespace {
+
+bool FolderWritable(const std::string& folder) {
+  const QFileInfo info(QString::fromStdString(folder));
+  return info.isDir() && info.isWritable();
+}
+
+std::string WithSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
+  return folder;
+}
+
+// An installed program's folder is often read-only; temp.gif then lives in
+// the user's data folder, which is made when missing.
+std::string UserTempFolder(const std::string& home) {
+  std::string folder = WithSeparator(home);
+  for (const char* part : {".local", "share", "orlanvex"}) {
+    folder += part;
+    folder += kPathSeparator;
+  }
+  ForceDirectories(folder);
+  return folder;
+}
+
+}  // namespace
+
+WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const std::string& home,
+                                        const char* search_path) {
+  WindowEnvironment env;
+  env.run.program_folder = program_folder;
+  env.run.converter_folder = program_folder;
+  env.run.temp_folder = program_folder;
+  env.run.search_path = search_path != nullptr ? search_path : "";
+  // The export folder is the user's work, to be found and picked up, so it
+  // goes to the home folder itself rather than to the hidden data folder.
+  if (!FolderWritable(program_folder) && !home.empty()) {
+    env.run.program_folder = WithSeparator(home);
+    env.run.temp_folder = UserTempFolder(home);
+    env.folders_moved = true;
+  }
+  return env;
+}
+
+std::string FoldersMovedLogLine(const RunEnvironment& run) {
+  const std::string& home = run.program_folder;
+  const std::string& temp = run.temp_folder;
+  return "Program folder is read-only: export folders go to " + home + ", temp.gif to " + temp +
+         " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home +
+         ", temp.gif do " + temp;
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,26 @@
+// The environment the window's Convert run works in: the program folder for
+// the export folder and temp.gif when it can be written, else the user's home
+// and data folder; the converter beside the program, then on PATH.
+#pragma once
+
+#include <string>
+
+#include "run/conversion_run.h"
+
+namespace orlanvex {
+
+struct WindowEnvironment {
+  RunEnvironment run;
+  // Set when the program folder could not be written, so the export folder
+  // and temp.gif went elsewhere; the window says so in the log once.
+  bool folders_moved = false;
+};
+
+// program_folder ends with kPathSeparator; home is the user's home folder.
+WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const std::string& home,
+                                        const char* search_path);
+
+// The log line telling where the export folder and temp.gif go instead.
+std::string FoldersMovedLogLine(const RunEnvironment& run);
+
+}  // namespace orlanvex

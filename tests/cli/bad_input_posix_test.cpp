@@ -1,0 +1,415 @@
+// Whatever files lie around, through orlanvex-cli and the real converter:
+// every bad input gives a message naming the file and the reason, the exit
+// status says how the run ended, and what earlier runs wrote stays as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "platform/file_system.h"
+#include "support/file_bytes.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileErrorLine =
+    "File error after conversion into GIF | Chyba souboru po konverzi do GIFu\n";
+constexpr const char* kErrorLine = "Error !!! | Chyba !!!\n";
+constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
+
+// Every file under folder, by its path below it, with its bytes.
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot TakeSnapshot(const std::string& folder) {
+  Snapshot files;
+  if (!fs::exists(ToFsPath(folder))) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(ToFsPath(folder))) {
+    const std::string name = FromFsPath(fs::relative(entry.path(), ToFsPath(folder)));
+    files[name] = entry.is_regular_file() ? ReadFile(FromFsPath(entry.path())) : "<folder>";
+  }
+  return files;
+}
+
+// A sprite file written whole: its header's size is the file's size.
+bool WholeSprite(const std::string& bytes) {
+  return bytes.size() >= 54 && bytes.compare(0, 2, "BM") == 0 && Le32(bytes, 2) == bytes.size();
+}
+
+void WriteScript(const std::string& path, const std::string& text) {
+  WriteWholeFile(path, text);
+  ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+}
+
+class BadInput : public testing::Test {
+ protected:
+  // The work folder is a child of base_, so that paths may climb out of it
+  // and still stay inside what the test owns.
+  void SetUp() override {
+    work_ = base_.Folder() + "work/";
+    inputs_ = base_.Folder() + "inputs/";
+    fs::create_directories(ToFsPath(work_));
+    fs::create_directories(ToFsPath(inputs_));
+    walk_ = Flic("walk.flc", UnitFlic(40, 30, 16));
+  }
+
+  std::string Flic(const std::string& name, const FlicSpec& spec) {
+    WriteFlicFile(inputs_ + name, spec);
+    return inputs_ + name;
+  }
+
+  ProgramResult Cli(std::vector<std::string> arguments, ProgramOptions options = {}) {
+    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
+    if (options.working_folder.empty()) options.working_folder = work_;
+    return RunProgram(arguments, options);
+  }
+
+  // A good run of the Walk slot into export_folder (relative to the work
+  // folder), as a later run finds it.
+  Snapshot EarlierRun(const std::string& export_folder) {
+    const ProgramResult result = Cli({"--walk", walk_, "--export", export_folder, "--quiet"});
+    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    const Snapshot files =
+        TakeSnapshot(ToFsPath(export_folder).is_absolute() ? export_folder : work_ + export_folder);
+    EXPECT_EQ(files.size(), 11u);  // ten sprites and liste.txt
+    return files;
+  }
+
+  // PATH with a folder that holds a stand-in "ffmpeg" first.
+  std::vector<std::string> PathWithConverter(const std::string& script) {
+    WriteScript(bin_.Folder() + "ffmpeg", script);
+    return {"PATH=" + bin_.Folder() + ":/usr/bin:/bin", "LC_ALL=C.UTF-8",
+            "TMPDIR=" + tmp_.path().string()};
+  }
+
+  TempDir base_, bin_, tmp_;
+  std::string work_, inputs_, walk_;
+};
+
+// One bad file in the Eat slot beside a good Walk slot, into an export
+// folder that an earlier run of the Walk slot filled: the bad slot writes
+// nothing, so the folder ends byte for byte as it was.
+struct BadFileCase {
+  const char* name;
+  std::function<std::string(const std::string& folder)> make;  // returns the path to give
+  std::vector<std::string> message;  // parts of the line before the file-error line
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BadFile : public BadInput, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFile, NamesTheFileAndTheReasonAndLeavesEarlierFilesAlone) {
+  const Snapshot before = EarlierRun("Export");
+  const std::string bad = GetParam().make(inputs_);
+  const Snapshot inputs_before = TakeSnapshot(inputs_);
+
+  const ProgramResult result = Cli({"--walk", walk_, "--eat", bad, "--quiet"});
+  EXPECT_EQ(result.exit_code, 1) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::size_t file_error = result.out.find(kFileErrorLine);
+  ASSERT_NE(file_error, std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find(kErrorLine), file_error + std::string(kFileErrorLine).size());
+  const std::string reason = result.out.substr(0, file_error);
+  for (const std::string& part : GetParam().message) {
+    EXPECT_NE(reason.find(part), std::string::npos) << "no \"" << part << "\" in\n" << reason;
+  }
+  EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
+  EXPECT_EQ(TakeSnapshot(inputs_), inputs_before);
+}
+
+std::string Write(const std::string& path, const std::string& bytes) {
+  WriteWholeFile(path, bytes);
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadFile,
+    testing::Values(
+        BadFileCase{"Empty",
+                    [](const std::string& f) { return Write(f + "empty.flc", ""); },
+                    {"empty.flc: the file is empty | soubor je prázdný"}},
+        BadFileCase{"ShortTextNamedFlc",
+                    [](const std::string& f) { return Write(f + "readme.flc", "Read me!\n"); },
+                    {"readme.flc: too short for a FLIC file (9 bytes) | na soubor FLIC příliš "
+                     "krátký (9 B)"}},
+        BadFileCase{"LongTextNamedFlc",
+                    [](const std::string& f) {
+                      std::string text;
+                      for (int i = 0; i < 20; ++i) text += "Unit animations for the mod.\n";
+                      return Write(f + "notes.flc", text);
+                    },
+                    {"notes.flc: Invalid data found when processing input"}},
+        BadFileCase{"TruncatedFlic",
+                    [](const std::string& f) {
+                      const std::vector<std::uint8_t> whole = EncodeFlic(UnitFlic(40, 30, 16));
+                      const std::string half(whole.begin(), whole.begin() + whole.size() / 2);
+                      return Write(f + "half.flc", half);
+                    },
+                    {"half.flc: the FLIC file is cut short (", " bytes) | soubor FLIC je neúplný"}},
+        BadFileCase{"MissingFile",
+                    [](const std::string& f) { return f + "missing.flc"; },
+                    {"missing.flc: No such file or directory"}},
+        // The window's caption for the slot is a file name like any other here.
+        BadFileCase{"SlotCaptionGivenAsTheFile",
+                    [](const std::string&) { return "Eat / Jedení, dávání do pusy"; },
+                    {"Eat / Jedení, dávání do pusy: No such file or directory"}},
+        BadFileCase{"FolderInPlaceOfAFile",
+                    [](const std::string& f) {
+                      fs::create_directories(ToFsPath(f + "folder.flc"));
+                      return f + "folder.flc";
+                    },
+                    {"folder.flc: a folder, not a FLIC file | složka, ne soubor FLIC"}}),
+    [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+// A converter that is there but cannot be started: the log says so with the
+// system's reason, before the file-error line, instead of blaming the file.
+TEST_F(BadInput, ConverterThatCannotBeStartedIsNamedWithItsReason) {
+  const ProgramOptions options{PathWithConverter("not a program, though executable\n"), work_};
+  const ProgramResult result = Cli({"--walk", walk_, "--quiet"}, options);
+  EXPECT_EQ(result.exit_code, 1) << result.err;
+  const std::string expected = "Converting ... | Převádim ...\n" + bin_.Folder() +
+                               "ffmpeg: cannot be started: Exec format error\n" + kFileErrorLine +
+                               kErrorLine;
+  EXPECT_TRUE(result.out.starts_with(expected)) << result.out;
+}
+
+// The header's frame count is only a cap for the converter: a count larger
+// than the frames converts them all; a smaller one is followed, as a FLIC
+// player would, and the frames after it are left out like a ring frame.
+TEST_F(BadInput, WrongFrameCountInTheHeader) {
+  const FlicSpec spec = UnitFlic(40, 30, 16);
+  std::vector<std::uint8_t> bytes = EncodeFlic(spec);
+  auto with_count = [&](const std::string& name, int count) {
+    bytes[6] = count & 0xFF;
+    bytes[7] = count >> 8;
+    return Write(inputs_ + name, std::string(bytes.begin(), bytes.end()));
+  };
+  const Snapshot right = EarlierRun("Right");
+
+  const ProgramResult more = Cli({"--walk", with_count("more.flc", 24), "--export", "More"});
+  EXPECT_EQ(more.exit_code, 0) << more.out << more.err;
+  EXPECT_EQ(TakeSnapshot(work_ + "More"), right);
+
+  FlicSpec first_eight = spec;
+  first_eight.frames.resize(8);
+  Cli({"--walk", Flic("eight.flc", first_eight), "--export", "Eight", "--quiet"});
+  const ProgramResult fewer = Cli({"--walk", with_count("fewer.flc", 8), "--export", "Fewer"});
+  EXPECT_EQ(fewer.exit_code, 0) << fewer.out << fewer.err;
+  EXPECT_EQ(TakeSnapshot(work_ + "Fewer"), TakeSnapshot(work_ + "Eight"));
+  EXPECT_EQ(TakeSnapshot(work_ + "Fewer").size(), 6u);  // one frame per block
+}
+
+// No shell stands between the run and the converter: quotes, $(...),
+// backquotes, a newline and non-ASCII letters are just letters of a name.
+TEST_F(BadInput, PathsWithQuotesCommandsNewlinesAndCzechLetters) {
+  const Snapshot plain = EarlierRun("Plain");
+  const std::string folder = inputs_ + "it's \"quoted\" $(touch pwned) `touch pwned`/";
+  fs::create_directories(ToFsPath(folder));
+  const std::string walk =
+      Flic(folder.substr(inputs_.size()) + "walk\nnext – žluťoučký.flc", UnitFlic(40, 30, 16));
+  const std::string export_name = "out \"q\" $(touch pwned)\nkůň";
+  const ProgramResult result = Cli({"--walk", walk, "--export", export_name, "--gif"});
+  EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("Input #0, flic, from '" + walk + "'"), std::string::npos)
+      << "the converter opened the file by its whole name, newline and all";
+  EXPECT_EQ(TakeSnapshot(work_ + export_name), plain);
+  EXPECT_TRUE(fs::exists(ToFsPath(work_ + export_name + "_GIF/walk.gif")));
+  for (const auto& entry : fs::recursive_directory_iterator(base_.path())) {
+    EXPECT_NE(entry.path().filename(), "pwned") << "a command in a name was run";
+  }
+}
+
+// ".." climbs by name, the way a Windows path does: the folder the name
+// names is used whether or not the folders it climbs out of exist, and none
+// of them is made on the way.
+TEST_F(BadInput, ExportNameThatClimbsWithDotDot) {
+  const Snapshot plain = EarlierRun("Plain");
+  fs::remove_all(ToFsPath(work_ + "Plain"));
+  WriteWholeFile(work_ + "file.txt", "mine");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"never/made/../../../out", base_.Folder() + "out"},
+      {"../out2", base_.Folder() + "out2"},
+      {"file.txt/../in", work_ + "in"},
+      {base_.Folder() + "nowhere/../abs", base_.Folder() + "abs"},
+  };
+  for (const auto& [name, folder] : cases) {
+    const ProgramResult result = Cli({"--walk", walk_, "--export", name, "--gif", "--quiet"});
+    EXPECT_EQ(result.exit_code, 0) << name << "\n" << result.out << result.err;
+    EXPECT_EQ(TakeSnapshot(folder), plain) << name;
+    EXPECT_TRUE(fs::exists(ToFsPath(folder + "_GIF/walk.gif"))) << name;
+  }
+  std::vector<std::string> in_base, in_work;
+  for (const auto& entry : fs::directory_iterator(base_.path())) {
+    in_base.push_back(entry.path().filename().string());
+  }
+  for (const auto& entry : fs::directory_iterator(ToFsPath(work_))) {
+    in_work.push_back(entry.path().filename().string());
+  }
+  std::sort(in_base.begin(), in_base.end());
+  std::sort(in_work.begin(), in_work.end());
+  EXPECT_EQ(in_base, (std::vector<std::string>{"abs", "abs_GIF", "inputs", "out", "out2",
+                                               "out2_GIF", "out_GIF", "work"}));
+  EXPECT_EQ(in_work, (std::vector<std::string>{"file.txt", "in", "in_GIF"}));
+  EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
+}
+
+// A regular file where a folder of the export path should be: nothing can be
+// written there, whoever runs the test. The run stops at the first sprite
+// with an error naming it (exit 3), and the file is left as it was.
+TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
+  WriteWholeFile(work_ + "file.txt", "mine");
+  const ProgramResult result = Cli({"--walk", walk_, "--export", "file.txt/sub", "--quiet"});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
+  EXPECT_EQ(result.err, "orlanvex-cli: Cannot create file " + work_ +
+                            "file.txt/sub/0_0.bmp: Not a directory\n");
+  EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
+}
+
+// A read-only export folder; permissions stop only a user who is not root.
+TEST_F(BadInput, ReadOnlyExportFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  const Snapshot before = EarlierRun("Export");
+  ASSERT_EQ(chmod((work_ + "Export").c_str(), 0555), 0);
+  const ProgramResult result = Cli({"--walk", walk_, "--quiet"});
+  chmod((work_ + "Export").c_str(), 0755);
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.err,
+            "orlanvex-cli: Cannot create file " + work_ + "Export/0_0.bmp: Permission denied\n");
+  EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
+}
+
+// A small tmpfs of our own, mounted for one test; root only.
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+    fs::create_directories(ToFsPath(folder));
+    mounted_ = geteuid() == 0 &&
+               RunProgram({"/bin/mount", "-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder})
+                       .exit_code == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) RunProgram({"/bin/umount", folder_});
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool Mounted() const { return mounted_; }
+  // Fills the disk up to pages_left free pages.
+  void FillUpTo(int pages_left) {
+    struct statvfs info {};
+    ASSERT_EQ(statvfs(folder_.c_str(), &info), 0);
+    const std::uintmax_t free_bytes = info.f_bavail * info.f_frsize;
+    const std::uintmax_t keep = static_cast<std::uintmax_t>(pages_left) * info.f_frsize;
+    ASSERT_GT(free_bytes, keep);
+    WriteWholeFile(folder_ + "/filler", std::string(free_bytes - keep, 'f'));
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// The disk fills up while a later run writes its sprites over an earlier
+// run's: the run stops at the sprite that no longer fits, naming it (exit 3).
+// Every sprite in the folder is whole, that one still the earlier run's, and
+// liste.txt is the earlier run's: nothing is left cut off.
+TEST_F(BadInput, DiskFillsUpDuringARun) {
+  SmallDisk disk(base_.Folder() + "disk", "256k");
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+  const std::string export_dir = base_.Folder() + "disk/Export";
+  const Snapshot before = EarlierRun(export_dir);
+  disk.FillUpTo(2);
+  const std::string bigger = Flic("bigger.flc", UnitFlic(64, 48, 24));
+  const ProgramResult result = Cli({"--walk", bigger, "--export", export_dir, "--quiet"});
+  EXPECT_EQ(result.exit_code, 3);
+  const std::string head = "orlanvex-cli: Cannot write file " + export_dir + "/";
+  ASSERT_TRUE(result.err.starts_with(head)) << result.err;
+  const std::size_t name_end = result.err.find(": No space left on device\n");
+  ASSERT_NE(name_end, std::string::npos) << result.err;
+  const std::string failed = result.err.substr(head.size(), name_end - head.size());
+  EXPECT_TRUE(failed.ends_with(".bmp")) << failed;
+
+  const Snapshot after = TakeSnapshot(export_dir);
+  EXPECT_EQ(after.at("liste.txt"), before.at("liste.txt"));
+  int new_sprites = 0;
+  for (const auto& [name, bytes] : after) {
+    if (name == "liste.txt") continue;
+    EXPECT_TRUE(WholeSprite(bytes)) << name;
+    const auto earlier = before.find(name);
+    new_sprites += earlier == before.end() || earlier->second != bytes;
+  }
+  EXPECT_GT(new_sprites, 0) << "the run wrote nothing before the disk was full";
+  if (before.count(failed)) {
+    EXPECT_EQ(after.at(failed), before.at(failed)) << "the sprite that did not fit: " << failed;
+  }
+  EXPECT_FALSE(after.count(failed + ".part"));
+}
+
+// A converter that writes megabytes before it converts: every byte reaches
+// the log, in order, and the run still converts; under --quiet none of it
+// does and the run is the same.
+TEST_F(BadInput, ConverterThatWritesMegabytes) {
+  const Snapshot plain = EarlierRun("Plain");
+  constexpr int kLines = 64 * 1024;  // 32 bytes each: 2 MiB
+  const std::string line = "chatter from the converter #####";
+  const ProgramOptions options{
+      PathWithConverter("#!/bin/sh\nyes '" + line + "' | head -n " + std::to_string(kLines) +
+                        "\nexec " + kRealConverter + " \"$@\"\n"),
+      work_};
+  const ProgramResult result = Cli({"--walk", walk_, "--export", "Loud"}, options);
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(TakeSnapshot(work_ + "Loud"), plain);
+  std::string joined = result.out;  // chunk ends add line breaks of their own
+  std::erase(joined, '\n');
+  std::string expected;
+  for (int i = 0; i < kLines; ++i) expected += line;
+  EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + "ffmpeg version"));
+
+  const ProgramResult quiet = Cli({"--walk", walk_, "--export", "Quiet", "--quiet"}, options);
+  EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
+  EXPECT_EQ(TakeSnapshot(work_ + "Quiet"), plain);
+  EXPECT_LT(quiet.out.size(), 100u) << quiet.out.substr(0, 200);
+}
+
+// A converter that never ends, on the second slot: only interrupting the
+// front end ends the run (130). The converter is stopped, not left behind,
+// the temporary folder goes, and the export folder keeps the earlier run's
+// liste.txt, since the run did not finish.
+TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
+  const Snapshot before = EarlierRun("Export");
+  const std::string hangs = Flic("hangs.flc", UnitFlic(40, 30, 16));
+  const std::vector<std::string> env = PathWithConverter(
+      "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 619;; esac\nexec " +
+      std::string(kRealConverter) + " \"$@\"\n");
+  const std::string script =
+      "\"$0\" --walk \"$1\" --run \"$2\" & pid=$!\n"
+      "while ! pgrep -f 'sleep 61[9]' >/dev/null; do sleep 0.1; done\n"
+      "kill -INT $pid; wait $pid; echo \"status $?\"\n";
+  const ProgramResult result =
+      RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH, walk_, hangs}, {env, work_});
+  EXPECT_NE(result.out.find("Input #0, flic, from '" + walk_ + "'"), std::string::npos);
+  EXPECT_NE(result.out.find("\nhanging\n"), std::string::npos) << result.out;
+  EXPECT_TRUE(result.out.ends_with("\nstatus 130\n")) << result.out;
+  EXPECT_EQ(result.err, "orlanvex-cli: interrupted | přerušeno\n");
+  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 619"}).out, "");
+  EXPECT_TRUE(fs::is_empty(tmp_.path()));
+  EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
+}
+
+}  // namespace
+}  // namespace orlanvex::test

@@ -1,0 +1,372 @@
+// End to end with the real converter: FLIC files from our writer go through
+// the run (and through orlanvex-cli) into sprite files, and every sprite is
+// compared pixel for pixel with what its FLIC frame must give, worked out
+// here from the frame's palette indices on their own.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "convert/converter.h"
+#include "platform/file_system.h"
+#include "run/conversion_run.h"
+#include "support/elapsed_line.h"
+#include "support/file_bytes.h"
+#include "support/flic_writer.h"
+#include "support/recording_host.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kConverterFolder = "/usr/bin";
+
+struct Sprite {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;  // ARGB, top row first
+  friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+// What a FLIC frame must become: cropped to the pixels with green, the
+// background (no green, or the purple family) black, then the near-black and
+// near-white pass on the packed value. A frame without green gives 1 x 1 black.
+Sprite ExpectedSprite(const FlicSpec& spec, const std::vector<std::uint8_t>& frame,
+                      bool near_black) {
+  int left = spec.width, top = spec.height, right = -1, bottom = -1;
+  for (int y = 0; y < spec.height; ++y) {
+    for (int x = 0; x < spec.width; ++x) {
+      if (spec.palette[frame[y * spec.width + x]].g == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {1, 1, {0xFF000000}};
+  Sprite sprite{right - left + 1, bottom - top + 1, {}};
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const Rgb c = spec.palette[frame[y * spec.width + x]];
+      std::uint32_t argb = 0xFF000000u | c.r << 16 | c.g << 8 | c.b;
+      if (c.g == 0 || (c.r == 255 && c.b == 255 && c.g != 255)) argb = 0xFF000000;
+      if (near_black && argb != 0xFF000000 && argb <= 0xFF070707) argb = 0xFF080808;
+      if (near_black && argb != 0xFF000000 && argb >= 0xFFF8F8F8) argb = 0xFFF7F7F7;
+      sprite.pixels.push_back(argb);
+    }
+  }
+  return sprite;
+}
+
+// Reads a sprite file, checking the header fields that describe it.
+Sprite ReadSprite(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  Sprite sprite;
+  if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0) {
+    ADD_FAILURE() << path << ": no sprite file";
+    return sprite;
+  }
+  sprite.width = static_cast<std::int32_t>(Le32(bytes, 18));
+  sprite.height = -static_cast<std::int32_t>(Le32(bytes, 22));
+  EXPECT_EQ(Le32(bytes, 2), bytes.size()) << path;
+  EXPECT_EQ(Le32(bytes, 10), 54u) << path;
+  EXPECT_EQ(Le32(bytes, 28) & 0xFFFF, 32u) << path;
+  EXPECT_EQ(bytes.size(), 54u + 4u * sprite.width * sprite.height) << path;
+  for (std::size_t at = 54; at + 4 <= bytes.size(); at += 4)
+    sprite.pixels.push_back(Le32(bytes, at));
+  return sprite;
+}
+
+// The schedule, worked out here: blocks 1, 0, 7, 6, 5 become sprite numbers
+// anim + 0 ... 4. Returns the index lines the slot must add.
+std::vector<std::string> ExpectSlotSprites(const std::string& export_dir, const FlicSpec& spec,
+                                           int anim_number, bool near_black) {
+  const int n = static_cast<int>(spec.frames.size()) / 8;
+  const int blocks[] = {1, 0, 7, 6, 5};
+  std::vector<std::string> index;
+  for (int row = 0; row < 5; ++row) {
+    for (int k = 0; k < n; ++k) {
+      const std::string name = std::to_string(anim_number + row) + "_" + std::to_string(k);
+      const Sprite expected = ExpectedSprite(spec, spec.frames[blocks[row] * n + k], near_black);
+      EXPECT_TRUE(ReadSprite(export_dir + "/" + name + ".bmp") == expected) << name;
+      index.push_back(std::to_string(anim_number + row) + ":" + std::to_string(k));
+      index.push_back("CenterX:" + std::to_string(expected.width / 2));
+      index.push_back("CenterY:0");
+    }
+  }
+  return index;
+}
+
+std::string IndexText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
+    names.push_back(FromFsPath(entry.path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A run through RunConversion with the real converter from /usr/bin.
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env_.program_folder = program_.Folder();
+    env_.converter_folder = program_.Folder();
+    env_.temp_folder = temp_.Folder();
+    env_.search_path = kConverterFolder;
+  }
+  std::string Flic(int slot, const std::string& name, const FlicSpec& spec) {
+    const std::string path = inputs_.Folder() + name;
+    WriteFlicFile(path, spec);
+    host_.slot_files[slot - 1] = path;
+    specs_[slot] = spec;
+    return path;
+  }
+  std::string ExportDir() const { return program_.Folder() + "Export"; }
+  // Checks every slot's sprites and the whole of liste.txt.
+  void ExpectAllSprites(const std::string& export_dir, bool near_black = true) {
+    std::vector<std::string> index;
+    for (const auto& [slot, spec] : specs_) {
+      const auto lines = ExpectSlotSprites(export_dir, spec, 5 * (slot - 1), near_black);
+      index.insert(index.end(), lines.begin(), lines.end());
+    }
+    EXPECT_EQ(ReadFile(export_dir + "/liste.txt"), IndexText(index));
+  }
+
+  TempDir program_, temp_, inputs_;
+  RunEnvironment env_;
+  RecordingHost host_;
+  RunState state_;
+  std::map<int, FlicSpec> specs_;
+};
+
+TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
+  Flic(2, "run.flc", UnitFlic(64, 48, 24));
+  RunConversion(host_, state_, env_);
+  std::vector<std::string> expected_files = {"liste.txt"};
+  for (int sprite = 5; sprite <= 9; ++sprite) {
+    for (int k = 0; k < 3; ++k)
+      expected_files.push_back(std::to_string(sprite) + "_" + std::to_string(k) + ".bmp");
+  }
+  std::sort(expected_files.begin(), expected_files.end());
+  EXPECT_EQ(FilesIn(ExportDir()), expected_files);
+  EXPECT_EQ(host_.progress, (std::vector<int>{5, 6, 7, 8, 9, 65}));
+  ExpectAllSprites(ExportDir());
+  const std::string index = ReadFile(ExportDir() + "/liste.txt");
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
+  EXPECT_EQ(host_.log.front(), "Converting ... | Převádim ...");
+  EXPECT_EQ(host_.log[host_.log.size() - 2], "Done. | Hotovo.");
+  EXPECT_EQ(host_.shown.size(), 15u);
+  EXPECT_FALSE(fs::exists(temp_.Folder() + "temp.gif"));
+}
+
+// 43 frames (three left over), a ring frame on 16, 7 frames (no block at
+// all), a palette that repeats a colour, and background-only frames at the
+// end of a death animation.
+TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
+  FlicSpec walk = UnitFlic(64, 48, 43);
+  walk.palette[200] = walk.palette[9];  // a colour that stands twice in the palette
+  for (auto& frame : walk.frames) std::fill(frame.begin(), frame.begin() + 64 * 3, 200);
+  Flic(1, "walk.flc", walk);
+  Flic(3, "idle.flc", UnitFlic(50, 40, 16, true));
+  Flic(13, "die2.flc", UnitFlic(40, 30, 7));
+  FlicSpec die1 = UnitFlic(48, 36, 16);
+  for (int f = 13; f < 16; ++f) std::fill(die1.frames[f].begin(), die1.frames[f].end(), 0);
+  Flic(9, "die1.flc", die1);
+  RunConversion(host_, state_, env_);
+  EXPECT_FALSE(state_.ConvertFailed);
+  ExpectAllSprites(ExportDir());
+  for (const char* blank : {"42_0.bmp", "42_1.bmp", "43_1.bmp"}) {  // frames 14, 15, 13
+    EXPECT_EQ(ReadSprite(ExportDir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
+  }
+  EXPECT_FALSE(FileExists(ExportDir() + "/60_0.bmp"));
+  EXPECT_EQ(host_.progress, (std::vector<int>{0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 40,
+                                              41, 42, 43, 44, 60, 61, 62, 63, 64, 65}));
+}
+
+TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
+  Flic(1, "walk.flc", UnitFlic(64, 48, 16));
+  Flic(11, "fidget.flc", UnitFlic(32, 32, 8));
+  host_.near_black = false;
+  host_.gif_copy = true;
+  RunConversion(host_, state_, env_);
+  ExpectAllSprites(ExportDir(), false);
+  EXPECT_EQ(FilesIn(ExportDir() + "_GIF"), (std::vector<std::string>{"fidget.gif", "walk.gif"}));
+  EXPECT_EQ(ReadFile(ExportDir() + "_GIF/walk.gif").substr(0, 6), "GIF89a");
+}
+
+TEST_F(EndToEnd, CorruptFlicAmongGoodOnes) {
+  Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  WriteWholeFile(inputs_.Folder() + "broken.flc", std::string(300, '\x5a'));
+  host_.slot_files[1] = inputs_.Folder() + "broken.flc";
+  Flic(3, "idle.flc", UnitFlic(40, 30, 8));
+  RunConversion(host_, state_, env_);
+  EXPECT_TRUE(state_.ConvertFailed);
+  EXPECT_EQ(std::count(host_.log.begin(), host_.log.end(),
+                       "File error after conversion into GIF | Chyba souboru po konverzi do GIFu"),
+            1);
+  EXPECT_EQ(host_.log[host_.log.size() - 2], "Error !!! | Chyba !!!");
+  EXPECT_TRUE(host_.progress_error);
+  ExpectAllSprites(ExportDir());
+}
+
+TEST_F(EndToEnd, PathsWithSpacesAndCzechLetters) {
+  TempDir holder;
+  const std::string folder = holder.Folder() + "Jednotky a běh/";
+  fs::create_directories(ToFsPath(folder));
+  const FlicSpec spec = UnitFlic(40, 30, 8);
+  WriteFlicFile(folder + "útok č. 1.flc", spec);
+  host_.slot_files[5] = folder + "útok č. 1.flc";
+  specs_[6] = spec;
+  host_.export_name = "Výstup s mezerou/Žluťoučký kůň";
+  RunConversion(host_, state_, env_);
+  EXPECT_FALSE(state_.ConvertFailed);
+  ExpectAllSprites(program_.Folder() + "Výstup s mezerou/Žluťoučký kůň");
+}
+
+// orlanvex-cli runs the same run; these check its own part: options, output
+// and exit status, against the same expectations.
+class CliEndToEnd : public EndToEnd {
+ protected:
+  ProgramResult Cli(std::vector<std::string> arguments, ProgramOptions options = {}) {
+    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
+    if (options.working_folder.empty()) options.working_folder = work_.Folder();
+    return RunProgram(arguments, options);
+  }
+  TempDir work_;
+};
+
+TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
+  const std::string run = Flic(2, "run.flc", UnitFlic(64, 48, 24));
+  const std::string die2 = Flic(13, "die2.flc", UnitFlic(48, 32, 16, true));
+  const ProgramResult result = Cli({"--run", run, "--die2", die2, "--gif", "--quiet"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  ExpectAllSprites(work_.Folder() + "Export");
+  EXPECT_EQ(FilesIn(work_.Folder() + "Export_GIF"),
+            (std::vector<std::string>{"die2.gif", "run.gif"}));
+  const std::string head = "Converting ... | Převádim ...\nDone. | Hotovo.\n";
+  ASSERT_TRUE(result.out.starts_with(head)) << result.out;
+  const std::string last = result.out.substr(head.size());
+  EXPECT_TRUE(last.ends_with("\n") && IsElapsedLine(last.substr(0, last.size() - 1))) << last;
+  EXPECT_EQ(result.err, "");  // not a terminal: no progress bar
+}
+
+TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndConverterOutput) {
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 16));
+  TempDir elsewhere;
+  const std::string export_dir = elsewhere.Folder() + "a b/č/out";
+  const ProgramResult result = Cli({"--walk", walk, "--export", export_dir, "--no-near-black"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  ExpectAllSprites(export_dir, false);
+  EXPECT_NE(result.out.find("Input #0, flic"), std::string::npos);  // the converter's own text
+  EXPECT_TRUE(FilesIn(work_.Folder()).empty());
+}
+
+TEST_F(CliEndToEnd, CorruptFlicExitsWithOne) {
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  WriteWholeFile(inputs_.Folder() + "broken.flc", "not a flic at all");
+  const ProgramResult result =
+      Cli({"--walk", walk, "--eat", inputs_.Folder() + "broken.flc", "--quiet", "--export", ""});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.out.find("File error after conversion into GIF | Chyba souboru po konverzi "
+                            "do GIFu\nError !!! | Chyba !!!\n"),
+            std::string::npos);
+  ExpectAllSprites(work_.Folder());  // an empty export name: the current folder itself
+}
+
+TEST_F(CliEndToEnd, UsageErrorsExitWithTwo) {
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"--bogus"}, {"--walk", walk, "--walk", walk}, {"--gif"}, {"--walk"}};
+  for (const auto& arguments : cases) {
+    const ProgramResult result = Cli(arguments);
+    EXPECT_EQ(result.exit_code, 2) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_FALSE(result.err.empty());
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_TRUE(FilesIn(work_.Folder()).empty());
+  EXPECT_EQ(Cli({"--help"}).exit_code, 0);
+  const ProgramResult version = Cli({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out, std::string(ORLANVEX_VERSION) + "\n");
+}
+
+TEST_F(CliEndToEnd, ErrorThatStopsTheRunExitsWithThree) {
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  fs::create_directories(work_.path() / "Export" / "liste.txt");
+  const ProgramResult result = Cli({"--walk", walk, "--quiet"});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("liste.txt"), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
+}
+
+// On a terminal the bar is drawn on standard error, taken away before each
+// log line and drawn again after it; it ends full.
+TEST_F(CliEndToEnd, ProgressBarOnlyOnATerminal) {
+  if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to lend a terminal";
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  const std::string command = std::string(ORLANVEX_CLI_PATH) + " --quiet --walk '" + walk + "'";
+  const ProgramResult result = Cli({}, {});  // usage error: nothing drawn without a terminal
+  EXPECT_EQ(result.err.find("/65"), std::string::npos);
+  const ProgramResult on_terminal =
+      RunProgram({"/usr/bin/script", "-qec", command, "/dev/null"}, {std::nullopt, work_.Folder()});
+  EXPECT_EQ(on_terminal.exit_code, 0);
+  EXPECT_NE(on_terminal.out.find("] 4/65"), std::string::npos) << on_terminal.out;
+  EXPECT_NE(on_terminal.out.find("\r\033[KDone. | Hotovo."), std::string::npos);
+  EXPECT_NE(on_terminal.out.find("[" + std::string(40, '#') + "] 65/65\r\n"), std::string::npos);
+}
+
+// Copied alone into a folder, with PATH empty: without a converter beside it
+// the run stops at the check (one in the working folder does not count); with
+// one beside it, that one is used.
+TEST_F(CliEndToEnd, CopiedAloneUsesTheConverterBesideIt) {
+  const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
+  TempDir bin;
+  const std::string cli = bin.Folder() + "orlanvex-cli";
+  fs::copy_file(ORLANVEX_CLI_PATH, cli);
+  ProgramOptions no_path{std::vector<std::string>{"PATH=", "LC_ALL=C"}, work_.Folder()};
+  // A converter in the working folder is never the one that runs.
+  fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", work_.Folder() + "ffmpeg");
+  const ProgramResult missing = RunProgram({cli, "--walk", walk}, no_path);
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.out, "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!\n");
+  EXPECT_FALSE(fs::exists(work_.path() / "Export"));
+
+  fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", bin.Folder() + "ffmpeg");
+  const ProgramResult found = RunProgram({cli, "--walk", walk, "--quiet"}, no_path);
+  EXPECT_EQ(found.exit_code, 0) << found.out << found.err;
+  ExpectAllSprites(work_.Folder() + "Export");
+}
+
+TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
+  // A converter that never ends stands beside a copy of the program.
+  TempDir bin;
+  const std::string cli = bin.Folder() + "orlanvex-cli";
+  fs::copy_file(ORLANVEX_CLI_PATH, cli);
+  WriteWholeFile(bin.Folder() + "ffmpeg", "#!/bin/sh\necho started\nexec sleep 617\n");
+  chmod((bin.Folder() + "ffmpeg").c_str(), 0755);
+  TempDir tmp;
+  const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.path().string()};
+  for (const char* signal_name : {"INT", "TERM"}) {
+    const std::string script = "\"$0\" --walk x.flc & pid=$!; sleep 1; kill -" +
+                               std::string(signal_name) + " $pid; wait $pid; echo $?";
+    const ProgramResult result = RunProgram({"/bin/sh", "-c", script, cli}, {env, work_.Folder()});
+    EXPECT_EQ(result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1),
+              std::string(signal_name) == "INT" ? "130\n" : "143\n")
+        << result.out << result.err;
+    EXPECT_TRUE(FilesIn(tmp.Folder()).empty());
+  }
+  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 617"}).out, "");
+}
+
+}  // namespace
+}  // namespace orlanvex::test
