@@ -42,7 +42,8 @@ include(CPack)
 
 # The test builds the package from the package preset in a folder of its
 # own, so the debug suite checks what users get. The sanitizer build skips
-# it: the package holds no sanitized code, and the debug leg has run it.
+# it: the package holds no sanitized code, and the debug leg has run it. It
+# runs alone, as its build takes both cores.
 if(ORLANVEX_BUILD_TESTS)
   set(package_test_build ${PROJECT_BINARY_DIR}/package)
   add_test(NAME DebianPackage
