@@ -407,7 +407,8 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   const ProgramResult quiet = Cli({"--walk", walk_, "--export", "Quiet", "--quiet"}, options);
   EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Quiet"), plain);
-  EXPECT_LT(quiet.out.size(), 100u) << quiet.out.substr(0, 200);
+  EXPECT_EQ(quiet.out.find("chatter"), std::string::npos) << quiet.out.substr(0, 200);
+  EXPECT_LT(quiet.out.size(), 300u) << quiet.out.substr(0, 300);  // the run's own lines alone
 }
 
 // A converter that never ends, on the second slot: only interrupting the

@@ -210,14 +210,14 @@ TEST_F(CommandLine, ExportNamesEndingInASeparator) {
 // writes nothing.
 TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
   const std::string walk = Flic("walk.flc", 8);
-  const ProgramResult empty =
-      Cli({"--walk", walk, "--quiet"}, {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR="}});
+  const ProgramResult empty = Cli({"--walk", walk, "--quiet"},
+                                  {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR="}, ""});
   EXPECT_EQ(empty.exit_code, 0) << empty.err;
 
   const std::string nowhere = base_.Folder() + "no/such/folder";
   const ProgramResult missing =
       Cli({"--walk", walk, "--export", "Missing"},
-          {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=" + nowhere}});
+          {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=" + nowhere}, ""});
   EXPECT_EQ(missing.exit_code, 3);
   EXPECT_EQ(missing.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
                              " (TMPDIR): No such file or directory\n");
@@ -231,7 +231,7 @@ TEST_F(CommandLine, GifErrorsNameTheSlotsFlicFile) {
   const std::string walk = Flic("walk.flc", 8);
   const std::vector<std::string> env =
       Environment("#!/bin/sh\nfor last; do :; done\necho 'not a GIF' > \"$last\"\n");
-  const ProgramResult result = Cli({"--walk", walk, "--quiet"}, {env});
+  const ProgramResult result = Cli({"--walk", walk, "--quiet"}, {env, ""});
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.err, "orlanvex-cli: " + walk + ": Invalid GIF signature\n");
   EXPECT_TRUE(fs::is_empty(tmp_.path()));

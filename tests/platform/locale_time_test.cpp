@@ -90,7 +90,7 @@ TEST(LongTimeFormatFromStrftime, ReadsClockMarkerZerosAndSeparator) {
       {"%H시 %M분 %S초", "", false, false, true, "시 ", "분 ", "초"},   // ko_KR
       {"%H時%M分%S秒", "", false, false, true, "時", "分", "秒"},       // ja_JP
       {"%H.%M:%S %Z", "", false, false, true, ".", ":", ""},
-      {"%H.%M.%S", "", false, false, true, "."},  // fi_FI
+      {"%H.%M.%S", "", false, false, true, ".", "."},  // fi_FI
       {"%k:%M:%S", "", false, false, false, ":"},
       {"%-H:%M:%S", "", false, false, false, ":"},
       {"%-I:%M:%S %p", "", true, false, false, ":"},

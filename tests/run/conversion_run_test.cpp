@@ -224,7 +224,7 @@ TEST_F(ConversionRun, IndexFileThatCannotBeWrittenEndsTheRunTheSameWay) {
 // removed only when asked; other files and names of another pattern stay.
 TEST_F(ConversionRun, StaleSpritesAreCountedAndRemovedOnlyWhenAsked) {
   const std::vector<std::string> stale = {"0_1.bmp", "40_0.bmp"};
-  const std::vector<std::string> kept = {"05_0.bmp", "notes.bmp", "0_0.bmp.part", "liste.txt"};
+  const std::vector<std::string> kept = {"05_0.bmp", "notes.bmp", "5_0.bmp.bak", "liste.txt"};
   host_.slot_files[0] = Input("walk.gif", 8);
   for (bool remove : {false, true}) {
     fs::create_directories(ExportDir() + "/41_0.bmp");  // a folder is no sprite

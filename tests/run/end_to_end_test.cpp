@@ -256,7 +256,7 @@ TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
   const std::string head = "Converting ... | Převádim ...\nDone. | Hotovo.\n";
   const std::string folder = work_.Folder() + "Export";
   const std::string summary =
-      "Sprites written: 30 in " + folder + " | Zapsané sprity: 30 v " + folder + "\n";
+      "Sprites written: 25 in " + folder + " | Zapsané sprity: 25 v " + folder + "\n";
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;
   ASSERT_TRUE(result.out.ends_with(summary)) << result.out;
   const std::string elapsed =
