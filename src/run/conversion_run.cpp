@@ -82,9 +82,8 @@ std::string ExportFolderPath(const std::string& program_folder, const std::strin
   const std::string export_name = WithoutTrailingSeparators(given_name);
   const std::filesystem::path name = ToFsPath(export_name);
   if (std::find(name.begin(), name.end(), "..") == name.end()) return program_folder + export_name;
-  std::string folder = FromFsPath(ToFsPath(program_folder + export_name).lexically_normal());
-  if (folder.size() > 1 && folder.back() == kPathSeparator) folder.pop_back();
-  return folder;
+  return WithoutTrailingSeparators(
+      FromFsPath(ToFsPath(program_folder + export_name).lexically_normal()));
 }
 
 bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter) {
