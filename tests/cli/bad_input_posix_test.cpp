@@ -128,6 +128,7 @@ TEST_P(BadFile, NamesTheFileAndTheReasonAndLeavesEarlierFilesAlone) {
   for (const std::string& part : GetParam().message) {
     EXPECT_NE(reason.find(part), std::string::npos) << "no \"" << part << "\" in\n" << reason;
   }
+  EXPECT_EQ(reason.find("ffmpeg version"), std::string::npos) << "the banner is no reason";
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
   EXPECT_EQ(TakeSnapshot(inputs_), inputs_before);
 }
@@ -154,27 +155,48 @@ INSTANTIATE_TEST_SUITE_P(
                       return Write(f + "notes.flc", text);
                     },
                     {"notes.flc: Invalid data found when processing input"}},
-        BadFileCase{"TruncatedFlic",
-                    [](const std::string& f) {
-                      const std::vector<std::uint8_t> whole = EncodeFlic(UnitFlic(40, 30, 16));
-                      const std::string half(whole.begin(), whole.begin() + whole.size() / 2);
-                      return Write(f + "half.flc", half);
-                    },
-                    {"half.flc: the FLIC file is cut short (", " bytes) | soubor FLIC je neúplný"}},
-        BadFileCase{"MissingFile",
-                    [](const std::string& f) { return f + "missing.flc"; },
-                    {"missing.flc: No such file or directory"}},
-        // The window's caption for the slot is a file name like any other here.
-        BadFileCase{"SlotCaptionGivenAsTheFile",
-                    [](const std::string&) { return "Eat / Jedení, dávání do pusy"; },
-                    {"Eat / Jedení, dávání do pusy: No such file or directory"}},
-        BadFileCase{"FolderInPlaceOfAFile",
-                    [](const std::string& f) {
-                      fs::create_directories(ToFsPath(f + "folder.flc"));
-                      return f + "folder.flc";
-                    },
-                    {"folder.flc: a folder, not a FLIC file | složka, ne soubor FLIC"}}),
+        BadFileCase{
+            "TruncatedFlic",
+            [](const std::string& f) {
+              const std::vector<std::uint8_t> whole = EncodeFlic(UnitFlic(40, 30, 16));
+              const std::string half(whole.begin(), whole.begin() + whole.size() / 2);
+              return Write(f + "half.flc", half);
+            },
+            {"half.flc: the FLIC file is cut short (", " bytes) | soubor FLIC je neúplný"}}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+// Files that nothing could read are found before any work: one line each,
+// exit 2, and the export folder and the temporary folder stay untouched.
+TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
+  const Snapshot before = EarlierRun("Export");
+  const std::string folder = inputs_ + "folder.flc";
+  fs::create_directories(ToFsPath(folder));
+  std::vector<std::pair<std::string, std::string>> bad = {
+      {"--eat", inputs_ + "missing.flc: No such file or directory"},
+      // The window's caption for the slot is a file name like any other here.
+      {"--alert", "Eat / Jedení, dávání do pusy: No such file or directory"},
+      {"--die1", folder + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
+  };
+  if (geteuid() != 0) {  // root reads any file
+    const std::string locked = Write(inputs_ + "locked.flc", ReadFile(walk_));
+    chmod(locked.c_str(), 0);
+    bad.push_back({"--die2", locked + ": cannot be read, Permission denied | nelze přečíst"});
+  }
+  std::vector<std::string> arguments = {"--walk", walk_};
+  std::string expected;
+  for (const auto& [option, line] : bad) {
+    arguments.push_back(option);
+    arguments.push_back(line.substr(0, line.find(": ")));
+    expected += "orlanvex-cli: " + line + "\n";
+  }
+  const ProgramResult result = Cli(arguments, {PathWithConverter("#!/bin/sh\ntouch ran\n"), work_});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err, expected);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "ran"))) << "the converter ran";
+  EXPECT_TRUE(fs::is_empty(tmp_.path()));
+}
 
 // A converter that is there but cannot be started: the log says so with the
 // system's reason, before the file-error line, instead of blaming the file.
@@ -269,15 +291,16 @@ TEST_F(BadInput, ExportNameThatClimbsWithDotDot) {
 }
 
 // A regular file where a folder of the export path should be: nothing can be
-// written there, whoever runs the test. The run stops at the first sprite
-// with an error naming it (exit 3), and the file is left as it was.
+// written there, whoever runs the test. The run stops before the converter
+// runs, with an error naming the folder and why (exit 3), and the file is
+// left as it was.
 TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
   WriteWholeFile(work_ + "file.txt", "mine");
-  const ProgramResult result = Cli({"--walk", walk_, "--export", "file.txt/sub", "--quiet"});
+  const ProgramResult result = Cli({"--walk", walk_, "--export", "file.txt/sub"});
   EXPECT_EQ(result.exit_code, 3);
-  EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
-  EXPECT_EQ(result.err, "orlanvex-cli: Cannot create file " + work_ +
-                            "file.txt/sub/0_0.bmp: Not a directory\n");
+  EXPECT_EQ(result.out, "");  // not even the converter's banner
+  EXPECT_EQ(result.err,
+            "orlanvex-cli: Cannot create folder " + work_ + "file.txt/sub: Not a directory\n");
   EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
 }
 
@@ -286,11 +309,12 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
   const Snapshot before = EarlierRun("Export");
   ASSERT_EQ(chmod((work_ + "Export").c_str(), 0555), 0);
-  const ProgramResult result = Cli({"--walk", walk_, "--quiet"});
+  const ProgramResult result = Cli({"--walk", walk_});
   chmod((work_ + "Export").c_str(), 0755);
   EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
-            "orlanvex-cli: Cannot create file " + work_ + "Export/0_0.bmp: Permission denied\n");
+            "orlanvex-cli: Cannot write into folder " + work_ + "Export: Permission denied\n");
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
 
@@ -383,7 +407,8 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   const ProgramResult quiet = Cli({"--walk", walk_, "--export", "Quiet", "--quiet"}, options);
   EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Quiet"), plain);
-  EXPECT_LT(quiet.out.size(), 100u) << quiet.out.substr(0, 200);
+  EXPECT_EQ(quiet.out.find("chatter"), std::string::npos) << quiet.out.substr(0, 200);
+  EXPECT_LT(quiet.out.size(), 300u) << quiet.out.substr(0, 300);  // the run's own lines alone
 }
 
 // A converter that never ends, on the second slot: only interrupting the
