@@ -299,6 +299,17 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
 
+// A temporary folder that cannot be made: the run never starts, which the
+// exit status tells apart from a slot that failed (1).
+TEST_F(BadInput, UnusableTempFolderStopsBeforeTheRun) {
+  ProgramOptions options;
+  options.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=/nonexistent"};
+  const ProgramResult result = Cli({"--walk", walk_, "--quiet"}, options);
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("/nonexistent"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Export")));
+}
+
 // The disk fills up while a later run writes its sprites over an earlier
 // run's: the run stops at the sprite that no longer fits, naming it (exit 3).
 // Every sprite in the folder is whole, that one still the earlier run's, and
