@@ -32,7 +32,7 @@ std::string FirstLine(CapturedProcess& process) {
 // SIGTERM is inherited across that exec: only a forced stop ends it.
 TEST(CapturedProcessClose, LeavesNoChildBehindThatIgnoresTerminate) {
   CapturedProcess::Started started =
-      CapturedProcess::Start("/bin/sh", {"-c", "trap '' TERM; echo $$; exec sleep 600"});
+      CapturedProcess::Start("/bin/sh", {"-c", "trap '' TERM; echo $$; exec sleep 60"});
   ASSERT_NE(started.process, nullptr) << started.error;
   const std::string line = FirstLine(*started.process);
   ASSERT_FALSE(line.empty()) << "the child printed no pid";
