@@ -44,7 +44,9 @@ TEST(CapturedProcessClose, LeavesNoChildBehindThatIgnoresTerminate) {
   const int found = kill(pid, 0);
   const int reason = errno;
   EXPECT_EQ(found, -1) << "child " << pid << " is still there, running or unreaped";
-  if (found == -1) EXPECT_EQ(reason, ESRCH) << std::strerror(reason);
+  if (found == -1) {
+    EXPECT_EQ(reason, ESRCH) << std::strerror(reason);
+  }
 }
 
 }  // namespace
