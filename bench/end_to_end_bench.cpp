@@ -120,7 +120,7 @@ void WholeRun(benchmark::State& state, ConverterKind converter) {
   for (auto _ : state) {
     QuietHost host;
     RunState run_state;
-    if (RunConversion(host, run_state, env) != RunOutcome::Done)
+    if (RunConversion(host, run_state, env).outcome != RunOutcome::Done)
       state.SkipWithError("the run reported a failure");
   }
 }

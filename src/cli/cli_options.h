@@ -1,5 +1,6 @@
 // The command line of orlanvex-cli, parsed with CLI11: one option per slot
-// (named by its GIF name), the export folder, the two run options and the converter.
+// (named by its GIF name) or files named for their slots, the export folder,
+// the run options and the converter. Usage errors name what is wrong plainly.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@ struct CliOptions {
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;
+  bool clean = false;  // remove stale sprites before liste.txt is saved
   ConverterKind converter = ConverterKind::kBuiltin;
 };
 

@@ -87,9 +87,10 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
 ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
                              bool log_frames_line) {
   const std::optional<FlicAnimation> flic = LoadFlic(job.SourcePath, host);
-  if (!flic) return ConvertResult::Failed;
+  if (!flic) return {};
   if (log_frames_line) host.AppendLog(FlicFramesLine(job.SourcePath, flic->FrameCount()));
-  WriteScheduledSprites(
+  ConvertResult result{ConvertStatus::Converted, flic->FrameCount(), {}};
+  result.sprite_files = WriteScheduledSprites(
       flic->FrameCount(),
       [&](std::size_t i, const std::string& path) {
         return ExtractSprite(flic->Frame(i), path, host);
@@ -97,7 +98,7 @@ ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, Convert
       job, index_list, host);
   if (host.GifCopyOption()) WriteGifCopy(*flic, job);
   host.BlankPreview();
-  return ConvertResult::Converted;
+  return result;
 }
 
 }  // namespace orlanvex

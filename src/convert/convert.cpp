@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "convert/builtin_convert.h"
 #include "convert/converter.h"
@@ -51,6 +52,16 @@ void ReportNoGif(const std::string& source_path, const OutputTail& tail,
   host.AppendLog(kFileErrorLine);
 }
 
+// The temporary GIF's name means nothing to the user and is gone once the
+// run ends; the slot's FLIC file is what the GIF was made from.
+GifImage LoadConvertedGif(const std::string& temp_gif_path, const SlotJob& job) {
+  try {
+    return GifImage::LoadFromFile(temp_gif_path);
+  } catch (const GifError& error) {
+    throw GifError(job.SourcePath, error.reason());
+  }
+}
+
 // Outcomes are ignored: a missing copy is no reason to fail the slot.
 void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
   if (const std::optional<std::string> copy = PrepareGifCopyPath(job)) {
@@ -77,12 +88,14 @@ ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& ho
     start_error = RunConverter(job.SourcePath, temp_gif_path, host, setup, tail);
   if (!FileExists(temp_gif_path)) {
     ReportNoGif(job.SourcePath, tail, start_error, host);
-    return ConvertResult::Failed;
+    return {};
   }
 
+  ConvertResult result{ConvertStatus::Converted, 0, {}};
   {
-    const GifImage gif = GifImage::LoadFromFile(temp_gif_path);
-    WriteScheduledSprites(
+    const GifImage gif = LoadConvertedGif(temp_gif_path, job);
+    result.frame_count = gif.FrameCount();
+    result.sprite_files = WriteScheduledSprites(
         gif.FrameCount(),
         [&](std::size_t i, const std::string& path) { return ExtractSprite(gif, i, path, host); },
         job, IndexList, host);
@@ -90,7 +103,7 @@ ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& ho
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }
   host.BlankPreview();
-  return ConvertResult::Converted;
+  return result;
 }
 
 }  // namespace orlanvex

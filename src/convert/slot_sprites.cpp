@@ -12,17 +12,22 @@ constexpr const char* kGifCopyExtension = ".gif";
 
 }  // namespace
 
-void WriteScheduledSprites(std::size_t frame_count, const FrameSpriteWriter& write_sprite,
-                           const SlotJob& job, IndexLines& index_list, ConvertHost& host) {
+std::vector<std::string> WriteScheduledSprites(std::size_t frame_count,
+                                               const FrameSpriteWriter& write_sprite,
+                                               const SlotJob& job, IndexLines& index_list,
+                                               ConvertHost& host) {
+  std::vector<std::string> written;
   for (const BlockRow& row : MakeBlockSchedule(frame_count)) {
     const int sprite_number = job.AnimNumber + row.sprite_offset;
     std::size_t n = 0;
     for (std::size_t i = row.first_frame; i < row.end_frame; ++i, ++n) {
       const int width = write_sprite(i, SpriteFilePath(job.ExportDir, sprite_number, n));
       AppendSpriteIndexLines(index_list, sprite_number, n, width);
+      written.push_back(SpriteFileName(sprite_number, n));
     }
     host.SetProgress(sprite_number);
   }
+  return written;
 }
 
 // Folder creation's outcome is ignored: a missing copy is no reason to fail the slot.

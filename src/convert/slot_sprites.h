@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "convert/convert.h"
 #include "convert/convert_host.h"
@@ -18,8 +19,11 @@ namespace orlanvex {
 using FrameSpriteWriter = std::function<int(std::size_t frame, const std::string& path)>;
 
 // The five rows of the schedule; the bar moves after every row, also an empty one.
-void WriteScheduledSprites(std::size_t frame_count, const FrameSpriteWriter& write_sprite,
-                           const SlotJob& job, IndexLines& index_list, ConvertHost& host);
+// Returns the names of the sprite files written, in writing order.
+std::vector<std::string> WriteScheduledSprites(std::size_t frame_count,
+                                               const FrameSpriteWriter& write_sprite,
+                                               const SlotJob& job, IndexLines& index_list,
+                                               ConvertHost& host);
 
 // The slot's GIF copy: export folder + "_GIF", then the slot's GIF name.
 // Creates the folder when missing; nothing for a slot without a GIF name.

@@ -24,4 +24,9 @@ bool IsTerminal(std::FILE* stream);
 // nothing where the terminal does so already.
 void PrepareConsoleForUtf8();
 
+// An output that its reader closed (a pipe into "head -1") ends nothing:
+// writing to it fails quietly instead of raising SIGPIPE, so the program
+// finishes its work and cleans up. Programs it starts get the default back.
+void KeepRunningWhenOutputCloses();
+
 }  // namespace orlanvex

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/console_program.h"
@@ -21,5 +22,10 @@ bool IsTerminal(std::FILE* stream) {
 }
 
 void PrepareConsoleForUtf8() {}
+
+// The process spawner sets every signal back to its default in the child.
+void KeepRunningWhenOutputCloses() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 }  // namespace orlanvex

@@ -49,4 +49,7 @@ void PrepareConsoleForUtf8() {
   }
 }
 
+// Windows raises no signal for a closed pipe: the write fails, and that is all.
+void KeepRunningWhenOutputCloses() {}
+
 }  // namespace orlanvex

@@ -130,9 +130,10 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     EXPECT_NE(text.out.find(option), std::string::npos) << option;
     ++options;
   }
-  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --converter
-  EXPECT_EQ(options, 19);
-  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXAMPLES"}) {
+  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --converter
+  EXPECT_EQ(options, 20);
+  for (const char* section :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
   }
 }
