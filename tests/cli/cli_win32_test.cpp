@@ -104,13 +104,11 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
 }
 
 // Files dropped onto the program arrive as full paths, one argument each:
-// named for their slots, they need no option.
+// named for their slots, they need no option (nor, with the built-in
+// converter, any ffmpeg.exe).
 TEST_F(CliWin32, DroppedFilesFillTheSlotsTheyAreNamedFor) {
-  ASSERT_TRUE(CopyFileReplacing(
-      std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env.exe",
-      bin_ + "ffmpeg.exe"));
   const std::string walk = work_ + "Walk.FLC";
-  ASSERT_TRUE(CopyFileReplacing(flic_, walk));
+  WriteFlicFile(walk, UnitFlic(40, 30, 24));
   const ProgramResult result = Cli({walk});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_TRUE(FileExists(work_ + "Export" + kPathSeparator + "4_2.bmp"));
