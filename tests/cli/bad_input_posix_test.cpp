@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
+#include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -304,49 +304,36 @@ TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
   EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
 }
 
-// A read-only export folder; permissions stop only a user who is not root.
+// A read-only export folder, for root too: the run stops before the converter
+// with the folder and the system's reason (exit 3), and the earlier run's files stay.
 TEST_F(BadInput, ReadOnlyExportFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
   const Snapshot before = EarlierRun("Export");
-  ASSERT_EQ(chmod((work_ + "Export").c_str(), 0555), 0);
-  const ProgramResult result = Cli({"--walk", walk_});
-  chmod((work_ + "Export").c_str(), 0755);
+  ProgramResult result;
+  std::string refusal;
+  {
+    const ReadOnlyFolder read_only(work_ + "Export");
+    refusal = read_only.Refusal();
+    ASSERT_NE(refusal, "") << "no read-only folder: root without CAP_SYS_ADMIN can neither mount "
+                              "nor be stopped by permissions";
+    result = Cli({"--walk", walk_});
+  }
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
-            "orlanvex-cli: Cannot write into folder " + work_ + "Export: Permission denied\n");
+            "orlanvex-cli: Cannot write into folder " + work_ + "Export: " + refusal + "\n");
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
 
-// A small tmpfs of our own, mounted for one test; root only.
-class SmallDisk {
- public:
-  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
-    fs::create_directories(ToFsPath(folder));
-    mounted_ = geteuid() == 0 &&
-               RunProgram({"/bin/mount", "-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder})
-                       .exit_code == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) RunProgram({"/bin/umount", folder_});
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  bool Mounted() const { return mounted_; }
-  // Fills the disk up to pages_left free pages.
-  void FillUpTo(int pages_left) {
-    struct statvfs info {};
-    ASSERT_EQ(statvfs(folder_.c_str(), &info), 0);
-    const std::uintmax_t free_bytes = info.f_bavail * info.f_frsize;
-    const std::uintmax_t keep = static_cast<std::uintmax_t>(pages_left) * info.f_frsize;
-    ASSERT_GT(free_bytes, keep);
-    WriteWholeFile(folder_ + "/filler", std::string(free_bytes - keep, 'f'));
-  }
-
- private:
-  std::string folder_;
-  bool mounted_ = false;
-};
+// A temporary folder that cannot be made: the run never starts, which the
+// exit status tells apart from a slot that failed (1).
+TEST_F(BadInput, UnusableTempFolderStopsBeforeTheRun) {
+  ProgramOptions options;
+  options.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=/nonexistent"};
+  const ProgramResult result = Cli({"--walk", walk_, "--quiet"}, options);
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("/nonexistent"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Export")));
+}
 
 // The disk fills up while a later run writes its sprites over an earlier
 // run's: the run stops at the sprite that no longer fits, naming it (exit 3).
