@@ -147,7 +147,10 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   const QStringList log = LogLines();
   ASSERT_GT(log.size(), 8);
   EXPECT_EQ(log[4], "Exportované animace jsou LOW DETAIL");
-  EXPECT_EQ(log[5], "Converting ... | Převádim ...");
+  // Where the files go, in full, before the run's first line.
+  const QString export_folder = QString::fromStdString(program.Folder() + "Export");
+  EXPECT_EQ(log[5], "Export folder: " + export_folder + " | Adresář exportu: " + export_folder);
+  EXPECT_EQ(log[6], "Converting ... | Převádim ...");
   EXPECT_GT(log.size(), 8) << "the converter's own output is in between";
   EXPECT_EQ(log[log.size() - 2], "Done. | Hotovo.");
   EXPECT_TRUE(log.back().contains(':')) << log.back().toStdString();
