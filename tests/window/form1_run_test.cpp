@@ -294,5 +294,36 @@ TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   EXPECT_EQ(Control<QPlainTextEdit>(moved, "Memo")->toPlainText().split('\n').count(line), 1);
 }
 
+// An absolute export name is the folder itself, not one beside the program.
+TEST_F(Form1Run, AbsoluteExportNameIsUsedAsItStands) {
+  TempDir elsewhere;
+  const std::string folder = elsewhere.Folder() + "out";
+  Control<QLineEdit>(form, "Edit14")->setText(QString::fromStdString(folder));
+  Fill(2, Flic("run.flc", UnitFlic(40, 30, 8)));
+  Convert();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(FileExists(folder + "/5_0.bmp"));
+  EXPECT_TRUE(FileExists(folder + "/liste.txt"));
+  EXPECT_FALSE(DirectoryExists(program.Folder() + elsewhere.Folder()));
+}
+
+// The bar's error look stays with the run that failed: red after a run whose
+// slot failed, its normal look again once the next run starts.
+TEST_F(Form1Run, ErrorLookLastsUntilTheNextRun) {
+  auto* bar = Control<QProgressBar>(form, "ProgressBar");
+  const QPoint middle(bar->width() / 2, bar->height() / 2);
+  Fill(1, inputs.Folder() + "missing.flc");
+  Convert();
+  EXPECT_EQ(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0));
+  Control<QPushButton>(form, "Button15")->click();
+  EXPECT_EQ(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0)) << "Reset keeps it";
+  Fill(1, Flic("walk.flc", UnitFlic(40, 30, 8)));
+  bool normal_during_run = false;
+  on_tick = [&] { normal_during_run = normal_during_run || bar->styleSheet().isEmpty(); };
+  Convert();
+  EXPECT_TRUE(normal_during_run);
+  EXPECT_NE(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0));
+}
+
 }  // namespace
 }  // namespace orlanvex::test
