@@ -22,4 +22,10 @@ bool IsTerminal(std::FILE* stream) {
 
 void PrepareConsoleForUtf8() {}
 
+bool ConsoleOfItsOwn() {
+  return false;
+}
+
+void WaitForKeyPress(const std::string&) {}
+
 }  // namespace orlanvex
