@@ -105,7 +105,7 @@ void BM_WholeRun(benchmark::State& state) {
   for (auto _ : state) {
     QuietHost host;
     RunState run_state;
-    if (RunConversion(host, run_state, env) != RunOutcome::Done)
+    if (RunConversion(host, run_state, env).outcome != RunOutcome::Done)
       state.SkipWithError("the run reported a failure");
   }
 }

@@ -3,7 +3,7 @@
 #   cmake -DCLI=path/to/orlanvex-cli -DOUTPUT=orlanvex-cli.1 -P help_to_man.cmake
 # The help text's shape (src/cli/cli_options.cpp) maps onto the page: the
 # first line is NAME, the text up to "Usage:" DESCRIPTION, the usage line
-# SYNOPSIS, the option list OPTIONS, and every footer paragraph headed
+# SYNOPSIS, the positional arguments ARGUMENTS, the option list OPTIONS, and every footer paragraph headed
 # "Heading:" a section of that name, kept as laid out.
 cmake_minimum_required(VERSION 3.25)
 
@@ -52,10 +52,13 @@ foreach(line IN LISTS lines)
     roff_text("${CMAKE_MATCH_1}" synopsis)
     string(REGEX REPLACE "^([^ ]+)" "\\\\fB\\1\\\\fR" synopsis "${synopsis}")
     set(state usage)
+  elseif(line STREQUAL "Positionals:")
+    string(APPEND page ".SH ARGUMENTS\n")
+    set(state options)
   elseif(line STREQUAL "Options:")
     string(APPEND page ".SH OPTIONS\n")
     set(state options)
-  elseif(state STREQUAL "options" AND line MATCHES "^  (-[^ ]+)( [A-Z]+)?  +(.*)$")
+  elseif(state STREQUAL "options" AND line MATCHES "^  (-[^ ]+|[A-Z]+ \\.\\.\\.)( [A-Z]+)?  +(.*)$")
     roff_text("${CMAKE_MATCH_1}" flag)
     set(argument "${CMAKE_MATCH_2}")
     roff_text("${CMAKE_MATCH_3}" text)

@@ -5,84 +5,113 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/option_suggestion.h"
+#include "cli/slot_file_names.h"
+#include "platform/file_system.h"
+
 namespace orlanvex::cli {
 
 namespace {
 
+constexpr const char* kProgram = "orlanvex-cli";
+constexpr const char* kMoreInformation = "Run with --help for more information.";
+constexpr const char* kExportOption = "--export";
+constexpr std::size_t kHelpColumn = 20;
+
+// The paths the help shows, in the form the system running it writes them.
+struct HelpPaths {
+  std::string here;          // the current folder's prefix
+  std::string sep;           // between folders
+  std::string absolute_flc;  // a FLIC file given by its full path
+  std::string absolute_out;  // an export folder given by its full path
+};
+
+HelpPaths PathsOfThisSystem() {
+  if (kPathSeparator == '\\') return {".\\", "\\", "C:\\Data\\die.flc", "C:\\Sprites"};
+  return {"./", "/", "/data/die.flc", "/tmp/sprites"};
+}
+
 // The help text is also the man page (cmake/help_to_man.cmake): the
 // description becomes DESCRIPTION, the options OPTIONS, and each footer
 // paragraph headed "Name:" a section of its own.
-constexpr const char* kDescription =
-    "orlanvex-cli - convert FLIC unit animations into sprite sets\n"
-    "\n"
-    "Converts FLIC unit animations (.flc: one animation seen from eight directions on a\n"
-    "purple field) into cropped, recoloured 32-bit BMP sprites and the index file liste.txt,\n"
-    "as the Orlanvex window does. Each slot takes one FLIC file; its five kept directions\n"
-    "become five sprite numbers. Give at least one slot.\n";
+std::string Description(const HelpPaths& p) {
+  return "orlanvex-cli - convert FLIC unit animations into sprite sets\n"
+         "\n"
+         "Converts FLIC unit animations (.flc: one animation seen from eight directions on a\n"
+         "purple field) into cropped, recoloured 32-bit BMP sprites and the index file liste.txt,\n"
+         "as the Orlanvex window does. Each slot takes one FLIC file; its five kept directions\n"
+         "become five sprite numbers. Give at least one slot, by its option or by a FILE named\n"
+         "for it: walk.flc (or Walk.FLC) fills the Walk slot, units" +
+         p.sep + "idle1.flc the first Idle.\n";
+}
 
-constexpr const char* kFooter =
-    "Examples:\n"
-    "  orlanvex-cli --walk walk.flc\n"
-    "      The Walk slot alone: sprites 0_0.bmp ... 4_N.bmp and liste.txt in ./Export.\n"
-    "  orlanvex-cli --walk walk.flc --run run.flc --die1 die1.flc --export Unit --gif\n"
-    "      Three slots into ./Unit, and walk.gif, run.gif, die1.gif in ./Unit_GIF.\n"
-    "  orlanvex-cli --die2 /data/die.flc --export /tmp/sprites --no-near-black --quiet\n"
-    "      An absolute export folder, colours as they are, no converter output.\n"
-    "\n"
-    "Output:\n"
-    "  SPRITE_FRAME.bmp  one uncompressed 32-bit BMP per kept frame (e.g. 5_0.bmp)\n"
-    "  liste.txt         three CRLF lines per sprite: \"5:0\", \"CenterX:W/2\", \"CenterY:0\"\n"
-    "\n"
-    "Converter:\n"
-    "  ffmpeg turns each FLIC file into a temporary GIF. It is looked for beside\n"
-    "  orlanvex-cli, then on PATH, never in the current folder.\n"
-    "\n"
-    "Exit status:\n"
-    "  0        done\n"
-    "  1        a slot failed, or ffmpeg was not found\n"
-    "  2        usage error\n"
-    "  3        an error stopped the run (its text on standard error)\n"
-    "  130/143  interrupted (SIGINT/SIGTERM)";
+std::string Footer(const HelpPaths& p) {
+  return "Examples:\n"
+         "  orlanvex-cli --walk walk.flc\n"
+         "      The Walk slot alone: sprites 0_0.bmp ... 4_N.bmp and liste.txt in " +
+         p.here + "Export.\n" +
+         "  orlanvex-cli --walk walk.flc --run run.flc --die1 die1.flc --export Unit --gif\n"
+         "      Three slots into " +
+         p.here + "Unit, and walk.gif, run.gif, die1.gif in " + p.here + "Unit_GIF.\n" +
+         "  orlanvex-cli units" + p.sep + "goblin" + p.sep + "walk.flc units" + p.sep + "goblin" +
+         p.sep + "run.flc --clean\n" +
+         "      Files named for their slots; sprites of an earlier run that this one\n"
+         "      does not write are removed.\n"
+         "  orlanvex-cli --die2 " +
+         p.absolute_flc + " --export " + p.absolute_out + " --no-near-black --quiet\n" +
+         "      An absolute export folder, colours as they are, no converter output.\n"
+         "\n"
+         "Output:\n"
+         "  SPRITE_FRAME.bmp  one uncompressed 32-bit BMP per kept frame (e.g. 5_0.bmp)\n"
+         "  liste.txt         three CRLF lines per sprite: \"5:0\", \"CenterX:W/2\", "
+         "\"CenterY:0\"\n"
+         "\n"
+         "Converter:\n"
+         "  ffmpeg turns each FLIC file into a temporary GIF. It is looked for beside\n"
+         "  orlanvex-cli, then on PATH, never in the current folder.\n"
+         "\n"
+         "Exit status:\n"
+         "  0        done\n"
+         "  1        a slot failed or gave no sprite, or ffmpeg was not found\n"
+         "  2        usage error, or a slot's file cannot be read (nothing is written)\n"
+         "  3        an error stopped the run (its text on standard error)\n"
+         "  130/143  interrupted (SIGINT/SIGTERM)";
+}
 
-constexpr std::size_t kHelpColumn = 20;
-
-void AddSlotOptions(CLI::App& app, CliOptions& options) {
+// The files are read from the options after parsing, together with the
+// files named for their slots, so that a slot given twice either way is
+// named plainly rather than by CLI11's count message.
+void AddSlotOptions(CLI::App& app) {
   for (const auto& row : kSlots) {
     const std::string name = "--" + std::string(row.GifName);
     const std::string help = std::string(row.SlotCaption) + " (sprites " +
                              std::to_string(row.AnimNumber) + "-" +
                              std::to_string(row.AnimNumber + kSpritesPerSlot - 1) + "), e.g. " +
                              name + " " + std::string(row.GifName) + ".flc";
-    app.add_option_function<std::string>(
-           name,
-           [&options, &row](const std::string& file) { options.slot_files[row.Slot - 1] = file; },
-           help)
+    app.add_option(name, help)
         ->type_name("FILE")
-        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   }
 }
 
-}  // namespace
-
-ParseOutcome ParseCommandLine(int argc, char** argv) {
-  CliOptions options;
-  CLI::App app(kDescription, "orlanvex-cli");
-  app.footer(kFooter);
-  app.get_formatter()->column_width(kHelpColumn);
-  app.set_help_flag("-h,--help", "print this help and exit, e.g. orlanvex-cli --help");
-  app.set_version_flag("--version", ORLANVEX_VERSION,
-                       "print the version and exit, e.g. orlanvex-cli --version");
-  AddSlotOptions(app, options);
-  app.add_option("--export", options.export_folder,
+void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
+                   std::vector<std::string>& named_files, const HelpPaths& p) {
+  app.add_option("FILE", named_files,
+                 "FLIC files named for their slots (letter case aside),\n"
+                 "e.g. walk.flc Run.FLC fill Walk and Run")
+      ->type_name("");
+  app.add_option(kExportOption, options.export_folder,
                  "export folder, relative to the current folder (default \"Export\");\n"
                  "GIF copies go to the folder named like it with \"_GIF\" appended,\n"
-                 "e.g. --export Unit (./Unit and ./Unit_GIF), --export /tmp/sprites")
+                 "e.g. --export Unit (" +
+                     p.here + "Unit and " + p.here + "Unit_GIF), --export " + p.absolute_out)
       ->type_name("DIR")
-      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("--gif", options.gif_copy,
                "keep a GIF copy of every animation, named by slot,\n"
-               "e.g. --walk walk.flc --gif gives Export_GIF/walk.gif");
-  bool no_near_black = false;
+               "e.g. --walk walk.flc --gif gives Export_GIF" +
+                   p.sep + "walk.gif");
   app.add_flag("--no-near-black", no_near_black,
                "leave near-black and near-white colours as they are\n"
                "(by default they become 8,8,8 and 247,247,247),\n"
@@ -90,20 +119,119 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   app.add_flag("--quiet", options.quiet,
                "keep the converter's own output out of the log,\n"
                "e.g. --walk walk.flc --quiet");
+  app.add_flag("--clean", options.clean,
+               "remove the sprites (S_N.bmp) in the export folder that this run\n"
+               "does not write, so none ships beside the new liste.txt;\n"
+               "without it their count is shown, e.g. --walk walk.flc --clean");
+}
+
+// Every long option name, for "did you mean".
+std::vector<std::string> KnownOptions(const CLI::App& app) {
+  std::vector<std::string> known;
+  for (const CLI::Option* option : app.get_options()) {
+    for (const std::string& name : option->get_lnames()) known.push_back("--" + name);
+  }
+  return known;
+}
+
+std::vector<std::string> UnknownOptions(const CLI::App& app) {
+  std::vector<std::string> lines;
+  for (const std::string& argument : app.remaining()) {
+    std::string line = "unknown option " + argument;
+    if (const auto nearest = NearestOption(argument, KnownOptions(app))) {
+      line += "; did you mean " + *nearest + "?";
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Each slot's files from its option and from files named for it; a file
+// that names no slot is a usage error of its own.
+using SlotSources = std::array<std::vector<std::string>, kSlotCount>;
+
+std::vector<std::string> CollectSlotSources(const CLI::App& app,
+                                            const std::vector<std::string>& named_files,
+                                            SlotSources& sources) {
+  std::vector<std::string> lines;
+  for (const auto& row : kSlots) {
+    const CLI::Option* option = app.get_option("--" + std::string(row.GifName));
+    for (const std::string& file : option->results()) sources[row.Slot - 1].push_back(file);
+  }
+  for (const std::string& file : named_files) {
+    if (const AnimationSlot* row = SlotNamedBy(file)) {
+      sources[row->Slot - 1].push_back(file);
+    } else {
+      lines.push_back(file + ": its name matches no slot; slot names: " + KnownSlotNames());
+    }
+  }
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  return text;
+}
+
+std::vector<std::string> GivenMoreThanOnce(const CLI::App& app, const SlotSources& sources) {
+  std::vector<std::string> lines;
+  for (const auto& row : kSlots) {
+    const std::vector<std::string>& files = sources[row.Slot - 1];
+    if (files.size() > 1) {
+      lines.push_back("--" + std::string(row.GifName) +
+                      " is given more than once: " + Joined(files) + "; each slot takes one file");
+    }
+  }
+  const CLI::Option* export_option = app.get_option(kExportOption);
+  if (export_option->count() > 1) {
+    lines.push_back(std::string(kExportOption) +
+                    " is given more than once: " + Joined(export_option->results()));
+  }
+  return lines;
+}
+
+ParseOutcome UsageError(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
+  std::fprintf(stderr, "%s\n", kMoreInformation);
+  return {std::nullopt, kExitUsage};
+}
+
+}  // namespace
+
+ParseOutcome ParseCommandLine(int argc, char** argv) {
+  CliOptions options;
+  bool no_near_black = false;
+  std::vector<std::string> named_files;
+  const HelpPaths paths = PathsOfThisSystem();
+  CLI::App app(Description(paths), kProgram);
+  app.footer(Footer(paths));
+  app.get_formatter()->column_width(kHelpColumn);
+  app.allow_extras();  // unknown options are reported below, with a suggestion
+  app.set_help_flag("-h,--help", "print this help and exit, e.g. orlanvex-cli --help");
+  app.set_version_flag("--version", ORLANVEX_VERSION,
+                       "print the version and exit, e.g. orlanvex-cli --version");
+  AddSlotOptions(app);
+  AddRunOptions(app, options, no_near_black, named_files, paths);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error);
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
   }
+  if (const auto lines = UnknownOptions(app); !lines.empty()) return UsageError(lines);
+  SlotSources sources;
+  if (const auto lines = CollectSlotSources(app, named_files, sources); !lines.empty()) {
+    return UsageError(lines);
+  }
+  if (const auto lines = GivenMoreThanOnce(app, sources); !lines.empty()) return UsageError(lines);
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (!sources[i].empty()) options.slot_files[i] = sources[i].front();
+  }
   options.near_black = !no_near_black;
   if (std::none_of(options.slot_files.begin(), options.slot_files.end(),
                    [](const auto& file) { return file.has_value(); })) {
-    std::fputs(
-        "orlanvex-cli: no slot given; name at least one FLIC file, e.g. --walk walk.flc\n"
-        "Run with --help for more information.\n",
-        stderr);
-    return {std::nullopt, kExitUsage};
+    return UsageError({"no slot given; name at least one FLIC file, e.g. --walk walk.flc"});
   }
   return {options, kExitDone};
 }

@@ -1,5 +1,6 @@
 // The command line of orlanvex-cli, parsed with CLI11: one option per slot
-// (named by its GIF name), the export folder and the two run options.
+// (named by its GIF name) or files named for their slots, the export folder
+// and the run options. Usage errors name what is wrong plainly.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@ struct CliOptions {
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;
+  bool clean = false;  // remove stale sprites before liste.txt is saved
 };
 
 inline constexpr int kExitDone = 0;

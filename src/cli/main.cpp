@@ -1,5 +1,5 @@
 // orlanvex-cli: the conversion run without the window. The slots, the export
-// folder and the two options come from the command line; the run is the same
+// folder and the run options come from the command line; the run is the same
 // run the window's Convert button starts.
 #include <cstdio>
 #include <exception>
@@ -11,6 +11,8 @@
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/interrupt.h"
+#include "cli/run_summary.h"
+#include "convert/flic_file_check.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/temp_folder.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr char kPressAnyKey[] =
     "\nPress any key to close | Stisknutím libovolné klávesy okno zavřete";
+constexpr const char* kProgram = "orlanvex-cli";
 
 // The private folder for temp.gif, removed with whatever is left in it.
 class PrivateTempFolder {
@@ -39,10 +42,29 @@ class PrivateTempFolder {
   std::string path_;
 };
 
-CliSettings SettingsFrom(const CliOptions& options, const std::string& export_name) {
+// A diagnostic on standard error; a closed one is no reason to stop.
+void Say(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
+}
+
+// Every slot's file is looked at before any work, so that a mistyped path
+// does not leave liste.txt rewritten without its slot.
+bool SlotFilesReadable(const CliOptions& options) {
+  bool readable = true;
+  for (const auto& file : options.slot_files) {
+    if (!file) continue;
+    if (const std::optional<std::string> problem = FlicFileUnreadable(*file)) {
+      Say(*problem);
+      readable = false;
+    }
+  }
+  return readable;
+}
+
+CliSettings SettingsFrom(const CliOptions& options) {
   CliSettings settings;
   settings.slot_files = options.slot_files;
-  settings.export_name = export_name;
+  settings.export_name = options.export_folder;
   settings.gif_copy = options.gif_copy;
   settings.near_black = options.near_black;
   settings.progress_bar = IsTerminal(stderr);
@@ -55,39 +77,43 @@ CliSettings SettingsFrom(const CliOptions& options, const std::string& export_na
 // absolute --export stands alone after an empty one. The converter is looked
 // for beside the program and then on PATH, never in the current folder, so an
 // ffmpeg lying in whatever folder the user works in is not run by surprise.
-RunEnvironment EnvironmentFor(const std::string& export_folder, const std::string& temp_folder,
-                              bool quiet) {
+RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
   RunEnvironment env;
-  if (!ToFsPath(export_folder).is_absolute()) {
+  if (!ToFsPath(options.export_folder).is_absolute()) {
     env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
   }
   env.converter_folder = ProgramFolder();
   if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
   env.temp_folder = temp_folder;
-  env.log_converter_output = !quiet;
+  env.log_converter_output = !options.quiet;
+  env.remove_stale_sprites = options.clean;
   return env;
+}
+
+int Report(const RunReport& report, CliHost& host) {
+  for (const std::string& warning : ShortAnimationWarnings(report)) Say(warning);
+  for (const std::string& line : ClosingLines(report)) host.AppendLog(line);
+  return ExitStatusOf(report);
 }
 
 int Run(const CliOptions& options) {
   PrivateTempFolder temp;
-  CliHost host(SettingsFrom(options, options.export_folder));
+  CliHost host(SettingsFrom(options));
   RunState state;
-  RunOutcome outcome = RunOutcome::Done;
   try {
-    outcome = RunConversion(host, state,
-                            EnvironmentFor(options.export_folder, temp.Folder(), options.quiet));
+    const RunReport report = RunConversion(host, state, EnvironmentFor(options, temp.Folder()));
+    host.FinishProgressBar();
+    return Report(report, host);
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
-    std::fprintf(stderr, "orlanvex-cli: %s\n", cancelled.what());
+    Say(cancelled.what());
     return 128 + PendingInterrupt();
   } catch (const std::exception& error) {
     host.FinishProgressBar();
     std::fflush(stdout);
-    std::fprintf(stderr, "orlanvex-cli: %s\n", error.what());
+    Say(error.what());
     return kExitError;
   }
-  host.FinishProgressBar();
-  return outcome == RunOutcome::Done ? kExitDone : kExitRunFailed;
 }
 
 }  // namespace
@@ -97,6 +123,7 @@ int Run(const CliOptions& options) {
 int main(int argc, char** argv) {
   using namespace orlanvex::cli;
   orlanvex::PrepareConsoleForUtf8();
+  orlanvex::KeepRunningWhenOutputCloses();
   std::vector<std::string> arguments = orlanvex::Utf8Arguments(argc, argv);
   // Double-clicked in Explorer: no arguments, and a console that vanishes
   // with the program. The help then stays until a key is pressed, instead of
@@ -113,12 +140,13 @@ int main(int argc, char** argv) {
       ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (from_explorer) orlanvex::WaitForKeyPress(kPressAnyKey);
   if (!parsed.options) return parsed.exit_status;
+  if (!SlotFilesReadable(*parsed.options)) return kExitUsage;
   InstallInterruptHandlers();
   try {
     return Run(*parsed.options);
   } catch (const std::exception& error) {
     std::fflush(stdout);
-    std::fprintf(stderr, "orlanvex-cli: %s\n", error.what());
+    Say(error.what());
     return kExitError;
   }
 }

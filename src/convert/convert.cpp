@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "convert/block_schedule.h"
 #include "convert/converter.h"
@@ -55,8 +56,10 @@ void ReportNoGif(const std::string& source_path, const OutputTail& tail,
 }
 
 // The five rows of the schedule; the bar moves after every row, also an empty one.
-void WriteScheduledSprites(const GifImage& gif, const SlotJob& job, IndexLines& index_list,
-                           ConvertHost& host) {
+// Returns the names of the sprite files written.
+std::vector<std::string> WriteScheduledSprites(const GifImage& gif, const SlotJob& job,
+                                               IndexLines& index_list, ConvertHost& host) {
+  std::vector<std::string> written;
   for (const BlockRow& row : MakeBlockSchedule(gif.FrameCount())) {
     const int sprite_number = job.AnimNumber + row.sprite_offset;
     std::size_t n = 0;
@@ -64,8 +67,20 @@ void WriteScheduledSprites(const GifImage& gif, const SlotJob& job, IndexLines& 
       const std::string path = SpriteFilePath(job.ExportDir, sprite_number, n);
       const int width = ExtractSprite(gif, i, path, host);
       AppendSpriteIndexLines(index_list, sprite_number, n, width);
+      written.push_back(SpriteFileName(sprite_number, n));
     }
     host.SetProgress(sprite_number);
+  }
+  return written;
+}
+
+// The temporary GIF's name means nothing to the user and is gone once the
+// run ends; the slot's FLIC file is what the GIF was made from.
+GifImage LoadConvertedGif(const std::string& temp_gif_path, const SlotJob& job) {
+  try {
+    return GifImage::LoadFromFile(temp_gif_path);
+  } catch (const GifError& error) {
+    throw GifError(job.SourcePath, error.reason());
   }
 }
 
@@ -93,17 +108,19 @@ ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& ho
     start_error = RunConverter(job.SourcePath, temp_gif_path, host, setup, tail);
   if (!FileExists(temp_gif_path)) {
     ReportNoGif(job.SourcePath, tail, start_error, host);
-    return ConvertResult::Failed;
+    return {};
   }
 
+  ConvertResult result{ConvertStatus::Converted, 0, {}};
   {
-    const GifImage gif = GifImage::LoadFromFile(temp_gif_path);
-    WriteScheduledSprites(gif, job, IndexList, host);
+    const GifImage gif = LoadConvertedGif(temp_gif_path, job);
+    result.frame_count = gif.FrameCount();
+    result.sprite_files = WriteScheduledSprites(gif, job, IndexList, host);
     if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }
   host.BlankPreview();
-  return ConvertResult::Converted;
+  return result;
 }
 
 }  // namespace orlanvex

@@ -3,8 +3,10 @@
 // moves the progress bar, keeps a GIF copy when asked, and cleans up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "convert/convert_host.h"
 #include "convert/index_lines.h"
@@ -19,7 +21,15 @@ struct SlotJob {
   std::string GifName;          // the GIF copy's base name, e.g. "walk"
 };
 
-enum class ConvertResult { Converted, Failed };
+enum class ConvertStatus { Converted, Failed };
+
+// What one slot gave: the front ends tell from it which sprites the run
+// wrote and which frames a short animation lost.
+struct ConvertResult {
+  ConvertStatus status = ConvertStatus::Failed;
+  std::size_t frame_count = 0;            // the temporary GIF's frames; 0 when none came
+  std::vector<std::string> sprite_files;  // names written into ExportDir, in writing order
+};
 
 struct ConvertSetup {
   std::string converter_path;        // full path of the converter to start
@@ -33,6 +43,8 @@ inline constexpr const char* kFileErrorLine =
 
 // Appends three lines per sprite to IndexList. A slot that gives no GIF is
 // reported by log lines and ends Failed; anything else that goes wrong raises.
+// A GIF that cannot be read raises a GifError naming the slot's FLIC file:
+// the temporary GIF is gone by the time anyone reads the message.
 ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& host,
                       const ConvertSetup& setup);
 

@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kFolderReason = "a folder, not a FLIC file | složka, ne soubor FLIC";
+constexpr const char* kUnreadableReason = " | nelze přečíst";
+
 struct FileFacts {
   bool is_folder = false;
   bool readable = false;
@@ -57,13 +60,30 @@ bool FlicCutShort(const std::string& flic_path) {
   return facts && CutShort(*facts);
 }
 
+std::optional<std::string> FlicFileUnreadable(const std::string& flic_path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(ToFsPath(flic_path), ec);
+  if (!fs::exists(status)) {
+    const std::error_code missing =
+        ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
+    return flic_path + ": " + missing.message();
+  }
+  const std::optional<FileFacts> facts = ReadFacts(flic_path);
+  if (!facts) return std::nullopt;
+  if (facts->is_folder) return flic_path + ": " + kFolderReason;
+  if (!facts->readable) {
+    return flic_path + ": cannot be read, " + facts->open_error + kUnreadableReason;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FlicFileProblem(const std::string& flic_path) {
   const std::optional<FileFacts> facts = ReadFacts(flic_path);
   if (!facts) return std::nullopt;
   const std::string named = flic_path + ": ";
   const std::string size = std::to_string(facts->size);
-  if (facts->is_folder) return named + "a folder, not a FLIC file | složka, ne soubor FLIC";
-  if (!facts->readable) return named + "cannot be read, " + facts->open_error + " | nelze přečíst";
+  if (facts->is_folder) return named + kFolderReason;
+  if (!facts->readable) return named + "cannot be read, " + facts->open_error + kUnreadableReason;
   if (facts->size == 0) return named + "the file is empty | soubor je prázdný";
   if (facts->size < kFlicHeaderSize) {
     return named + "too short for a FLIC file (" + size +

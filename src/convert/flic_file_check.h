@@ -13,6 +13,10 @@ namespace orlanvex {
 // so the direction blocks cut from them would be wrong.
 bool FlicCutShort(const std::string& flic_path);
 
+// A line naming the file and why nothing can read it at all: it is missing,
+// a folder, or cannot be opened. Nothing for a file that can be read.
+std::optional<std::string> FlicFileUnreadable(const std::string& flic_path);
+
 // A log line naming the file and why no animation can come from it: a
 // folder, an unreadable, empty or too short file, or one cut short. Nothing
 // for a missing file or one that merely is no FLIC: the converter says those

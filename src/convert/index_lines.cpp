@@ -4,9 +4,12 @@
 
 namespace orlanvex {
 
+std::string SpriteFileName(int sprite_number, std::size_t n) {
+  return std::to_string(sprite_number) + "_" + std::to_string(n) + ".bmp";
+}
+
 std::string SpriteFilePath(const std::string& export_dir, int sprite_number, std::size_t n) {
-  return export_dir + kPathSeparator + std::to_string(sprite_number) + "_" + std::to_string(n) +
-         ".bmp";
+  return export_dir + kPathSeparator + SpriteFileName(sprite_number, n);
 }
 
 std::array<std::string, kIndexLinesPerSprite> SpriteIndexLines(int sprite_number, std::size_t n,

@@ -14,6 +14,9 @@ using IndexLines = std::vector<std::string>;
 
 inline constexpr int kIndexLinesPerSprite = 3;
 
+// sprite_number + "_" + n + ".bmp", e.g. "6_2.bmp".
+std::string SpriteFileName(int sprite_number, std::size_t n);
+
 // export_dir + separator + sprite_number + "_" + n + ".bmp", e.g. ".../Export/6_2.bmp".
 std::string SpriteFilePath(const std::string& export_dir, int sprite_number, std::size_t n);
 

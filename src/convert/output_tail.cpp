@@ -1,5 +1,6 @@
 #include "convert/output_tail.h"
 
+#include <string_view>
 #include <vector>
 
 #include "convert/run_tool_captured.h"
@@ -9,6 +10,16 @@ namespace orlanvex {
 namespace {
 
 constexpr const char* kLineBreaks = "\r\n";  // progress lines end with a carriage return
+// The converter's first line names its version and copyright: never a reason,
+// yet the last line but one when the converter gives up at once.
+constexpr std::string_view kBannerStart = "ffmpeg version ";
+
+// A line that says something of its own: not empty, not a detail indented
+// under the line above, not the banner.
+bool IsReasonLine(std::string_view line) {
+  return !line.empty() && line.front() != ' ' && line.front() != '\t' &&
+         !line.starts_with(kBannerStart);
+}
 
 }  // namespace
 
@@ -30,7 +41,7 @@ std::string OutputTail::LastLines() const {
   while (!rest.empty()) {
     const std::size_t end = rest.find_first_of(kLineBreaks);
     const std::string_view line = rest.substr(0, end);
-    if (!line.empty() && line.front() != ' ' && line.front() != '\t') lines.push_back(line);
+    if (IsReasonLine(line)) lines.push_back(line);
     rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
   }
   const std::size_t first = lines.size() > kLines ? lines.size() - kLines : 0;

@@ -18,8 +18,8 @@ class OutputTail {
 
   // The last kLines lines that hold anything and start at the margin, joined
   // by line feeds: indented lines only detail the line above them (version,
-  // build and stream details), and a line whose head was dropped is left
-  // out. Empty when there is none.
+  // build and stream details), the version banner is no reason, and a line
+  // whose head was dropped is left out. Empty when there is none.
   std::string LastLines() const;
 
  private:

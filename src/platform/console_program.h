@@ -32,4 +32,9 @@ bool ConsoleOfItsOwn();
 // Shows prompt and waits until a key is pressed in that console.
 void WaitForKeyPress(const std::string& prompt);
 
+// An output that its reader closed (a pipe into "head -1") ends nothing:
+// writing to it fails quietly instead of raising SIGPIPE, so the program
+// finishes its work and cleans up. Programs it starts get the default back.
+void KeepRunningWhenOutputCloses();
+
 }  // namespace orlanvex

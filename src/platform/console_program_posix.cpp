@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/console_program.h"
@@ -27,5 +28,11 @@ bool ConsoleOfItsOwn() {
 }
 
 void WaitForKeyPress(const std::string&) {}
+
+
+// The process spawner sets every signal back to its default in the child.
+void KeepRunningWhenOutputCloses() {
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 }  // namespace orlanvex

@@ -76,4 +76,7 @@ void WaitForKeyPress(const std::string& prompt) {
   CloseHandle(input);
 }
 
+// Windows raises no signal for a closed pipe: the write fails, and that is all.
+void KeepRunningWhenOutputCloses() {}
+
 }  // namespace orlanvex

@@ -54,6 +54,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 namespace {
 
 constexpr const char* kPartSuffix = ".part";
+constexpr const char* kWriteProbeName = ".orlanvex-write-probe";
 
 // Binary, so no line end is changed and nothing is put in front; on Windows
 // through the UTF-16 name, since fopen would read the path as ANSI text.
@@ -85,6 +86,24 @@ void Discard(const std::string& path) {
 }
 
 }  // namespace
+
+// A permission, a read-only disk or a file in the folder's place all show
+// here, before any work, rather than at the first file written much later.
+void PrepareWritableFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(ToFsPath(folder), ec);
+  if (!DirectoryExists(folder)) {
+    const std::string reason = ec ? ec.message() : "not a folder";
+    throw Error("Cannot create folder " + folder + ": " + reason);
+  }
+  const std::string probe = folder + kPathSeparator + kWriteProbeName;
+  std::FILE* file = OpenForWriting(probe);
+  if (file == nullptr) {
+    throw Error("Cannot write into folder " + folder + ": " + std::strerror(errno));
+  }
+  std::fclose(file);
+  Discard(probe);
+}
 
 // The bytes go into a file beside the target first, which then takes the
 // target's name: a write that fails part way (a full disk) leaves neither a

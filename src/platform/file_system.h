@@ -23,6 +23,11 @@ bool ForceDirectories(const std::string& path);  // with every missing parent
 bool DeleteFileAt(const std::string& path);
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 
+// Makes folder with its missing parents and proves that it takes files, by
+// creating and removing a small file in it; raises Error naming the folder
+// and the system's reason when either fails.
+void PrepareWritableFolder(const std::string& folder);
+
 // The folder of the running executable, ending with kPathSeparator.
 std::string ProgramFolder();
 

@@ -33,7 +33,8 @@ std::string FormatElapsedTime(std::chrono::milliseconds elapsed, const LongTimeF
   std::string line;
   if (format.twelve_hour && format.marker_first && !marker.empty()) line = marker + " ";
   line += format.leading_zero_hours ? TwoDigits(hour) : std::to_string(hour);
-  line += format.separator + TwoDigits(minute) + format.separator + TwoDigits(second);
+  line += format.separator + TwoDigits(minute) + format.minute_separator + TwoDigits(second) +
+          format.seconds_suffix;
   if (format.twelve_hour && !format.marker_first && !marker.empty()) line += " " + marker;
   return line;
 }

@@ -54,6 +54,27 @@ bool IsHour(char c) {
   return c == 'H' || c == 'I' || c == 'k' || c == 'l';
 }
 
+// The index of the field conversion that follows pieces[after], with at most
+// one literal piece between; its text goes to between.
+std::optional<std::size_t> NextField(const std::vector<Piece>& pieces, std::size_t after,
+                                     char conversion, std::string& between) {
+  std::size_t next = after + 1;
+  std::string text;
+  if (next < pieces.size() && pieces[next].conversion == 0) text = pieces[next++].text;
+  if (next >= pieces.size() || pieces[next].conversion != conversion) return std::nullopt;
+  between = text;
+  return next;
+}
+
+// The words after the seconds ("秒", "초"); the space before a marker that
+// follows is the composition's own.
+std::string TextAfter(const std::vector<Piece>& pieces, std::size_t field) {
+  if (field + 1 >= pieces.size() || pieces[field + 1].conversion != 0) return "";
+  std::string text = pieces[field + 1].text;
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm,
@@ -75,10 +96,16 @@ LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_vi
   format.marker_first = format.twelve_hour && marker && *marker < *hour;
   const bool zero_by_default = h.conversion == 'H' || h.conversion == 'I';
   format.leading_zero_hours = h.flag == '0' || (zero_by_default && h.flag != '-' && h.flag != '_');
-  if (*hour + 2 < pieces.size() && pieces[*hour + 1].conversion == 0 &&
-      pieces[*hour + 2].conversion == 'M') {
-    format.separator = pieces[*hour + 1].text;
-  }
+  std::string between;
+  const std::optional<std::size_t> minute = NextField(pieces, *hour, 'M', between);
+  if (!minute) return format;
+  if (!between.empty()) format.separator = between;
+  format.minute_separator = format.separator;
+  between.clear();
+  const std::optional<std::size_t> second = NextField(pieces, *minute, 'S', between);
+  if (!second) return format;
+  if (!between.empty()) format.minute_separator = between;
+  format.seconds_suffix = TextAfter(pieces, *second);
   return format;
 }
 

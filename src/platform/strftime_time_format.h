@@ -13,7 +13,9 @@ namespace orlanvex {
 // Twelve-hour when the hour is %I or %l; the marker comes first when %p (or
 // %P) stands before the hour; leading zeros for %H and %I unless a '-' or '_'
 // flag drops them (%k and %l have none, a '0' flag gives them); the separator
-// is the text between the hour and the minutes, ":" when there is none.
+// is the text between the hour and the minutes, ":" when there is none; the
+// text between the minutes and the seconds and the words after the seconds
+// are kept as they stand ("%H時%M分%S秒").
 LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm,
                                           std::string am, std::string pm);
 

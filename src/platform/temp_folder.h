@@ -7,7 +7,8 @@
 namespace orlanvex {
 
 // The folder's path without a trailing separator; raises Error naming the
-// temporary folder and the reason when none can be made.
+// temporary folder and the reason when none can be made. On POSIX the
+// temporary folder is TMPDIR, or /tmp when that is unset or empty.
 std::string MakePrivateTempFolder(const std::string& name_prefix);
 
 }  // namespace orlanvex

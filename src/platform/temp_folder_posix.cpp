@@ -2,22 +2,34 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include "platform/console_program.h"
 #include "platform/error.h"
-#include "platform/file_system.h"
 #include "platform/temp_folder.h"
 
 namespace orlanvex {
 
+namespace {
+
+constexpr const char* kTempVariable = "TMPDIR";
+constexpr const char* kDefaultTemp = "/tmp";
+
+// TMPDIR as the user set it; unset or empty means the system's /tmp, as
+// for every other program.
+std::string TempBase() {
+  const std::optional<std::string> set = EnvironmentVariable(kTempVariable);
+  return set && !set->empty() ? *set : kDefaultTemp;
+}
+
+}  // namespace
+
 std::string MakePrivateTempFolder(const std::string& name_prefix) {
-  std::error_code ec;
-  const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  std::string pattern = FromFsPath(temp / (name_prefix + "XXXXXX"));
-  if (ec || mkdtemp(pattern.data()) == nullptr) {
-    throw Error(pattern + ": cannot create the temporary folder: " +
-                (ec ? ec.message() : std::strerror(errno)));
+  const std::string base = TempBase();
+  const bool separator_given = base.back() == '/';
+  std::string pattern = base + (separator_given ? "" : "/") + name_prefix + "XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) {
+    const std::string from = base == kDefaultTemp ? "" : std::string(" (") + kTempVariable + ")";
+    throw Error("Cannot create a temporary folder in " + base + from + ": " + std::strerror(errno));
   }
   return pattern;
 }

@@ -43,6 +43,26 @@ std::vector<PictureRun> SplitPicture(std::string_view picture) {
   return runs;
 }
 
+// The text between the minutes at runs[minute] and the seconds, and the
+// words after the seconds; the space before a marker behind them is the
+// composition's own.
+void ReadSecondsPart(const std::vector<PictureRun>& runs, std::size_t minute,
+                     LongTimeFormat& format) {
+  std::size_t next = minute + 1;
+  std::string between;
+  if (next < runs.size() && runs[next].letter == 0) between = runs[next++].text;
+  if (next >= runs.size() || runs[next].letter != 's') {
+    format.minute_separator = format.separator;
+    return;
+  }
+  format.minute_separator = between;
+  if (++next < runs.size() && runs[next].letter == 0) {
+    std::string after = runs[next].text;
+    while (!after.empty() && after.back() == ' ') after.pop_back();
+    format.seconds_suffix = after;
+  }
+}
+
 }  // namespace
 
 std::optional<LongTimeFormat> LongTimeFormatFromPicture(std::string_view picture, std::string am,
@@ -61,6 +81,7 @@ std::optional<LongTimeFormat> LongTimeFormatFromPicture(std::string_view picture
     format.separator = "";
     if (next < runs.size() && runs[next].letter == 0) format.separator = runs[next++].text;
     if (next >= runs.size() || runs[next].letter != 'm') return std::nullopt;
+    ReadSecondsPart(runs, next, format);
     format.am = std::move(am);
     format.pm = std::move(pm);
     return format;

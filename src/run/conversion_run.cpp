@@ -4,7 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "convert/convert.h"
 #include "convert/converter.h"
@@ -12,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
 #include "run/slot_table.h"
+#include "run/stale_sprites.h"
 
 namespace orlanvex {
 
@@ -27,34 +30,60 @@ void SetAllMarksPlain(RunHost& host) {
 
 // Every slot ends Passed, filled or not. A slot's file is asked for when the
 // run reaches it, so a file picked for a later slot during the run still counts.
-void ConvertFilledSlots(RunHost& host, RunState& state, const std::string& export_dir,
-                        IndexLines& index, const ConvertSetup& setup) {
+std::vector<SlotReport> ConvertFilledSlots(RunHost& host, RunState& state,
+                                           const std::string& export_dir, IndexLines& index,
+                                           const ConvertSetup& setup) {
+  std::vector<SlotReport> reports;
   for (const auto& row : kSlots) {
     if (std::optional<std::string> file = host.SlotFile(row.Slot)) {
       host.SetSlotMark(row.Slot, SlotMark::Converting);
       state.Slot = {row.AnimNumber, std::move(*file), export_dir, std::string(row.GifName)};
-      if (Convert(state.Slot, index, host, setup) == ConvertResult::Failed) {
-        state.ConvertFailed = true;
-      }
+      ConvertResult result = Convert(state.Slot, index, host, setup);
+      if (result.status == ConvertStatus::Failed) state.ConvertFailed = true;
+      reports.push_back({row.Slot, state.Slot.SourcePath, std::move(result)});
     }
     host.SetSlotMark(row.Slot, SlotMark::Passed);
   }
+  return reports;
+}
+
+// Counted every run; removed only when asked, just before the new index is
+// saved, so that a run that stops part way leaves the old index with the
+// files it lists.
+void SettleStaleSprites(RunReport& report, bool remove) {
+  std::set<std::string> written;
+  for (const SlotReport& slot : report.converted) {
+    written.insert(slot.result.sprite_files.begin(), slot.result.sprite_files.end());
+  }
+  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
+  if (!remove) return;
+  report.removed_sprites = RemoveSpriteFiles(report.export_dir, report.stale_sprites);
+  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
+}
+
+bool IsSeparator(char c) {
+  return c == '/' || c == kPathSeparator;
+}
+
+// "x/" names the folder "x": its GIF folder is then "x_GIF" beside it, not
+// "x/_GIF" inside it. A root ("/", "C:\") keeps its separator.
+std::string WithoutTrailingSeparators(std::string name) {
+  while (name.size() > 1 && IsSeparator(name.back()) && ToFsPath(name).has_relative_path()) {
+    name.pop_back();
+  }
+  return name;
 }
 
 // A ".." in the export name climbs lexically, as a Windows path does: the
 // name says where the folder is, whether or not the folders it climbs out of
 // exist, and none is made just to be climbed out of again. Any other name is
 // used as it stands. A separator that only the climbing left at the end goes.
-std::string ExportFolderPath(const std::string& program_folder, const std::string& export_name) {
+std::string ExportFolderPath(const std::string& program_folder, const std::string& given_name) {
+  const std::string export_name = WithoutTrailingSeparators(given_name);
   const std::filesystem::path name = ToFsPath(export_name);
   if (std::find(name.begin(), name.end(), "..") == name.end()) return program_folder + export_name;
-  std::string folder = FromFsPath(ToFsPath(program_folder + export_name).lexically_normal());
-  const bool name_ends_with_separator =
-      !export_name.empty() && export_name.back() == kPathSeparator;
-  if (folder.size() > 1 && folder.back() == kPathSeparator && !name_ends_with_separator) {
-    folder.pop_back();
-  }
-  return folder;
+  return WithoutTrailingSeparators(
+      FromFsPath(ToFsPath(program_folder + export_name).lexically_normal()));
 }
 
 bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter) {
@@ -67,14 +96,29 @@ bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter
 
 }  // namespace
 
-RunOutcome RunConversion(RunHost& host, RunState& state, const RunEnvironment& env) {
+std::size_t RunReport::SpritesWritten() const {
+  std::size_t count = 0;
+  for (const SlotReport& slot : converted) count += slot.result.sprite_files.size();
+  return count;
+}
+
+bool RunReport::SlotWithoutSprites() const {
+  return std::any_of(converted.begin(), converted.end(),
+                     [](const SlotReport& slot) { return slot.result.sprite_files.empty(); });
+}
+
+RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& env) {
+  RunReport report;
   const std::optional<std::string> converter = FindConverter(env.converter_folder, env.search_path);
-  if (ConverterMissing(host, converter)) return RunOutcome::NoConverter;
+  if (ConverterMissing(host, converter)) {
+    report.outcome = RunOutcome::NoConverter;
+    return report;
+  }
 
   IndexLines index;
-  const std::string export_dir = ExportFolderPath(env.program_folder, host.ExportName());
-  if (!DirectoryExists(export_dir))
-    ForceDirectories(export_dir);  // a failure shows at the first write
+  report.export_dir = ExportFolderPath(env.program_folder, host.ExportName());
+  const std::string& export_dir = report.export_dir;
+  PrepareWritableFolder(export_dir);
   host.SetCommandsEnabled(false);
   host.AppendLog(kConvertingLine);
   state.ConvertFailed = false;
@@ -83,7 +127,8 @@ RunOutcome RunConversion(RunHost& host, RunState& state, const RunEnvironment& e
 
   const ConvertSetup setup{*converter, env.temp_folder, env.log_converter_output};
   try {
-    ConvertFilledSlots(host, state, export_dir, index, setup);
+    report.converted = ConvertFilledSlots(host, state, export_dir, index, setup);
+    SettleStaleSprites(report, env.remove_stale_sprites);
     SaveIndexFile(export_dir + kPathSeparator + kIndexFileName, index);
   } catch (...) {
     // Give the window back before the error reaches the error report, or
@@ -105,7 +150,8 @@ RunOutcome RunConversion(RunHost& host, RunState& state, const RunEnvironment& e
       std::chrono::steady_clock::now() - start);
   host.AppendLog(FormatElapsedTime(elapsed, UserLongTimeFormat()));
   host.SetCommandsEnabled(true);
-  return state.ConvertFailed ? RunOutcome::SlotFailed : RunOutcome::Done;
+  report.outcome = state.ConvertFailed ? RunOutcome::SlotFailed : RunOutcome::Done;
+  return report;
 }
 
 }  // namespace orlanvex

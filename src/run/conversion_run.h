@@ -2,7 +2,9 @@
 // filled one, saves liste.txt and reports the outcome and the elapsed time.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "run/run_host.h"
 #include "run/run_state.h"
@@ -15,6 +17,7 @@ struct RunEnvironment {
   std::string temp_folder;       // holds temp.gif; ends with kPathSeparator
   std::string search_path;       // PATH-style list searched after converter_folder
   bool log_converter_output = true;
+  bool remove_stale_sprites = false;  // the command line's --clean
 };
 
 enum class RunOutcome {
@@ -23,9 +26,30 @@ enum class RunOutcome {
   NoConverter,  // the converter was not found; nothing was done
 };
 
-// The run behind the Convert button. An error escaping a conversion or the
-// index write gives the commands back, sets every mark to Plain and passes
-// on to the caller's error report.
-RunOutcome RunConversion(RunHost& host, RunState& state, const RunEnvironment& env);
+// One filled slot and what its conversion gave.
+struct SlotReport {
+  int slot = 0;  // 1..13
+  std::string source_path;
+  ConvertResult result;
+};
+
+// How a run ended, as a value the front ends report from.
+struct RunReport {
+  RunOutcome outcome = RunOutcome::Done;
+  std::string export_dir;                  // empty when the converter was not found
+  std::vector<SlotReport> converted;       // the filled slots, in table order
+  std::vector<std::string> stale_sprites;  // sprite files there that this run did not write
+  std::size_t removed_sprites = 0;         // of those, removed before liste.txt was saved
+
+  std::size_t SpritesWritten() const;
+  // A filled slot gave no sprite at all (it failed, or had fewer than 8 frames).
+  bool SlotWithoutSprites() const;
+};
+
+// The run behind the Convert button. The export folder is made and proved
+// writable before any slot converts; when it is not, or an error escapes a
+// conversion or the index write, the commands are given back, every mark is
+// Plain and the error passes on to the caller's error report.
+RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& env);
 
 }  // namespace orlanvex

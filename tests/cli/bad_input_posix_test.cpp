@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
+#include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -128,6 +128,7 @@ TEST_P(BadFile, NamesTheFileAndTheReasonAndLeavesEarlierFilesAlone) {
   for (const std::string& part : GetParam().message) {
     EXPECT_NE(reason.find(part), std::string::npos) << "no \"" << part << "\" in\n" << reason;
   }
+  EXPECT_EQ(reason.find("ffmpeg version"), std::string::npos) << "the banner is no reason";
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
   EXPECT_EQ(TakeSnapshot(inputs_), inputs_before);
 }
@@ -154,27 +155,48 @@ INSTANTIATE_TEST_SUITE_P(
                       return Write(f + "notes.flc", text);
                     },
                     {"notes.flc: Invalid data found when processing input"}},
-        BadFileCase{"TruncatedFlic",
-                    [](const std::string& f) {
-                      const std::vector<std::uint8_t> whole = EncodeFlic(UnitFlic(40, 30, 16));
-                      const std::string half(whole.begin(), whole.begin() + whole.size() / 2);
-                      return Write(f + "half.flc", half);
-                    },
-                    {"half.flc: the FLIC file is cut short (", " bytes) | soubor FLIC je neúplný"}},
-        BadFileCase{"MissingFile",
-                    [](const std::string& f) { return f + "missing.flc"; },
-                    {"missing.flc: No such file or directory"}},
-        // The window's caption for the slot is a file name like any other here.
-        BadFileCase{"SlotCaptionGivenAsTheFile",
-                    [](const std::string&) { return "Eat / Jedení, dávání do pusy"; },
-                    {"Eat / Jedení, dávání do pusy: No such file or directory"}},
-        BadFileCase{"FolderInPlaceOfAFile",
-                    [](const std::string& f) {
-                      fs::create_directories(ToFsPath(f + "folder.flc"));
-                      return f + "folder.flc";
-                    },
-                    {"folder.flc: a folder, not a FLIC file | složka, ne soubor FLIC"}}),
+        BadFileCase{
+            "TruncatedFlic",
+            [](const std::string& f) {
+              const std::vector<std::uint8_t> whole = EncodeFlic(UnitFlic(40, 30, 16));
+              const std::string half(whole.begin(), whole.begin() + whole.size() / 2);
+              return Write(f + "half.flc", half);
+            },
+            {"half.flc: the FLIC file is cut short (", " bytes) | soubor FLIC je neúplný"}}),
     [](const testing::TestParamInfo<BadFileCase>& info) { return info.param.name; });
+
+// Files that nothing could read are found before any work: one line each,
+// exit 2, and the export folder and the temporary folder stay untouched.
+TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
+  const Snapshot before = EarlierRun("Export");
+  const std::string folder = inputs_ + "folder.flc";
+  fs::create_directories(ToFsPath(folder));
+  std::vector<std::pair<std::string, std::string>> bad = {
+      {"--eat", inputs_ + "missing.flc: No such file or directory"},
+      // The window's caption for the slot is a file name like any other here.
+      {"--alert", "Eat / Jedení, dávání do pusy: No such file or directory"},
+      {"--die1", folder + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
+  };
+  if (geteuid() != 0) {  // root reads any file
+    const std::string locked = Write(inputs_ + "locked.flc", ReadFile(walk_));
+    chmod(locked.c_str(), 0);
+    bad.push_back({"--die2", locked + ": cannot be read, Permission denied | nelze přečíst"});
+  }
+  std::vector<std::string> arguments = {"--walk", walk_};
+  std::string expected;
+  for (const auto& [option, line] : bad) {
+    arguments.push_back(option);
+    arguments.push_back(line.substr(0, line.find(": ")));
+    expected += "orlanvex-cli: " + line + "\n";
+  }
+  const ProgramResult result = Cli(arguments, {PathWithConverter("#!/bin/sh\ntouch ran\n"), work_});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err, expected);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "ran"))) << "the converter ran";
+  EXPECT_TRUE(fs::is_empty(tmp_.path()));
+}
 
 // A converter that is there but cannot be started: the log says so with the
 // system's reason, before the file-error line, instead of blaming the file.
@@ -269,60 +291,49 @@ TEST_F(BadInput, ExportNameThatClimbsWithDotDot) {
 }
 
 // A regular file where a folder of the export path should be: nothing can be
-// written there, whoever runs the test. The run stops at the first sprite
-// with an error naming it (exit 3), and the file is left as it was.
+// written there, whoever runs the test. The run stops before the converter
+// runs, with an error naming the folder and why (exit 3), and the file is
+// left as it was.
 TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
   WriteWholeFile(work_ + "file.txt", "mine");
-  const ProgramResult result = Cli({"--walk", walk_, "--export", "file.txt/sub", "--quiet"});
+  const ProgramResult result = Cli({"--walk", walk_, "--export", "file.txt/sub"});
   EXPECT_EQ(result.exit_code, 3);
-  EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
-  EXPECT_EQ(result.err, "orlanvex-cli: Cannot create file " + work_ +
-                            "file.txt/sub/0_0.bmp: Not a directory\n");
+  EXPECT_EQ(result.out, "");  // not even the converter's banner
+  EXPECT_EQ(result.err,
+            "orlanvex-cli: Cannot create folder " + work_ + "file.txt/sub: Not a directory\n");
   EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
 }
 
-// A read-only export folder; permissions stop only a user who is not root.
+// A read-only export folder, for root too: the run stops before the converter
+// with the folder and the system's reason (exit 3), and the earlier run's files stay.
 TEST_F(BadInput, ReadOnlyExportFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
   const Snapshot before = EarlierRun("Export");
-  ASSERT_EQ(chmod((work_ + "Export").c_str(), 0555), 0);
-  const ProgramResult result = Cli({"--walk", walk_, "--quiet"});
-  chmod((work_ + "Export").c_str(), 0755);
+  ProgramResult result;
+  std::string refusal;
+  {
+    const ReadOnlyFolder read_only(work_ + "Export");
+    refusal = read_only.Refusal();
+    ASSERT_NE(refusal, "") << "no read-only folder: root without CAP_SYS_ADMIN can neither mount "
+                              "nor be stopped by permissions";
+    result = Cli({"--walk", walk_});
+  }
   EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err,
-            "orlanvex-cli: Cannot create file " + work_ + "Export/0_0.bmp: Permission denied\n");
+            "orlanvex-cli: Cannot write into folder " + work_ + "Export: " + refusal + "\n");
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
 
-// A small tmpfs of our own, mounted for one test; root only.
-class SmallDisk {
- public:
-  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
-    fs::create_directories(ToFsPath(folder));
-    mounted_ = geteuid() == 0 &&
-               RunProgram({"/bin/mount", "-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder})
-                       .exit_code == 0;
-  }
-  ~SmallDisk() {
-    if (mounted_) RunProgram({"/bin/umount", folder_});
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  bool Mounted() const { return mounted_; }
-  // Fills the disk up to pages_left free pages.
-  void FillUpTo(int pages_left) {
-    struct statvfs info {};
-    ASSERT_EQ(statvfs(folder_.c_str(), &info), 0);
-    const std::uintmax_t free_bytes = info.f_bavail * info.f_frsize;
-    const std::uintmax_t keep = static_cast<std::uintmax_t>(pages_left) * info.f_frsize;
-    ASSERT_GT(free_bytes, keep);
-    WriteWholeFile(folder_ + "/filler", std::string(free_bytes - keep, 'f'));
-  }
-
- private:
-  std::string folder_;
-  bool mounted_ = false;
-};
+// A temporary folder that cannot be made: the run never starts, which the
+// exit status tells apart from a slot that failed (1).
+TEST_F(BadInput, UnusableTempFolderStopsBeforeTheRun) {
+  ProgramOptions options;
+  options.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=/nonexistent"};
+  const ProgramResult result = Cli({"--walk", walk_, "--quiet"}, options);
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_NE(result.err.find("/nonexistent"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Export")));
+}
 
 // The disk fills up while a later run writes its sprites over an earlier
 // run's: the run stops at the sprite that no longer fits, naming it (exit 3).
@@ -383,7 +394,8 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   const ProgramResult quiet = Cli({"--walk", walk_, "--export", "Quiet", "--quiet"}, options);
   EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Quiet"), plain);
-  EXPECT_LT(quiet.out.size(), 100u) << quiet.out.substr(0, 200);
+  EXPECT_EQ(quiet.out.find("chatter"), std::string::npos) << quiet.out.substr(0, 200);
+  EXPECT_LT(quiet.out.size(), 300u) << quiet.out.substr(0, 300);  // the run's own lines alone
 }
 
 // A converter that never ends, on the second slot: only interrupting the

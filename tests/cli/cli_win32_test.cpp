@@ -77,9 +77,15 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
 
   const std::string head =
       "Converting ... | Převádim ...\nfake converter: writing the GIF\n\nDone. | Hotovo.\n";
+  const std::string folder = work_ + "Export";
+  const std::string summary =
+      "Sprites written: 15 in " + folder + " | Zapsané sprity: 15 v " + folder + "\n";
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;
-  const std::string last = result.out.substr(head.size());
-  EXPECT_TRUE(last.ends_with("\n") && IsElapsedLine(last.substr(0, last.size() - 1))) << last;
+  ASSERT_TRUE(result.out.ends_with(summary)) << result.out;
+  const std::string elapsed =
+      result.out.substr(head.size(), result.out.size() - head.size() - summary.size());
+  EXPECT_TRUE(elapsed.ends_with("\n") && IsElapsedLine(elapsed.substr(0, elapsed.size() - 1)))
+      << elapsed;
 
   const std::string export_dir = work_ + "Export" + kPathSeparator;
   for (int sprite = 0; sprite < 5; ++sprite) {
@@ -94,6 +100,31 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
   EXPECT_EQ(std::count(index.begin(), index.end(), '\r'), 45);
   EXPECT_TRUE(FileExists(work_ + "Export_GIF" + kPathSeparator + "walk.gif"));
+}
+
+// Files dropped onto the program arrive as full paths, one argument each:
+// named for their slots, they need no option.
+TEST_F(CliWin32, DroppedFilesFillTheSlotsTheyAreNamedFor) {
+  ASSERT_TRUE(CopyFileReplacing(
+      std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env.exe",
+      bin_ + "ffmpeg.exe"));
+  const std::string walk = work_ + "Walk.FLC";
+  ASSERT_TRUE(CopyFileReplacing(flic_, walk));
+  const ProgramResult result = Cli({walk});
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_TRUE(FileExists(work_ + "Export" + kPathSeparator + "4_2.bmp"));
+}
+
+// The help shows paths as Windows writes them.
+TEST_F(CliWin32, HelpShowsWindowsPaths) {
+  const ProgramResult help = Cli({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* path : {".\\Export", ".\\Unit_GIF", "C:\\Data\\die.flc", "C:\\Sprites",
+                           "Export_GIF\\walk.gif", "units\\goblin\\walk.flc"}) {
+    EXPECT_NE(help.out.find(path), std::string::npos) << path;
+  }
+  EXPECT_EQ(help.out.find("/tmp"), std::string::npos);
+  EXPECT_EQ(help.out.find("./"), std::string::npos);
 }
 
 TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {

@@ -130,8 +130,10 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     EXPECT_NE(text.out.find(option), std::string::npos) << option;
     ++options;
   }
-  EXPECT_EQ(options, 18);  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet
-  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXAMPLES"}) {
+  EXPECT_EQ(options, 19);  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet,
+                           // --clean
+  for (const char* section :
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
   }
 }

@@ -153,7 +153,7 @@ class ConvertTest : public testing::Test {
   RecordingHost host_;
   IndexLines index_;
   SlotJob job_;
-  ConvertResult result_ = ConvertResult::Failed;
+  ConvertResult result_;
   ConvertSetup setup_;
 };
 
@@ -179,7 +179,15 @@ TEST_P(ConvertScheduleTest, SpritesIndexLinesAndProgress) {
                 "SetProgress " + std::to_string(a), "SetProgress " + std::to_string(a + 1),
                 "SetProgress " + std::to_string(a + 2), "SetProgress " + std::to_string(a + 3),
                 "SetProgress " + std::to_string(a + 4), "GifCopyOption", "BlankPreview"}));
-  EXPECT_EQ(result_, ConvertResult::Converted);
+  EXPECT_EQ(result_.status, ConvertStatus::Converted);
+  EXPECT_EQ(result_.frame_count, static_cast<std::size_t>(c.frame_count));
+  std::vector<std::string> written;
+  for (const Row& row : c.rows) {
+    for (std::size_t n = 0; n < row.frames.size(); ++n) {
+      written.push_back(std::to_string(row.sprite_number) + "_" + std::to_string(n) + ".bmp");
+    }
+  }
+  EXPECT_EQ(result_.sprite_files, written);
   EXPECT_FALSE(FileExists(TempGif()));
   EXPECT_FALSE(DirectoryExists(export_dir_ + "_GIF"));
   EXPECT_EQ(host_.blanks, 1);
@@ -279,7 +287,7 @@ TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
   ConvertSlot(5);
 
   EXPECT_EQ(host_.log.back(), kFileErrorLine);
-  EXPECT_EQ(result_, ConvertResult::Failed);
+  EXPECT_EQ(result_.status, ConvertStatus::Failed);
   EXPECT_TRUE(FileNames(export_dir_).empty());
   EXPECT_TRUE(index_.empty());
 }
@@ -291,7 +299,7 @@ TEST_F(ConvertTest, NoGifReportsTheFileErrorAndDoesNothingElse) {
 
   EXPECT_EQ(host_.log,
             (std::vector<std::string>{"fake converter: cannot read the input\n", kFileErrorLine}));
-  EXPECT_EQ(result_, ConvertResult::Failed);
+  EXPECT_EQ(result_.status, ConvertStatus::Failed);
   EXPECT_EQ(
       CallsNamed({"SetProgress", "GifCopyOption", "BlankPreview", "ShowSprite", "NearBlackOption"}),
       std::vector<std::string>{});
@@ -318,7 +326,7 @@ TEST_F(ConvertTest, AConverterThatCannotStartSaysWhyBeforeTheFileError) {
     EXPECT_EQ(host_.log, (std::vector<std::string>{c.converter + ": cannot be started: " + c.reason,
                                                    kFileErrorLine}))
         << c.name;
-    EXPECT_EQ(result_, ConvertResult::Failed) << c.name;
+    EXPECT_EQ(result_.status, ConvertStatus::Failed) << c.name;
   }
 }
 
@@ -341,7 +349,8 @@ TEST_F(ConvertTest, TemporaryFileThatIsNoGifRaisesAndEarlierSpritesStay) {
     ConvertSlot(5);
     FAIL() << "no error";
   } catch (const GifError& e) {
-    EXPECT_EQ(e.reason(), "Invalid GIF signature");
+    // Named by the slot's FLIC file: the temporary GIF means nothing to the user.
+    EXPECT_STREQ(e.what(), (job_.SourcePath + ": Invalid GIF signature").c_str());
   }
   EXPECT_EQ(FileNames(export_dir_), walk_sprites);
   EXPECT_EQ(index_, walk_index);

@@ -33,8 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TailCase{"Nothing", {}, ""},
                     TailCase{"LastTwoOfMany", {"one\ntwo\n", "three\nfour\n"}, "three\nfour"},
                     TailCase{"LineSplitAcrossChunks",
-                             {"ffmpeg version 5\nx.flc: No such f", "ile\n"},
-                             "ffmpeg version 5\nx.flc: No such file"},
+                             {"Input #0\nx.flc: No such f", "ile\n"},
+                             "Input #0\nx.flc: No such file"},
+                    // A converter that gives up at once has said little more than its banner.
+                    TailCase{"VersionBannerIsNoReason",
+                             {"ffmpeg version 5.1.6-0+deb12u1 Copyright (c) 2000-2024 the FFmpeg "
+                              "developers\n  built with gcc 12 (Debian 12.2.0-14)\n  libavutil "
+                              "     57. 28.100 / 57. 28.100\n",
+                              "walk.flc: Invalid data found when processing input\n"},
+                             "walk.flc: Invalid data found when processing input"},
                     TailCase{"IndentedDetailsAndBlankLinesSkipped",
                              {"Input #0\n  Stream #0:0: Video\n\n  libavutil 57\n"},
                              "Input #0"},

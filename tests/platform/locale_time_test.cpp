@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -20,7 +22,23 @@ constexpr milliseconds Hms(int h, int m, int s, int ms = 0) {
 
 LongTimeFormat Fmt(bool twelve, bool first, bool zero, std::string sep = ":", std::string am = "AM",
                    std::string pm = "PM") {
-  return LongTimeFormat{twelve, first, zero, std::move(sep), std::move(am), std::move(pm)};
+  LongTimeFormat format;
+  format.twelve_hour = twelve;
+  format.marker_first = first;
+  format.leading_zero_hours = zero;
+  format.separator = std::move(sep);
+  format.minute_separator = format.separator;
+  format.am = std::move(am);
+  format.pm = std::move(pm);
+  return format;
+}
+
+// A format whose fields end in unit words, as in Japanese and Korean.
+LongTimeFormat Worded(bool zero, std::string hours, std::string minutes, std::string seconds) {
+  LongTimeFormat format = Fmt(false, false, zero, std::move(hours));
+  format.minute_separator = std::move(minutes);
+  format.seconds_suffix = std::move(seconds);
+  return format;
 }
 
 struct CompositionCase {
@@ -42,7 +60,8 @@ TEST(FormatElapsedTime, ComposesTheLocalesParts) {
       {Hms(11, 59, 59), Fmt(true, false, false), "11:59:59 AM"},
       {Hms(13, 5, 9), Fmt(false, false, false), "13:05:09"},
       {Hms(7, 5, 9), Fmt(false, false, true, "."), "07.05.09"},
-      {Hms(7, 5, 9), Fmt(false, false, false, "시 "), "7시 05시 09"},
+      {Hms(7, 5, 9), Worded(false, "시 ", "분 ", "초"), "7시 05분 09초"},
+      {Hms(0, 0, 1), Worded(true, "時", "分", "秒"), "00時00分01秒"},
       {Hms(25, 0, 3), Fmt(false, false, false), "1:00:03"},  // a day or more wraps
       {Hms(24, 0, 0), Fmt(true, false, false), "12:00:00 AM"},
       {Hms(9, 0, 0), Fmt(true, true, false, ":", "", ""), "9:00:00"},  // no marker text
@@ -57,6 +76,8 @@ struct ParseCase {
   const char* t_fmt_ampm;
   bool twelve, first, zero;
   const char* separator;
+  const char* minute_separator = ":";
+  const char* seconds_suffix = "";
 };
 
 TEST(LongTimeFormatFromStrftime, ReadsClockMarkerZerosAndSeparator) {
@@ -65,15 +86,19 @@ TEST(LongTimeFormatFromStrftime, ReadsClockMarkerZerosAndSeparator) {
       {"%T", "", false, false, true, ":"},                   // de_DE
       {"%r", "%I:%M:%S %p", true, false, true, ":"},         // en_US
       {"%l:%M:%S %p", "", true, false, false, ":"},
-      {"%p %I시 %M분 %S초", "", true, true, true, "시 "},  // ko_KR, marker first
-      {"%H.%M.%S", "", false, false, true, "."},           // fi_FI
+      {"%p %I시 %M분 %S초", "", true, true, true, "시 ", "분 ", "초"},  // ko_KR, marker first
+      {"%H시 %M분 %S초", "", false, false, true, "시 ", "분 ", "초"},   // ko_KR
+      {"%H時%M分%S秒", "", false, false, true, "時", "分", "秒"},       // ja_JP
+      {"%H.%M:%S %Z", "", false, false, true, ".", ":", ""},
+      {"%H.%M.%S", "", false, false, true, ".", "."},  // fi_FI
       {"%k:%M:%S", "", false, false, false, ":"},
       {"%-H:%M:%S", "", false, false, false, ":"},
       {"%-I:%M:%S %p", "", true, false, false, ":"},
       {"%0k:%M", "", false, false, true, ":"},
       {"%OH:%OM:%OS", "", false, false, true, ":"},
       {"%R", "", false, false, true, ":"},
-      {"%Hh%Mm%Ss", "", false, false, true, "h"},
+      {"%Hh%Mm%Ss", "", false, false, true, "h", "m", "s"},
+      {"%H%M%S", "", false, false, true, ":", ":", ""},
       {"%M:%S", "", false, false, false, ":"},  // no hour: the defaults
   };
   for (const auto& c : cases) {
@@ -82,26 +107,36 @@ TEST(LongTimeFormatFromStrftime, ReadsClockMarkerZerosAndSeparator) {
     EXPECT_EQ(f.marker_first, c.first) << c.t_fmt;
     EXPECT_EQ(f.leading_zero_hours, c.zero) << c.t_fmt;
     EXPECT_EQ(f.separator, c.separator) << c.t_fmt;
+    EXPECT_EQ(f.minute_separator, c.minute_separator) << c.t_fmt;
+    EXPECT_EQ(f.seconds_suffix, c.seconds_suffix) << c.t_fmt;
   }
 }
 
-// Sets LC_ALL for one test and puts the old value back.
-class ScopedLcAll {
+// Sets an environment variable for one test and puts the old value back.
+class ScopedVariable {
  public:
-  explicit ScopedLcAll(const char* value) {
-    if (const char* old = std::getenv("LC_ALL")) old_ = old;
-    setenv("LC_ALL", value, 1);
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
   }
-  ~ScopedLcAll() {
+  ~ScopedVariable() {
     if (old_) {
-      setenv("LC_ALL", old_->c_str(), 1);
+      setenv(name_, old_->c_str(), 1);
     } else {
-      unsetenv("LC_ALL");
+      unsetenv(name_);
     }
   }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
+  const char* name_;
   std::optional<std::string> old_;
+};
+
+class ScopedLcAll : public ScopedVariable {
+ public:
+  explicit ScopedLcAll(const char* value) : ScopedVariable("LC_ALL", value) {}
 };
 
 TEST(UserLongTimeFormat, ReadsTheEnvironmentsLocale) {
@@ -118,6 +153,26 @@ TEST(UserLongTimeFormat, AnUnknownLocaleFallsBackToC) {
   const LongTimeFormat f = UserLongTimeFormat();
   EXPECT_FALSE(f.twelve_hour);
   EXPECT_EQ(f.separator, ":");
+}
+
+// The locales whose time formats end their fields in unit words, read from
+// the system's own locale data: the build generates them beside the tests
+// when the system lacks them.
+TEST(UserLongTimeFormat, LocalesWithUnitWords) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ja_JP.UTF-8", "00時00分01秒"},
+      {"ko_KR.UTF-8", "00시 00분 01초"},
+  };
+  ScopedVariable locpath("LOCPATH", ORLANVEX_TEST_LOCALES);
+  for (const auto& [name, one_second] : cases) {
+    locale_t locale = newlocale(LC_TIME_MASK, name, static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0)) {
+      GTEST_SKIP() << name << " is neither installed nor generated (no localedef at build time)";
+    }
+    freelocale(locale);
+    ScopedLcAll lc_all(name);
+    EXPECT_EQ(FormatElapsedTime(Hms(0, 0, 1), UserLongTimeFormat()), one_second) << name;
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ class ConversionRun : public ::testing::Test {
 };
 
 TEST_F(ConversionRun, NoSlotFilledStillMakesFolderAndEmptyIndex) {
-  EXPECT_EQ(RunConversion(host_, state_, env_), RunOutcome::Done);
+  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::Done);
   EXPECT_TRUE(DirectoryExists(ExportDir()));
   EXPECT_TRUE(FileExists(ExportDir() + "/liste.txt"));
   EXPECT_EQ(fs::file_size(ExportDir() + "/liste.txt"), 0u);
@@ -94,7 +94,7 @@ TEST_F(ConversionRun, MissingConverterGivesOneLineAndNothingElse) {
     RecordingHost host;
     host.slot_files = host_.slot_files;
     state_.ConvertFailed = failed_before;
-    EXPECT_EQ(RunConversion(host, state_, env_), RunOutcome::NoConverter);
+    EXPECT_EQ(RunConversion(host, state_, env_).outcome, RunOutcome::NoConverter);
     EXPECT_EQ(host.log, std::vector<std::string>{ConverterNotFoundLine()});
     EXPECT_EQ(ConverterNotFoundLine(), "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"AppendLog " + ConverterNotFoundLine(),
@@ -130,7 +130,7 @@ TEST_F(ConversionRun, FailedSlotAmongGoodOnesEndsWithTheErrorState) {
   host_.slot_files[0] = Input("walk.gif", 8);
   host_.slot_files[1] = inputs_.Folder() + "missing.gif";
   host_.slot_files[2] = Input("idle.gif", 16);
-  EXPECT_EQ(RunConversion(host_, state_, env_), RunOutcome::SlotFailed);
+  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::SlotFailed);
   EXPECT_TRUE(state_.ConvertFailed);
   for (const char* sprite : {"0_0.bmp", "4_0.bmp", "10_0.bmp", "10_1.bmp", "14_1.bmp"}) {
     EXPECT_TRUE(FileExists(ExportDir() + "/" + sprite)) << sprite;
@@ -145,7 +145,7 @@ TEST_F(ConversionRun, FailedSlotAmongGoodOnesEndsWithTheErrorState) {
                       "AppendLog " + host_.log.back(), "SetCommandsEnabled 1"}));
   // A later good run says Done, though the bar stays in its error look.
   host_.slot_files[1] = host_.slot_files[0];
-  EXPECT_EQ(RunConversion(host_, state_, env_), RunOutcome::Done);
+  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::Done);
   EXPECT_FALSE(state_.ConvertFailed);
   EXPECT_EQ(host_.log[host_.log.size() - 2], kDone);
   EXPECT_TRUE(host_.progress_error);
@@ -218,6 +218,82 @@ TEST_F(ConversionRun, IndexFileThatCannotBeWrittenEndsTheRunTheSameWay) {
   EXPECT_TRUE(host_.commands_enabled);
   for (SlotMark mark : host_.marks) EXPECT_EQ(mark, SlotMark::Plain);
   EXPECT_EQ(std::count(host_.log.begin(), host_.log.end(), kDone), 0);
+}
+
+// Sprites an earlier run left that this run does not write: counted, and
+// removed only when asked; other files and names of another pattern stay.
+TEST_F(ConversionRun, StaleSpritesAreCountedAndRemovedOnlyWhenAsked) {
+  const std::vector<std::string> stale = {"0_1.bmp", "40_0.bmp"};
+  const std::vector<std::string> kept = {"05_0.bmp", "notes.bmp", "5_0.bmp.bak", "liste.txt"};
+  host_.slot_files[0] = Input("walk.gif", 8);
+  for (bool remove : {false, true}) {
+    fs::create_directories(ExportDir() + "/41_0.bmp");  // a folder is no sprite
+    for (const auto& name : stale) WriteWholeFile(ExportDir() + "/" + name, "old");
+    for (const auto& name : kept) WriteWholeFile(ExportDir() + "/" + name, "mine");
+    env_.remove_stale_sprites = remove;
+    const RunReport report = RunConversion(host_, state_, env_);
+    EXPECT_EQ(report.SpritesWritten(), 5u);
+    EXPECT_EQ(report.removed_sprites, remove ? 2u : 0u);
+    EXPECT_EQ(report.stale_sprites, remove ? std::vector<std::string>{} : stale);
+    for (const auto& name : stale) EXPECT_EQ(FileExists(ExportDir() + "/" + name), !remove);
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(ExportDir() + "/" + name)) << name;
+    EXPECT_TRUE(DirectoryExists(ExportDir() + "/41_0.bmp"));
+    EXPECT_TRUE(FileExists(ExportDir() + "/0_0.bmp"));
+  }
+}
+
+// The report says what each filled slot gave, so that a front end can tell
+// a slot that gave nothing from one that gave its sprites.
+TEST_F(ConversionRun, ReportNamesTheSlotsAndWhatTheyGave) {
+  host_.slot_files[0] = Input("walk.gif", 12);
+  host_.slot_files[2] = Input("idle.gif", 7);
+  const RunReport report = RunConversion(host_, state_, env_);
+  EXPECT_EQ(report.outcome, RunOutcome::Done);
+  EXPECT_EQ(report.export_dir, ExportDir());
+  ASSERT_EQ(report.converted.size(), 2u);
+  EXPECT_EQ(report.converted[0].slot, 1);
+  EXPECT_EQ(report.converted[0].source_path, *host_.slot_files[0]);
+  EXPECT_EQ(report.converted[0].result.frame_count, 12u);
+  EXPECT_EQ(report.converted[1].slot, 3);
+  EXPECT_EQ(report.converted[1].result.frame_count, 7u);
+  EXPECT_TRUE(report.converted[1].result.sprite_files.empty());
+  EXPECT_EQ(report.SpritesWritten(), 5u);
+  EXPECT_TRUE(report.SlotWithoutSprites());
+}
+
+// "x/" and "x" name the same folder, and its GIF copies go beside it.
+TEST_F(ConversionRun, TrailingSeparatorsNameTheSameFolder) {
+  host_.slot_files[0] = Input("walk.gif", 8);
+  host_.gif_copy = true;
+  for (const std::string name : {"x", "x/", "x//", "y/x/..//"}) {
+    host_.export_name = name;
+    const RunReport named = RunConversion(host_, state_, env_);
+    const std::string expected = program_.Folder() + (name.starts_with("y") ? "y" : "x");
+    EXPECT_EQ(named.export_dir, expected) << name;
+    EXPECT_TRUE(FileExists(expected + "/liste.txt")) << name;
+    EXPECT_TRUE(FileExists(expected + "_GIF/walk.gif")) << name;
+  }
+  EXPECT_FALSE(fs::exists(program_.Folder() + "x/_GIF"));
+}
+
+// A folder that cannot be made is reported before the converter runs and
+// before the window's commands are taken away, naming the folder and why.
+TEST_F(ConversionRun, ExportFolderThatCannotBeMadeStopsBeforeAnyWork) {
+  WriteWholeFile(program_.Folder() + "file.txt", "mine");
+  host_.slot_files[0] = Input("walk.gif", 8);
+  host_.export_name = "file.txt/sub";
+  try {
+    RunConversion(host_, state_, env_);
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_STREQ(
+        error.what(),
+        ("Cannot create folder " + program_.Folder() + "file.txt/sub: Not a directory").c_str());
+  }
+  EXPECT_TRUE(host_.log.empty());
+  EXPECT_EQ(host_.pumps, 0);  // the converter never ran
+  EXPECT_TRUE(host_.commands_enabled);
+  EXPECT_EQ(ReadFile(program_.Folder() + "file.txt"), "mine");
 }
 
 }  // namespace

@@ -254,9 +254,15 @@ TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
   EXPECT_EQ(FilesIn(work_.Folder() + "Export_GIF"),
             (std::vector<std::string>{"die2.gif", "run.gif"}));
   const std::string head = "Converting ... | Převádim ...\nDone. | Hotovo.\n";
+  const std::string folder = work_.Folder() + "Export";
+  const std::string summary =
+      "Sprites written: 25 in " + folder + " | Zapsané sprity: 25 v " + folder + "\n";
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;
-  const std::string last = result.out.substr(head.size());
-  EXPECT_TRUE(last.ends_with("\n") && IsElapsedLine(last.substr(0, last.size() - 1))) << last;
+  ASSERT_TRUE(result.out.ends_with(summary)) << result.out;
+  const std::string elapsed =
+      result.out.substr(head.size(), result.out.size() - head.size() - summary.size());
+  EXPECT_TRUE(elapsed.ends_with("\n") && IsElapsedLine(elapsed.substr(0, elapsed.size() - 1)))
+      << elapsed;
   EXPECT_EQ(result.err, "");  // not a terminal: no progress bar
 }
 
@@ -283,16 +289,36 @@ TEST_F(CliEndToEnd, CorruptFlicExitsWithOne) {
   ExpectAllSprites(work_.Folder());  // an empty export name: the current folder itself
 }
 
+// Each usage error says plainly what is wrong, on standard error, and
+// nothing is written.
 TEST_F(CliEndToEnd, UsageErrorsExitWithTwo) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"--bogus"}, {"--walk", walk, "--walk", walk}, {"--gif"}, {"--walk"}};
-  for (const auto& arguments : cases) {
+  const std::string other = inputs_.Folder() + "other.flc";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, "no slot given; name at least one FLIC file, e.g. --walk walk.flc"},
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--wlak", walk}, "unknown option --wlak; did you mean --walk?"},
+      {{"--walk", walk, "--Gif"}, "unknown option --Gif; did you mean --gif?"},
+      {{"--walk", walk, "--walk", other},
+       "--walk is given more than once: " + walk + ", " + other + "; each slot takes one file"},
+      {{"--walk", other, walk},
+       "--walk is given more than once: " + other + ", " + walk + "; each slot takes one file"},
+      {{"--walk", walk, "--export", "A", "--export", "B"},
+       "--export is given more than once: A, B"},
+      {{other},
+       other + ": its name matches no slot; slot names: walk, run, idle1, eat, alert, attack1, "
+               "attack2, gethit, die1, idle2, fidget, liedown, die2"},
+      {{"--gif"}, "no slot given; name at least one FLIC file, e.g. --walk walk.flc"},
+  };
+  for (const auto& [arguments, message] : cases) {
     const ProgramResult result = Cli(arguments);
-    EXPECT_EQ(result.exit_code, 2) << (arguments.empty() ? "" : arguments[0]);
-    EXPECT_FALSE(result.err.empty());
+    EXPECT_EQ(result.exit_code, 2) << message;
+    EXPECT_EQ(result.err, "orlanvex-cli: " + message + "\nRun with --help for more information.\n");
     EXPECT_EQ(result.out, "");
   }
+  const ProgramResult missing_value = Cli({"--walk"});  // CLI11's own words
+  EXPECT_EQ(missing_value.exit_code, 2);
+  EXPECT_FALSE(missing_value.err.empty());
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
   EXPECT_EQ(Cli({"--help"}).exit_code, 0);
   const ProgramResult version = Cli({"--version"});
@@ -356,6 +382,7 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
   chmod((bin.Folder() + "ffmpeg").c_str(), 0755);
   TempDir tmp;
   const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.path().string()};
+  WriteWholeFile(work_.Folder() + "x.flc", "read by nothing but the stand-in");
   for (const char* signal_name : {"INT", "TERM"}) {
     const std::string script = "\"$0\" --walk x.flc & pid=$!; sleep 1; kill -" +
                                std::string(signal_name) + " $pid; wait $pid; echo $?";

@@ -2,13 +2,11 @@
 // folder, or the user's home and data folder when the program folder cannot
 // be written (an installed program).
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
 #include "support/flic_writer.h"
+#include "support/mounts.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 #include "window/core/window_environment.h"
@@ -28,24 +26,16 @@ TEST(WindowEnvironment, WritableProgramFolderHoldsTempGif) {
   EXPECT_FALSE(env.folders_moved);
 }
 
-// A read-only program folder, where the permissions bind; root writes
-// anywhere, so there a missing folder stands in for it.
+// A read-only program folder, read-only for root too.
 class ReadOnlyProgramFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = program.Folder();
-    if (geteuid() == 0) {
-      folder += "missing/";
-    } else {
-      std::filesystem::permissions(
-          program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    }
-  }
-  void TearDown() override {
-    std::filesystem::permissions(program.path(), std::filesystem::perms::owner_all);
+    ASSERT_NE(read_only.Refusal(), "") << "no read-only folder: root without CAP_SYS_ADMIN can "
+                                          "neither mount nor be stopped by permissions";
   }
   TempDir program, home;
-  std::string folder;
+  ReadOnlyFolder read_only{program.Folder()};
+  std::string folder = program.Folder();
 };
 
 TEST_F(ReadOnlyProgramFolder, ExportGoesHomeAndTempGifToTheDataFolder) {
@@ -73,7 +63,7 @@ TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
   RecordingHost host;
   host.slot_files[0] = inputs.Folder() + "walk.flc";
   RunState state;
-  EXPECT_EQ(RunConversion(host, state, env.run), RunOutcome::Done);
+  EXPECT_EQ(RunConversion(host, state, env.run).outcome, RunOutcome::Done);
   for (const char* name : {"liste.txt", "0_0.bmp", "4_0.bmp"}) {
     EXPECT_TRUE(FileExists(home.Folder() + "Export/" + name)) << name;
   }

@@ -1,0 +1,77 @@
+#include "cli/run_summary.h"
+
+#include <filesystem>
+
+#include "cli/cli_options.h"
+#include "convert/block_schedule.h"
+#include "platform/file_system.h"
+
+namespace orlanvex::cli {
+
+namespace {
+
+// The folder as the user can find it again: absolute, "." and ".." taken
+// out by name; links are left as the user named them.
+std::string FullPath(const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::path full = std::filesystem::absolute(ToFsPath(folder), ec);
+  if (ec) return folder;
+  std::string text = FromFsPath(full.lexically_normal());
+  if (text.size() > 1 && text.back() == kPathSeparator &&
+      full.lexically_normal().has_relative_path()) {
+    text.pop_back();
+  }
+  return text;
+}
+
+std::string ShortAnimationWarning(const SlotReport& slot) {
+  const std::size_t frames = slot.result.frame_count;
+  const std::string count = std::to_string(frames);
+  const std::string named = slot.source_path + ": ";
+  if (frames < kDirectionBlocks) {
+    return named + count + " frames, fewer than 8: no sprite written | " + named + "snímků " +
+           count + ", méně než 8: žádný sprite nezapsán";
+  }
+  const std::string dropped = std::to_string(frames % kDirectionBlocks);
+  return named + count + " frames, not a multiple of 8: the last " + dropped + " left out | " +
+         named + "snímků " + count + ", není násobek 8: vynechány poslední " + dropped;
+}
+
+}  // namespace
+
+std::vector<std::string> ShortAnimationWarnings(const RunReport& report) {
+  std::vector<std::string> lines;
+  for (const SlotReport& slot : report.converted) {
+    if (slot.result.status != ConvertStatus::Converted) continue;  // its failure is logged
+    if (slot.result.frame_count % kDirectionBlocks == 0 && slot.result.frame_count != 0) continue;
+    lines.push_back(ShortAnimationWarning(slot));
+  }
+  return lines;
+}
+
+std::vector<std::string> ClosingLines(const RunReport& report) {
+  if (report.export_dir.empty()) return {};
+  std::vector<std::string> lines;
+  const std::string folder = FullPath(report.export_dir);
+  if (report.removed_sprites > 0) {
+    const std::string removed = std::to_string(report.removed_sprites);
+    lines.push_back("Stale sprites removed: " + removed + " | Odstraněné staré sprity: " + removed);
+  }
+  if (!report.stale_sprites.empty()) {
+    const std::string left = std::to_string(report.stale_sprites.size());
+    lines.push_back("Stale sprites left from an earlier run: " + left +
+                    " (--clean removes them) | Zbylé staré sprity z dřívějšího běhu: " + left +
+                    " (--clean je odstraní)");
+  }
+  const std::string written = std::to_string(report.SpritesWritten());
+  lines.push_back("Sprites written: " + written + " in " + folder +
+                  " | Zapsané sprity: " + written + " v " + folder);
+  return lines;
+}
+
+int ExitStatusOf(const RunReport& report) {
+  if (report.outcome != RunOutcome::Done || report.SlotWithoutSprites()) return kExitRunFailed;
+  return kExitDone;
+}
+
+}  // namespace orlanvex::cli

@@ -1,0 +1,241 @@
+// orlanvex-cli as a new user meets it, through the real converter: a closed
+// output, files named for their slots, stale sprites, short animations, the
+// closing summary, the temporary and export folders, and what errors name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "platform/file_system.h"
+#include "support/file_bytes.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
+
+std::set<std::string> FileNames(const std::string& folder) {
+  std::set<std::string> names;
+  if (!fs::is_directory(ToFsPath(folder))) return names;
+  for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
+    names.insert(FromFsPath(entry.path().filename()));
+  }
+  return names;
+}
+
+// The sprite names a slot of frame_count frames writes, and liste.txt.
+std::set<std::string> SpriteNames(int anim_number, int frame_count) {
+  std::set<std::string> names;
+  for (int sprite = anim_number; sprite < anim_number + 5; ++sprite) {
+    for (int n = 0; n < frame_count / 8; ++n) {
+      names.insert(std::to_string(sprite) + "_" + std::to_string(n) + ".bmp");
+    }
+  }
+  return names;
+}
+
+std::string Summary(int sprites, const std::string& folder) {
+  const std::string count = std::to_string(sprites);
+  return "Sprites written: " + count + " in " + folder + " | Zapsané sprity: " + count + " v " +
+         folder + "\n";
+}
+
+class CommandLine : public testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = base_.Folder() + "work/";
+    inputs_ = base_.Folder() + "inputs/";
+    fs::create_directories(ToFsPath(work_));
+    fs::create_directories(ToFsPath(inputs_));
+  }
+
+  std::string Flic(const std::string& name, int frame_count) {
+    WriteFlicFile(inputs_ + name, UnitFlic(40, 30, frame_count));
+    return inputs_ + name;
+  }
+
+  ProgramResult Cli(std::vector<std::string> arguments, ProgramOptions options = {}) {
+    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
+    if (options.working_folder.empty()) options.working_folder = work_;
+    if (!options.environment) options.environment = Environment();
+    return RunProgram(arguments, options);
+  }
+
+  // The real converter first on PATH, or a stand-in script for it.
+  std::vector<std::string> Environment(const std::string& converter_script = "") {
+    std::string path = "/usr/bin:/bin";
+    if (!converter_script.empty()) {
+      WriteWholeFile(bin_.Folder() + "ffmpeg", converter_script);
+      chmod((bin_.Folder() + "ffmpeg").c_str(), 0755);
+      path = bin_.Folder() + ":" + path;
+    }
+    return {"PATH=" + path, "LC_ALL=C.UTF-8", "TMPDIR=" + tmp_.path().string()};
+  }
+
+  TempDir base_, bin_, tmp_;
+  std::string work_, inputs_;
+};
+
+// Output closed after its first line: the run goes on to its end, writes
+// everything, ends with 0 and leaves no converter and no temporary folder.
+TEST_F(CommandLine, ClosedOutputStopsNothing) {
+  const std::string walk = Flic("walk.flc", 16);
+  // The stand-in waits until head has gone, so every later line meets a closed pipe.
+  const std::vector<std::string> env =
+      Environment("#!/bin/sh\nsleep 1\nexec " + std::string(kRealConverter) + " \"$@\"\n");
+  const std::string script = "{ \"$0\" --walk \"$1\"; echo \"status $?\" >&2; } | head -1";
+  const ProgramResult result =
+      RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH, walk}, {env, work_});
+  EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
+  EXPECT_EQ(result.err, "status 0\n");
+  std::set<std::string> expected = SpriteNames(0, 16);
+  expected.insert("liste.txt");
+  EXPECT_EQ(FileNames(work_ + "Export"), expected);
+  EXPECT_TRUE(fs::is_empty(tmp_.path()));
+  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", walk}).out, "");
+}
+
+// Files named for their slots fill them as the options would, letter case
+// aside, in any order.
+TEST_F(CommandLine, FilesNamedForTheirSlots) {
+  fs::create_directories(ToFsPath(inputs_ + "goblin"));
+  const std::string walk = Flic("goblin/Walk.FLC", 16);
+  const std::string die2 = Flic("goblin/die2.flc", 8);
+  const ProgramResult by_option =
+      Cli({"--walk", walk, "--die2", die2, "--export", "Options", "--quiet"});
+  const ProgramResult by_name = Cli({die2, walk, "--export", "Named", "--quiet"});
+  ASSERT_EQ(by_option.exit_code, 0) << by_option.err;
+  ASSERT_EQ(by_name.exit_code, 0) << by_name.err;
+  std::set<std::string> expected = SpriteNames(0, 16);
+  expected.merge(SpriteNames(60, 8));
+  expected.insert("liste.txt");
+  EXPECT_EQ(FileNames(work_ + "Named"), expected);
+  for (const std::string& name : expected) {
+    EXPECT_EQ(ReadFile(work_ + "Named/" + name), ReadFile(work_ + "Options/" + name)) << name;
+  }
+}
+
+// A later run of fewer slots and frames into the same folder: without
+// --clean one line counts what it left; with it exactly the sprite names it
+// did not write go, and nothing else.
+TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
+  ASSERT_EQ(Cli({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 8), "--quiet"}).exit_code,
+            0);
+  const std::vector<std::string> others = {"05_0.bmp", "notes.bmp", "0_0.BMP", "readme.txt"};
+  for (const std::string& name : others) WriteWholeFile(work_ + "Export/" + name, "mine");
+  const std::string shorter = Flic("walk8.flc", 8);
+  const std::string folder = work_ + "Export";
+
+  // 5 sprites of the run slot and the second frame of the five walk sprites.
+  const ProgramResult kept = Cli({"--walk", shorter, "--quiet"});
+  EXPECT_EQ(kept.exit_code, 0) << kept.err;
+  EXPECT_TRUE(kept.out.ends_with(
+      "Stale sprites left from an earlier run: 10 (--clean removes them) | Zbylé staré sprity z "
+      "dřívějšího běhu: 10 (--clean je odstraní)\n" +
+      Summary(5, folder)))
+      << kept.out;
+  EXPECT_EQ(FileNames(folder).size(), 5u + 10u + 1u + others.size());
+
+  const ProgramResult cleaned = Cli({"--walk", shorter, "--quiet", "--clean"});
+  EXPECT_EQ(cleaned.exit_code, 0) << cleaned.err;
+  EXPECT_TRUE(cleaned.out.ends_with("Stale sprites removed: 10 | Odstraněné staré sprity: 10\n" +
+                                    Summary(5, folder)))
+      << cleaned.out;
+  std::set<std::string> expected = SpriteNames(0, 8);
+  expected.insert("liste.txt");
+  expected.insert(others.begin(), others.end());
+  EXPECT_EQ(FileNames(folder), expected);
+}
+
+// Frames that fill no direction block are named in a warning; a slot that
+// gives no sprite at all makes the exit status 1.
+TEST_F(CommandLine, ShortAnimationsAreNamedInAWarning) {
+  struct Case {
+    int frames;
+    int exit_code;
+    std::string warning;  // after "orlanvex-cli: <file>: "
+  };
+  const Case cases[] = {
+      {16, 0, ""},
+      {12, 0,
+       "12 frames, not a multiple of 8: the last 4 left out | {file}: snímků 12, není násobek "
+       "8: vynechány poslední 4"},
+      {5, 1,
+       "5 frames, fewer than 8: no sprite written | {file}: snímků 5, méně než 8: žádný sprite "
+       "nezapsán"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = Flic("walk" + std::to_string(c.frames) + ".flc", c.frames);
+    const std::string export_name = "Export" + std::to_string(c.frames);
+    const ProgramResult result = Cli({"--walk", file, "--export", export_name, "--quiet"});
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.frames;
+    std::string warning = c.warning;
+    if (const std::size_t at = warning.find("{file}"); at != std::string::npos) {
+      warning.replace(at, 6, file);
+    }
+    EXPECT_EQ(result.err, warning.empty() ? "" : "orlanvex-cli: " + file + ": " + warning + "\n")
+        << c.frames;
+    EXPECT_TRUE(result.out.ends_with(Summary(5 * (c.frames / 8), work_ + export_name)))
+        << result.out;
+  }
+  // A good slot beside one that gives nothing still ends with 1.
+  const ProgramResult mixed = Cli({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 7)});
+  EXPECT_EQ(mixed.exit_code, 1);
+  EXPECT_TRUE(mixed.out.ends_with(Summary(10, work_ + "Export"))) << mixed.out;
+}
+
+// "x/" is the folder "x", with the GIF copies beside it in "x_GIF"; the
+// summary names the folder by its full path, "." and ".." taken out.
+TEST_F(CommandLine, ExportNamesEndingInASeparator) {
+  const std::string walk = Flic("walk.flc", 8);
+  const std::pair<std::string, std::string> cases[] = {
+      {"x/", "x"}, {"y//", "y"}, {"./a/../z/", "z"}};
+  for (const auto& [name, folder] : cases) {
+    const ProgramResult result = Cli({"--walk", walk, "--export", name, "--gif", "--quiet"});
+    EXPECT_EQ(result.exit_code, 0) << name << result.err;
+    EXPECT_TRUE(result.out.ends_with(Summary(5, work_ + folder))) << result.out;
+    EXPECT_TRUE(fs::exists(ToFsPath(work_ + folder + "_GIF/walk.gif"))) << name;
+    EXPECT_FALSE(fs::exists(ToFsPath(work_ + folder + "/_GIF"))) << name;
+  }
+}
+
+// An empty TMPDIR means /tmp; one that cannot be used is named, and the run
+// writes nothing.
+TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
+  const std::string walk = Flic("walk.flc", 8);
+  const ProgramResult empty = Cli({"--walk", walk, "--quiet"},
+                                  {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR="}, ""});
+  EXPECT_EQ(empty.exit_code, 0) << empty.err;
+
+  const std::string nowhere = base_.Folder() + "no/such/folder";
+  const ProgramResult missing =
+      Cli({"--walk", walk, "--export", "Missing"},
+          {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=" + nowhere}, ""});
+  EXPECT_EQ(missing.exit_code, 3);
+  EXPECT_EQ(missing.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
+                             " (TMPDIR): No such file or directory\n");
+  EXPECT_EQ(missing.out, "");
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Missing")));
+}
+
+// A temporary GIF the reader refuses is reported by the FLIC file it was
+// made from; the temporary path means nothing once the run has ended.
+TEST_F(CommandLine, GifErrorsNameTheSlotsFlicFile) {
+  const std::string walk = Flic("walk.flc", 8);
+  const std::vector<std::string> env =
+      Environment("#!/bin/sh\nfor last; do :; done\necho 'not a GIF' > \"$last\"\n");
+  const ProgramResult result = Cli({"--walk", walk, "--quiet"}, {env, ""});
+  EXPECT_EQ(result.exit_code, 3);
+  EXPECT_EQ(result.err, "orlanvex-cli: " + walk + ": Invalid GIF signature\n");
+  EXPECT_TRUE(fs::is_empty(tmp_.path()));
+}
+
+}  // namespace
+}  // namespace orlanvex::test
