@@ -23,6 +23,8 @@ namespace orlanvex::cli {
 
 namespace {
 
+constexpr char kPressAnyKey[] =
+    "\nPress any key to close | Stisknutím libovolné klávesy okno zavřete";
 constexpr const char* kProgram = "orlanvex-cli";
 
 // The private folder for temp.gif, removed with whatever is left in it.
@@ -126,11 +128,20 @@ int main(int argc, char** argv) {
   orlanvex::KeepRunningWhenOutputCloses();
   orlanvex::KeepFreedMemoryForReuse();
   std::vector<std::string> arguments = orlanvex::Utf8Arguments(argc, argv);
+  // Double-clicked in Explorer: no arguments, and a console that vanishes
+  // with the program. The help then stays until a key is pressed, instead of
+  // a usage error flashing past. "/?" is how Windows users ask for help.
+  const bool from_explorer = arguments.size() == 1 && orlanvex::ConsoleOfItsOwn();
+  if (from_explorer || (arguments.size() == 2 && arguments[1] == "/?")) {
+    arguments.resize(1);
+    arguments.push_back("--help");
+  }
   std::vector<char*> utf8_argv;
   for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
   utf8_argv.push_back(nullptr);
   const ParseOutcome parsed =
       ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
+  if (from_explorer) orlanvex::WaitForKeyPress(kPressAnyKey);
   if (!parsed.options) return parsed.exit_status;
   if (!SlotFilesReadable(*parsed.options)) return kExitUsage;
   InstallInterruptHandlers();

@@ -24,6 +24,14 @@ bool IsTerminal(std::FILE* stream);
 // nothing where the terminal does so already.
 void PrepareConsoleForUtf8();
 
+// True when the program runs in a console made for it alone, which closes
+// when it ends: a console program started from Explorer. Never on POSIX,
+// where a terminal outlives the programs it runs.
+bool ConsoleOfItsOwn();
+
+// Shows prompt and waits until a key is pressed in that console.
+void WaitForKeyPress(const std::string& prompt);
+
 // An output that its reader closed (a pipe into "head -1") ends nothing:
 // writing to it fails quietly instead of raising SIGPIPE, so the program
 // finishes its work and cleans up. Programs it starts get the default back.

@@ -23,6 +23,13 @@ bool IsTerminal(std::FILE* stream) {
 
 void PrepareConsoleForUtf8() {}
 
+bool ConsoleOfItsOwn() {
+  return false;
+}
+
+void WaitForKeyPress(const std::string&) {}
+
+
 // The process spawner sets every signal back to its default in the child.
 void KeepRunningWhenOutputCloses() {
   std::signal(SIGPIPE, SIG_IGN);

@@ -49,6 +49,33 @@ void PrepareConsoleForUtf8() {
   }
 }
 
+// Explorer gives a console program a new console, whose only process it is;
+// one started from a command prompt shares the prompt's console.
+bool ConsoleOfItsOwn() {
+  DWORD processes[2] = {};
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
+// The console's own input, whatever standard input was made into.
+void WaitForKeyPress(const std::string& prompt) {
+  const HANDLE input =
+      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (input == INVALID_HANDLE_VALUE) return;
+  DWORD mode = 0;
+  if (GetConsoleMode(input, &mode)) {
+    std::fputs(prompt.c_str(), stdout);
+    std::fflush(stdout);
+    FlushConsoleInputBuffer(input);
+    INPUT_RECORD record{};
+    DWORD read = 0;
+    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+      if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) break;
+    }
+  }
+  CloseHandle(input);
+}
+
 // Windows raises no signal for a closed pipe: the write fails, and that is all.
 void KeepRunningWhenOutputCloses() {}
 

@@ -1,6 +1,6 @@
-// TForm1: the main window. Holds the thirteen slots, the export name, the two
-// options, the log, the progress bar and the preview; runs Convert, the
-// pickers and Reset; and serves RunHost to the run with its controls.
+// TForm1: the Qt view of the main window. Draws the controls of the geometry
+// table and serves FormView with them; what the window does is FormLogic's,
+// which TForm1 is too, so the run sees the window as its RunHost.
 #pragma once
 
 #include <QWidget>
@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "run/run_host.h"
-#include "run/run_state.h"
 #include "run/slot_table.h"
-#include "window/window_environment.h"
+#include "window/core/form_logic.h"
+#include "window/core/form_texts.h"
+#include "window/core/form_view.h"
+#include "window/core/window_environment.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -26,9 +27,7 @@ namespace orlanvex {
 
 class PreviewWidget;
 
-inline constexpr char kApplicationTitle[] = "Orlanvex";
-
-class TForm1 : public QWidget, public RunHost {
+class TForm1 : public QWidget, private FormView, public FormLogic {
   Q_OBJECT
 
  public:
@@ -36,50 +35,17 @@ class TForm1 : public QWidget, public RunHost {
   TForm1();
   explicit TForm1(WindowEnvironment environment);
 
-  // Shows the picker dialog, already titled for its slot, and gives back the
-  // chosen file, or an empty text when nothing was confirmed. Tests replace it.
+  // Shows the picker dialog, already titled for its slot and opened in its
+  // folder, and gives back the chosen file, or an empty text when nothing was
+  // confirmed. Tests replace it.
   std::function<QString(QFileDialog&)> show_open_dialog;
   // The general error report. Tests replace it to see the text without a modal box.
   std::function<void(const QString&)> report_error;
 
-  // The text a slot's path box shows: its caption, or the chosen file.
-  std::string SlotPathText(int slot);
-
-  // RunHost.
-  std::optional<std::string> SlotFile(int slot) override;
-  void SetSlotMark(int slot, SlotMark mark) override;
-  std::string ExportName() override;
-  void SetCommandsEnabled(bool enabled) override;
-  void AppendLog(const std::string& text) override;
-  int ProgressMax() override;
-  void SetProgress(int position) override;
-  void SetProgressError() override;
-  bool GifCopyOption() override;
-  bool NearBlackOption() override;
-  void ShowSprite(const Surface32& sprite) override;
-  void BlankPreview() override;
-  void PumpEvents() override;
-
- public slots:
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void Button9Click();
-  void Button10Click();
-  void Button11Click();
-  void Button12Click();
-  void Button13Click();
-  void Button14Click();
-  void Button15Click();
-
  protected:
-  // A close during a run waits for the run to unwind (see PumpEvents).
+  // A close during a run waits for the run to unwind (see FormLogic::PumpEvents).
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -90,11 +56,28 @@ class TForm1 : public QWidget, public RunHost {
   void SetTabOrder();
   void CentreOnScreen();
   void FormCreate();
-
-  void PickFile(int slot);
   QString ShowDialog(QFileDialog& dialog);
-  void ShowErrorBox(const QString& text);
-  void ReportException();
+  int SlotOfBox(const QObject* box) const;
+
+  // FormView.
+  std::string SlotText(int slot) override;
+  void ShowSlotText(int slot, const std::string& text) override;
+  void ShowSlotTooltip(int slot, const std::string& text) override;
+  void ShowSlotMark(int slot, SlotMark mark) override;
+  std::string ExportText() override;
+  bool GifCopyChecked() override;
+  bool NearBlackChecked() override;
+  void EnableCommands(bool enabled) override;
+  void AddLogLines(const std::string& lines) override;
+  void ClearLog() override;
+  void ShowProgress(int position) override;
+  void ShowProgressError(bool error) override;
+  void PaintSprite(const Surface32& sprite) override;
+  void PaintBlank() override;
+  void HandleWaitingEvents() override;
+  std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
+  void ShowErrorBox(const std::string& text) override;
+  void CloseWindow() override;
 
   QLineEdit* PathBox(int slot) const { return path_boxes_.at(slot - 1); }
 
@@ -112,14 +95,6 @@ class TForm1 : public QWidget, public RunHost {
   QFileDialog* OpenPictureDialog = nullptr;
 
   QColor plain_colour_;  // a path box's background outside runs
-
-  WindowEnvironment environment_;
-  bool folders_move_logged_ = false;
-  RunState state_;  // the run-wide state, for the life of the program
-
-  bool running_ = false;
-  bool close_requested_ = false;  // the window was closed during a run
-  bool cancel_raised_ = false;    // RunCancelled already left the pump once
 };
 
 }  // namespace orlanvex

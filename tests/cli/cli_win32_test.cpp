@@ -12,7 +12,6 @@
 #include <string>
 
 #include "image/gif_writer.h"
-#include "image/gif_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/elapsed_line.h"
@@ -146,6 +145,33 @@ TEST_F(CliWin32, BuiltinConverterNeedsNoConverterProgram) {
   const std::string index = ReadFile(work_ + "Export" + kPathSeparator + "liste.txt");
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
   EXPECT_TRUE(FileExists(work_ + "Export_GIF" + kPathSeparator + "walk.gif"));
+}
+
+// The real ffmpeg.exe beside the program, on a FLIC file from our writer.
+TEST_F(CliWin32, ConvertsWithTheRealFfmpegBesideIt) {
+  const std::string ffmpeg = ORLANVEX_WINDOWS_FFMPEG;
+  if (!FileExists(ffmpeg)) GTEST_SKIP() << "no " << ffmpeg << ": scripts/setup fetches it from npm";
+  ASSERT_TRUE(CopyFileReplacing(ffmpeg, bin_ + "ffmpeg.exe"));
+  const std::string flic = work_ + "běh.flc";
+  WriteFlicFile(flic, UnitFlic(40, 30, 16));
+  const ProgramResult result = Cli({"--run", flic, "--converter", "ffmpeg", "--quiet"});
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_TRUE(result.out.starts_with("Converting ... | Převádim ...\nDone. | Hotovo.\n"))
+      << result.out;
+  const std::string export_dir = work_ + "Export" + kPathSeparator;
+  for (const char* name : {"5_0.bmp", "5_1.bmp", "9_1.bmp"}) {
+    EXPECT_TRUE(FileExists(export_dir + name)) << name;
+  }
+  const std::string index = ReadFile(export_dir + "liste.txt");
+  EXPECT_TRUE(index.starts_with("5:0\r\nCenterX:")) << index;
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 30) << "ten sprites, three lines each";
+}
+
+TEST_F(CliWin32, SlashQuestionMarkShowsTheHelp) {
+  const ProgramResult result = Cli({"/?"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_NE(result.out.find("--walk"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("--export"), std::string::npos) << result.out;
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 
 #include <vector>
 
+#include "window/core/form_layout.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"
-#include "window/processor_name.h"
 #include "window/window_font.h"
 #include "window_test_support.h"
 
@@ -33,26 +33,31 @@ struct Placement {
   std::string caption;  // text for buttons, boxes, labels, check boxes; empty when none
 };
 
+// Places from the geometry table both views share (its own values are pinned
+// by FormLayout in tests/window/core); captions as this view shows them.
 std::vector<Placement> ExpectedPlacements() {
   std::vector<Placement> rows;
-  for (const AnimationSlot& slot : kSlots) {
-    const int top = 8 + 24 * (slot.Slot - 1);
-    rows.push_back({"Edit" + std::to_string(slot.Slot), QRect(8, top, 314, 21),
-                    std::string(slot.SlotCaption)});
-    rows.push_back({"Button" + std::to_string(slot.Slot + 1), QRect(320, top, 25, 18), "..."});
+  for (const ControlPlace& place : kFormLayout) {
+    rows.push_back(
+        {std::string(place.name), QRect(place.left, place.top, place.width, place.height), ""});
   }
-  rows.push_back({"img", QRect(351, 8, 288, 162), ""});
-  rows.push_back({"Memo", QRect(351, 176, 288, 114), ""});
-  rows.push_back({"Label1", QRect(351, 299, 198, 13), "Export to directory | Export do adresáře:"});
-  rows.push_back({"Edit14", QRect(551, 296, 88, 21), "Export"});
-  rows.push_back({"CheckBox", QRect(8, 324, 441, 17),
-                  "Save animation to Export directory as GIF | Uložit animaci do adresáře "
-                  "exportu jako GIF"});
-  rows.push_back({"CheckBox1", QRect(8, 340, 441, 17),
-                  "Remove trasparency pixels from image | Odstranění průhledných bodů z obrázku"});
-  rows.push_back({"Button15", QRect(455, 321, 58, 24), "Reset"});
-  rows.push_back({"Button1", QRect(519, 321, 120, 24), "Convert | Konvertovat"});
-  rows.push_back({"ProgressBar", QRect(8, 363, 631, 17), ""});
+  for (const AnimationSlot& slot : kSlots) {
+    rows.at(PathBoxIndex(slot.Slot)).caption = slot.SlotCaption;
+    rows.at(PickerIndex(slot.Slot)).caption = "...";
+  }
+  const std::pair<const char*, const char*> captions[] = {
+      {"Label1", "Export to directory | Export do adresáře:"},
+      {"Edit14", "Export"},
+      {"CheckBox",
+       "Save animation to Export directory as GIF | Uložit animaci do adresáře exportu jako GIF"},
+      {"CheckBox1", "Remove trasparency pixels from image | Odstranění průhledných bodů z obrázku"},
+      {"Button15", "Reset"},
+      {"Button1", "Convert | Konvertovat"}};
+  for (const auto& [name, caption] : captions) {
+    for (Placement& row : rows) {
+      if (row.name == name) row.caption = caption;
+    }
+  }
   return rows;
 }
 
@@ -76,10 +81,12 @@ TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
   }
   EXPECT_NE(form.findChild<PreviewWidget*>("img"), nullptr);
   EXPECT_FALSE(form.acceptDrops());
-  // The file dialog is a window of its own and keeps its drag and drop.
+  // Files are dropped on the path boxes alone. The file dialog is a window of
+  // its own and keeps its drag and drop.
   for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w->isWindow()) continue;
-    EXPECT_FALSE(w->acceptDrops()) << "no drag and drop: " << w->objectName().toStdString();
+    const bool path_box = w->objectName().startsWith("Edit") && w->objectName() != "Edit14";
+    EXPECT_EQ(w->acceptDrops(), path_box) << "no drag and drop: " << w->objectName().toStdString();
     if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
       EXPECT_FALSE(area->viewport()->acceptDrops()) << w->objectName().toStdString();
     }
@@ -96,9 +103,10 @@ TEST_F(Form1Layout, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
 
 TEST_F(Form1Layout, WindowOpensWithTitleSizeFrameAndFace) {
   EXPECT_EQ(form.objectName(), "Form1");
-  EXPECT_EQ(form.windowTitle(), "Orlanvex 1.3.0 (" + ProcessorName() + ")");
 #if defined(__x86_64__) || defined(_M_X64)
   EXPECT_EQ(form.windowTitle(), "Orlanvex 1.3.0 (x64)");
+#else
+  EXPECT_EQ(form.windowTitle(), QString::fromStdString(WindowTitle()));
 #endif
   EXPECT_EQ(form.size(), QSize(647, 384));
   EXPECT_NE(form.minimumSize(), form.maximumSize()) << "sizeable";

@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <fstream>
 
@@ -114,6 +116,22 @@ TEST(Form1RealDialog, ConfirmedFileFillsTheBoxAndCancelKeepsIt) {
   });
   Control<QPushButton>(form, "Button2")->click();
   EXPECT_EQ(form.SlotPathText(1), flc.toStdString());
+}
+
+// A FLIC file dropped on a path box fills that slot, which then shows its
+// animation's caption as a tooltip.
+TEST_F(Form1Picker, FlicDroppedOnAPathBoxFillsItsSlot) {
+  QLineEdit* box = Control<QLineEdit>(form, "Edit3");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/units/goblin idle.flc")});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+  EXPECT_EQ(form.SlotFile(3), "/units/goblin idle.flc");
+  EXPECT_EQ(box->toolTip(), "Idle / Stání na místě");
+  EXPECT_EQ(form.SlotFile(2), std::nullopt);
 }
 
 }  // namespace

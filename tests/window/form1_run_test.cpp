@@ -147,7 +147,10 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   const QStringList log = LogLines();
   ASSERT_GT(log.size(), 8);
   EXPECT_EQ(log[4], "Exportované animace jsou LOW DETAIL");
-  EXPECT_EQ(log[5], "Converting ... | Převádim ...");
+  // Where the files go, in full, before the run's first line.
+  const QString export_folder = QString::fromStdString(program.Folder() + "Export");
+  EXPECT_EQ(log[5], "Export folder: " + export_folder + " | Adresář exportu: " + export_folder);
+  EXPECT_EQ(log[6], "Converting ... | Převádim ...");
   EXPECT_GT(log.size(), 8) << "the converter's own output is in between";
   EXPECT_EQ(log[log.size() - 2], "Done. | Hotovo.");
   EXPECT_TRUE(log.back().contains(':')) << log.back().toStdString();
@@ -289,6 +292,37 @@ TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   Control<QPushButton>(moved, "Button1")->click();
   const QString line = QString::fromStdString(FoldersMovedLogLine(env.run));
   EXPECT_EQ(Control<QPlainTextEdit>(moved, "Memo")->toPlainText().split('\n').count(line), 1);
+}
+
+// An absolute export name is the folder itself, not one beside the program.
+TEST_F(Form1Run, AbsoluteExportNameIsUsedAsItStands) {
+  TempDir elsewhere;
+  const std::string folder = elsewhere.Folder() + "out";
+  Control<QLineEdit>(form, "Edit14")->setText(QString::fromStdString(folder));
+  Fill(2, Flic("run.flc", UnitFlic(40, 30, 8)));
+  Convert();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(FileExists(folder + "/5_0.bmp"));
+  EXPECT_TRUE(FileExists(folder + "/liste.txt"));
+  EXPECT_FALSE(DirectoryExists(program.Folder() + elsewhere.Folder()));
+}
+
+// The bar's error look stays with the run that failed: red after a run whose
+// slot failed, its normal look again once the next run starts.
+TEST_F(Form1Run, ErrorLookLastsUntilTheNextRun) {
+  auto* bar = Control<QProgressBar>(form, "ProgressBar");
+  const QPoint middle(bar->width() / 2, bar->height() / 2);
+  Fill(1, inputs.Folder() + "missing.flc");
+  Convert();
+  EXPECT_EQ(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0));
+  Control<QPushButton>(form, "Button15")->click();
+  EXPECT_EQ(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0)) << "Reset keeps it";
+  Fill(1, Flic("walk.flc", UnitFlic(40, 30, 8)));
+  bool normal_during_run = false;
+  on_tick = [&] { normal_during_run = normal_during_run || bar->styleSheet().isEmpty(); };
+  Convert();
+  EXPECT_TRUE(normal_during_run);
+  EXPECT_NE(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "support/mounts.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
-#include "window/window_environment.h"
+#include "window/core/window_environment.h"
 #include "window_test_support.h"
 
 namespace orlanvex::test {

@@ -8,13 +8,22 @@
 #include <QImage>
 #include <QWidget>
 
+#include <stdlib.h>
+
 #include <string>
 
 namespace orlanvex::test {
 
 // Made on first use and never destroyed: a QApplication torn down among the
 // static destructors at exit outlives parts of Qt it needs (xcb crashes).
+// The window remembers the file dialog's folder in the user's settings; the
+// tests keep theirs in a folder of their own.
 inline QApplication& TestApplication() {
+  static const bool settings_moved = [] {
+    static char folder[] = "/tmp/orlanvex-window-tests-XXXXXX";
+    return mkdtemp(folder) != nullptr && setenv("XDG_CONFIG_HOME", folder, 1) == 0;
+  }();
+  (void)settings_moved;
   static int argc = 1;
   static char name[] = "orlanvex_window_tests";
   static char* argv[] = {name, nullptr};

@@ -14,6 +14,8 @@ struct WindowEnvironment {
   // Set when the program folder could not be written, so the export folder
   // and temp.gif went elsewhere; the window says so in the log once.
   bool folders_moved = false;
+  // Where the file dialog's last folder is kept; empty keeps it nowhere.
+  std::string last_folder_file;
 };
 
 // program_folder ends with kPathSeparator; home is the user's home folder.

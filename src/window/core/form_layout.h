@@ -1,0 +1,84 @@
+// The window's geometry table: every control's name and client rectangle at
+// 96 dots per inch. The one source of the layout for the Qt view, the Win32
+// view and the tests of both.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace orlanvex {
+
+inline constexpr int kClientWidth = 647;
+inline constexpr int kClientHeight = 384;
+
+enum class ControlKind { PathBox, Picker, Preview, Log, Label, ExportBox, CheckBox, Button, Bar };
+
+struct ControlPlace {
+  std::string_view name;  // the designer name, as the Qt view's object name
+  ControlKind kind;
+  int left, top, width, height;
+};
+
+// In tab order (the label, which takes no focus, last), which is also the
+// order the views create the controls in:
+// slot n's path box is at index n, its picker at 13 + n.
+inline constexpr std::array<ControlPlace, 35> kFormLayout = {{
+    {"Button1", ControlKind::Button, 519, 321, 120, 24},
+    {"Edit1", ControlKind::PathBox, 8, 8, 314, 21},
+    {"Edit2", ControlKind::PathBox, 8, 32, 314, 21},
+    {"Edit3", ControlKind::PathBox, 8, 56, 314, 21},
+    {"Edit4", ControlKind::PathBox, 8, 80, 314, 21},
+    {"Edit5", ControlKind::PathBox, 8, 104, 314, 21},
+    {"Edit6", ControlKind::PathBox, 8, 128, 314, 21},
+    {"Edit7", ControlKind::PathBox, 8, 152, 314, 21},
+    {"Edit8", ControlKind::PathBox, 8, 176, 314, 21},
+    {"Edit9", ControlKind::PathBox, 8, 200, 314, 21},
+    {"Edit10", ControlKind::PathBox, 8, 224, 314, 21},
+    {"Edit11", ControlKind::PathBox, 8, 248, 314, 21},
+    {"Edit12", ControlKind::PathBox, 8, 272, 314, 21},
+    {"Edit13", ControlKind::PathBox, 8, 296, 314, 21},
+    {"Button2", ControlKind::Picker, 320, 8, 25, 18},
+    {"Button3", ControlKind::Picker, 320, 32, 25, 18},
+    {"Button4", ControlKind::Picker, 320, 56, 25, 18},
+    {"Button5", ControlKind::Picker, 320, 80, 25, 18},
+    {"Button6", ControlKind::Picker, 320, 104, 25, 18},
+    {"Button7", ControlKind::Picker, 320, 128, 25, 18},
+    {"Button8", ControlKind::Picker, 320, 152, 25, 18},
+    {"Button9", ControlKind::Picker, 320, 176, 25, 18},
+    {"Button10", ControlKind::Picker, 320, 200, 25, 18},
+    {"Button11", ControlKind::Picker, 320, 224, 25, 18},
+    {"Button12", ControlKind::Picker, 320, 248, 25, 18},
+    {"Button13", ControlKind::Picker, 320, 272, 25, 18},
+    {"Button14", ControlKind::Picker, 320, 296, 25, 18},
+    {"ProgressBar", ControlKind::Bar, 8, 363, 631, 17},
+    {"Button15", ControlKind::Button, 455, 321, 58, 24},
+    {"Memo", ControlKind::Log, 351, 176, 288, 114},
+    {"Edit14", ControlKind::ExportBox, 551, 296, 88, 21},
+    {"CheckBox", ControlKind::CheckBox, 8, 324, 441, 17},
+    {"CheckBox1", ControlKind::CheckBox, 8, 340, 441, 17},
+    {"img", ControlKind::Preview, 351, 8, 288, 162},
+    {"Label1", ControlKind::Label, 351, 299, 198, 13},
+}};
+
+// The entry named name; the table holds every name the views use.
+constexpr const ControlPlace& Place(std::string_view name) {
+  for (const ControlPlace& place : kFormLayout) {
+    if (place.name == name) return place;
+  }
+  throw "no such control";  // a compile-time error where used in a constant
+}
+
+constexpr std::size_t PathBoxIndex(int slot) {
+  return static_cast<std::size_t>(slot);
+}
+constexpr std::size_t PickerIndex(int slot) {
+  return static_cast<std::size_t>(13 + slot);
+}
+constexpr const ControlPlace& PathBoxPlace(int slot) {
+  return kFormLayout.at(PathBoxIndex(slot));
+}
+constexpr const ControlPlace& PickerPlace(int slot) {
+  return kFormLayout.at(PickerIndex(slot));
+}
+
+}  // namespace orlanvex

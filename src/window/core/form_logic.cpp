@@ -1,0 +1,228 @@
+#include "window/core/form_logic.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+
+#include "convert/convert.h"
+#include "platform/file_system.h"
+#include "run/conversion_run.h"
+#include "run/slot_table.h"
+#include "window/core/form_texts.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr std::string_view kFlicExtension = ".flc";
+
+bool IsFlicName(const std::string& path) {
+  if (path.size() < kFlicExtension.size()) return false;
+  const std::string_view tail = std::string_view(path).substr(path.size() - kFlicExtension.size());
+  return std::equal(tail.begin(), tail.end(), kFlicExtension.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+}  // namespace
+
+std::string LogLines(const std::string& text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines += text[i];
+    } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+      lines += '\n';
+    }
+  }
+  return lines;
+}
+
+std::string ExportFolderFor(const std::string& program_folder, const std::string& export_name) {
+  const std::filesystem::path name = ToFsPath(export_name);
+  if (name.is_absolute()) return FromFsPath(name.lexically_normal());
+  return FromFsPath(ToFsPath(program_folder + export_name).lexically_normal());
+}
+
+std::string ExportFolderLogLine(const std::string& export_folder) {
+  return "Export folder: " + export_folder + " | Adresář exportu: " + export_folder;
+}
+
+FormLogic::FormLogic(FormView& view, WindowEnvironment environment)
+    : view_(view),
+      environment_(std::move(environment)),
+      last_folder_(environment_.last_folder_file) {}
+
+void FormLogic::ShowInitialState() {
+  for (const AnimationSlot& row : kSlots)
+    view_.ShowSlotText(row.Slot, std::string(row.SlotCaption));
+  view_.ClearLog();
+  view_.AddLogLines(kInitialLog);
+  view_.ShowProgress(0);
+  view_.ShowProgressError(false);
+}
+
+// ---- Commands ----
+
+// An absolute export name stands alone: the run joins the program folder and
+// the name, so the program folder is left empty for it.
+RunEnvironment FormLogic::EnvironmentForThisRun(const std::string& export_name) const {
+  RunEnvironment run = environment_.run;
+  if (ToFsPath(export_name).is_absolute()) run.program_folder.clear();
+  return run;
+}
+
+void FormLogic::Button1Click() {
+  const std::string export_name = ExportName();
+  const RunEnvironment run = EnvironmentForThisRun(export_name);
+  running_ = true;
+  try {
+    // The error look belongs to the run that failed; a new run starts plain.
+    view_.ShowProgressError(false);
+    if (environment_.folders_moved && !folders_move_logged_) {
+      AppendLog(FoldersMovedLogLine(run));
+      folders_move_logged_ = true;
+    }
+    AppendLog(ExportFolderLogLine(ExportFolderFor(run.program_folder, export_name)));
+    RunConversion(*this, state_, run);
+  } catch (const RunCancelled&) {
+    // The runner has stopped and reaped the converter; what it had written is ours to remove.
+    DeleteFileAt(run.temp_folder + kTempGifName);
+  } catch (...) {
+    ReportException();
+  }
+  running_ = false;
+  if (close_requested_) {
+    close_requested_ = false;
+    cancel_raised_ = false;
+    view_.CloseWindow();
+  }
+}
+
+void FormLogic::PickerClick(int slot) {
+  try {
+    const std::optional<std::string> chosen =
+        view_.AskForFile(kSlots.at(slot - 1).DialogTitle, last_folder_.Get());
+    if (!chosen || chosen->empty()) return;
+    FillSlot(slot, *chosen);
+    last_folder_.RememberFolderOf(*chosen);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::FileDropped(int slot, const std::string& path) {
+  try {
+    if (slot < 1 || slot > kSlotCount || !IsFlicName(path)) return;
+    FillSlot(slot, path);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::FillSlot(int slot, const std::string& path) {
+  view_.ShowSlotText(slot, path);
+  view_.ShowSlotTooltip(slot, std::string(kSlots.at(slot - 1).SlotCaption));
+}
+
+void FormLogic::Button15Click() {
+  try {
+    for (const AnimationSlot& row : kSlots) {
+      view_.ShowSlotText(row.Slot, std::string(row.SlotCaption));
+      view_.ShowSlotTooltip(row.Slot, {});
+    }
+    view_.ClearLog();
+    view_.HandleWaitingEvents();
+  } catch (...) {
+    ReportException();
+  }
+}
+
+bool FormLogic::CloseRequested() {
+  if (!running_) return true;
+  close_requested_ = true;
+  return false;
+}
+
+// ---- The general error report ----
+
+void FormLogic::ReportException() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    view_.ShowErrorBox(error.what());
+  } catch (...) {
+    view_.ShowErrorBox(kUnknownErrorText);
+  }
+}
+
+// ---- RunHost ----
+
+std::string FormLogic::SlotPathText(int slot) {
+  return view_.SlotText(slot);
+}
+
+// Filled means the box no longer shows its own caption, compared byte for
+// byte: for UTF-8 text that is the same as comparing character codes, so
+// letter case and diacritics count and nothing is trimmed.
+std::optional<std::string> FormLogic::SlotFile(int slot) {
+  std::string text = SlotPathText(slot);
+  if (text == kSlots.at(slot - 1).SlotCaption) return std::nullopt;
+  return text;
+}
+
+void FormLogic::SetSlotMark(int slot, SlotMark mark) {
+  view_.ShowSlotMark(slot, mark);
+}
+
+std::string FormLogic::ExportName() {
+  return view_.ExportText();
+}
+
+void FormLogic::SetCommandsEnabled(bool enabled) {
+  view_.EnableCommands(enabled);
+}
+
+void FormLogic::AppendLog(const std::string& text) {
+  view_.AddLogLines(LogLines(text));
+}
+
+int FormLogic::ProgressMax() {
+  return kProgressMax;
+}
+
+void FormLogic::SetProgress(int position) {
+  view_.ShowProgress(position);
+}
+
+void FormLogic::SetProgressError() {
+  view_.ShowProgressError(true);
+}
+
+bool FormLogic::GifCopyOption() {
+  return view_.GifCopyChecked();
+}
+
+bool FormLogic::NearBlackOption() {
+  return view_.NearBlackChecked();
+}
+
+void FormLogic::ShowSprite(const Surface32& sprite) {
+  view_.PaintSprite(sprite);
+}
+
+void FormLogic::BlankPreview() {
+  view_.PaintBlank();
+}
+
+void FormLogic::PumpEvents() {
+  view_.HandleWaitingEvents();
+  if (close_requested_ && !cancel_raised_) {
+    cancel_raised_ = true;
+    throw RunCancelled(kCancelText);
+  }
+}
+
+}  // namespace orlanvex

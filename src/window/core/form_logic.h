@@ -1,0 +1,83 @@
+// FormLogic: what the window does, apart from how it draws. Holds the slots'
+// filled state, the marks, Convert, the pickers, Reset, dropped files, the
+// log's line handling, the read-only-folder fallback, closing during a run and
+// the general error report; serves RunHost to the run through a FormView.
+// Both the Qt view and the Win32 view are a FormView driving one FormLogic.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "run/run_host.h"
+#include "run/run_state.h"
+#include "window/core/form_view.h"
+#include "window/core/last_folder.h"
+#include "window/core/window_environment.h"
+
+namespace orlanvex {
+
+class FormLogic : public RunHost {
+ public:
+  // view must outlive this object; nothing is asked of it here.
+  FormLogic(FormView& view, WindowEnvironment environment);
+
+  // The start-up state: captions, the initial log, the bar at 0.
+  void ShowInitialState();
+
+  // The event handlers. None lets an error out: each goes to the error box.
+  void Button1Click();         // Convert
+  void PickerClick(int slot);  // Button2Click ... Button14Click
+  void Button15Click();        // Reset
+  void FileDropped(int slot, const std::string& path);
+  // The user asks to close the window. True: close now. False: a run holds
+  // the window; the run is stopped and the window closes once it has unwound.
+  bool CloseRequested();
+
+  bool Running() const { return running_; }
+
+  // The text a slot's path box shows: its caption, or the chosen file.
+  std::string SlotPathText(int slot);
+
+  // RunHost.
+  std::optional<std::string> SlotFile(int slot) override;
+  void SetSlotMark(int slot, SlotMark mark) override;
+  std::string ExportName() override;
+  void SetCommandsEnabled(bool enabled) override;
+  void AppendLog(const std::string& text) override;
+  int ProgressMax() override;
+  void SetProgress(int position) override;
+  void SetProgressError() override;
+  bool GifCopyOption() override;
+  bool NearBlackOption() override;
+  void ShowSprite(const Surface32& sprite) override;
+  void BlankPreview() override;
+  void PumpEvents() override;
+
+ private:
+  void FillSlot(int slot, const std::string& path);
+  RunEnvironment EnvironmentForThisRun(const std::string& export_name) const;
+  void ReportException();
+
+  FormView& view_;
+  WindowEnvironment environment_;
+  LastFolder last_folder_;
+  bool folders_move_logged_ = false;
+  RunState state_;  // the run-wide state, for the life of the program
+
+  bool running_ = false;
+  bool close_requested_ = false;  // the window was closed during a run
+  bool cancel_raised_ = false;    // RunCancelled already left the pump once
+};
+
+// The log's lines for text: CR LF, LF and a lone CR (the converter's progress
+// lines end in CR alone) each break a line; the result separates lines by LF.
+std::string LogLines(const std::string& text);
+
+// The folder a run exports into for this export name: an absolute name as it
+// stands, any other beside the program (program_folder ends with a separator).
+std::string ExportFolderFor(const std::string& program_folder, const std::string& export_name);
+
+// The log line naming that folder in full at the start of a run.
+std::string ExportFolderLogLine(const std::string& export_folder);
+
+}  // namespace orlanvex

@@ -1,0 +1,58 @@
+// FormView: how the window draws. What a view does with its controls when
+// the window's logic (FormLogic) asks; it decides nothing itself. The Qt view
+// and the Win32 view serve it, each with its own controls. Text is UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "image/surface32.h"
+#include "run/run_host.h"
+
+namespace orlanvex {
+
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  // Slots are numbered 1 to 13.
+  virtual std::string SlotText(int slot) = 0;
+  virtual void ShowSlotText(int slot, const std::string& text) = 0;
+  // Empty text: no tooltip.
+  virtual void ShowSlotTooltip(int slot, const std::string& text) = 0;
+  virtual void ShowSlotMark(int slot, SlotMark mark) = 0;
+
+  virtual std::string ExportText() = 0;
+  virtual bool GifCopyChecked() = 0;
+  virtual bool NearBlackChecked() = 0;
+
+  // Convert and Reset together.
+  virtual void EnableCommands(bool enabled) = 0;
+
+  // lines: one or more lines separated by '\n', added after the last log
+  // line; the newest is scrolled into view.
+  virtual void AddLogLines(const std::string& lines) = 0;
+  virtual void ClearLog() = 0;
+
+  virtual void ShowProgress(int position) = 0;
+  virtual void ShowProgressError(bool error) = 0;
+
+  virtual void PaintSprite(const Surface32& sprite) = 0;
+  virtual void PaintBlank() = 0;
+
+  // Handles the window events waiting now, then returns.
+  virtual void HandleWaitingEvents() = 0;
+
+  // The modal file-open dialog titled title, opening in folder (empty: the
+  // system's choice). The chosen file's full path, or nothing when none was
+  // confirmed.
+  virtual std::optional<std::string> AskForFile(std::string_view title,
+                                                const std::string& folder) = 0;
+  // The general error report: a modal box titled kApplicationTitle.
+  virtual void ShowErrorBox(const std::string& text) = 0;
+  // Closes the window as the user would, now that no run holds it open.
+  virtual void CloseWindow() = 0;
+};
+
+}  // namespace orlanvex

@@ -1,0 +1,475 @@
+#include "window/win32/form_window.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <stdexcept>
+
+#include "platform/wide_text.h"
+#include "window/core/form_texts.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"OrlanvexForm";
+constexpr wchar_t kPreviewClass[] = L"OrlanvexPreview";
+constexpr int kWindowFontHeight = 11;  // Tahoma 8 pt at 96 dots per inch
+constexpr int kLogFontHeight = 9;
+constexpr DWORD kLongestPath = 32768;
+constexpr COLORREF kConvertingColour = RGB(0xFF, 0xFF, 0x00);  // yellow
+constexpr COLORREF kPassedColour = RGB(0x00, 0xFF, 0x00);      // lime
+constexpr COLORREF kErrorBarColour = RGB(0xFF, 0x00, 0x00);
+constexpr DWORD kFormStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+HINSTANCE Instance() {
+  return GetModuleHandleW(nullptr);
+}
+
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+ControlClass ClassFor(ControlKind kind) {
+  constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::PathBox:
+      return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE};
+    case ControlKind::Picker:
+    case ControlKind::Button:
+      return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::Preview:
+      return {kPreviewClass, child, 0};
+    case ControlKind::Log:
+      return {L"EDIT",
+              child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::Label:
+      return {L"STATIC", child | SS_LEFT, 0};
+    case ControlKind::ExportBox:
+      return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::CheckBox:
+      return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+    case ControlKind::Bar:
+      return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
+  }
+  return {L"STATIC", child, 0};
+}
+
+HFONT MakeTahoma(int pixel_height) {
+  return CreateFontW(-pixel_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+}
+
+void RegisterClasses(WNDPROC form_proc, WNDPROC preview_proc) {
+  WNDCLASSEXW form{};
+  form.cbSize = sizeof form;
+  form.lpfnWndProc = form_proc;
+  form.hInstance = Instance();
+  form.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  form.hIcon = LoadIconW(Instance(), L"MAINICON");
+  form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  form.lpszClassName = kFormClass;
+  RegisterClassExW(&form);  // already there on a second window: fine
+  WNDCLASSEXW preview{};
+  preview.cbSize = sizeof preview;
+  preview.lpfnWndProc = preview_proc;
+  preview.hInstance = Instance();
+  preview.hCursor = form.hCursor;
+  preview.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  preview.lpszClassName = kPreviewClass;
+  RegisterClassExW(&preview);
+}
+
+// The log's line breaks are CR LF.
+std::wstring WithCrLf(const std::string& lines) {
+  std::wstring wide = Utf8ToWide(lines);
+  std::wstring text;
+  text.reserve(wide.size() + wide.size() / 16);
+  for (wchar_t c : wide) {
+    if (c == L'\n') text += L'\r';
+    text += c;
+  }
+  return text;
+}
+
+std::wstring WindowText(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  const int n = GetWindowTextW(control, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+  return text;
+}
+
+}  // namespace
+
+Win32Form::Win32Form(WindowEnvironment environment)
+    : FormLogic(static_cast<FormView&>(*this), std::move(environment)) {
+  INITCOMMONCONTROLSEX common{
+      sizeof common, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&common);
+  RegisterClasses(&Win32Form::WindowProc, &Win32Form::PreviewProc);
+  font_ = MakeTahoma(kWindowFontHeight);
+  log_font_ = MakeTahoma(kLogFontHeight);
+  converting_brush_ = CreateSolidBrush(kConvertingColour);
+  passed_brush_ = CreateSolidBrush(kPassedColour);
+  ask_for_file = [this](std::string_view title, const std::string& folder) {
+    return ShowOpenDialog(title, folder);
+  };
+  report_error = [this](const std::string& text) {
+    MessageBoxW(window_, Utf8ToWide(text).c_str(), Utf8ToWide(kApplicationTitle).c_str(),
+                MB_OK | MB_ICONERROR);
+  };
+  CreateMainWindow();
+  CreateControls();
+  SetTexts();
+  ShowInitialState();
+  // FormCreate: the design caption gains the processor's name.
+  SetWindowTextW(window_, Utf8ToWide(WindowTitle()).c_str());
+}
+
+Win32Form::~Win32Form() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  for (HGDIOBJ object :
+       {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(log_font_),
+        static_cast<HGDIOBJ>(converting_brush_), static_cast<HGDIOBJ>(passed_brush_)}) {
+    if (object != nullptr) DeleteObject(object);
+  }
+}
+
+// The client area is the design's, whatever the frame's size; the window
+// opens centred on the work area.
+void Win32Form::CreateMainWindow() {
+  RECT frame{0, 0, kClientWidth, kClientHeight};
+  AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int left = work.left + (work.right - work.left - width) / 2;
+  const int top = work.top + (work.bottom - work.top - height) / 2;
+  window_ = CreateWindowExW(0, kFormClass, Utf8ToWide(kDesignCaption).c_str(), kFormStyle, left,
+                            top, width, height, nullptr, nullptr, Instance(), this);
+  if (window_ == nullptr) throw std::runtime_error("The window could not be created");
+  DragAcceptFiles(window_, TRUE);
+}
+
+// In table order, which is the tab order.
+void Win32Form::CreateControls() {
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    const ControlPlace& place = kFormLayout[i];
+    const ControlClass kind = ClassFor(place.kind);
+    HWND control = CreateWindowExW(
+        kind.ex_style, kind.name, L"", kind.style, place.left, place.top, place.width, place.height,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), Instance(),
+        this);
+    SendMessageW(control, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(place.kind == ControlKind::Log ? log_font_ : font_),
+                 FALSE);
+    controls_[i] = control;
+  }
+  SendMessageW(Control("Memo"), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
+  SendMessageW(Control("ProgressBar"), PBM_SETRANGE32, 0, kProgressMax);
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
+                             nullptr, Instance(), nullptr);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(controls_[PathBoxIndex(slot)]);
+    tool.lpszText = tooltips_[slot - 1].data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void Win32Form::SetTexts() {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    SetWindowTextW(controls_[PickerIndex(slot)], Utf8ToWide(kPickerCaption).c_str());
+  }
+  const std::pair<const char*, const char*> texts[] = {
+      {"Button1", kConvertCaption},  {"Button15", kResetCaption},
+      {"Label1", kExportLabel},      {"Edit14", kDefaultExportName},
+      {"CheckBox", kGifCopyCaption}, {"CheckBox1", kNearBlackCaption}};
+  for (const auto& [name, text] : texts) SetWindowTextW(Control(name), Utf8ToWide(text).c_str());
+  SendMessageW(Control("CheckBox"), BM_SETCHECK, BST_UNCHECKED, 0);
+  SendMessageW(Control("CheckBox1"), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+HWND Win32Form::Control(std::string_view name) const {
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    if (kFormLayout[i].name == name) return controls_[i];
+  }
+  return nullptr;
+}
+
+// ---- Messages ----
+
+LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (form == nullptr || form->window_ == nullptr) return DefWindowProcW(window, message, w, l);
+  return form->OnMessage(message, w, l);
+}
+
+LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(w) == BN_CLICKED) OnCommand(LOWORD(w));
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      if (HBRUSH brush = SlotBrush(reinterpret_cast<HWND>(l))) {
+        SetBkColor(reinterpret_cast<HDC>(w),
+                   brush == converting_brush_ ? kConvertingColour : kPassedColour);
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(w));
+      return 0;
+    case WM_CLOSE:
+      if (CloseRequested()) DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      break;
+  }
+  return DefWindowProcW(window_, message, w, l);
+}
+
+void Win32Form::OnCommand(int id) {
+  const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
+  if (index >= kFormLayout.size()) return;
+  const std::string_view name = kFormLayout[index].name;
+  if (name == "Button1") {
+    Button1Click();
+  } else if (name == "Button15") {
+    Button15Click();
+  } else if (kFormLayout[index].kind == ControlKind::Picker) {
+    PickerClick(static_cast<int>(index) - PickerIndex(1) + 1);
+  }
+}
+
+// A drop lands on the main window; the path box under its point takes it.
+void Win32Form::OnDropFiles(HDROP drop) {
+  POINT at{};
+  DragQueryPoint(drop, &at);
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  std::wstring file(kLongestPath, L'\0');
+  const UINT length = count == 1 ? DragQueryFileW(drop, 0, file.data(), kLongestPath) : 0;
+  DragFinish(drop);
+  if (length == 0) return;
+  file.resize(length);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const ControlPlace& box = PathBoxPlace(slot);
+    if (at.x >= box.left && at.x < box.left + box.width && at.y >= box.top &&
+        at.y < box.top + box.height) {
+      FileDropped(slot, WideToUtf8(file));
+    }
+  }
+}
+
+// The brush of a marked slot's path box; nullptr lets the system draw it plain.
+HBRUSH Win32Form::SlotBrush(HWND box) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (controls_[PathBoxIndex(slot)] != box) continue;
+    switch (marks_[slot - 1]) {
+      case SlotMark::Converting:
+        return converting_brush_;
+      case SlotMark::Passed:
+        return passed_brush_;
+      case SlotMark::Plain:
+        return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+LRESULT CALLBACK Win32Form::PreviewProc(HWND window, UINT message, WPARAM w, LPARAM l) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_PAINT && form != nullptr) {
+    form->PaintPreview(window);
+    return 0;
+  }
+  return DefWindowProcW(window, message, w, l);
+}
+
+// Black, with the bitmap centred at scale 1; its alpha is not drawn.
+void Win32Form::PaintPreview(HWND window) {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(window, &paint);
+  RECT client{};
+  GetClientRect(window, &client);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  if (!preview_.Empty()) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = preview_.Width();
+    info.bmiHeader.biHeight = -preview_.Height();  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int left = (client.right - preview_.Width()) / 2;
+    const int top = (client.bottom - preview_.Height()) / 2;
+    SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(preview_.Width()),
+                      static_cast<DWORD>(preview_.Height()), 0, 0, 0,
+                      static_cast<UINT>(preview_.Height()), preview_.Pixels().data(), &info,
+                      DIB_RGB_COLORS);
+  }
+  EndPaint(window, &paint);
+}
+
+// ---- FormView ----
+
+std::string Win32Form::SlotText(int slot) {
+  return WideToUtf8(WindowText(controls_[PathBoxIndex(slot)]));
+}
+
+void Win32Form::ShowSlotText(int slot, const std::string& text) {
+  SetWindowTextW(controls_[PathBoxIndex(slot)], Utf8ToWide(text).c_str());
+}
+
+void Win32Form::ShowSlotTooltip(int slot, const std::string& text) {
+  tooltips_[slot - 1] = Utf8ToWide(text);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(controls_[PathBoxIndex(slot)]);
+  tool.lpszText = tooltips_[slot - 1].data();
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32Form::ShowSlotMark(int slot, SlotMark mark) {
+  marks_[slot - 1] = mark;
+  InvalidateRect(controls_[PathBoxIndex(slot)], nullptr, TRUE);
+}
+
+std::string Win32Form::ExportText() {
+  return WideToUtf8(WindowText(Control("Edit14")));
+}
+
+bool Win32Form::GifCopyChecked() {
+  return SendMessageW(Control("CheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool Win32Form::NearBlackChecked() {
+  return SendMessageW(Control("CheckBox1"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Form::EnableCommands(bool enabled) {
+  EnableWindow(Control("Button1"), enabled);
+  EnableWindow(Control("Button15"), enabled);
+}
+
+void Win32Form::AddLogLines(const std::string& lines) {
+  HWND log = Control("Memo");
+  std::wstring text = WithCrLf(lines);
+  const int length = GetWindowTextLengthW(log);
+  if (length > 0) text.insert(0, L"\r\n");
+  SendMessageW(log, EM_SETSEL, static_cast<WPARAM>(length), length);
+  SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageW(log, EM_SCROLLCARET, 0, 0);
+}
+
+void Win32Form::ClearLog() {
+  SetWindowTextW(Control("Memo"), L"");
+}
+
+void Win32Form::ShowProgress(int position) {
+  SendMessageW(Control("ProgressBar"), PBM_SETPOS, static_cast<WPARAM>(position), 0);
+}
+
+// The state is what a themed bar shows; the colour is what a classic one shows.
+void Win32Form::ShowProgressError(bool error) {
+  HWND bar = Control("ProgressBar");
+  SendMessageW(bar, PBM_SETSTATE, error ? PBST_ERROR : PBST_NORMAL, 0);
+  SendMessageW(bar, PBM_SETBARCOLOR, 0, error ? kErrorBarColour : CLR_DEFAULT);
+}
+
+void Win32Form::PaintSprite(const Surface32& sprite) {
+  preview_ = sprite;
+  InvalidateRect(Control("img"), nullptr, FALSE);
+}
+
+void Win32Form::PaintBlank() {
+  preview_.Clear(kOpaqueBlack);
+  InvalidateRect(Control("img"), nullptr, FALSE);
+}
+
+void Win32Form::HandleWaitingEvents() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the main loop to see
+      return;
+    }
+    if (window_ != nullptr && IsDialogMessageW(window_, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+std::optional<std::string> Win32Form::AskForFile(std::string_view title,
+                                                 const std::string& folder) {
+  return ask_for_file(title, folder);
+}
+
+std::optional<std::string> Win32Form::ShowOpenDialog(std::string_view title,
+                                                     const std::string& folder) {
+  // "name\0pattern\0\0", as the dialog wants its filter.
+  std::wstring filter = Utf8ToWide(kDialogFilterName);
+  filter += L'\0';
+  filter += Utf8ToWide(kDialogFilterPattern);
+  filter += L'\0';
+  const std::wstring wide_title = Utf8ToWide(title);
+  const std::wstring initial = Utf8ToWide(folder);
+  std::wstring file(kLongestPath, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = window_;
+  dialog.lpstrFilter = filter.c_str();
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = kLongestPath;
+  dialog.lpstrTitle = wide_title.c_str();
+  dialog.lpstrInitialDir = initial.empty() ? nullptr : initial.c_str();
+  dialog.Flags =
+      OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  file.resize(wcslen(file.c_str()));
+  return WideToUtf8(file);
+}
+
+void Win32Form::ShowErrorBox(const std::string& text) {
+  report_error(text);
+}
+
+void Win32Form::CloseWindow() {
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+int RunMessageLoop(HWND window) {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,92 @@
+// Win32Form: the native Windows view of the main window, orlanvex.exe. Draws
+// the controls of the geometry table with the system's own controls and
+// serves FormView with them; what the window does is FormLogic's, which
+// Win32Form is too. Wide-character APIs throughout; text is UTF-8 inside.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "image/surface32.h"
+#include "run/slot_table.h"
+#include "window/core/form_layout.h"
+#include "window/core/form_logic.h"
+#include "window/core/form_view.h"
+
+namespace orlanvex {
+
+class Win32Form : private FormView, public FormLogic {
+ public:
+  explicit Win32Form(WindowEnvironment environment);
+  ~Win32Form() override;
+  Win32Form(const Win32Form&) = delete;
+  Win32Form& operator=(const Win32Form&) = delete;
+
+  HWND Window() const { return window_; }
+  // The control of the geometry table named name.
+  HWND Control(std::string_view name) const;
+  // The preview's bitmap, as painted.
+  const Surface32& PreviewBitmap() const { return preview_; }
+
+  // Shows the modal file dialog (GetOpenFileNameW); tests replace it.
+  std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
+      ask_for_file;
+  // Shows the error box (MessageBoxW); tests replace it.
+  std::function<void(const std::string& text)> report_error;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
+  void CreateMainWindow();
+  void CreateControls();
+  void SetTexts();
+  void OnCommand(int id);
+  void OnDropFiles(HDROP drop);
+  HBRUSH SlotBrush(HWND box);
+  std::optional<std::string> ShowOpenDialog(std::string_view title, const std::string& folder);
+  void PaintPreview(HWND window);
+
+  // FormView.
+  std::string SlotText(int slot) override;
+  void ShowSlotText(int slot, const std::string& text) override;
+  void ShowSlotTooltip(int slot, const std::string& text) override;
+  void ShowSlotMark(int slot, SlotMark mark) override;
+  std::string ExportText() override;
+  bool GifCopyChecked() override;
+  bool NearBlackChecked() override;
+  void EnableCommands(bool enabled) override;
+  void AddLogLines(const std::string& lines) override;
+  void ClearLog() override;
+  void ShowProgress(int position) override;
+  void ShowProgressError(bool error) override;
+  void PaintSprite(const Surface32& sprite) override;
+  void PaintBlank() override;
+  void HandleWaitingEvents() override;
+  std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
+  void ShowErrorBox(const std::string& text) override;
+  void CloseWindow() override;
+
+  HWND window_ = nullptr;
+  std::array<HWND, kFormLayout.size()> controls_{};
+  HWND tooltip_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT log_font_ = nullptr;
+  std::array<SlotMark, kSlotCount> marks_{};
+  std::array<std::wstring, kSlotCount> tooltips_;  // the tooltip control keeps pointers
+  HBRUSH converting_brush_ = nullptr;
+  HBRUSH passed_brush_ = nullptr;
+  Surface32 preview_;
+};
+
+// Runs the message loop until the window is gone; the exit code.
+int RunMessageLoop(HWND window);
+
+// The ids the controls carry: their index in kFormLayout plus this.
+inline constexpr int kFirstControlId = 100;
+
+}  // namespace orlanvex

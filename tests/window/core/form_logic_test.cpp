@@ -1,0 +1,152 @@
+// FormLogic through a recording view: what the window does, whichever view
+// draws it. Runs in the native and the Windows suite alike.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "run/slot_table.h"
+#include "support/temp_dir.h"
+#include "window/core/form_logic.h"
+
+namespace orlanvex::test {
+namespace {
+
+class RecordingView : public FormView {
+ public:
+  std::string SlotText(int slot) override { return slots[slot]; }
+  void ShowSlotText(int slot, const std::string& text) override { slots[slot] = text; }
+  void ShowSlotTooltip(int slot, const std::string& text) override { tooltips[slot] = text; }
+  void ShowSlotMark(int, SlotMark) override {}
+  std::string ExportText() override { return export_text; }
+  bool GifCopyChecked() override { return false; }
+  bool NearBlackChecked() override { return true; }
+  void EnableCommands(bool) override {}
+  void AddLogLines(const std::string& lines) override { log.push_back(lines); }
+  void ClearLog() override { log.clear(); }
+  void ShowProgress(int) override {}
+  void ShowProgressError(bool error) override { bar_errors.push_back(error); }
+  void PaintSprite(const Surface32&) override {}
+  void PaintBlank() override {}
+  void HandleWaitingEvents() override {}
+  std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
+    asked_in.push_back(folder);
+    return next_file;
+  }
+  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
+  void CloseWindow() override { closed = true; }
+
+  std::map<int, std::string> slots, tooltips;
+  std::string export_text = "Export";
+  std::vector<std::string> log, errors, asked_in;
+  std::vector<bool> bar_errors;
+  std::optional<std::string> next_file;
+  bool closed = false;
+};
+
+// No converter anywhere: each run fails at the converter check, after the
+// window's own first lines.
+WindowEnvironment NoConverter(const std::string& program_folder) {
+  WindowEnvironment env;
+  env.run.program_folder = program_folder;
+  env.run.converter_folder = program_folder;
+  env.run.temp_folder = program_folder;
+  return env;
+}
+
+TEST(FormLogic, LogBreaksLinesAtCrLfLfAndALoneCr) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a", "a"},           {"a\r\nb", "a\nb"},     {"a\nb", "a\nb"},
+      {"p1\rp2", "p1\np2"}, {"ends\r\n", "ends\n"}, {"\r\r\n", "\n\n"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(LogLines(text), lines) << text;
+}
+
+// The run's log names the export folder in full; an absolute export name is
+// used as it stands, a relative one lies beside the program.
+TEST(FormLogic, EachRunLogsTheExportFolderInFull) {
+  TempDir program, elsewhere;
+  const std::string absolute = FromFsPath(elsewhere.path() / "out");
+  const std::pair<std::string, std::string> cases[] = {
+      {"Export", program.Folder() + "Export"},
+      {"sub" + std::string(1, kPathSeparator) + ".." + kPathSeparator + "up",
+       program.Folder() + "up"},
+      {absolute, absolute},
+  };
+  for (const auto& [name, folder] : cases) {
+    RecordingView view;
+    FormLogic logic(view, NoConverter(program.Folder()));
+    view.export_text = name;
+    logic.Button1Click();
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log.front(), "Export folder: " + folder + " | Adresář exportu: " + folder)
+        << name;
+    EXPECT_EQ(ExportFolderFor(program.Folder(), name), folder) << name;
+  }
+}
+
+// The error look belongs to the run that failed: the next run starts plain.
+TEST(FormLogic, EveryRunStartsWithTheBarsNormalLook) {
+  TempDir program;
+  RecordingView view;
+  FormLogic logic(view, NoConverter(program.Folder()));
+  logic.Button1Click();
+  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true}));
+  logic.Button15Click();
+  EXPECT_EQ(view.bar_errors.size(), 2u) << "Reset leaves the bar as it is";
+  logic.Button1Click();
+  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true, false, true}));
+}
+
+// A filled slot shows its animation's caption as a tooltip; a dropped FLIC
+// fills the slot it lands on; Reset empties both.
+TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
+  TempDir program;
+  RecordingView view;
+  FormLogic logic(view, NoConverter(program.Folder()));
+  logic.ShowInitialState();
+  view.next_file = "units/goblin/walk.flc";
+  logic.PickerClick(1);
+  logic.FileDropped(4, "units/goblin/EAT.FLC");
+  logic.FileDropped(5, "units/goblin/notes.txt");
+  EXPECT_EQ(logic.SlotFile(1), "units/goblin/walk.flc");
+  EXPECT_EQ(logic.SlotFile(4), "units/goblin/EAT.FLC");
+  EXPECT_EQ(logic.SlotFile(5), std::nullopt) << "only FLIC files are taken";
+  EXPECT_EQ(view.tooltips[1], "Walk / Chůze");
+  EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy");
+  EXPECT_EQ(view.tooltips.count(5), 0u);
+  logic.Button15Click();
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    EXPECT_EQ(logic.SlotFile(slot), std::nullopt) << slot;
+    EXPECT_EQ(view.tooltips[slot], "") << slot;
+  }
+}
+
+// The dialog opens where the last file was picked, also after a new start;
+// a cancelled dialog changes nothing.
+TEST(FormLogic, PickerOpensInTheFolderLastUsedAcrossStarts) {
+  TempDir program, settings, units;
+  WindowEnvironment env = NoConverter(program.Folder());
+  env.last_folder_file = settings.Folder() + "orlanvex" + kPathSeparator + "last-folder";
+  const std::string units_folder = FromFsPath(units.path());
+  {
+    RecordingView view;
+    FormLogic logic(view, env);
+    logic.ShowInitialState();
+    view.next_file = units.Folder() + "run.flc";
+    logic.PickerClick(2);
+    view.next_file.reset();
+    logic.PickerClick(3);
+    EXPECT_EQ(view.asked_in, (std::vector<std::string>{"", units_folder}));
+    EXPECT_EQ(logic.SlotFile(3), std::nullopt);
+  }
+  RecordingView view;
+  FormLogic logic(view, env);
+  logic.PickerClick(1);
+  EXPECT_EQ(view.asked_in, std::vector<std::string>{units_folder});
+}
+
+}  // namespace
+}  // namespace orlanvex::test

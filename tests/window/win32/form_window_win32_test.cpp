@@ -1,0 +1,248 @@
+// orlanvex.exe's window under Wine: the controls where the geometry table puts
+// them, the state it opens in, a real run with the real ffmpeg.exe beside the
+// program, and closing during a run.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
+#include "run/slot_table.h"
+#include "support/flic_writer.h"
+#include "support/temp_dir.h"
+#include "window/core/form_layout.h"
+#include "window/win32/form_window.h"
+
+namespace orlanvex::test {
+namespace {
+
+std::string Text(HWND control) {
+  wchar_t buffer[4096] = {};
+  GetWindowTextW(control, buffer, 4096);
+  return WideToUtf8(buffer);
+}
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  GetObjectW(handle, sizeof font, &font);
+  return font;
+}
+
+bool Enabled(HWND control) {
+  return IsWindowEnabled(control) != FALSE;
+}
+
+// A form in a writable program folder of its own, with no converter beside it
+// unless the test puts one there.
+class Win32FormTest : public ::testing::Test {
+ protected:
+  WindowEnvironment Environment() const {
+    WindowEnvironment env;
+    env.run.program_folder = program.Folder();
+    env.run.converter_folder = program.Folder();
+    env.run.temp_folder = program.Folder();
+    return env;
+  }
+  void TearDown() override {
+    MSG message;  // the quit message a destroyed window leaves
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+  TempDir program;
+};
+
+TEST_F(Win32FormTest, ControlsSitWhereTheGeometryTableSays) {
+  Win32Form form(Environment());
+  RECT client{};
+  GetClientRect(form.Window(), &client);
+  EXPECT_EQ(client.right, kClientWidth);
+  EXPECT_EQ(client.bottom, kClientHeight);
+  int placed = 0;
+  for (const ControlPlace& place : kFormLayout) {
+    HWND control = form.Control(place.name);
+    ASSERT_NE(control, nullptr) << place.name;
+    EXPECT_EQ(GetParent(control), form.Window()) << place.name;
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, form.Window(), reinterpret_cast<POINT*>(&rect), 2);
+    const bool same = rect.left == place.left && rect.top == place.top &&
+                      rect.right - rect.left == place.width &&
+                      rect.bottom - rect.top == place.height;
+    EXPECT_TRUE(same) << place.name << " at " << rect.left << "," << rect.top << " size "
+                      << rect.right - rect.left << "x" << rect.bottom - rect.top;
+    placed += same;
+  }
+  std::printf("Geometry table under Wine: %d of %zu controls in place, client %ldx%ld\n", placed,
+              kFormLayout.size(), client.right, client.bottom);
+}
+
+TEST_F(Win32FormTest, OpensInItsInitialState) {
+  Win32Form form(Environment());
+  EXPECT_EQ(Text(form.Window()), "Orlanvex 1.3.0 (x64)");
+  const LONG style = GetWindowLongW(form.Window(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  for (const AnimationSlot& row : kSlots) {
+    HWND box = form.Control(PathBoxPlace(row.Slot).name);
+    EXPECT_EQ(Text(box), row.SlotCaption);
+    EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & ES_READONLY);
+    EXPECT_EQ(Text(form.Control(PickerPlace(row.Slot).name)), "...");
+    EXPECT_EQ(form.SlotFile(row.Slot), std::nullopt);
+  }
+  EXPECT_EQ(Text(form.Control("Button1")), "Convert | Konvertovat");
+  EXPECT_EQ(Text(form.Control("Button15")), "Reset");
+  EXPECT_EQ(Text(form.Control("Label1")), "Export to directory | Export do adresáře:");
+  EXPECT_EQ(Text(form.Control("Edit14")), "Export");
+  EXPECT_EQ(SendMessageW(form.Control("CheckBox"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageW(form.Control("CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(Text(form.Control("Memo")),
+            "Use only animations with purple background color !!!\r\n"
+            "Exported animations are LOW DETAIL\r\n"
+            "\r\n"
+            "Použijte animace s fialovým pozadím !!!\r\n"
+            "Exportované animace jsou LOW DETAIL");
+  HWND bar = form.Control("ProgressBar");
+  EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, TRUE, 0), 0);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), kProgressMax);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETBARCOLOR, 0, 0), static_cast<LRESULT>(CLR_DEFAULT));
+  EXPECT_TRUE(Enabled(form.Control("Button1")));
+  EXPECT_TRUE(Enabled(form.Control("Button15")));
+  EXPECT_TRUE(form.PreviewBitmap().Empty());
+  EXPECT_STREQ(FontOf(form.Control("Button1")).lfFaceName, L"Tahoma");
+  EXPECT_EQ(FontOf(form.Control("Edit1")).lfHeight, -11);
+  EXPECT_EQ(FontOf(form.Control("Memo")).lfHeight, -9);
+}
+
+// The picker opens where the last file was picked, and a filled slot shows
+// its caption as a tooltip; Reset takes both back.
+TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
+  Win32Form form(Environment());
+  std::string asked_title;
+  form.ask_for_file = [&](std::string_view title, const std::string&) {
+    asked_title = title;
+    return std::optional<std::string>("C:\\units\\run.flc");
+  };
+  SendMessageW(form.Control("Button3"), BM_CLICK, 0, 0);
+  EXPECT_EQ(asked_title, "Vyberte obrázek pro Run/Běh:");
+  EXPECT_EQ(form.SlotFile(2), "C:\\units\\run.flc");
+  wchar_t tip[256] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = form.Window();
+  tool.uId = reinterpret_cast<UINT_PTR>(form.Control("Edit2"));
+  tool.lpszText = tip;
+  HWND tooltips = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (std::wstring(name) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tooltips));
+  ASSERT_NE(tooltips, nullptr);
+  SendMessageW(tooltips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+  EXPECT_EQ(WideToUtf8(tip), "Run / Běh");
+  SendMessageW(form.Control("Button15"), BM_CLICK, 0, 0);
+  EXPECT_EQ(form.SlotFile(2), std::nullopt);
+  EXPECT_EQ(Text(form.Control("Memo")), "");
+}
+
+// The ffmpeg.exe scripts/setup fetches; the tests that need it skip without it.
+std::string WindowsFfmpeg() {
+  return ORLANVEX_WINDOWS_FFMPEG;
+}
+
+TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
+  if (!FileExists(WindowsFfmpeg())) {
+    GTEST_SKIP() << "no " << WindowsFfmpeg() << ": scripts/setup fetches it from npm";
+  }
+  ASSERT_TRUE(CopyFileW(Utf8ToWide(WindowsFfmpeg()).c_str(),
+                        Utf8ToWide(program.Folder() + "ffmpeg.exe").c_str(), FALSE));
+  TempDir inputs;
+  WriteFlicFile(inputs.Folder() + "run.flc", UnitFlic(40, 30, 16));
+  Win32Form form(Environment());
+  std::vector<std::string> errors;
+  form.report_error = [&](const std::string& text) { errors.push_back(text); };
+  form.ask_for_file = [&](std::string_view, const std::string&) {
+    return std::optional<std::string>(inputs.Folder() + "run.flc");
+  };
+  SendMessageW(form.Control("Button3"), BM_CLICK, 0, 0);
+  const auto start = std::chrono::steady_clock::now();
+  SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+  std::printf("A one-slot run under Wine took %.1f s\n", seconds.count());
+
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const std::string log = Text(form.Control("Memo"));
+  const std::string export_dir = program.Folder() + "Export";
+  EXPECT_NE(log.find("Export folder: " + export_dir), std::string::npos) << log;
+  EXPECT_NE(log.find("Converting ... | Převádim ..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Done. | Hotovo."), std::string::npos) << log;
+  for (const char* name : {"liste.txt", "5_0.bmp", "5_1.bmp", "9_1.bmp"}) {
+    EXPECT_TRUE(FileExists(export_dir + kPathSeparator + name)) << name;
+  }
+  EXPECT_FALSE(FileExists(program.Folder() + "temp.gif"));
+  HWND bar = form.Control("ProgressBar");
+  EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), kProgressMax);
+  EXPECT_EQ(SendMessageW(bar, PBM_GETBARCOLOR, 0, 0), static_cast<LRESULT>(CLR_DEFAULT));
+  EXPECT_TRUE(Enabled(form.Control("Button1")));
+  EXPECT_FALSE(form.PreviewBitmap().Empty());
+}
+
+// Processes now running whose executable is named name.
+int ProcessesNamed(const wchar_t* name) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  int count = 0;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more;
+       more = Process32NextW(snapshot, &entry)) {
+    count += _wcsicmp(entry.szExeFile, name) == 0;
+  }
+  CloseHandle(snapshot);
+  return count;
+}
+
+// A converter that never ends: only closing the window ends the run, and
+// then the converter is gone and the window with it.
+TEST_F(Win32FormTest, ClosingDuringARunStopsTheConverter) {
+  const std::string fake = std::string(ORLANVEX_FAKE_CONVERTERS) + "\\never_ends.exe";
+  ASSERT_TRUE(CopyFileW(Utf8ToWide(fake).c_str(),
+                        Utf8ToWide(program.Folder() + "ffmpeg.exe").c_str(), FALSE));
+  TempDir inputs;
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
+  const int before = ProcessesNamed(L"ffmpeg.exe");
+  auto form = std::make_unique<Win32Form>(Environment());
+  std::vector<std::string> errors;
+  form->report_error = [&](const std::string& text) { errors.push_back(text); };
+  form->FileDropped(1, inputs.Folder() + "walk.flc");
+  HWND window = form->Window();
+  SetTimer(window, 1, 1500, [](HWND w, UINT, UINT_PTR id, DWORD) {
+    KillTimer(w, id);
+    PostMessageW(w, WM_CLOSE, 0, 0);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  SendMessageW(form->Control("Button1"), BM_CLICK, 0, 0);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+  EXPECT_LT(seconds.count(), 60.0);
+  EXPECT_FALSE(IsWindow(window)) << "the window closed once the run unwound";
+  EXPECT_EQ(form->Window(), nullptr);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(ProcessesNamed(L"ffmpeg.exe"), before) << "the converter was stopped and reaped";
+  EXPECT_FALSE(FileExists(program.Folder() + "temp.gif"));
+}
+
+}  // namespace
+}  // namespace orlanvex::test
