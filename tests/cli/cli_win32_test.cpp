@@ -18,6 +18,7 @@
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -78,8 +79,7 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   const std::string head =
       "Converting ... | Převádim ...\nfake converter: writing the GIF\n\nDone. | Hotovo.\n";
   const std::string folder = work_ + "Export";
-  const std::string summary =
-      "Sprites written: 15 in " + folder + " | Zapsané sprity: 15 v " + folder + "\n";
+  const std::string summary = SummaryLine(15, folder);
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;
   ASSERT_TRUE(result.out.ends_with(summary)) << result.out;
   const std::string elapsed =

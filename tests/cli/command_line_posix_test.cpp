@@ -12,6 +12,7 @@
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -39,12 +40,6 @@ std::set<std::string> SpriteNames(int anim_number, int frame_count) {
     }
   }
   return names;
-}
-
-std::string Summary(int sprites, const std::string& folder) {
-  const std::string count = std::to_string(sprites);
-  return "Sprites written: " + count + " in " + folder + " | Zapsané sprity: " + count + " v " +
-         folder + "\n";
 }
 
 class CommandLine : public testing::Test {
@@ -140,14 +135,14 @@ TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
   EXPECT_TRUE(kept.out.ends_with(
       "Stale sprites left from an earlier run: 10 (--clean removes them) | Zbylé staré sprity z "
       "dřívějšího běhu: 10 (--clean je odstraní)\n" +
-      Summary(5, folder)))
+      SummaryLine(5, folder)))
       << kept.out;
   EXPECT_EQ(FileNames(folder).size(), 5u + 10u + 1u + others.size());
 
   const ProgramResult cleaned = Cli({"--walk", shorter, "--quiet", "--clean"});
   EXPECT_EQ(cleaned.exit_code, 0) << cleaned.err;
   EXPECT_TRUE(cleaned.out.ends_with("Stale sprites removed: 10 | Odstraněné staré sprity: 10\n" +
-                                    Summary(5, folder)))
+                                    SummaryLine(5, folder)))
       << cleaned.out;
   std::set<std::string> expected = SpriteNames(0, 8);
   expected.insert("liste.txt");
@@ -183,13 +178,13 @@ TEST_F(CommandLine, ShortAnimationsAreNamedInAWarning) {
     }
     EXPECT_EQ(result.err, warning.empty() ? "" : "orlanvex-cli: " + file + ": " + warning + "\n")
         << c.frames;
-    EXPECT_TRUE(result.out.ends_with(Summary(5 * (c.frames / 8), work_ + export_name)))
+    EXPECT_TRUE(result.out.ends_with(SummaryLine(5 * (c.frames / 8), work_ + export_name)))
         << result.out;
   }
   // A good slot beside one that gives nothing still ends with 1.
   const ProgramResult mixed = Cli({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 7)});
   EXPECT_EQ(mixed.exit_code, 1);
-  EXPECT_TRUE(mixed.out.ends_with(Summary(10, work_ + "Export"))) << mixed.out;
+  EXPECT_TRUE(mixed.out.ends_with(SummaryLine(10, work_ + "Export"))) << mixed.out;
 }
 
 // "x/" is the folder "x", with the GIF copies beside it in "x_GIF"; the
@@ -201,7 +196,7 @@ TEST_F(CommandLine, ExportNamesEndingInASeparator) {
   for (const auto& [name, folder] : cases) {
     const ProgramResult result = Cli({"--walk", walk, "--export", name, "--gif", "--quiet"});
     EXPECT_EQ(result.exit_code, 0) << name << result.err;
-    EXPECT_TRUE(result.out.ends_with(Summary(5, work_ + folder))) << result.out;
+    EXPECT_TRUE(result.out.ends_with(SummaryLine(5, work_ + folder))) << result.out;
     EXPECT_TRUE(fs::exists(ToFsPath(work_ + folder + "_GIF/walk.gif"))) << name;
     EXPECT_FALSE(fs::exists(ToFsPath(work_ + folder + "/_GIF"))) << name;
   }

@@ -21,6 +21,7 @@
 #include "support/flic_writer.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -258,8 +259,7 @@ TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
             (std::vector<std::string>{"die2.gif", "run.gif"}));
   const std::string head = "Converting ... | Převádim ...\nDone. | Hotovo.\n";
   const std::string folder = work_.Folder() + "Export";
-  const std::string summary =
-      "Sprites written: 25 in " + folder + " | Zapsané sprity: 25 v " + folder + "\n";
+  const std::string summary = SummaryLine(25, folder);
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;
   ASSERT_TRUE(result.out.ends_with(summary)) << result.out;
   const std::string elapsed =
