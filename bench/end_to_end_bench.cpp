@@ -36,7 +36,7 @@ class Inputs {
  public:
   Inputs() {
     for (const auto& row : kSlots) {
-      const std::string path = dir_.Folder() + std::string(row.GifName) + ".flc";
+      const std::string path = dir_.Folder() + std::string(row.gif_name) + ".flc";
       FlicSpec spec = UnitFlic(kSize, kSize, kFrames, true);
       WriteFlicFile(path, spec);
       paths_.push_back(path);
@@ -120,7 +120,7 @@ void WholeRun(benchmark::State& state, ConverterKind converter) {
   for (auto _ : state) {
     QuietHost host;
     RunState run_state;
-    if (RunConversion(host, run_state, env).outcome != RunOutcome::Done)
+    if (RunConversion(host, run_state, env).outcome != RunOutcome::kDone)
       state.SkipWithError("the run reported a failure");
   }
 }
@@ -138,7 +138,7 @@ void BM_CliProcess(benchmark::State& state, const char* converter) {
   TempDir work;
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i < kSlots.size(); ++i) {
-    arguments.push_back("--" + std::string(kSlots[i].GifName));
+    arguments.push_back("--" + std::string(kSlots[i].gif_name));
     arguments.push_back(TheInputs().Paths()[i]);
   }
   arguments.insert(arguments.end(),

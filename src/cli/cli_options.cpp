@@ -84,11 +84,11 @@ std::string Footer(const HelpPaths& p) {
 // named plainly rather than by CLI11's count message.
 void AddSlotOptions(CLI::App& app) {
   for (const auto& row : kSlots) {
-    const std::string name = "--" + std::string(row.GifName);
-    const std::string help = std::string(row.SlotCaption) + " (sprites " +
-                             std::to_string(row.AnimNumber) + "-" +
-                             std::to_string(row.AnimNumber + kSpritesPerSlot - 1) + "), e.g. " +
-                             name + " " + std::string(row.GifName) + ".flc";
+    const std::string name = "--" + std::string(row.gif_name);
+    const std::string help = std::string(row.slot_caption) + " (sprites " +
+                             std::to_string(row.anim_number) + "-" +
+                             std::to_string(row.anim_number + kSpritesPerSlot - 1) + "), e.g. " +
+                             name + " " + std::string(row.gif_name) + ".flc";
     app.add_option(name, help)
         ->type_name("FILE")
         ->expected(1)
@@ -165,12 +165,12 @@ std::vector<std::string> CollectSlotSources(const CLI::App& app,
                                             SlotSources& sources) {
   std::vector<std::string> lines;
   for (const auto& row : kSlots) {
-    const CLI::Option* option = app.get_option("--" + std::string(row.GifName));
-    for (const std::string& file : option->results()) sources[row.Slot - 1].push_back(file);
+    const CLI::Option* option = app.get_option("--" + std::string(row.gif_name));
+    for (const std::string& file : option->results()) sources[row.slot - 1].push_back(file);
   }
   for (const std::string& file : named_files) {
     if (const AnimationSlot* row = SlotNamedBy(file)) {
-      sources[row->Slot - 1].push_back(file);
+      sources[row->slot - 1].push_back(file);
     } else {
       lines.push_back(file + ": its name matches no slot; slot names: " + KnownSlotNames());
     }
@@ -187,9 +187,9 @@ std::string Joined(const std::vector<std::string>& items) {
 std::vector<std::string> GivenMoreThanOnce(const CLI::App& app, const SlotSources& sources) {
   std::vector<std::string> lines;
   for (const auto& row : kSlots) {
-    const std::vector<std::string>& files = sources[row.Slot - 1];
+    const std::vector<std::string>& files = sources[row.slot - 1];
     if (files.size() > 1) {
-      lines.push_back("--" + std::string(row.GifName) +
+      lines.push_back("--" + std::string(row.gif_name) +
                       " is given more than once: " + Joined(files) + "; each slot takes one file");
     }
   }

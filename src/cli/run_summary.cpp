@@ -42,7 +42,7 @@ std::string ShortAnimationWarning(const SlotReport& slot) {
 std::vector<std::string> ShortAnimationWarnings(const RunReport& report) {
   std::vector<std::string> lines;
   for (const SlotReport& slot : report.converted) {
-    if (slot.result.status != ConvertStatus::Converted) continue;  // its failure is logged
+    if (slot.result.status != ConvertStatus::kConverted) continue;  // its failure is logged
     if (slot.result.frame_count % kDirectionBlocks == 0 && slot.result.frame_count != 0) continue;
     lines.push_back(ShortAnimationWarning(slot));
   }
@@ -70,7 +70,7 @@ std::vector<std::string> ClosingLines(const RunReport& report) {
 }
 
 int ExitStatusOf(const RunReport& report) {
-  if (report.outcome != RunOutcome::Done || report.SlotWithoutSprites()) return kExitRunFailed;
+  if (report.outcome != RunOutcome::kDone || report.SlotWithoutSprites()) return kExitRunFailed;
   return kExitDone;
 }
 

@@ -22,7 +22,7 @@ bool SameLettersAnyCase(std::string_view a, std::string_view b) {
 const AnimationSlot* SlotNamedBy(const std::string& file_path) {
   const std::string stem = FromFsPath(ToFsPath(file_path).stem());
   for (const auto& row : kSlots) {
-    if (SameLettersAnyCase(stem, row.GifName)) return &row;
+    if (SameLettersAnyCase(stem, row.gif_name)) return &row;
   }
   return nullptr;
 }
@@ -31,7 +31,7 @@ std::string KnownSlotNames() {
   std::string names;
   for (const auto& row : kSlots) {
     if (!names.empty()) names += ", ";
-    names += row.GifName;
+    names += row.gif_name;
   }
   return names;
 }

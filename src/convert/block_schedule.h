@@ -11,7 +11,7 @@ inline constexpr std::size_t kDirectionBlocks = 8;
 inline constexpr std::size_t kScheduleRows = 5;
 
 // One row: the frames of one direction block and the sprite number offset
-// (added to AnimNumber) they are written under.
+// (added to anim_number) they are written under.
 struct BlockRow {
   std::size_t direction_block;  // 0..7
   int sprite_offset;            // 0..4, also the progress step after the row

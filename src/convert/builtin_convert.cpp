@@ -86,10 +86,10 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
 
 ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
                              bool log_frames_line) {
-  const std::optional<FlicAnimation> flic = LoadFlic(job.SourcePath, host);
+  const std::optional<FlicAnimation> flic = LoadFlic(job.source_path, host);
   if (!flic) return {};
-  if (log_frames_line) host.AppendLog(FlicFramesLine(job.SourcePath, flic->FrameCount()));
-  ConvertResult result{ConvertStatus::Converted, flic->FrameCount(), {}};
+  if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
+  ConvertResult result{ConvertStatus::kConverted, flic->FrameCount(), {}};
   result.sprite_files = WriteScheduledSprites(
       flic->FrameCount(),
       [&](std::size_t i, const std::string& path) {

@@ -58,7 +58,7 @@ GifImage LoadConvertedGif(const std::string& temp_gif_path, const SlotJob& job) 
   try {
     return GifImage::LoadFromFile(temp_gif_path);
   } catch (const GifError& error) {
-    throw GifError(job.SourcePath, error.reason());
+    throw GifError(job.source_path, error.reason());
   }
 }
 
@@ -71,10 +71,10 @@ void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
 
 }  // namespace
 
-ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& host,
+ConvertResult Convert(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
                       const ConvertSetup& setup) {
   if (setup.converter == ConverterKind::kBuiltin) {
-    return ConvertBuiltin(job, IndexList, host, setup.log_converter_output);
+    return ConvertBuiltin(job, index_list, host, setup.log_converter_output);
   }
   const std::string temp_gif_path = setup.temp_folder + kTempGifName;
   // A file left there would otherwise pass for this slot's output.
@@ -84,21 +84,21 @@ ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& ho
   // it is not handed to the converter, which would convert what is there.
   OutputTail tail;
   std::optional<std::string> start_error;
-  if (!FlicCutShort(job.SourcePath))
-    start_error = RunConverter(job.SourcePath, temp_gif_path, host, setup, tail);
+  if (!FlicCutShort(job.source_path))
+    start_error = RunConverter(job.source_path, temp_gif_path, host, setup, tail);
   if (!FileExists(temp_gif_path)) {
-    ReportNoGif(job.SourcePath, tail, start_error, host);
+    ReportNoGif(job.source_path, tail, start_error, host);
     return {};
   }
 
-  ConvertResult result{ConvertStatus::Converted, 0, {}};
+  ConvertResult result{ConvertStatus::kConverted, 0, {}};
   {
     const GifImage gif = LoadConvertedGif(temp_gif_path, job);
     result.frame_count = gif.FrameCount();
     result.sprite_files = WriteScheduledSprites(
         gif.FrameCount(),
         [&](std::size_t i, const std::string& path) { return ExtractSprite(gif, i, path, host); },
-        job, IndexList, host);
+        job, index_list, host);
     if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }

@@ -16,13 +16,13 @@ namespace orlanvex {
 
 // One slot's values, fixed for the length of one Convert call.
 struct SlotJob {
-  std::uint8_t AnimNumber = 0;  // sprite numbers AnimNumber + 0 ... 4
-  std::string SourcePath;       // the slot's FLIC file, as given
-  std::string ExportDir;        // the run's export folder
-  std::string GifName;          // the GIF copy's base name, e.g. "walk"
+  std::uint8_t anim_number = 0;  // sprite numbers anim_number + 0 ... 4
+  std::string source_path;       // the slot's FLIC file, as given
+  std::string export_dir;        // the run's export folder
+  std::string gif_name;          // the GIF copy's base name, e.g. "walk"
 };
 
-enum class ConvertStatus { Converted, Failed };
+enum class ConvertStatus { kConverted, kFailed };
 
 // builtin: our own FLIC reader, no converter program, no temporary GIF.
 // ffmpeg: the external converter, which reads more kinds of FLIC.
@@ -31,9 +31,9 @@ enum class ConverterKind { kBuiltin, kFfmpeg };
 // What one slot gave: the front ends tell from it which sprites the run
 // wrote and which frames a short animation lost.
 struct ConvertResult {
-  ConvertStatus status = ConvertStatus::Failed;
+  ConvertStatus status = ConvertStatus::kFailed;
   std::size_t frame_count = 0;            // the animation's frames; 0 when none came
-  std::vector<std::string> sprite_files;  // names written into ExportDir, in writing order
+  std::vector<std::string> sprite_files;  // names written into export_dir, in writing order
 };
 
 struct ConvertSetup {
@@ -47,11 +47,11 @@ inline constexpr const char* kTempGifName = "temp.gif";
 inline constexpr const char* kFileErrorLine =
     "File error after conversion into GIF | Chyba souboru po konverzi do GIFu";
 
-// Appends three lines per sprite to IndexList. A slot that gives no GIF is
+// Appends three lines per sprite to index_list. A slot that gives no GIF is
 // reported by log lines and ends Failed; anything else that goes wrong raises.
 // A GIF that cannot be read raises a GifError naming the slot's FLIC file:
 // the temporary GIF is gone by the time anyone reads the message.
-ConvertResult Convert(const SlotJob& job, IndexLines& IndexList, ConvertHost& host,
+ConvertResult Convert(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
                       const ConvertSetup& setup);
 
 }  // namespace orlanvex

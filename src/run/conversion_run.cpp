@@ -25,7 +25,7 @@ constexpr const char* kDoneLine = "Done. | Hotovo.";
 constexpr const char* kErrorLine = "Error !!! | Chyba !!!";
 
 void SetAllMarksPlain(RunHost& host) {
-  for (const auto& row : kSlots) host.SetSlotMark(row.Slot, SlotMark::Plain);
+  for (const auto& row : kSlots) host.SetSlotMark(row.slot, SlotMark::kPlain);
 }
 
 // Every slot ends Passed, filled or not. A slot's file is asked for when the
@@ -35,14 +35,14 @@ std::vector<SlotReport> ConvertFilledSlots(RunHost& host, RunState& state,
                                            const ConvertSetup& setup) {
   std::vector<SlotReport> reports;
   for (const auto& row : kSlots) {
-    if (std::optional<std::string> file = host.SlotFile(row.Slot)) {
-      host.SetSlotMark(row.Slot, SlotMark::Converting);
-      state.Slot = {row.AnimNumber, std::move(*file), export_dir, std::string(row.GifName)};
-      ConvertResult result = Convert(state.Slot, index, host, setup);
-      if (result.status == ConvertStatus::Failed) state.ConvertFailed = true;
-      reports.push_back({row.Slot, state.Slot.SourcePath, std::move(result)});
+    if (std::optional<std::string> file = host.SlotFile(row.slot)) {
+      host.SetSlotMark(row.slot, SlotMark::kConverting);
+      state.slot = {row.anim_number, std::move(*file), export_dir, std::string(row.gif_name)};
+      ConvertResult result = Convert(state.slot, index, host, setup);
+      if (result.status == ConvertStatus::kFailed) state.convert_failed = true;
+      reports.push_back({row.slot, state.slot.source_path, std::move(result)});
     }
-    host.SetSlotMark(row.Slot, SlotMark::Passed);
+    host.SetSlotMark(row.slot, SlotMark::kPassed);
   }
   return reports;
 }
@@ -113,7 +113,7 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   if (env.converter == ConverterKind::kFfmpeg) {
     converter = FindConverter(env.converter_folder, env.search_path);
     if (ConverterMissing(host, converter)) {
-      report.outcome = RunOutcome::NoConverter;
+      report.outcome = RunOutcome::kNoConverter;
       return report;
     }
   }
@@ -124,7 +124,7 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   PrepareWritableFolder(export_dir);
   host.SetCommandsEnabled(false);
   host.AppendLog(kConvertingLine);
-  state.ConvertFailed = false;
+  state.convert_failed = false;
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   const auto start = std::chrono::steady_clock::now();
 
@@ -144,7 +144,7 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   }
   SetAllMarksPlain(host);
   host.SetProgress(host.ProgressMax());
-  if (state.ConvertFailed) {
+  if (state.convert_failed) {
     host.SetProgressError();
     host.AppendLog(kErrorLine);
   } else {
@@ -154,7 +154,7 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
       std::chrono::steady_clock::now() - start);
   host.AppendLog(FormatElapsedTime(elapsed, UserLongTimeFormat()));
   host.SetCommandsEnabled(true);
-  report.outcome = state.ConvertFailed ? RunOutcome::SlotFailed : RunOutcome::Done;
+  report.outcome = state.convert_failed ? RunOutcome::kSlotFailed : RunOutcome::kDone;
   return report;
 }
 

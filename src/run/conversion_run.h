@@ -23,9 +23,9 @@ struct RunEnvironment {
 };
 
 enum class RunOutcome {
-  Done,         // every filled slot converted, liste.txt written
-  SlotFailed,   // at least one slot failed in a reported way; liste.txt written
-  NoConverter,  // the converter was not found; nothing was done
+  kDone,         // every filled slot converted, liste.txt written
+  kSlotFailed,   // at least one slot failed in a reported way; liste.txt written
+  kNoConverter,  // the converter was not found; nothing was done
 };
 
 // One filled slot and what its conversion gave.
@@ -37,7 +37,7 @@ struct SlotReport {
 
 // How a run ended, as a value the front ends report from.
 struct RunReport {
-  RunOutcome outcome = RunOutcome::Done;
+  RunOutcome outcome = RunOutcome::kDone;
   std::string export_dir;                  // empty when the converter was not found
   std::vector<SlotReport> converted;       // the filled slots, in table order
   std::vector<std::string> stale_sprites;  // sprite files there that this run did not write

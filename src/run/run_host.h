@@ -13,7 +13,7 @@
 namespace orlanvex {
 
 // The background a slot's path box shows during a run.
-enum class SlotMark { Plain, Converting, Passed };
+enum class SlotMark { kPlain, kConverting, kPassed };
 
 class RunHost : public ConvertHost {
  public:

@@ -8,8 +8,8 @@
 namespace orlanvex {
 
 struct RunState {
-  SlotJob Slot;                // the slot being converted, or the last one converted
-  bool ConvertFailed = false;  // a slot of this run failed in a reported way
+  SlotJob slot;                // the slot being converted, or the last one converted
+  bool convert_failed = false;  // a slot of this run failed in a reported way
 };
 
 }  // namespace orlanvex

@@ -10,11 +10,11 @@
 namespace orlanvex {
 
 struct AnimationSlot {
-  int Slot;                      // 1..13
-  std::string_view SlotCaption;  // the path box's text while unfilled
-  std::string_view DialogTitle;  // the picker's dialog title
-  std::uint8_t AnimNumber;       // 5 * (slot - 1); sprite numbers AnimNumber + 0..4
-  std::string_view GifName;      // base name of the slot's GIF copy
+  int slot;                      // 1..13
+  std::string_view slot_caption;  // the path box's text while unfilled
+  std::string_view dialog_title;  // the picker's dialog title
+  std::uint8_t anim_number;       // 5 * (slot - 1); sprite numbers anim_number + 0..4
+  std::string_view gif_name;      // base name of the slot's GIF copy
 };
 
 inline constexpr int kSlotCount = 13;
@@ -38,10 +38,10 @@ inline constexpr std::array<AnimationSlot, kSlotCount> kSlots = {{
     {13, "Die 2 / Umření", "Vyberte obrázek pro Die 2/Umření:", 60, "die2"},
 }};
 
-// The row whose AnimNumber equals anim_number, or nullptr.
+// The row for the given animation number, or nullptr.
 constexpr const AnimationSlot* SlotByAnimNumber(std::uint8_t anim_number) {
   for (const auto& row : kSlots) {
-    if (row.AnimNumber == anim_number) return &row;
+    if (row.anim_number == anim_number) return &row;
   }
   return nullptr;
 }

@@ -108,15 +108,15 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateSlotRows() {
   for (const AnimationSlot& row : kSlots) {
-    QLineEdit* box = Place<QLineEdit>(this, PathBoxPlace(row.Slot).name);
+    QLineEdit* box = Place<QLineEdit>(this, PathBoxPlace(row.slot).name);
     box->setReadOnly(true);
     box->setAcceptDrops(true);
     box->installEventFilter(this);
-    path_boxes_.at(row.Slot - 1) = box;
-    QPushButton* picker = Place<QPushButton>(this, PickerPlace(row.Slot).name);
+    path_boxes_.at(row.slot - 1) = box;
+    QPushButton* picker = Place<QPushButton>(this, PickerPlace(row.slot).name);
     picker->setText(Q(kPickerCaption));
     picker->setAutoDefault(false);
-    pickers_.at(row.Slot - 1) = picker;
+    pickers_.at(row.slot - 1) = picker;
   }
   plain_colour_ = path_boxes_[0]->palette().color(QPalette::Base);
 }
@@ -244,13 +244,13 @@ void TForm1::ShowSlotMark(int slot, SlotMark mark) {
   QLineEdit* box = PathBox(slot);
   QPalette colours = box->palette();
   switch (mark) {
-    case SlotMark::Plain:
+    case SlotMark::kPlain:
       colours.setColor(QPalette::Base, plain_colour_);
       break;
-    case SlotMark::Converting:
+    case SlotMark::kConverting:
       colours.setColor(QPalette::Base, kConvertingColour);
       break;
-    case SlotMark::Passed:
+    case SlotMark::kPassed:
       colours.setColor(QPalette::Base, kPassedColour);
       break;
   }

@@ -83,6 +83,8 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
 
   std::array<QLineEdit*, kSlotCount> path_boxes_{};  // Edit1 ... Edit13
   std::array<QPushButton*, kSlotCount> pickers_{};   // Button2 ... Button14
+  // The controls keep the names a reader of the original form knows them by.
+  // NOLINTBEGIN(readability-identifier-naming)
   QPushButton* Button1 = nullptr;                    // Convert
   QPushButton* Button15 = nullptr;                   // Reset
   QLineEdit* Edit14 = nullptr;                       // export name
@@ -93,6 +95,7 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   QProgressBar* ProgressBar = nullptr;
   PreviewWidget* img = nullptr;
   QFileDialog* OpenPictureDialog = nullptr;
+  // NOLINTEND(readability-identifier-naming)
 
   QColor plain_colour_;  // a path box's background outside runs
 };

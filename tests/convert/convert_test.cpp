@@ -84,8 +84,8 @@ class ConvertTest : public testing::Test {
   void SetUp() override {
     export_dir_ = dir_.Folder() + "Export";
     ASSERT_TRUE(ForceDirectories(export_dir_));
-    job_.SourcePath = dir_.Folder() + "unit.flc";
-    job_.ExportDir = export_dir_;
+    job_.source_path = dir_.Folder() + "unit.flc";
+    job_.export_dir = export_dir_;
     setup_.converter_path = FakeConverter("copy_gif_from_env");
     setup_.temp_folder = dir_.Folder();
   }
@@ -110,8 +110,8 @@ class ConvertTest : public testing::Test {
   }
 
   void ConvertSlot(std::uint8_t anim_number, const std::string& gif_name = "unit") {
-    job_.AnimNumber = anim_number;
-    job_.GifName = gif_name;
+    job_.anim_number = anim_number;
+    job_.gif_name = gif_name;
     result_ = Convert(job_, index_, host_, setup_);
   }
 
@@ -177,7 +177,7 @@ TEST_P(ConvertScheduleTest, SpritesIndexLinesAndProgress) {
                 "SetProgress " + std::to_string(a), "SetProgress " + std::to_string(a + 1),
                 "SetProgress " + std::to_string(a + 2), "SetProgress " + std::to_string(a + 3),
                 "SetProgress " + std::to_string(a + 4), "GifCopyOption", "BlankPreview"}));
-  EXPECT_EQ(result_.status, ConvertStatus::Converted);
+  EXPECT_EQ(result_.status, ConvertStatus::kConverted);
   EXPECT_EQ(result_.frame_count, static_cast<std::size_t>(c.frame_count));
   std::vector<std::string> written;
   for (const Row& row : c.rows) {
@@ -285,7 +285,7 @@ TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
   ConvertSlot(5);
 
   EXPECT_EQ(host_.log.back(), kFileErrorLine);
-  EXPECT_EQ(result_.status, ConvertStatus::Failed);
+  EXPECT_EQ(result_.status, ConvertStatus::kFailed);
   EXPECT_TRUE(FileNames(export_dir_).empty());
   EXPECT_TRUE(index_.empty());
 }
@@ -297,7 +297,7 @@ TEST_F(ConvertTest, NoGifReportsTheFileErrorAndDoesNothingElse) {
 
   EXPECT_EQ(host_.log,
             (std::vector<std::string>{"fake converter: cannot read the input\n", kFileErrorLine}));
-  EXPECT_EQ(result_.status, ConvertStatus::Failed);
+  EXPECT_EQ(result_.status, ConvertStatus::kFailed);
   EXPECT_EQ(
       CallsNamed({"SetProgress", "GifCopyOption", "BlankPreview", "ShowSprite", "NearBlackOption"}),
       std::vector<std::string>{});
@@ -324,7 +324,7 @@ TEST_F(ConvertTest, AConverterThatCannotStartSaysWhyBeforeTheFileError) {
     EXPECT_EQ(host_.log, (std::vector<std::string>{c.converter + ": cannot be started: " + c.reason,
                                                    kFileErrorLine}))
         << c.name;
-    EXPECT_EQ(result_.status, ConvertStatus::Failed) << c.name;
+    EXPECT_EQ(result_.status, ConvertStatus::kFailed) << c.name;
   }
 }
 
@@ -348,7 +348,7 @@ TEST_F(ConvertTest, TemporaryFileThatIsNoGifRaisesAndEarlierSpritesStay) {
     FAIL() << "no error";
   } catch (const GifError& e) {
     // Named by the slot's FLIC file: the temporary GIF means nothing to the user.
-    EXPECT_STREQ(e.what(), (job_.SourcePath + ": Invalid GIF signature").c_str());
+    EXPECT_STREQ(e.what(), (job_.source_path + ": Invalid GIF signature").c_str());
   }
   EXPECT_EQ(FileNames(export_dir_), walk_sprites);
   EXPECT_EQ(index_, walk_index);
@@ -356,8 +356,8 @@ TEST_F(ConvertTest, TemporaryFileThatIsNoGifRaisesAndEarlierSpritesStay) {
 }
 
 TEST_F(ConvertTest, SpriteThatCannotBeWrittenRaisesAnErrorNamingIt) {
-  job_.ExportDir = dir_.Folder() + "Missing";
-  const std::string first_sprite = job_.ExportDir + kPathSeparator + "5_0.bmp";
+  job_.export_dir = dir_.Folder() + "Missing";
+  const std::string first_sprite = job_.export_dir + kPathSeparator + "5_0.bmp";
   try {
     ConvertAnimation(Animation(8), 5);
     FAIL() << "no error";

@@ -62,7 +62,7 @@ class ConversionRun : public ::testing::Test {
     WriteUnitGif(path, frame_count);
     return path;
   }
-  std::string ExportDir() const { return program_.Folder() + "Export"; }
+  std::string export_dir() const { return program_.Folder() + "Export"; }
 
   TempDir program_, temp_, inputs_;
   RunEnvironment env_;
@@ -71,10 +71,10 @@ class ConversionRun : public ::testing::Test {
 };
 
 TEST_F(ConversionRun, NoSlotFilledStillMakesFolderAndEmptyIndex) {
-  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::Done);
-  EXPECT_TRUE(DirectoryExists(ExportDir()));
-  EXPECT_TRUE(FileExists(ExportDir() + "/liste.txt"));
-  EXPECT_EQ(fs::file_size(ExportDir() + "/liste.txt"), 0u);
+  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::kDone);
+  EXPECT_TRUE(DirectoryExists(export_dir()));
+  EXPECT_TRUE(FileExists(export_dir() + "/liste.txt"));
+  EXPECT_EQ(fs::file_size(export_dir() + "/liste.txt"), 0u);
   ASSERT_EQ(host_.log.size(), 3u);
   EXPECT_EQ(host_.log[0], kConverting);
   EXPECT_EQ(host_.log[1], kDone);
@@ -93,15 +93,15 @@ TEST_F(ConversionRun, MissingConverterGivesOneLineAndNothingElse) {
   for (bool failed_before : {false, true}) {
     RecordingHost host;
     host.slot_files = host_.slot_files;
-    state_.ConvertFailed = failed_before;
-    EXPECT_EQ(RunConversion(host, state_, env_).outcome, RunOutcome::NoConverter);
+    state_.convert_failed = failed_before;
+    EXPECT_EQ(RunConversion(host, state_, env_).outcome, RunOutcome::kNoConverter);
     EXPECT_EQ(host.log, std::vector<std::string>{ConverterNotFoundLine()});
     EXPECT_EQ(ConverterNotFoundLine(), "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"AppendLog " + ConverterNotFoundLine(),
                                                     "SetProgress 65", "SetProgressError"}));
-    EXPECT_EQ(state_.ConvertFailed, failed_before);
+    EXPECT_EQ(state_.convert_failed, failed_before);
   }
-  EXPECT_FALSE(fs::exists(ExportDir()));
+  EXPECT_FALSE(fs::exists(export_dir()));
 }
 
 TEST_F(ConversionRun, MarksGoConvertingPassedThenAllPlain) {
@@ -121,21 +121,21 @@ TEST_F(ConversionRun, MarksGoConvertingPassedThenAllPlain) {
   }
   EXPECT_EQ(marks, expected);
   EXPECT_EQ(host_.progress, (std::vector<int>{5, 6, 7, 8, 9, 65}));
-  EXPECT_EQ(state_.Slot.AnimNumber, 5);
-  EXPECT_EQ(state_.Slot.ExportDir, ExportDir());
-  EXPECT_EQ(state_.Slot.GifName, "run");
+  EXPECT_EQ(state_.slot.anim_number, 5);
+  EXPECT_EQ(state_.slot.export_dir, export_dir());
+  EXPECT_EQ(state_.slot.gif_name, "run");
 }
 
 TEST_F(ConversionRun, FailedSlotAmongGoodOnesEndsWithTheErrorState) {
   host_.slot_files[0] = Input("walk.gif", 8);
   host_.slot_files[1] = inputs_.Folder() + "missing.gif";
   host_.slot_files[2] = Input("idle.gif", 16);
-  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::SlotFailed);
-  EXPECT_TRUE(state_.ConvertFailed);
+  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::kSlotFailed);
+  EXPECT_TRUE(state_.convert_failed);
   for (const char* sprite : {"0_0.bmp", "4_0.bmp", "10_0.bmp", "10_1.bmp", "14_1.bmp"}) {
-    EXPECT_TRUE(FileExists(ExportDir() + "/" + sprite)) << sprite;
+    EXPECT_TRUE(FileExists(export_dir() + "/" + sprite)) << sprite;
   }
-  const std::string index = ReadFile(ExportDir() + "/liste.txt");
+  const std::string index = ReadFile(export_dir() + "/liste.txt");
   EXPECT_TRUE(index.starts_with("0:0\r\nCenterX:1\r\nCenterY:0\r\n")) << index;
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 3 * (5 + 10));
   EXPECT_TRUE(IsElapsedLine(host_.log.back()));
@@ -145,8 +145,8 @@ TEST_F(ConversionRun, FailedSlotAmongGoodOnesEndsWithTheErrorState) {
                       "AppendLog " + host_.log.back(), "SetCommandsEnabled 1"}));
   // A later good run says Done, though the bar stays in its error look.
   host_.slot_files[1] = host_.slot_files[0];
-  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::Done);
-  EXPECT_FALSE(state_.ConvertFailed);
+  EXPECT_EQ(RunConversion(host_, state_, env_).outcome, RunOutcome::kDone);
+  EXPECT_FALSE(state_.convert_failed);
   EXPECT_EQ(host_.log[host_.log.size() - 2], kDone);
   EXPECT_TRUE(host_.progress_error);
 }
@@ -157,10 +157,10 @@ TEST_F(ConversionRun, SecondRunIntoTheSameFolderListsOnlyItsOwnSprites) {
   RunConversion(host_, state_, env_);
   host_.slot_files[0].reset();
   RunConversion(host_, state_, env_);
-  const std::string index = ReadFile(ExportDir() + "/liste.txt");
+  const std::string index = ReadFile(export_dir() + "/liste.txt");
   EXPECT_TRUE(index.starts_with("5:0\r\n"));
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 15);
-  EXPECT_TRUE(FileExists(ExportDir() + "/0_0.bmp"));  // the first run's files stay
+  EXPECT_TRUE(FileExists(export_dir() + "/0_0.bmp"));  // the first run's files stay
 }
 
 TEST_F(ConversionRun, ExportNameIsTakenAsItStands) {
@@ -182,8 +182,8 @@ TEST_F(ConversionRun, SlotPickedDuringTheRunIsConvertedInTheSameRun) {
   const std::string liedown = Input("liedown.gif", 8);
   host_.on_pump = [&] { host_.slot_files[11] = liedown; };
   RunConversion(host_, state_, env_);
-  EXPECT_TRUE(FileExists(ExportDir() + "/55_0.bmp"));
-  EXPECT_EQ(state_.Slot.AnimNumber, 55);
+  EXPECT_TRUE(FileExists(export_dir() + "/55_0.bmp"));
+  EXPECT_EQ(state_.slot.anim_number, 55);
 }
 
 // The mend: an error escaping a slot gives the commands back and clears the
@@ -192,7 +192,7 @@ TEST_F(ConversionRun, ErrorEscapingASlotGivesTheWindowBack) {
   host_.slot_files[0] = Input("walk.gif", 8);
   host_.slot_files[1] = Input("run.gif", 8);
   host_.on_pump = [&] {
-    if (host_.marks[1] == SlotMark::Converting) throw Error("run.gif: boom");
+    if (host_.marks[1] == SlotMark::kConverting) throw Error("run.gif: boom");
   };
   EXPECT_THROW(
       {
@@ -205,18 +205,18 @@ TEST_F(ConversionRun, ErrorEscapingASlotGivesTheWindowBack) {
       },
       Error);
   EXPECT_TRUE(host_.commands_enabled);
-  for (SlotMark mark : host_.marks) EXPECT_EQ(mark, SlotMark::Plain);
-  EXPECT_FALSE(FileExists(ExportDir() + "/liste.txt"));
+  for (SlotMark mark : host_.marks) EXPECT_EQ(mark, SlotMark::kPlain);
+  EXPECT_FALSE(FileExists(export_dir() + "/liste.txt"));
   EXPECT_EQ(host_.log.back().find("fake converter"), 0u);  // no closing lines
   EXPECT_EQ(std::count(host_.progress.begin(), host_.progress.end(), 65), 0);
 }
 
 TEST_F(ConversionRun, IndexFileThatCannotBeWrittenEndsTheRunTheSameWay) {
-  fs::create_directories(ExportDir() + "/liste.txt");  // a folder where the file should go
+  fs::create_directories(export_dir() + "/liste.txt");  // a folder where the file should go
   host_.slot_files[0] = Input("walk.gif", 8);
   EXPECT_THROW(RunConversion(host_, state_, env_), Error);
   EXPECT_TRUE(host_.commands_enabled);
-  for (SlotMark mark : host_.marks) EXPECT_EQ(mark, SlotMark::Plain);
+  for (SlotMark mark : host_.marks) EXPECT_EQ(mark, SlotMark::kPlain);
   EXPECT_EQ(std::count(host_.log.begin(), host_.log.end(), kDone), 0);
 }
 
@@ -227,18 +227,18 @@ TEST_F(ConversionRun, StaleSpritesAreCountedAndRemovedOnlyWhenAsked) {
   const std::vector<std::string> kept = {"05_0.bmp", "notes.bmp", "5_0.bmp.bak", "liste.txt"};
   host_.slot_files[0] = Input("walk.gif", 8);
   for (bool remove : {false, true}) {
-    fs::create_directories(ExportDir() + "/41_0.bmp");  // a folder is no sprite
-    for (const auto& name : stale) WriteWholeFile(ExportDir() + "/" + name, "old");
-    for (const auto& name : kept) WriteWholeFile(ExportDir() + "/" + name, "mine");
+    fs::create_directories(export_dir() + "/41_0.bmp");  // a folder is no sprite
+    for (const auto& name : stale) WriteWholeFile(export_dir() + "/" + name, "old");
+    for (const auto& name : kept) WriteWholeFile(export_dir() + "/" + name, "mine");
     env_.remove_stale_sprites = remove;
     const RunReport report = RunConversion(host_, state_, env_);
     EXPECT_EQ(report.SpritesWritten(), 5u);
     EXPECT_EQ(report.removed_sprites, remove ? 2u : 0u);
     EXPECT_EQ(report.stale_sprites, remove ? std::vector<std::string>{} : stale);
-    for (const auto& name : stale) EXPECT_EQ(FileExists(ExportDir() + "/" + name), !remove);
-    for (const auto& name : kept) EXPECT_TRUE(FileExists(ExportDir() + "/" + name)) << name;
-    EXPECT_TRUE(DirectoryExists(ExportDir() + "/41_0.bmp"));
-    EXPECT_TRUE(FileExists(ExportDir() + "/0_0.bmp"));
+    for (const auto& name : stale) EXPECT_EQ(FileExists(export_dir() + "/" + name), !remove);
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(export_dir() + "/" + name)) << name;
+    EXPECT_TRUE(DirectoryExists(export_dir() + "/41_0.bmp"));
+    EXPECT_TRUE(FileExists(export_dir() + "/0_0.bmp"));
   }
 }
 
@@ -248,8 +248,8 @@ TEST_F(ConversionRun, ReportNamesTheSlotsAndWhatTheyGave) {
   host_.slot_files[0] = Input("walk.gif", 12);
   host_.slot_files[2] = Input("idle.gif", 7);
   const RunReport report = RunConversion(host_, state_, env_);
-  EXPECT_EQ(report.outcome, RunOutcome::Done);
-  EXPECT_EQ(report.export_dir, ExportDir());
+  EXPECT_EQ(report.outcome, RunOutcome::kDone);
+  EXPECT_EQ(report.export_dir, export_dir());
   ASSERT_EQ(report.converted.size(), 2u);
   EXPECT_EQ(report.converted[0].slot, 1);
   EXPECT_EQ(report.converted[0].source_path, *host_.slot_files[0]);

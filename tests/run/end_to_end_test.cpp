@@ -135,7 +135,7 @@ class EndToEnd : public ::testing::Test {
     specs_[slot] = spec;
     return path;
   }
-  std::string ExportDir() const { return program_.Folder() + "Export"; }
+  std::string export_dir() const { return program_.Folder() + "Export"; }
   // Checks every slot's sprites and the whole of liste.txt.
   void ExpectAllSprites(const std::string& export_dir, bool near_black = true) {
     std::vector<std::string> index;
@@ -162,10 +162,10 @@ TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
       expected_files.push_back(std::to_string(sprite) + "_" + std::to_string(k) + ".bmp");
   }
   std::sort(expected_files.begin(), expected_files.end());
-  EXPECT_EQ(FilesIn(ExportDir()), expected_files);
+  EXPECT_EQ(FilesIn(export_dir()), expected_files);
   EXPECT_EQ(host_.progress, (std::vector<int>{5, 6, 7, 8, 9, 65}));
-  ExpectAllSprites(ExportDir());
-  const std::string index = ReadFile(ExportDir() + "/liste.txt");
+  ExpectAllSprites(export_dir());
+  const std::string index = ReadFile(export_dir() + "/liste.txt");
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
   EXPECT_EQ(host_.log.front(), "Converting ... | Převádim ...");
   EXPECT_EQ(host_.log[host_.log.size() - 2], "Done. | Hotovo.");
@@ -187,12 +187,12 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
   for (int f = 13; f < 16; ++f) std::fill(die1.frames[f].begin(), die1.frames[f].end(), 0);
   Flic(9, "die1.flc", die1);
   RunConversion(host_, state_, env_);
-  EXPECT_FALSE(state_.ConvertFailed);
-  ExpectAllSprites(ExportDir());
+  EXPECT_FALSE(state_.convert_failed);
+  ExpectAllSprites(export_dir());
   for (const char* blank : {"42_0.bmp", "42_1.bmp", "43_1.bmp"}) {  // frames 14, 15, 13
-    EXPECT_EQ(ReadSprite(ExportDir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
+    EXPECT_EQ(ReadSprite(export_dir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
   }
-  EXPECT_FALSE(FileExists(ExportDir() + "/60_0.bmp"));
+  EXPECT_FALSE(FileExists(export_dir() + "/60_0.bmp"));
   EXPECT_EQ(host_.progress, (std::vector<int>{0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 40,
                                               41, 42, 43, 44, 60, 61, 62, 63, 64, 65}));
 }
@@ -203,9 +203,9 @@ TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
   host_.near_black = false;
   host_.gif_copy = true;
   RunConversion(host_, state_, env_);
-  ExpectAllSprites(ExportDir(), false);
-  EXPECT_EQ(FilesIn(ExportDir() + "_GIF"), (std::vector<std::string>{"fidget.gif", "walk.gif"}));
-  EXPECT_EQ(ReadFile(ExportDir() + "_GIF/walk.gif").substr(0, 6), "GIF89a");
+  ExpectAllSprites(export_dir(), false);
+  EXPECT_EQ(FilesIn(export_dir() + "_GIF"), (std::vector<std::string>{"fidget.gif", "walk.gif"}));
+  EXPECT_EQ(ReadFile(export_dir() + "_GIF/walk.gif").substr(0, 6), "GIF89a");
 }
 
 TEST_F(EndToEnd, CorruptFlicAmongGoodOnes) {
@@ -214,13 +214,13 @@ TEST_F(EndToEnd, CorruptFlicAmongGoodOnes) {
   host_.slot_files[1] = inputs_.Folder() + "broken.flc";
   Flic(3, "idle.flc", UnitFlic(40, 30, 8));
   RunConversion(host_, state_, env_);
-  EXPECT_TRUE(state_.ConvertFailed);
+  EXPECT_TRUE(state_.convert_failed);
   EXPECT_EQ(std::count(host_.log.begin(), host_.log.end(),
                        "File error after conversion into GIF | Chyba souboru po konverzi do GIFu"),
             1);
   EXPECT_EQ(host_.log[host_.log.size() - 2], "Error !!! | Chyba !!!");
   EXPECT_TRUE(host_.progress_error);
-  ExpectAllSprites(ExportDir());
+  ExpectAllSprites(export_dir());
 }
 
 TEST_F(EndToEnd, PathsWithSpacesAndCzechLetters) {
@@ -233,7 +233,7 @@ TEST_F(EndToEnd, PathsWithSpacesAndCzechLetters) {
   specs_[6] = spec;
   host_.export_name = "Výstup s mezerou/Žluťoučký kůň";
   RunConversion(host_, state_, env_);
-  EXPECT_FALSE(state_.ConvertFailed);
+  EXPECT_FALSE(state_.convert_failed);
   ExpectAllSprites(program_.Folder() + "Výstup s mezerou/Žluťoučký kůň");
 }
 

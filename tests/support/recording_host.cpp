@@ -6,11 +6,11 @@ namespace {
 
 const char* MarkName(SlotMark mark) {
   switch (mark) {
-    case SlotMark::Plain:
+    case SlotMark::kPlain:
       return "Plain";
-    case SlotMark::Converting:
+    case SlotMark::kConverting:
       return "Converting";
-    case SlotMark::Passed:
+    case SlotMark::kPassed:
       return "Passed";
   }
   return "?";

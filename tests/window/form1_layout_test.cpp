@@ -42,8 +42,8 @@ std::vector<Placement> ExpectedPlacements() {
         {std::string(place.name), QRect(place.left, place.top, place.width, place.height), ""});
   }
   for (const AnimationSlot& slot : kSlots) {
-    rows.at(PathBoxIndex(slot.Slot)).caption = slot.SlotCaption;
-    rows.at(PickerIndex(slot.Slot)).caption = "...";
+    rows.at(PathBoxIndex(slot.slot)).caption = slot.slot_caption;
+    rows.at(PickerIndex(slot.slot)).caption = "...";
   }
   const std::pair<const char*, const char*> captions[] = {
       {"Label1", "Export to directory | Export do adresáře:"},
@@ -136,9 +136,9 @@ TEST_F(Form1Layout, TahomaAtElevenPixelsAndTheLogAtNine) {
 
 TEST_F(Form1Layout, InitialTextsChecksLogAndBar) {
   for (const AnimationSlot& slot : kSlots) {
-    auto* box = Control<QLineEdit>(form, "Edit" + std::to_string(slot.Slot));
+    auto* box = Control<QLineEdit>(form, "Edit" + std::to_string(slot.slot));
     EXPECT_TRUE(box->isReadOnly());
-    EXPECT_EQ(form.SlotPathText(slot.Slot), slot.SlotCaption);
+    EXPECT_EQ(form.SlotPathText(slot.slot), slot.slot_caption);
   }
   EXPECT_FALSE(Control<QLineEdit>(form, "Edit14")->isReadOnly());
   EXPECT_FALSE(Control<QCheckBox>(form, "CheckBox")->isChecked());

@@ -46,25 +46,25 @@ class Form1Picker : public ::testing::Test {
 
 TEST_F(Form1Picker, EveryPickerTitlesTheDialogAndFillsItsOwnBox) {
   for (const AnimationSlot& slot : kSlots) {
-    SCOPED_TRACE(slot.Slot);
-    answer = QString("/animations/slot %1 Chůze.flc").arg(slot.Slot);
-    ClickPicker(slot.Slot);
-    ASSERT_EQ(seen.size(), static_cast<std::size_t>(slot.Slot));
-    EXPECT_EQ(seen.back().title.toStdString(), slot.DialogTitle);
+    SCOPED_TRACE(slot.slot);
+    answer = QString("/animations/slot %1 Chůze.flc").arg(slot.slot);
+    ClickPicker(slot.slot);
+    ASSERT_EQ(seen.size(), static_cast<std::size_t>(slot.slot));
+    EXPECT_EQ(seen.back().title.toStdString(), slot.dialog_title);
     EXPECT_EQ(seen.back().filters, QStringList{"FLIC Civilization animation (*.flc)"});
     EXPECT_EQ(seen.back().mode, QFileDialog::ExistingFile);
-    EXPECT_EQ(Box(slot.Slot), answer);
-    EXPECT_EQ(form.SlotPathText(slot.Slot), answer.toStdString());
+    EXPECT_EQ(Box(slot.slot), answer);
+    EXPECT_EQ(form.SlotPathText(slot.slot), answer.toStdString());
     // Later slots are untouched so far.
-    if (slot.Slot < kSlotCount) {
-      EXPECT_EQ(form.SlotPathText(slot.Slot + 1), kSlots.at(slot.Slot).SlotCaption);
+    if (slot.slot < kSlotCount) {
+      EXPECT_EQ(form.SlotPathText(slot.slot + 1), kSlots.at(slot.slot).slot_caption);
     }
   }
 }
 
 TEST_F(Form1Picker, CancelKeepsWhatTheBoxHeld) {
   ClickPicker(4);
-  EXPECT_EQ(form.SlotPathText(4), kSlots[3].SlotCaption);
+  EXPECT_EQ(form.SlotPathText(4), kSlots[3].slot_caption);
   answer = "/a/eat.flc";
   ClickPicker(4);
   answer.clear();
@@ -88,7 +88,7 @@ TEST_F(Form1Picker, PathBoxesCannotBeTypedIntoOrEmptied) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_X ? "x" : "");
     QApplication::sendEvent(box, &press);
   }
-  EXPECT_EQ(form.SlotPathText(1), kSlots[0].SlotCaption);
+  EXPECT_EQ(form.SlotPathText(1), kSlots[0].slot_caption);
 }
 
 // The real dialog, driven as a user would: it hands back the file confirmed.

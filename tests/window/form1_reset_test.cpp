@@ -38,7 +38,7 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
   Surface32 sprite(2, 2);
   sprite.Clear(MakeArgb(0, 255, 0));
   form.ShowSprite(sprite);
-  form.SetSlotMark(7, SlotMark::Passed);
+  form.SetSlotMark(7, SlotMark::kPassed);
 
   Control<QPushButton>(form, "Button1")->click();
   auto* memo = Control<QPlainTextEdit>(form, "Memo");
@@ -49,7 +49,7 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
 
   Control<QPushButton>(form, "Button15")->click();
   for (const AnimationSlot& slot : kSlots)
-    EXPECT_EQ(form.SlotPathText(slot.Slot), slot.SlotCaption);
+    EXPECT_EQ(form.SlotPathText(slot.slot), slot.slot_caption);
   EXPECT_TRUE(memo->toPlainText().isEmpty());
   EXPECT_EQ(memo->blockCount(), 1) << "not even an empty line is left";
   EXPECT_EQ(bar->value(), 65);

@@ -63,7 +63,7 @@ TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
   RecordingHost host;
   host.slot_files[0] = inputs.Folder() + "walk.flc";
   RunState state;
-  EXPECT_EQ(RunConversion(host, state, env.run).outcome, RunOutcome::Done);
+  EXPECT_EQ(RunConversion(host, state, env.run).outcome, RunOutcome::kDone);
   for (const char* name : {"liste.txt", "0_0.bmp", "4_0.bmp"}) {
     EXPECT_TRUE(FileExists(home.Folder() + "Export/" + name)) << name;
   }

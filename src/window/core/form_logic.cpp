@@ -57,7 +57,7 @@ FormLogic::FormLogic(FormView& view, WindowEnvironment environment)
 
 void FormLogic::ShowInitialState() {
   for (const AnimationSlot& row : kSlots)
-    view_.ShowSlotText(row.Slot, std::string(row.SlotCaption));
+    view_.ShowSlotText(row.slot, std::string(row.slot_caption));
   view_.ClearLog();
   view_.AddLogLines(kInitialLog);
   view_.ShowProgress(0);
@@ -104,7 +104,7 @@ void FormLogic::Button1Click() {
 void FormLogic::PickerClick(int slot) {
   try {
     const std::optional<std::string> chosen =
-        view_.AskForFile(kSlots.at(slot - 1).DialogTitle, last_folder_.Get());
+        view_.AskForFile(kSlots.at(slot - 1).dialog_title, last_folder_.Get());
     if (!chosen || chosen->empty()) return;
     FillSlot(slot, *chosen);
     last_folder_.RememberFolderOf(*chosen);
@@ -124,14 +124,14 @@ void FormLogic::FileDropped(int slot, const std::string& path) {
 
 void FormLogic::FillSlot(int slot, const std::string& path) {
   view_.ShowSlotText(slot, path);
-  view_.ShowSlotTooltip(slot, std::string(kSlots.at(slot - 1).SlotCaption));
+  view_.ShowSlotTooltip(slot, std::string(kSlots.at(slot - 1).slot_caption));
 }
 
 void FormLogic::Button15Click() {
   try {
     for (const AnimationSlot& row : kSlots) {
-      view_.ShowSlotText(row.Slot, std::string(row.SlotCaption));
-      view_.ShowSlotTooltip(row.Slot, {});
+      view_.ShowSlotText(row.slot, std::string(row.slot_caption));
+      view_.ShowSlotTooltip(row.slot, {});
     }
     view_.ClearLog();
     view_.HandleWaitingEvents();
@@ -169,7 +169,7 @@ std::string FormLogic::SlotPathText(int slot) {
 // letter case and diacritics count and nothing is trimmed.
 std::optional<std::string> FormLogic::SlotFile(int slot) {
   std::string text = SlotPathText(slot);
-  if (text == kSlots.at(slot - 1).SlotCaption) return std::nullopt;
+  if (text == kSlots.at(slot - 1).slot_caption) return std::nullopt;
   return text;
 }
 

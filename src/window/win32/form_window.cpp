@@ -37,24 +37,24 @@ struct ControlClass {
 ControlClass ClassFor(ControlKind kind) {
   constexpr DWORD child = WS_CHILD | WS_VISIBLE;
   switch (kind) {
-    case ControlKind::PathBox:
+    case ControlKind::kPathBox:
       return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, WS_EX_CLIENTEDGE};
-    case ControlKind::Picker:
-    case ControlKind::Button:
+    case ControlKind::kPicker:
+    case ControlKind::kButton:
       return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON, 0};
-    case ControlKind::Preview:
+    case ControlKind::kPreview:
       return {kPreviewClass, child, 0};
-    case ControlKind::Log:
+    case ControlKind::kLog:
       return {L"EDIT",
               child | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
               WS_EX_CLIENTEDGE};
-    case ControlKind::Label:
+    case ControlKind::kLabel:
       return {L"STATIC", child | SS_LEFT, 0};
-    case ControlKind::ExportBox:
+    case ControlKind::kExportBox:
       return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::CheckBox:
+    case ControlKind::kCheckBox:
       return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-    case ControlKind::Bar:
+    case ControlKind::kBar:
       return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
   }
   return {L"STATIC", child, 0};
@@ -168,7 +168,7 @@ void Win32Form::CreateControls() {
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), Instance(),
         this);
     SendMessageW(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(place.kind == ControlKind::Log ? log_font_ : font_),
+                 reinterpret_cast<WPARAM>(place.kind == ControlKind::kLog ? log_font_ : font_),
                  FALSE);
     controls_[i] = control;
   }
@@ -256,7 +256,7 @@ void Win32Form::OnCommand(int id) {
     Button1Click();
   } else if (name == "Button15") {
     Button15Click();
-  } else if (kFormLayout[index].kind == ControlKind::Picker) {
+  } else if (kFormLayout[index].kind == ControlKind::kPicker) {
     PickerClick(static_cast<int>(index) - PickerIndex(1) + 1);
   }
 }
@@ -285,11 +285,11 @@ HBRUSH Win32Form::SlotBrush(HWND box) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (controls_[PathBoxIndex(slot)] != box) continue;
     switch (marks_[slot - 1]) {
-      case SlotMark::Converting:
+      case SlotMark::kConverting:
         return converting_brush_;
-      case SlotMark::Passed:
+      case SlotMark::kPassed:
         return passed_brush_;
-      case SlotMark::Plain:
+      case SlotMark::kPlain:
         return nullptr;
     }
   }

@@ -92,11 +92,11 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   for (const AnimationSlot& row : kSlots) {
-    HWND box = form.Control(PathBoxPlace(row.Slot).name);
-    EXPECT_EQ(Text(box), row.SlotCaption);
+    HWND box = form.Control(PathBoxPlace(row.slot).name);
+    EXPECT_EQ(Text(box), row.slot_caption);
     EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & ES_READONLY);
-    EXPECT_EQ(Text(form.Control(PickerPlace(row.Slot).name)), "...");
-    EXPECT_EQ(form.SlotFile(row.Slot), std::nullopt);
+    EXPECT_EQ(Text(form.Control(PickerPlace(row.slot).name)), "...");
+    EXPECT_EQ(form.SlotFile(row.slot), std::nullopt);
   }
   EXPECT_EQ(Text(form.Control("Button1")), "Convert | Konvertovat");
   EXPECT_EQ(Text(form.Control("Button15")), "Reset");
