@@ -2,7 +2,9 @@
 // small file per shape the reader knows (FLI and FLC, every picture and
 // palette chunk, ring frames, odd widths, prefix and postage-stamp chunks,
 // other magics and header counts), so fuzzing starts from inputs that
-// already reach every chunk decoder.
+// already reach every chunk decoder; and the shapes real tools write slightly
+// off (bytes after the frames, unknown chunks, a missing pad byte), so it
+// starts in the reader's tolerance too.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/file_system.h"
 #include "image/flic_writer.h"
 #include "samples/unit_animation.h"
+#include "support/flic_damage.h"
 
 namespace {
 
@@ -47,6 +50,18 @@ std::vector<std::pair<std::string, FlicSpec>> Seeds() {
   return seeds;
 }
 
+std::vector<std::pair<std::string, orlanvex::test::FlicBytes>> OddSeeds() {
+  using namespace orlanvex::test;
+  const FlicBytes plain = orlanvex::EncodeFlic(UnitFlic(13, 9, 6));
+  return {
+      {"odd_zeros_after_frames", WithTail(plain, FlicBytes(40, 0))},
+      {"odd_junk_header_size_0", WithDeclaredSize(WithTail(plain, {0x1A, 7, 7}), 0)},
+      {"odd_unknown_chunks", WithSubChunk(WithChunkBefore(plain, 2, 0x1234, 6), 1, 25, 4)},
+      {"odd_last_frame_without_pad_byte", WithoutLastPadByte(plain)},
+      {"odd_palette_sets_few_entries", WithFirstPaletteEntries(plain, 3)},
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +74,9 @@ int main(int argc, char** argv) {
     if (!orlanvex::ForceDirectories(folder)) throw orlanvex::Error(folder + ": cannot create");
     for (const auto& [name, spec] : Seeds()) {
       orlanvex::WriteFlicFile(folder + orlanvex::kPathSeparator + name + ".flc", spec);
+    }
+    for (const auto& [name, bytes] : OddSeeds()) {
+      orlanvex::test::WriteBytes(folder + orlanvex::kPathSeparator + name + ".flc", bytes);
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

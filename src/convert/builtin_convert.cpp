@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "convert/extract_sprite.h"
+#include "convert/flic_notes.h"
 #include "convert/slot_sprites.h"
 #include "image/gif_writer.h"
 #include "platform/error.h"
@@ -88,6 +89,7 @@ ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic, Inde
                              ConvertHost& host, bool log_frames_line) {
   const std::optional<FlicAnimation> flic = LoadFlic(slot_flic, host);
   if (!flic) return {};
+  for (const std::string& line : PassedOverLines(job.source_path, *flic)) host.AppendLog(line);
   if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
   ConvertResult result{ConvertStatus::kConverted, flic->FrameCount(), {}};
   result.sprite_files = WriteScheduledSprites(

@@ -14,12 +14,16 @@ namespace {
 //   that the FLIC palette holds twice, so frames would not keep exact colours.
 // stats_mode=single with new=1 where the palette changes: one palette for all
 //   frames cannot hold every frame's colours (a fade), one per frame can.
+// format=rgb24 first: palette entries that the file never sets come out of
+//   its FLIC decoder transparent, and palettegen would then map their pixels
+//   to any colour; without alpha they are black, as the format's custom and
+//   our own reader have them.
 // -gifflags -offsetting-transdiff: every image a complete picture, not a changed rectangle.
 constexpr const char* kWholeFilePaletteFilter =
-    "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
+    "format=rgb24,split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
     "paletteuse=dither=none";
 constexpr const char* kPerFramePaletteFilter =
-    "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=single[p];[b][p]"
+    "format=rgb24,split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=single[p];[b][p]"
     "paletteuse=dither=none:new=1";
 
 }  // namespace

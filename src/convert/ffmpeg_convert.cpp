@@ -6,6 +6,7 @@
 
 #include "convert/extract_sprite.h"
 #include "convert/ffmpeg_arguments.h"
+#include "convert/flic_notes.h"
 #include "convert/output_tail.h"
 #include "convert/run_tool_captured.h"
 #include "convert/slot_sprites.h"
@@ -59,13 +60,32 @@ std::optional<FlicAnimation> OwnDecode(const SlotFlic& flic) {
 }
 
 // The temporary GIF's name means nothing to the user and is gone once the
-// run ends; the slot's FLIC file is what the GIF was made from.
-GifImage LoadConvertedGif(const std::string& temp_gif_path, const SlotJob& job) {
+// run ends; the slot's FLIC file is what the GIF was made from. A GIF that
+// cannot be read fails its slot alone, as any other bad file does.
+std::optional<GifImage> LoadConvertedGif(const std::string& temp_gif_path, const SlotJob& job,
+                                         ConvertHost& host) {
   try {
     return GifImage::LoadFromFile(temp_gif_path);
   } catch (const GifError& error) {
-    throw GifError(job.source_path, error.reason());
+    host.AppendLog(GifError(job.source_path, error.reason()).what());
+    host.AppendLog(kFileErrorLine);
+    return std::nullopt;
   }
+}
+
+// Where our reader reads the file, ffmpeg's frames must be its frames: a
+// wrong sprite is never reported as success.
+// A file that could not be read at all is ffmpeg's affair alone.
+bool FramesAgree(const SlotFlic& flic, const std::optional<FlicAnimation>& own,
+                 const GifImage& gif, const SlotJob& job, ConvertHost& host) {
+  if (!own) {
+    if (!flic.bytes.empty()) host.AppendLog(GuessedFramesLine(job.source_path));
+    return true;
+  }
+  const std::optional<std::string> differs =
+      DifferenceLine(job.source_path, CompareWithGif(*own, gif), own->FrameCount());
+  if (differs) host.AppendLog(*differs);
+  return !differs;
 }
 
 // Outcomes are ignored: a missing copy is no reason to fail the slot.
@@ -87,8 +107,11 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexL
   // it is not handed to the converter, which would convert what is there.
   OutputTail tail;
   std::optional<std::string> start_error;
+  const std::optional<FlicAnimation> own = OwnDecode(flic);
   if (!flic.cut_short) {
-    const std::optional<FlicAnimation> own = OwnDecode(flic);
+    if (own) {
+      for (const std::string& line : PassedOverLines(job.source_path, *own)) host.AppendLog(line);
+    }
     const FlicFacts facts = own ? FlicFactsOf(*own) : FlicFactsOf(flic.bytes);
     start_error = RunConverter(job.source_path, temp_gif_path, facts, host, setup, tail);
   }
@@ -97,15 +120,17 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexL
     return {};
   }
 
-  ConvertResult result{ConvertStatus::kConverted, 0, {}};
+  ConvertResult result;
   {
-    const GifImage gif = LoadConvertedGif(temp_gif_path, job);
-    result.frame_count = gif.FrameCount();
-    result.sprite_files = WriteScheduledSprites(
-        gif.FrameCount(),
-        [&](std::size_t i, const std::string& path) { return ExtractSprite(gif, i, path, host); },
-        job, index_list, host);
-    if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
+    const std::optional<GifImage> gif = LoadConvertedGif(temp_gif_path, job, host);
+    if (gif && FramesAgree(flic, own, *gif, job, host)) {
+      result = {ConvertStatus::kConverted, gif->FrameCount(), {}};
+      result.sprite_files = WriteScheduledSprites(
+          gif->FrameCount(),
+          [&](std::size_t i, const std::string& path) { return ExtractSprite(*gif, i, path, host); },
+          job, index_list, host);
+      if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
+    }
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }
   host.BlankPreview();

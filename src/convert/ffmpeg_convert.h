@@ -10,10 +10,11 @@
 
 namespace orlanvex {
 
-// A slot that gives no GIF is reported by log lines and ends Failed;
-// anything else that goes wrong raises. A GIF that cannot be read raises a
-// GifError naming the slot's FLIC file: the temporary GIF is gone by the time
-// anyone reads the message.
+// A slot that gives no GIF, a GIF that cannot be read (named by the slot's
+// FLIC file: the temporary GIF is gone by the time anyone reads the message),
+// or a GIF whose frames differ from our own decode of the file is reported
+// by log lines and ends Failed, with nothing written; anything else that
+// goes wrong raises.
 ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexLines& index_list,
                                 ConvertHost& host, const ConvertSetup& setup);
 

@@ -5,17 +5,22 @@
 //   "Not a FLIC file (magic 0x....)"
 //   "Unsupported colour depth N"          only 8 bits per pixel are read.
 //   "Invalid picture size WxH"            a width or height of 0.
-//   "Invalid chunk size N at offset X"    a chunk shorter than its own header.
-//   "Premature end of data in frame N"    a chunk reaches past the end of the file.
-//   "Unknown chunk type 0x.... at offset X"   at file level: neither frame nor prefix.
+//   "Invalid chunk size N at offset X"    before the first frame, a chunk shorter
+//                                         than its own header.
+//   "Premature end of data after offset X"   before the first frame, a chunk
+//                                         reaching past the end of the file.
+//   "Premature end of data in frame N"    a frame chunk reaching past the end of
+//                                         the file by more than its pad byte.
 //   "... in frame N"                      a sub-chunk's fault (flic_chunks.cpp),
-//                                         or "Unknown chunk type T in frame N".
+//                                         its size among them.
+// After a frame, bytes that cannot be a chunk end the frames instead.
 //   "FLIC frame too large"    one frame, or all together, would pass the limit.
 //   "No frames"               the file holds no frame chunk.
 #include "image/flic_reader.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "image/byte_reader.h"
 #include "image/flic_chunks.h"
@@ -60,16 +65,28 @@ class FlicDecoder {
 
   FlicAnimation Decode() {
     ReadHeader();
-    for (std::size_t at = flic::kHeaderSize; data_.size() - at >= flic::kChunkHeaderSize;) {
-      at += ReadChunk(at);
+    std::size_t at = flic::kHeaderSize;
+    while (!FramesEndAt(at) && data_.size() - at >= flic::kChunkHeaderSize) {
+      const std::optional<std::size_t> size = ReadChunk(at);
+      if (!size) break;
+      at += *size;
     }
     if (result_.frames_.empty()) Fail("No frames");
+    if (!FramesEndAt(at)) result_.passed_over_.ignored_bytes = data_.size() - at;
     DropRingFrame();
     return std::move(result_);
   }
 
  private:
   [[noreturn]] void Fail(const std::string& reason) const { throw FlicError(source_, reason); }
+
+  // Where the header's size says the file ends, once a frame is read, or
+  // where the bytes end: what follows (padding, a stray end-of-file mark)
+  // is no part of the animation.
+  bool FramesEndAt(std::size_t at) const {
+    if (at == data_.size()) return true;
+    return !result_.frames_.empty() && at == declared_size_;
+  }
 
   void ReadHeader() {
     if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
@@ -80,6 +97,7 @@ class FlicDecoder {
     if (depth != 0 && depth != flic::kIndexedDepth) {
       Fail("Unsupported colour depth " + std::to_string(depth));
     }
+    declared_size_ = Le32At(header, flic::kSizeOffset);
     result_.magic_ = magic;
     result_.header_frames_ = Le16At(header, flic::kFramesOffset);
     result_.delay_ms_ = DelayMs(magic, header);
@@ -95,26 +113,38 @@ class FlicDecoder {
     canvas_.height = result_.height_;
   }
 
-  // Returns the chunk's size.
-  std::size_t ReadChunk(std::size_t at) {
+  // The chunk's size, or nothing where, after a frame, the bytes cannot be
+  // a chunk: the frames end there.
+  std::optional<std::size_t> ReadChunk(std::size_t at) {
     const std::uint32_t size = Le32At(data_, at);
     const std::uint16_t type = Le16At(data_, at + 4);
+    const std::size_t left = data_.size() - at;
+    const int number = static_cast<int>(result_.frames_.size()) + 1;
+    if (type == flic::kFrameChunk && size == left + 1 && size >= flic::kFrameHeaderSize) {
+      // The last frame without its pad byte: its sub-chunks may all be there.
+      ReadFrame(data_.subspan(at), number);
+      result_.passed_over_.missing_pad_byte = true;
+      return left;
+    }
+    if (type == flic::kFrameChunk && size >= flic::kChunkHeaderSize) {
+      if (size > left) Fail("Premature end of data in frame " + std::to_string(number));
+      ReadFrame(data_.subspan(at, size), number);
+      return size;
+    }
+    if (size >= flic::kChunkHeaderSize && size <= left) {
+      if (type != flic::kPrefixChunk) NoteUnknownType(type);
+      return size;
+    }
+    if (!result_.frames_.empty()) return std::nullopt;
     if (size < flic::kChunkHeaderSize) {
       Fail("Invalid chunk size " + std::to_string(size) + " at offset " + std::to_string(at));
     }
-    if (type == flic::kPrefixChunk) return Within(at, size);
-    if (type != flic::kFrameChunk) {
-      Fail("Unknown chunk type " + Hex16(type) + " at offset " + std::to_string(at));
-    }
-    const int number = static_cast<int>(result_.frames_.size()) + 1;
-    if (size > data_.size() - at) Fail("Premature end of data in frame " + std::to_string(number));
-    ReadFrame(data_.subspan(at, size), number);
-    return size;
+    Fail("Premature end of data after offset " + std::to_string(at));
   }
 
-  std::size_t Within(std::size_t at, std::uint32_t size) const {
-    if (size > data_.size() - at) Fail("Premature end of data after offset " + std::to_string(at));
-    return size;
+  void NoteUnknownType(std::uint16_t type) {
+    std::vector<std::uint16_t>& types = result_.passed_over_.unknown_chunk_types;
+    if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
   }
 
   void ReadFrame(std::span<const std::uint8_t> frame, int number) {
@@ -142,9 +172,7 @@ class FlicDecoder {
 
   void ApplyChunk(std::uint16_t type, std::span<const std::uint8_t> payload, int number) {
     try {
-      if (!ApplyFlicChunk(type, payload, canvas_)) {
-        Fail("Unknown chunk type " + std::to_string(type) + " in frame " + std::to_string(number));
-      }
+      if (!ApplyFlicChunk(type, payload, canvas_)) NoteUnknownType(type);
     } catch (const FlicChunkFault& fault) {
       Fail(fault.reason + " in frame " + std::to_string(number));
     }
@@ -162,6 +190,7 @@ class FlicDecoder {
   std::span<const std::uint8_t> data_;
   const std::string& source_;
   std::size_t max_decoded_bytes_;
+  std::size_t declared_size_ = 0;
   std::size_t frame_bytes_ = 0;
   std::size_t decoded_bytes_ = 0;
   FlicCanvas canvas_;

@@ -4,8 +4,11 @@
 //
 // Read: FLI (0xAF11) and FLC (0xAF12, and 0xAF44 at depth 8) with the chunks
 // COLOR_256, COLOR_64, DELTA_FLC, DELTA_FLI, BLACK, BYTE_RUN and COPY, in any
-// mix; postage stamps and prefix chunks are skipped. Anything else raises
-// FlicError naming what was not understood.
+// mix; postage stamps, prefix chunks and chunks of unknown types are skipped
+// by their size. Tolerated (FlicPassedOver says so): bytes after the last
+// frame, and a last frame chunk without its pad byte. Anything that cannot be
+// read safely (a size that does not fit, a depth other than 8, a line or run
+// outside the picture, the decoded-size limit) raises FlicError naming it.
 //
 // The frame count comes from the frame chunks; the header's count only
 // decides one doubtful case. The ring frame rule: the last of n >= 2 frame
@@ -59,6 +62,19 @@ std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes);
 // missing.
 bool FlicCutShort(std::span<const std::uint8_t> bytes);
 
+// What the reader passed over in a file it read; nothing in a well-formed
+// file. The format's chunks carry their size so that readers can skip what
+// they do not know; bytes after the frames are what other tools leave there.
+struct FlicPassedOver {
+  // Types of chunks skipped, at file level or in a frame; each once, in the
+  // order met. File-level types and sub-chunk types share the list.
+  std::vector<std::uint16_t> unknown_chunk_types;
+  // Bytes after the last frame that are not where the header's size says
+  // the file ends: the header's size is wrong, and these are ignored.
+  std::size_t ignored_bytes = 0;
+  bool missing_pad_byte = false;  // the last frame chunk lacks its pad byte
+};
+
 class FlicAnimation {
  public:
   // Reads the whole file; errors name the file.
@@ -80,6 +96,7 @@ class FlicAnimation {
   bool HadRingFrame() const { return had_ring_frame_; }
   // Whether some frame's palette differs from the first frame's.
   bool PaletteChanges() const;
+  const FlicPassedOver& PassedOver() const { return passed_over_; }
 
  private:
   friend class FlicDecoder;
@@ -91,6 +108,7 @@ class FlicAnimation {
   int delay_ms_ = 0;
   bool had_ring_frame_ = false;
   std::vector<IndexedBitmap> frames_;
+  FlicPassedOver passed_over_;
 };
 
 }  // namespace orlanvex

@@ -16,6 +16,7 @@
 #include "image/flic_format.h"
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
+#include "support/flic_damage.h"
 #include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/mounts.h"
@@ -249,27 +250,134 @@ TEST_F(BadInput, WrongFrameCountInTheHeader) {
   }
 }
 
-// A chunk type our reader does not know fails the slot with the built-in
-// converter: one line names the file and the chunk and points to ffmpeg,
-// which skips such a chunk and converts the file.
-TEST_F(BadInput, UnknownChunkTypeFailsTheBuiltinConverterAndPointsToFfmpeg) {
-  const Snapshot plain = EarlierRun("Plain");
-  FlicSpec spec = UnitFlic(40, 30, 16);
-  spec.postage_stamp = true;  // the first chunk of the first frame
-  std::vector<std::uint8_t> bytes = EncodeFlic(spec);
-  bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;
-  const std::string odd = Write(inputs_ + "odd.flc", std::string(bytes.begin(), bytes.end()));
+// Files real tools write slightly off, in the Walk slot beside a good Run
+// slot. The built-in converter reads each as its writer meant it, saying
+// what it passed over; ffmpeg's path gives the same sprites or, where
+// ffmpeg decodes the file wrong, says so and fails the slot (exit 1):
+// never wrong sprites reported as success. The Run slot is written either way.
+struct OddFileCase {
+  const char* name;
+  std::function<FlicBytes()> make;
+  std::string builtin_line;  // a line the built-in run logs; empty: none expected
+  bool ffmpeg_wrong;         // ffmpeg's decode differs and the slot fails
+};
 
-  const ProgramResult builtin = Cli({"--walk", odd, "--export", "Builtin"});
-  EXPECT_EQ(builtin.exit_code, 1) << builtin.out << builtin.err;
-  EXPECT_TRUE(builtin.out.starts_with(
-      "Converting ... | Převádim ...\n" + odd +
-      ": Unknown chunk type 25 in frame 1; try --converter ffmpeg | vestavěný převodník soubor "
-      "nepřečte, zkuste --converter ffmpeg\nError !!! | Chyba !!!\n"))
-      << builtin.out;
-  const ProgramResult ffmpeg = Cli({"--walk", odd, "--export", "Ffmpeg", "--converter", "ffmpeg"});
-  EXPECT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out << ffmpeg.err;
-  EXPECT_EQ(TakeSnapshot(work_ + "Ffmpeg"), plain);
+void PrintTo(const OddFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OddFile : public BadInput, public testing::WithParamInterface<OddFileCase> {
+ protected:
+  // The export's sprites that are not the Walk slot's (0-4).
+  static Snapshot RunSlotSprites(const Snapshot& files) {
+    Snapshot sprites;
+    for (const auto& [name, bytes] : files) {
+      if (name.ends_with(".bmp") && name[0] >= '5') sprites[name] = bytes;
+    }
+    return sprites;
+  }
+};
+
+TEST_P(OddFile, BuiltinReadsItAndFfmpegIsRightOrSaysItIsNot) {
+  const std::string odd = inputs_ + "odd.flc";
+  WriteBytes(odd, GetParam().make());
+  const ProgramResult builtin = Cli({"--walk", odd, "--run", walk_, "--export", "Builtin"});
+  EXPECT_EQ(builtin.exit_code, 0) << builtin.out << builtin.err;
+  if (!GetParam().builtin_line.empty()) {
+    EXPECT_NE(builtin.out.find(odd + ": " + GetParam().builtin_line + "\n"), std::string::npos)
+        << builtin.out;
+  }
+  const Snapshot right = TakeSnapshot(work_ + "Builtin");
+  ASSERT_EQ(right.size(), 21u);  // twenty sprites and liste.txt
+
+  const ProgramResult ffmpeg =
+      Cli({"--walk", odd, "--run", walk_, "--export", "Ffmpeg", "--converter", "ffmpeg", "--quiet"});
+  const Snapshot got = TakeSnapshot(work_ + "Ffmpeg");
+  if (!GetParam().ffmpeg_wrong) {
+    EXPECT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out << ffmpeg.err;
+    EXPECT_TRUE(got == right) << "ffmpeg's sprites differ";
+    return;
+  }
+  EXPECT_EQ(ffmpeg.exit_code, 1) << ffmpeg.out << ffmpeg.err;
+  EXPECT_NE(ffmpeg.out.find(odd + ": ffmpeg's GIF differs from the file in "), std::string::npos)
+      << ffmpeg.out;
+  EXPECT_NE(ffmpeg.out.find("the built-in converter reads the file right"), std::string::npos);
+  EXPECT_TRUE(RunSlotSprites(got) == RunSlotSprites(right)) << "the Run slot's sprites differ";
+  EXPECT_EQ(got.size(), RunSlotSprites(right).size() + 1) << "the Walk slot wrote sprites";
+}
+
+FlicBytes PlainWalk() {
+  return EncodeFlic(UnitFlic(40, 30, 16));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OddFile,
+    testing::Values(
+        // ffmpeg's GIF from this file once stopped the whole run (exit 3).
+        OddFileCase{"LastFrameWithoutPadByte", [] { return WithoutLastPadByte(PlainWalk()); }, "",
+                    true},
+        OddFileCase{"ZerosTo512",
+                    [] {
+                      const FlicBytes plain = PlainWalk();
+                      return WithTail(plain, FlicBytes(512 - plain.size() % 512, 0));
+                    },
+                    "", false},
+        OddFileCase{"JunkAndAWrongHeaderSize",
+                    [] { return WithDeclaredSize(WithTail(PlainWalk(), FlicBytes(9, 0)), 0); },
+                    "ignored 9 bytes after frame chunk 16, which are no frame | ignorováno 9 B za "
+                    "blokem snímku 16, nejsou snímkem",
+                    false},
+        OddFileCase{"UnknownChunks",
+                    [] { return WithSubChunk(WithChunkBefore(PlainWalk(), 4, 0x1234, 10), 2, 25, 8); },
+                    "skipped chunks of unknown type 0x0019, 0x1234 | přeskočeny bloky neznámého "
+                    "typu 0x0019, 0x1234",
+                    false},
+        OddFileCase{"UnknownTypeInPlaceOfAPostageStamp",
+                    [] {
+                      FlicSpec spec = UnitFlic(40, 30, 16);
+                      spec.postage_stamp = true;  // the first chunk of the first frame
+                      FlicBytes bytes = EncodeFlic(spec);
+                      bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;
+                      return bytes;
+                    },
+                    "skipped chunks of unknown type 0x0019 | přeskočeny bloky neznámého typu "
+                    "0x0019",
+                    false},
+        OddFileCase{"PaletteSetsFewEntries",
+                    [] { return WithFirstPaletteEntries(PlainWalk(), 3); }, "", false},
+        OddFileCase{"OddWidthLastPixel",
+                    [] {
+                      // The last column changes in every frame, so each delta
+                      // sets it by the last-pixel opcode.
+                      FlicSpec spec = UnitFlic(41, 30, 16);
+                      for (std::size_t f = 0; f < spec.frames.size(); ++f) {
+                        for (int y = 0; y < 30; ++y) spec.frames[f][y * 41 + 40] = f % 2 ? 2 : 0;
+                      }
+                      return EncodeFlic(spec);
+                    },
+                    "", true},
+        OddFileCase{"CopyOfOddWidth",
+                    [] {
+                      FlicSpec spec = UnitFlic(42, 30, 16);
+                      spec.first_picture = FirstPicture::kCopy;
+                      return EncodeFlic(spec);
+                    },
+                    "", true}),
+    [](const testing::TestParamInfo<OddFileCase>& info) { return info.param.name; });
+
+// A file our reader refuses but ffmpeg converts: nothing checks ffmpeg's
+// frames, and the log says that their count and the ring frame are a guess.
+TEST_F(BadInput, FfmpegAloneReadsTheFileAndTheLogSaysTheFramesAreAGuess) {
+  const std::string odd = inputs_ + "odd.flc";
+  WriteWholeFile(odd, ReadFile(std::string(ORLANVEX_TEST_DATA) +
+                               "/flic_crashers/delta_flc_undefined_opcode.flc"));
+  const ProgramResult result = Cli({"--walk", odd, "--converter", "ffmpeg", "--quiet"});
+  EXPECT_NE(result.exit_code, 3) << "the run did not finish: " << result.err;
+  EXPECT_NE(result.out.find(odd +
+                            ": the built-in converter cannot read the file, so the frame count "
+                            "and the ring frame are ffmpeg's and the header's guess | "),
+            std::string::npos)
+      << result.out;
 }
 
 // No shell stands between the run and the converter: quotes, $(...),

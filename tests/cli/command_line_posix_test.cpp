@@ -229,14 +229,23 @@ TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
 }
 
 // A temporary GIF the reader refuses is reported by the FLIC file it was
-// made from; the temporary path means nothing once the run has ended.
-TEST_F(CommandLine, GifErrorsNameTheSlotsFlicFile) {
+// made from (the temporary path means nothing once the run has ended), and
+// fails that slot alone: the next slot is converted, the run ends with 1.
+TEST_F(CommandLine, GifErrorsNameTheSlotsFlicFileAndFailItsSlotAlone) {
   const std::string walk = Flic("walk.flc", 8);
-  const std::vector<std::string> env =
-      Environment("#!/bin/sh\nfor last; do :; done\necho 'not a GIF' > \"$last\"\n");
-  const ProgramResult result = Cli({"--walk", walk, "--quiet", "--converter", "ffmpeg"}, {env, ""});
-  EXPECT_EQ(result.exit_code, 3);
-  EXPECT_EQ(result.err, "orlanvex-cli: " + walk + ": Invalid GIF signature\n");
+  const std::string run = Flic("run.flc", 8);
+  const std::vector<std::string> env = Environment(
+      "#!/bin/sh\nfor last; do :; done\n"
+      "case \"$*\" in *walk.flc*) echo 'not a GIF' > \"$last\";; *) exec /usr/bin/ffmpeg \"$@\";; "
+      "esac\n");
+  const ProgramResult result =
+      Cli({"--walk", walk, "--run", run, "--quiet", "--converter", "ffmpeg"}, {env, ""});
+  EXPECT_EQ(result.exit_code, 1) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find(walk + ": Invalid GIF signature\nFile error after conversion into GIF"),
+            std::string::npos)
+      << result.out;
+  EXPECT_TRUE(fs::exists(ToFsPath(work_ + "Export/5_0.bmp"))) << result.out;
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
 }
 

@@ -335,7 +335,7 @@ TEST_F(ConvertTest, ConverterOutputStaysOutOfTheLogWhenAskedTo) {
   EXPECT_EQ(index_.size(), 15u);
 }
 
-TEST_F(ConvertTest, TemporaryFileThatIsNoGifRaisesAndEarlierSpritesStay) {
+TEST_F(ConvertTest, TemporaryFileThatIsNoGifFailsTheSlotAndEarlierSpritesStay) {
   ConvertAnimation(Animation(8), 0);
   const std::set<std::string> walk_sprites = FileNames(export_dir_);
   const IndexLines walk_index = index_;
@@ -343,16 +343,17 @@ TEST_F(ConvertTest, TemporaryFileThatIsNoGifRaisesAndEarlierSpritesStay) {
   const std::string text = dir_.Folder() + "not-a-gif.txt";
   WriteWholeFile(text, "this is text\n");
   ConverterWrites(text);
-  try {
-    ConvertSlot(5);
-    FAIL() << "no error";
-  } catch (const GifError& e) {
-    // Named by the slot's FLIC file: the temporary GIF means nothing to the user.
-    EXPECT_STREQ(e.what(), (job_.source_path + ": Invalid GIF signature").c_str());
-  }
+  host_.log.clear();
+  ConvertSlot(5);
+  EXPECT_EQ(result_.status, ConvertStatus::kFailed);
+  // Named by the slot's FLIC file: the temporary GIF means nothing to the user.
+  ASSERT_GE(host_.log.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(host_.log.end() - 2, host_.log.end()),
+            (std::vector<std::string>{job_.source_path + ": Invalid GIF signature",
+                                      kFileErrorLine}));
   EXPECT_EQ(FileNames(export_dir_), walk_sprites);
   EXPECT_EQ(index_, walk_index);
-  EXPECT_TRUE(FileExists(TempGif()));  // left for the next call to delete
+  EXPECT_FALSE(FileExists(TempGif()));
 }
 
 TEST_F(ConvertTest, SpriteThatCannotBeWrittenRaisesAnErrorNamingIt) {

@@ -106,7 +106,7 @@ TEST(ConverterArguments, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette
   test::TempDir temp;
   const std::string flic_path = temp.Folder() + "odd.flc";
   std::vector<std::uint8_t> bytes = EncodeFlic(FadingUnitFlic(16, 8, 8));
-  bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;  // a chunk type we do not know
+  bytes[flic::kDepthOffset] = 16;  // a depth our reader refuses
   WriteWholeFile(flic_path, std::string(bytes.begin(), bytes.end()));
   EXPECT_EQ(ConverterArguments(flic_path, "t.gif"),
             ConverterArguments(flic_path, "t.gif", FlicFacts{8, false}));

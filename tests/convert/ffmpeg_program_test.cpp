@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFilter =
-    "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
+    "format=rgb24,split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
     "paletteuse=dither=none";
 
 void Put16(std::string& bytes, std::size_t at, std::uint16_t value) {

@@ -47,8 +47,8 @@ const Outcome kOutcomes[] = {
     {"size_0x8.flc", "Invalid picture size 0x8"},
     {"sub_chunk_past_frame.flc", "Invalid chunk size 100 in frame 1"},
     {"text_file.flc", "Not a FLIC file (magic 0x6920)"},
-    {"unknown_file_chunk.flc", "Unknown chunk type 0x1234 at offset 128"},
-    {"unknown_sub_chunk_25.flc", "Unknown chunk type 25 in frame 1"},
+    {"unknown_file_chunk.flc", nullptr, 1},  // skipped by its size
+    {"unknown_sub_chunk_25.flc", nullptr, 1},
 };
 
 TEST(FlicCrashers, EachFileGivesItsPinnedOutcome) {

@@ -9,6 +9,7 @@
 #include "image/flic_format.h"
 #include "image/flic_writer.h"
 #include "samples/unit_animation.h"
+#include "support/flic_damage.h"
 #include "support/flic_expected.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -191,6 +192,86 @@ TEST(FlicReader, MissingFileNamesItself) {
     ADD_FAILURE() << "loaded a missing file";
   } catch (const FlicError& e) {
     EXPECT_EQ(e.what(), path + ": Cannot open file: No such file or directory");
+  }
+}
+
+// What real tools write slightly off is read as the file means it: the
+// frames are the plain file's, and what was passed over is told.
+struct OddFileCase {
+  const char* name;
+  FlicBytes bytes;
+  std::vector<std::uint16_t> unknown_types;
+  std::size_t ignored_bytes;
+  bool missing_pad_byte;
+};
+
+void PrintTo(const OddFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+FlicBytes Plain() {
+  return EncodeFlic(UnitFlic(40, 30, 16));
+}
+
+class OddFiles : public testing::TestWithParam<OddFileCase> {};
+
+TEST_P(OddFiles, GiveThePlainFilesFramesAndSayWhatWasPassedOver) {
+  const FlicAnimation plain = FlicAnimation::LoadFromMemory(Plain());
+  const FlicAnimation odd = FlicAnimation::LoadFromMemory(GetParam().bytes, "odd.flc");
+  ASSERT_EQ(odd.FrameCount(), plain.FrameCount());
+  for (std::size_t i = 0; i < plain.FrameCount(); ++i) {
+    EXPECT_EQ(odd.Frame(i).indices, plain.Frame(i).indices) << "frame " << i;
+    EXPECT_EQ(odd.Frame(i).palette, plain.Frame(i).palette) << "frame " << i;
+  }
+  EXPECT_EQ(odd.PassedOver().unknown_chunk_types, GetParam().unknown_types);
+  EXPECT_EQ(odd.PassedOver().ignored_bytes, GetParam().ignored_bytes);
+  EXPECT_EQ(odd.PassedOver().missing_pad_byte, GetParam().missing_pad_byte);
+}
+
+FlicBytes ZerosTo512(FlicBytes flic) {
+  return WithTail(flic, FlicBytes((512 - flic.size() % 512) % 512, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tolerated, OddFiles,
+    testing::Values(
+        OddFileCase{"zeros_to_512_header_size_true", ZerosTo512(Plain()), {}, 0, false},
+        OddFileCase{"end_of_file_mark", WithTail(Plain(), {0x1A}), {}, 0, false},
+        // The header's size counts the padding: the first non-chunk ends the frames.
+        OddFileCase{"zeros_counted_by_header",
+                    WithDeclaredSize(WithTail(Plain(), FlicBytes(40, 0)),
+                                     static_cast<std::uint32_t>(Plain().size() + 40)),
+                    {}, 40, false},
+        OddFileCase{"junk_header_size_0", WithDeclaredSize(WithTail(Plain(), {1, 2, 3}), 0), {},
+                    3, false},
+        OddFileCase{"unknown_chunk_between_frames", WithChunkBefore(Plain(), 3, 0x1234, 10),
+                    {0x1234}, 0, false},
+        OddFileCase{"unknown_chunk_before_first_frame", WithChunkBefore(Plain(), 0, 0xABCD, 4),
+                    {0xABCD}, 0, false},
+        OddFileCase{"unknown_sub_chunks", WithSubChunk(WithSubChunk(Plain(), 2, 25, 8), 5, 99, 3),
+                    {25, 99}, 0, false},
+        OddFileCase{"last_frame_without_pad_byte", WithoutLastPadByte(Plain()), {}, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Strict where reading on would not be safe: a last frame that lacks more
+// than its pad byte, a chunk before any frame that does not fit.
+TEST(OddFiles, RefusedWhereTheContentIsNotThere) {
+  FlicBytes cut = WithoutLastPadByte(Plain());
+  cut.pop_back();
+  FlicBytes no_room = Plain();
+  no_room.resize(flic::kHeaderSize);
+  no_room.insert(no_room.end(), {0xE8, 0x03, 0, 0, 0x34, 0x12, 0, 0});
+  const std::pair<FlicBytes, std::string> cases[] = {
+      {cut, "Premature end of data in frame 16"},
+      {no_room, "Premature end of data after offset 128"},
+  };
+  for (const auto& [bytes, reason] : cases) {
+    try {
+      FlicAnimation::LoadFromMemory(bytes, "odd.flc");
+      ADD_FAILURE() << "loaded; wanted " << reason;
+    } catch (const FlicError& e) {
+      EXPECT_EQ(e.reason(), reason);
+    }
   }
 }
 

@@ -1,0 +1,105 @@
+#include "convert/flic_notes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace orlanvex {
+
+namespace {
+
+std::string Hex16(std::uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
+}
+
+std::string TypeList(const std::vector<std::uint16_t>& types) {
+  std::string list;
+  for (std::uint16_t type : types) list += (list.empty() ? "" : ", ") + Hex16(type);
+  return list;
+}
+
+// Every pixel of the larger picture differs when the sizes differ.
+std::size_t PixelsDiffering(const IndexedBitmap& ours, const IndexedBitmap& theirs) {
+  if (ours.width != theirs.width || ours.height != theirs.height) {
+    return std::max(ours.indices.size(), theirs.indices.size());
+  }
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < ours.indices.size(); ++i) {
+    differing += !(ours.palette[ours.indices[i]] == theirs.palette[theirs.indices[i]]);
+  }
+  return differing;
+}
+
+std::size_t PixelsOf(const IndexedBitmap& frame) {
+  return frame.indices.size();
+}
+
+}  // namespace
+
+std::vector<std::string> PassedOverLines(const std::string& flic_path, const FlicAnimation& flic) {
+  const FlicPassedOver& passed = flic.PassedOver();
+  std::vector<std::string> lines;
+  if (!passed.unknown_chunk_types.empty()) {
+    const std::string types = TypeList(passed.unknown_chunk_types);
+    lines.push_back(flic_path + ": skipped chunks of unknown type " + types +
+                    " | přeskočeny bloky neznámého typu " + types);
+  }
+  if (passed.ignored_bytes > 0) {
+    const std::string bytes = std::to_string(passed.ignored_bytes);
+    const std::string frames = std::to_string(flic.FrameCount() + flic.HadRingFrame());
+    lines.push_back(flic_path + ": ignored " + bytes + " bytes after frame chunk " + frames +
+                    ", which are no frame | ignorováno " + bytes + " B za blokem snímku " +
+                    frames + ", nejsou snímkem");
+  }
+  return lines;
+}
+
+FrameDifference CompareWithGif(const FlicAnimation& flic, const GifImage& gif) {
+  FrameDifference difference;
+  const std::size_t common = std::min(flic.FrameCount(), gif.FrameCount());
+  for (std::size_t i = 0; i < common; ++i) {
+    const IndexedBitmap& ours = flic.Frame(i);
+    std::size_t pixels = PixelsOf(ours);
+    const GifFrame& theirs = gif.Frame(i);
+    try {
+      if (theirs.HasImage()) pixels = PixelsDiffering(ours, theirs.Bitmap());
+    } catch (const GifError&) {
+      // A frame without colours differs everywhere.
+    }
+    difference.frames += pixels > 0;
+    difference.pixels += pixels;
+  }
+  for (std::size_t i = common; i < flic.FrameCount(); ++i) {
+    difference.pixels += PixelsOf(flic.Frame(i));
+  }
+  for (std::size_t i = common; i < gif.FrameCount(); ++i) {
+    difference.pixels += static_cast<std::size_t>(gif.Frame(i).Width()) * gif.Frame(i).Height();
+  }
+  difference.frames += std::max(flic.FrameCount(), gif.FrameCount()) - common;
+  return difference;
+}
+
+std::optional<std::string> DifferenceLine(const std::string& flic_path,
+                                          const FrameDifference& difference,
+                                          std::size_t flic_frames) {
+  if (difference.frames == 0) return std::nullopt;
+  const std::string frames = std::to_string(difference.frames);
+  const std::string of = std::to_string(flic_frames);
+  const std::string pixels = std::to_string(difference.pixels);
+  return flic_path + ": ffmpeg's GIF differs from the file in " + frames + " of " + of +
+         " frames (" + pixels +
+         " pixels); the built-in converter reads the file right: --converter builtin | GIF od "
+         "ffmpeg se liší od souboru v " +
+         frames + " z " + of + " snímků (" + pixels +
+         " pixelů); vestavěný převodník soubor čte správně: --converter builtin";
+}
+
+std::string GuessedFramesLine(const std::string& flic_path) {
+  return flic_path +
+         ": the built-in converter cannot read the file, so the frame count and the ring frame "
+         "are ffmpeg's and the header's guess | vestavěný převodník soubor nepřečte, počet snímků "
+         "a závěrečný snímek smyčky odhadly ffmpeg a hlavička";
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,40 @@
+// The log lines a slot's FLIC file earns beside its sprites: what our reader
+// passed over in it, and, on ffmpeg's path, how ffmpeg's GIF compares with
+// our own decode of the same frames.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image/flic_reader.h"
+#include "image/gif_reader.h"
+
+namespace orlanvex {
+
+// One line per kind of thing passed over (unknown chunk types, bytes after
+// the frames where the header's size is wrong); none for a well-formed file.
+std::vector<std::string> PassedOverLines(const std::string& flic_path, const FlicAnimation& flic);
+
+// How ffmpeg's GIF differs from our decode: frames that differ (a frame one
+// has and the other not counts) and the pixels whose colour differs.
+struct FrameDifference {
+  std::size_t frames = 0;
+  std::size_t pixels = 0;
+};
+
+// Colours are compared, not indices: the GIF's palette is ffmpeg's own.
+FrameDifference CompareWithGif(const FlicAnimation& flic, const GifImage& gif);
+
+// "<file>: ffmpeg's GIF differs from the file in ..., the built-in
+// converter reads it right", for a difference that is not nothing.
+std::optional<std::string> DifferenceLine(const std::string& flic_path,
+                                          const FrameDifference& difference,
+                                          std::size_t flic_frames);
+
+// Where our reader cannot read the file, the frames ffmpeg gives are all the
+// run knows: the line says that their count and the ring frame are a guess.
+std::string GuessedFramesLine(const std::string& flic_path);
+
+}  // namespace orlanvex

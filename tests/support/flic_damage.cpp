@@ -1,0 +1,101 @@
+#include "support/flic_damage.h"
+
+#include <stdexcept>
+
+#include "image/flic_format.h"
+#include "platform/file_system.h"
+
+namespace orlanvex::test {
+
+namespace {
+
+std::uint32_t Get32(const FlicBytes& bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+std::uint16_t Get16(const FlicBytes& bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+void Put32(FlicBytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = (value >> (8 * i)) & 0xFF;
+}
+
+void Put16(FlicBytes& bytes, std::size_t at, std::uint16_t value) {
+  bytes[at] = value & 0xFF;
+  bytes[at + 1] = value >> 8;
+}
+
+FlicBytes Chunk(std::uint16_t type, std::size_t payload) {
+  FlicBytes chunk(flic::kChunkHeaderSize + payload, 0x5A);
+  Put32(chunk, 0, static_cast<std::uint32_t>(chunk.size()));
+  Put16(chunk, 4, type);
+  return chunk;
+}
+
+void Insert(FlicBytes& flic, std::size_t at, const FlicBytes& chunk) {
+  flic.insert(flic.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+  Put32(flic, flic::kSizeOffset, Get32(flic, flic::kSizeOffset) + chunk.size());
+}
+
+}  // namespace
+
+std::vector<std::size_t> FrameOffsets(const FlicBytes& flic) {
+  std::vector<std::size_t> offsets;
+  for (std::size_t at = flic::kHeaderSize; at + flic::kChunkHeaderSize <= flic.size();
+       at += Get32(flic, at)) {
+    if (Get16(flic, at + 4) == flic::kFrameChunk) offsets.push_back(at);
+  }
+  return offsets;
+}
+
+FlicBytes WithTail(FlicBytes flic, const FlicBytes& tail) {
+  flic.insert(flic.end(), tail.begin(), tail.end());
+  return flic;
+}
+
+FlicBytes WithDeclaredSize(FlicBytes flic, std::uint32_t size) {
+  Put32(flic, flic::kSizeOffset, size);
+  return flic;
+}
+
+FlicBytes WithChunkBefore(FlicBytes flic, std::size_t before, std::uint16_t type,
+                          std::size_t payload) {
+  Insert(flic, FrameOffsets(flic).at(before), Chunk(type, payload));
+  return flic;
+}
+
+FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type,
+                       std::size_t payload) {
+  const std::size_t at = FrameOffsets(flic).at(frame);
+  const FlicBytes chunk = Chunk(type, payload);
+  Insert(flic, at + flic::kFrameHeaderSize, chunk);
+  Put32(flic, at, Get32(flic, at) + chunk.size());
+  const std::size_t count_at = at + flic::kFrameChunkCountOffset;
+  Put16(flic, count_at, Get16(flic, count_at) + 1);
+  return flic;
+}
+
+FlicBytes WithoutLastPadByte(FlicBytes flic) {
+  const std::size_t last = FrameOffsets(flic).back();
+  Put32(flic, last, Get32(flic, last) + 1);
+  return flic;
+}
+
+FlicBytes WithFirstPaletteEntries(FlicBytes flic, int entries) {
+  const std::size_t chunk = FrameOffsets(flic).at(0) + flic::kFrameHeaderSize;
+  const std::uint16_t type = Get16(flic, chunk + 4);
+  if (type != flic::kColor256 && type != flic::kColor64) {
+    throw std::logic_error("the first frame does not begin with a palette");
+  }
+  // The payload: a u16 packet count, then the first packet's skip and count.
+  flic[chunk + flic::kChunkHeaderSize + 3] = static_cast<std::uint8_t>(entries);
+  return flic;
+}
+
+void WriteBytes(const std::string& path, const FlicBytes& bytes) {
+  WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+}  // namespace orlanvex::test
