@@ -66,8 +66,9 @@ TEST_F(Win32FormTest, ControlsSitWhereTheGeometryTableSays) {
   EXPECT_EQ(client.right, kClientWidth);
   EXPECT_EQ(client.bottom, kClientHeight);
   int placed = 0;
-  for (const ControlPlace& place : kFormLayout) {
-    HWND control = form.Control(place.name);
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    const ControlPlace& place = kFormLayout[i];
+    HWND control = form.Control(static_cast<FormControl>(i));
     ASSERT_NE(control, nullptr) << place.name;
     EXPECT_EQ(GetParent(control), form.Window()) << place.name;
     RECT rect{};
@@ -92,35 +93,36 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   for (const AnimationSlot& row : kSlots) {
-    HWND box = form.Control(PathBoxPlace(row.slot).name);
+    HWND box = form.Control(SlotPathBox(row.slot));
     EXPECT_EQ(Text(box), row.slot_caption);
     EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & ES_READONLY);
-    EXPECT_EQ(Text(form.Control(PickerPlace(row.slot).name)), "...");
+    EXPECT_EQ(Text(form.Control(SlotPicker(row.slot))), "...");
     EXPECT_EQ(form.SlotFile(row.slot), std::nullopt);
   }
-  EXPECT_EQ(Text(form.Control("Button1")), "Convert | Konvertovat");
-  EXPECT_EQ(Text(form.Control("Button15")), "Reset");
-  EXPECT_EQ(Text(form.Control("Label1")), "Export to directory | Export do adresáře:");
-  EXPECT_EQ(Text(form.Control("Edit14")), "Export");
-  EXPECT_EQ(SendMessageW(form.Control("CheckBox"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(SendMessageW(form.Control("CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(Text(form.Control("Memo")),
+  EXPECT_EQ(Text(form.Control(FormControl::kConvert)), "Convert | Konvertovat");
+  EXPECT_EQ(Text(form.Control(FormControl::kReset)), "Reset");
+  EXPECT_EQ(Text(form.Control(FormControl::kExportLabel)),
+            "Export to directory | Export do adresáře:");
+  EXPECT_EQ(Text(form.Control(FormControl::kExportName)), "Export");
+  EXPECT_EQ(SendMessageW(form.Control(FormControl::kGifCopy), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageW(form.Control(FormControl::kNearBlack), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(Text(form.Control(FormControl::kLog)),
             "Use only animations with purple background color !!!\r\n"
             "Exported animations are LOW DETAIL\r\n"
             "\r\n"
             "Použijte animace s fialovým pozadím !!!\r\n"
             "Exportované animace jsou LOW DETAIL");
-  HWND bar = form.Control("ProgressBar");
+  HWND bar = form.Control(FormControl::kProgressBar);
   EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, TRUE, 0), 0);
   EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), kProgressMax);
   EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 0);
   EXPECT_EQ(SendMessageW(bar, PBM_GETBARCOLOR, 0, 0), static_cast<LRESULT>(CLR_DEFAULT));
-  EXPECT_TRUE(Enabled(form.Control("Button1")));
-  EXPECT_TRUE(Enabled(form.Control("Button15")));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kConvert)));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kReset)));
   EXPECT_TRUE(form.PreviewBitmap().Empty());
-  EXPECT_STREQ(FontOf(form.Control("Button1")).lfFaceName, L"Tahoma");
-  EXPECT_EQ(FontOf(form.Control("Edit1")).lfHeight, -11);
-  EXPECT_EQ(FontOf(form.Control("Memo")).lfHeight, -9);
+  EXPECT_STREQ(FontOf(form.Control(FormControl::kConvert)).lfFaceName, L"Tahoma");
+  EXPECT_EQ(FontOf(form.Control(SlotPathBox(1))).lfHeight, -11);
+  EXPECT_EQ(FontOf(form.Control(FormControl::kLog)).lfHeight, -9);
 }
 
 // The picker opens where the last file was picked, and a filled slot shows
@@ -132,14 +134,14 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
     asked_title = title;
     return std::optional<std::string>("C:\\units\\run.flc");
   };
-  SendMessageW(form.Control("Button3"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(SlotPicker(2)), BM_CLICK, 0, 0);
   EXPECT_EQ(asked_title, "Vyberte obrázek pro Run/Běh:");
   EXPECT_EQ(form.SlotFile(2), "C:\\units\\run.flc");
   wchar_t tip[256] = {};
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = form.Window();
-  tool.uId = reinterpret_cast<UINT_PTR>(form.Control("Edit2"));
+  tool.uId = reinterpret_cast<UINT_PTR>(form.Control(SlotPathBox(2)));
   tool.lpszText = tip;
   HWND tooltips = nullptr;
   EnumThreadWindows(
@@ -154,9 +156,9 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
   ASSERT_NE(tooltips, nullptr);
   SendMessageW(tooltips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
   EXPECT_EQ(WideToUtf8(tip), "Run / Běh");
-  SendMessageW(form.Control("Button15"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(FormControl::kReset), BM_CLICK, 0, 0);
   EXPECT_EQ(form.SlotFile(2), std::nullopt);
-  EXPECT_EQ(Text(form.Control("Memo")), "");
+  EXPECT_EQ(Text(form.Control(FormControl::kLog)), "");
 }
 
 // The ffmpeg.exe scripts/setup fetches; the tests that need it skip without it.
@@ -178,14 +180,14 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   form.ask_for_file = [&](std::string_view, const std::string&) {
     return std::optional<std::string>(inputs.Folder() + "run.flc");
   };
-  SendMessageW(form.Control("Button3"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(SlotPicker(2)), BM_CLICK, 0, 0);
   const auto start = std::chrono::steady_clock::now();
-  SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   std::printf("A one-slot run under Wine took %.1f s\n", seconds.count());
 
   EXPECT_TRUE(errors.empty()) << errors.front();
-  const std::string log = Text(form.Control("Memo"));
+  const std::string log = Text(form.Control(FormControl::kLog));
   const std::string export_dir = program.Folder() + "Export";
   EXPECT_NE(log.find("Export folder: " + export_dir), std::string::npos) << log;
   EXPECT_NE(log.find("Converting ... | Převádim ..."), std::string::npos) << log;
@@ -194,10 +196,10 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
     EXPECT_TRUE(FileExists(export_dir + kPathSeparator + name)) << name;
   }
   EXPECT_FALSE(FileExists(program.Folder() + "temp.gif"));
-  HWND bar = form.Control("ProgressBar");
+  HWND bar = form.Control(FormControl::kProgressBar);
   EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), kProgressMax);
   EXPECT_EQ(SendMessageW(bar, PBM_GETBARCOLOR, 0, 0), static_cast<LRESULT>(CLR_DEFAULT));
-  EXPECT_TRUE(Enabled(form.Control("Button1")));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kConvert)));
   EXPECT_FALSE(form.PreviewBitmap().Empty());
 }
 
@@ -234,7 +236,7 @@ TEST_F(Win32FormTest, ClosingDuringARunStopsTheConverter) {
     PostMessageW(w, WM_CLOSE, 0, 0);
   });
   const auto start = std::chrono::steady_clock::now();
-  SendMessageW(form->Control("Button1"), BM_CLICK, 0, 0);
+  SendMessageW(form->Control(FormControl::kConvert), BM_CLICK, 0, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   EXPECT_LT(seconds.count(), 60.0);
   EXPECT_FALSE(IsWindow(window)) << "the window closed once the run unwound";
