@@ -19,7 +19,7 @@
 #include "convert/converter.h"
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
 #include "image/gif_writer.h"
 #include "support/temp_dir.h"
 
@@ -69,8 +69,8 @@ std::vector<std::uint8_t> FrameIndices(int f) {
 }
 
 // The same animation as an FLC, the converter's input.
-test::FlicSpec UnitFlc() {
-  test::FlicSpec spec;
+FlicSpec UnitFlc() {
+  FlicSpec spec;
   spec.width = kSize;
   spec.height = kSize;
   for (int i = 0; i < 256; ++i) spec.palette[i] = PaletteColour(i);
@@ -106,7 +106,7 @@ struct Fixture {
   std::string export_dir = dir.Folder() + "Export";
 
   Fixture() {
-    test::WriteFlicFile(source_flc, UnitFlc());
+    WriteFlicFile(source_flc, UnitFlc());
     // The fake hands Convert exactly what the real converter makes of the FLC.
     if (FileExists(kRealConverter))
       RunAlone(kRealConverter, ConverterArguments(source_flc, source_gif));

@@ -19,7 +19,8 @@
 #include "platform/heap_reuse.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 
 extern char** environ;

@@ -1,4 +1,4 @@
-// Writes the FLIC fuzz target's seed corpus with the test FLIC writer: one
+// Writes the FLIC fuzz target's seed corpus with the FLIC writer: one
 // small file per shape the reader knows (FLI and FLC, every picture and
 // palette chunk, ring frames, odd widths, prefix and postage-stamp chunks,
 // other magics and header counts), so fuzzing starts from inputs that
@@ -12,14 +12,15 @@
 #include "image/flic_format.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 
 namespace {
 
-using orlanvex::test::FirstPicture;
-using orlanvex::test::FlicFormat;
-using orlanvex::test::FlicSpec;
-using orlanvex::test::UnitFlic;
+using orlanvex::FirstPicture;
+using orlanvex::FlicFormat;
+using orlanvex::FlicSpec;
+using orlanvex::UnitFlic;
 
 FlicSpec Shaped(FlicSpec spec, FlicFormat format, FirstPicture first) {
   spec.format = format;
@@ -35,7 +36,7 @@ std::vector<std::pair<std::string, FlicSpec>> Seeds() {
                        Shaped(UnitFlic(24, 16, 8, true), format, FirstPicture::kByteRun));
     seeds.emplace_back(kind + "_copy_odd_width",
                        Shaped(UnitFlic(15, 9, 8), format, FirstPicture::kCopy));
-    seeds.emplace_back(kind + "_black_fade", Shaped(orlanvex::test::FadingUnitFlic(20, 12, 8, true),
+    seeds.emplace_back(kind + "_black_fade", Shaped(orlanvex::FadingUnitFlic(20, 12, 8, true),
                                                     format, FirstPicture::kBlackThenDelta));
   }
   FlicSpec extras = UnitFlic(17, 11, 8, true);
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   try {
     if (!orlanvex::ForceDirectories(folder)) throw orlanvex::Error(folder + ": cannot create");
     for (const auto& [name, spec] : Seeds()) {
-      orlanvex::test::WriteFlicFile(folder + orlanvex::kPathSeparator + name + ".flc", spec);
+      orlanvex::WriteFlicFile(folder + orlanvex::kPathSeparator + name + ".flc", spec);
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';

@@ -1,4 +1,4 @@
-// Writes the fuzz target's seed corpus with the test GIF writer: one small
+// Writes the fuzz target's seed corpus with the GIF encoder: one small
 // file per shape the reader knows (interlacing, local and global tables,
 // transparency, comments, zero sizes, cut and short data, a full LZW table),
 // so fuzzing starts from inputs that already reach every block type.

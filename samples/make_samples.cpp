@@ -1,20 +1,18 @@
 // make_samples: writes the sample animations into the folder it is given, with
-// the test FLIC writer: a figure seen from eight directions on the purple
+// the FLIC writer: a figure seen from eight directions on the purple
 // field, in palettes with the quirks real unit files have. samples/README.md
 // says what each file shows.
 #include <cstdio>
 #include <exception>
 #include <string>
 
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
-#include "support/flic_writer.h"
+#include "samples/unit_animation.h"
 
 namespace orlanvex::samples {
 
 namespace {
-
-using test::FlicSpec;
-using test::UnitFlic;
 
 constexpr int kWidth = 96, kHeight = 72;
 
@@ -56,7 +54,7 @@ FlicSpec WithEmptyLastFrames(FlicSpec spec) {
 
 void Write(const std::string& folder, const char* name, const FlicSpec& spec) {
   const std::string path = folder + name;
-  test::WriteFlicFile(path, spec);
+  WriteFlicFile(path, spec);
   std::printf("%s: %zu frames, %d x %d%s\n", path.c_str(), spec.frames.size(), spec.width,
               spec.height, spec.ring_frame ? ", ring frame" : "");
 }

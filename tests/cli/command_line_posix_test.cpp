@@ -10,7 +10,8 @@
 
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"

@@ -14,13 +14,13 @@
 #include "image/flic_reader.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
-using test::FlicSpec;
 
 const std::string kPerFrame = "stats_mode=single";
 const std::string kWholeFile = "stats_mode=full";
@@ -53,7 +53,7 @@ FlicSpec Variant(FlicSpec spec, int header_frames, std::uint16_t magic = 0) {
 }
 
 FlicSpec Fli(FlicSpec spec) {
-  spec.format = test::FlicFormat::kFli;
+  spec.format = FlicFormat::kFli;
   return spec;
 }
 
@@ -73,7 +73,7 @@ TEST_P(ConverterPalette, GifFramesAreOurFlicFramesExactly) {
   test::TempDir temp;
   const std::string flic_path = temp.Folder() + "unit.flc";
   const std::string gif_path = temp.Folder() + "temp.gif";
-  test::WriteFlicFile(flic_path, c.spec);
+  WriteFlicFile(flic_path, c.spec);
 
   const std::vector<std::string> arguments = ConverterArguments(flic_path, gif_path);
   EXPECT_EQ(FramesOf(arguments), std::to_string(c.spec.frames.size()));
@@ -93,18 +93,18 @@ TEST_P(ConverterPalette, GifFramesAreOurFlicFramesExactly) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ConverterPalette,
     testing::Values(
-        PaletteCase{"steady_header_0", Variant(test::UnitFlic(64, 48, 24, true), 0), false},
+        PaletteCase{"steady_header_0", Variant(UnitFlic(64, 48, 24, true), 0), false},
         PaletteCase{"steady_af44_header_too_large",
-                    Variant(test::UnitFlic(64, 48, 24, true), 300, flic::kFlxMagic), false},
-        PaletteCase{"fade", test::FadingUnitFlic(64, 48, 32, true), true},
-        PaletteCase{"fade_fli_header_0", Variant(Fli(test::FadingUnitFlic(64, 48, 24, true)), 0),
+                    Variant(UnitFlic(64, 48, 24, true), 300, flic::kFlxMagic), false},
+        PaletteCase{"fade", FadingUnitFlic(64, 48, 32, true), true},
+        PaletteCase{"fade_fli_header_0", Variant(Fli(FadingUnitFlic(64, 48, 24, true)), 0),
                     true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConverterArguments, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {
   test::TempDir temp;
   const std::string flic_path = temp.Folder() + "odd.flc";
-  std::vector<std::uint8_t> bytes = test::EncodeFlic(test::FadingUnitFlic(16, 8, 8));
+  std::vector<std::uint8_t> bytes = EncodeFlic(FadingUnitFlic(16, 8, 8));
   bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;  // a chunk type we do not know
   WriteWholeFile(flic_path, std::string(bytes.begin(), bytes.end()));
   const FlicFacts facts = ReadFlicFacts(flic_path);

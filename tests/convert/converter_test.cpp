@@ -13,7 +13,7 @@
 
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
@@ -160,8 +160,8 @@ std::uint8_t PixelIndex(int frame, int pixel) {
   return static_cast<std::uint8_t>(frame * 4 + pixel);
 }
 
-test::FlicSpec FlcWithRingFrame(int frames) {
-  test::FlicSpec spec;
+FlicSpec FlcWithRingFrame(int frames) {
+  FlicSpec spec;
   spec.width = kSide;
   spec.height = kSide;
   for (int k = 0; k < 256; ++k) {
@@ -187,7 +187,7 @@ TEST(ConverterEndToEnd, GifHoldsEveryFlicFrameWholeWithExactColours) {
   const std::string flic = temp.Folder() + "walk with ring.flc";
   const std::string gif = temp.Folder() + "temp.gif";
   constexpr int kFrames = 16;
-  test::WriteFlicFile(flic, FlcWithRingFrame(kFrames));
+  WriteFlicFile(flic, FlcWithRingFrame(kFrames));
 
   std::string log;
   RunToolCaptured(

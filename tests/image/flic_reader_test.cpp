@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "image/flic_format.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
+#include "support/flic_expected.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,7 @@
 // The FLIC writer behind the end-to-end fixtures, checked against the real
 // converter's FLIC decoder: every frame it decodes must be our frame exactly.
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,8 @@
 
 #include "convert/convert.h"
 #include "platform/file_system.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"

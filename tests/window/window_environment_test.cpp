@@ -5,7 +5,8 @@
 
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/mounts.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"

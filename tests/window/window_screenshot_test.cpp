@@ -7,7 +7,8 @@
 
 #include <cstdlib>
 
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window_test_support.h"

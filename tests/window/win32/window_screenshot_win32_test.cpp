@@ -10,7 +10,8 @@
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
-#include "support/flic_writer.h"
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
 

@@ -1,12 +1,11 @@
-// A small FLIC writer for fixtures and benchmarks. FLC (0xAF12): a COLOR_256
+// A small FLIC writer: the sample animations, and the fixtures of tests and
+// benchmarks. FLC (0xAF12): a COLOR_256
 // palette and a BYTE_RUN picture in the first frame, DELTA_FLC chunks after
 // it, and the optional ring frame that real files end with. FLI (0xAF11):
 // the same with COLOR_64 palettes and DELTA_FLI line deltas. Options give the
 // other shapes real files have: COPY or BLACK first frames, palette changes
 // between frames (only the changed entries are written), prefix and
 // postage-stamp chunks, another magic and a header count that is wrong.
-// DrawUnitFrames paints the kind of animation the program is made for: one
-// figure seen from eight directions on the purple field.
 #pragma once
 
 #include <array>
@@ -16,9 +15,7 @@
 
 #include "image/indexed_bitmap.h"
 
-namespace orlanvex::test {
-
-inline constexpr Rgb kPurple{255, 0, 255};
+namespace orlanvex {
 
 enum class FlicFormat { kFlc, kFli };
 
@@ -51,26 +48,8 @@ struct FlicSpec {
 std::vector<std::uint8_t> EncodeFlic(const FlicSpec& spec);
 void WriteFlicFile(const std::string& path, const FlicSpec& spec);
 
-// A spec's frame as 24-bit RGB, as its reader should decode it: a FLI
-// palette's components widened back from 6 bits.
-std::vector<std::uint8_t> ExpectedRgb(const FlicSpec& spec, std::size_t frame);
-Rgb FliColour(Rgb c);  // what an 8-bit colour becomes through a FLI file
+// What an 8-bit colour becomes through a FLI file: 6 bits per component,
+// widened back as readers do.
+Rgb FliColour(Rgb c);
 
-// The palette of DrawUnitFrames: index 0 is the purple field, 1 a dark shadow
-// just above black, 2 black, 3..15 body colours (with green), the rest a ramp.
-Palette UnitPalette();
-
-// frame_count frames of a figure on the purple field: the frames fall into
-// eight direction blocks (any remainder belongs to none), every frame differs
-// from the one before it, and the figure sits somewhere else in each block.
-std::vector<std::vector<std::uint8_t>> DrawUnitFrames(int width, int height, int frame_count);
-
-// A ready spec from the two helpers above.
-FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame = false);
-
-// A UnitFlic whose palette fades: every frame darkens every colour but the
-// purple field, and a stripe along the bottom row shows the whole ramp, so
-// the frames together hold far more than 256 colours.
-FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame = false);
-
-}  // namespace orlanvex::test
+}  // namespace orlanvex
