@@ -233,8 +233,11 @@ std::string TForm1::SlotText(int slot) {
   return PathBox(slot)->text().toStdString();
 }
 
+// The caret at the end keeps the end in view.
 void TForm1::ShowSlotText(int slot, const std::string& text) {
-  PathBox(slot)->setText(Q(text));
+  QLineEdit* box = PathBox(slot);
+  box->setText(Q(text));
+  box->setCursorPosition(static_cast<int>(box->text().size()));
 }
 
 void TForm1::ShowSlotTooltip(int slot, const std::string& text) {

@@ -39,6 +39,10 @@ std::string LogLines(const std::string& text) {
   return lines;
 }
 
+std::string SlotTooltip(int slot, const std::string& path) {
+  return std::string(kSlots.at(slot - 1).slot_caption) + ": " + path;
+}
+
 std::string ExportFolderLogLine(const std::string& export_folder) {
   return "Export folder: " + export_folder + " | Adresář exportu: " + export_folder;
 }
@@ -105,9 +109,10 @@ void FormLogic::FileDropped(int slot, const std::string& path) {
   }
 }
 
+// The box shows the end of the path, the tooltip the animation and the whole path.
 void FormLogic::FillSlot(int slot, const std::string& path) {
   view_.ShowSlotText(slot, path);
-  view_.ShowSlotTooltip(slot, std::string(kSlots.at(slot - 1).slot_caption));
+  view_.ShowSlotTooltip(slot, SlotTooltip(slot, path));
 }
 
 void FormLogic::ResetClicked() {

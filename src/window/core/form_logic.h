@@ -73,6 +73,9 @@ class FormLogic : public RunHost {
 // lines end in CR alone) each break a line; the result separates lines by LF.
 std::string LogLines(const std::string& text);
 
+// The tooltip of a filled slot: its animation's caption and the whole path.
+std::string SlotTooltip(int slot, const std::string& path);
+
 // The log line naming the run's export folder in full, before its first line.
 std::string ExportFolderLogLine(const std::string& export_folder);
 

@@ -339,8 +339,13 @@ std::string Win32Form::SlotText(int slot) {
   return WideToUtf8(WindowText(Control(SlotPathBox(slot))));
 }
 
+// The box scrolls to the caret, put at the end.
 void Win32Form::ShowSlotText(int slot, const std::string& text) {
-  SetWindowTextW(Control(SlotPathBox(slot)), Utf8ToWide(text).c_str());
+  HWND box = Control(SlotPathBox(slot));
+  SetWindowTextW(box, Utf8ToWide(text).c_str());
+  const int length = GetWindowTextLengthW(box);
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(length), length);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
 void Win32Form::ShowSlotTooltip(int slot, const std::string& text) {

@@ -104,8 +104,8 @@ TEST(FormLogic, EveryRunStartsWithTheBarsNormalLook) {
   EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true, false, true}));
 }
 
-// A filled slot shows its animation's caption as a tooltip; a dropped FLIC
-// fills the slot it lands on; Reset empties both.
+// A filled slot's tooltip gives its animation's caption and the whole path;
+// a dropped FLIC fills the slot it lands on; Reset empties both.
 TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
   TempDir program;
   RecordingView view;
@@ -118,8 +118,8 @@ TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
   EXPECT_EQ(logic.SlotFile(1), "units/goblin/walk.flc");
   EXPECT_EQ(logic.SlotFile(4), "units/goblin/EAT.FLC");
   EXPECT_EQ(logic.SlotFile(5), std::nullopt) << "only FLIC files are taken";
-  EXPECT_EQ(view.tooltips[1], "Walk / Chůze");
-  EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy");
+  EXPECT_EQ(view.tooltips[1], "Walk / Chůze: units/goblin/walk.flc");
+  EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy: units/goblin/EAT.FLC");
   EXPECT_EQ(view.tooltips.count(5), 0u);
   logic.ResetClicked();
   for (int slot = 1; slot <= kSlotCount; ++slot) {

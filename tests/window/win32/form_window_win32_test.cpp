@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "run/slot_table.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
@@ -126,6 +126,28 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   EXPECT_EQ(FontOf(form.Control(FormControl::kLog)).lfHeight, -9);
 }
 
+// A path longer than its box shows its end, the file's name; the first
+// characters have scrolled out of view, and the run still reads the whole path.
+TEST_F(Win32FormTest, LongPathShowsItsEnd) {
+  Win32Form form(Environment());
+  const std::string path = "C:\\Games\\Módy\\orlanvex-1.3.0-windows-x64\\samples\\walk.flc";
+  form.ask_for_file = [&](std::string_view, const std::string&) {
+    return std::optional<std::string>(path);
+  };
+  SendMessageW(form.Control(SlotPicker(1)), BM_CLICK, 0, 0);
+  HWND box = form.Control(SlotPathBox(1));
+  RECT client{};
+  GetClientRect(box, &client);
+  const auto x_of = [&](int index) {
+    return static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, index, 0)));
+  };
+  const int last = GetWindowTextLengthW(box) - 1;
+  EXPECT_LT(x_of(0), 0) << "the start has scrolled out";
+  EXPECT_GE(x_of(last), 0);
+  EXPECT_LT(x_of(last), client.right);
+  EXPECT_EQ(form.SlotFile(1), path);
+}
+
 // The picker opens where the last file was picked, and a filled slot shows
 // its caption as a tooltip; Reset takes both back.
 TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
@@ -156,7 +178,7 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
       reinterpret_cast<LPARAM>(&tooltips));
   ASSERT_NE(tooltips, nullptr);
   SendMessageW(tooltips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-  EXPECT_EQ(WideToUtf8(tip), "Run / Běh");
+  EXPECT_EQ(WideToUtf8(tip), "Run / Běh: C:\\units\\run.flc");
   SendMessageW(form.Control(FormControl::kReset), BM_CLICK, 0, 0);
   EXPECT_EQ(form.SlotFile(2), std::nullopt);
   EXPECT_EQ(Text(form.Control(FormControl::kLog)), "");
