@@ -73,17 +73,13 @@ CliSettings SettingsFrom(const CliOptions& options) {
   return settings;
 }
 
-// The run composes its export folder as program folder + export name, the
-// window's "beside the program". Here the folder is relative to the current
-// folder, so the current folder stands in for the program folder, and an
-// absolute --export stands alone after an empty one. The converter is looked
-// for beside the program and then on PATH, never in the current folder, so an
-// ffmpeg lying in whatever folder the user works in is not run by surprise.
+// The export folder is relative to the current folder, which stands in for
+// the window's program folder. The converter is looked for beside the program
+// and then on PATH, never in the current folder, so an ffmpeg lying in
+// whatever folder the user works in is not run by surprise.
 RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
   RunEnvironment env;
-  if (!ToFsPath(options.export_folder).is_absolute()) {
-    env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
-  }
+  env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
   env.converter_folder = ProgramFolder();
   if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
   env.temp_folder = temp_folder;

@@ -113,13 +113,26 @@ void PrepareWritableFolder(const std::string& folder) {
     const std::string reason = ec ? ec.message() : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
-  const std::string probe = folder + kPathSeparator + kWriteProbeName;
-  std::FILE* file = OpenForWriting(probe);
-  if (file == nullptr) {
-    throw Error("Cannot write into folder " + folder + ": " + std::strerror(errno));
+  if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
+    throw Error("Cannot write into folder " + folder + ": " + *refusal);
   }
+}
+
+// Tried rather than judged from permission bits: Windows folders carry
+// access lists, and a read-only mount shows write bits it does not honour.
+std::optional<std::string> WriteRefusal(const std::string& folder) {
+  const bool ends_with_separator = !folder.empty() && folder.back() == kPathSeparator;
+  const std::string probe =
+      folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) + kWriteProbeName;
+  std::FILE* file = OpenForWriting(probe);
+  if (file == nullptr) return std::strerror(errno);
   std::fclose(file);
   Discard(probe);
+  return std::nullopt;
+}
+
+bool FolderWritable(const std::string& folder) {
+  return DirectoryExists(folder) && !WriteRefusal(folder);
 }
 
 // The bytes go into a file beside the target first, which then takes the

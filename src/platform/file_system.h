@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -31,6 +32,12 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // creating and removing a small file in it; raises Error naming the folder
 // and the system's reason when either fails.
 void PrepareWritableFolder(const std::string& folder);
+
+// The one write probe: creates and removes a small file in folder. The
+// system's reason when the file cannot be made, nothing when it can.
+std::optional<std::string> WriteRefusal(const std::string& folder);
+// An existing folder that takes files, by that probe.
+bool FolderWritable(const std::string& folder);
 
 // The folder of the running executable, ending with kPathSeparator.
 std::string ProgramFolder();
