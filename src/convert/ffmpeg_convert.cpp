@@ -75,11 +75,12 @@ std::optional<GifImage> LoadConvertedGif(const std::string& temp_gif_path, const
 
 // Where our reader reads the file, ffmpeg's frames must be its frames: a
 // wrong sprite is never reported as success.
-// A file that could not be read at all is ffmpeg's affair alone.
+// A file without a FLIC header is ffmpeg's affair alone: there is no
+// header whose count could be guessed from.
 bool FramesAgree(const SlotFlic& flic, const std::optional<FlicAnimation>& own,
                  const GifImage& gif, const SlotJob& job, ConvertHost& host) {
   if (!own) {
-    if (!flic.bytes.empty()) host.AppendLog(GuessedFramesLine(job.source_path));
+    if (ReadFlicHeader(flic.bytes)) host.AppendLog(GuessedFramesLine(job.source_path));
     return true;
   }
   const std::optional<std::string> differs =
