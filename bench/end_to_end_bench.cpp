@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-#include "convert/converter.h"
+#include "convert/ffmpeg_arguments.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "run/conversion_run.h"

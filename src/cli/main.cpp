@@ -3,6 +3,7 @@
 // run the window's Convert button starts.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,7 +13,7 @@
 #include "cli/cli_options.h"
 #include "cli/interrupt.h"
 #include "cli/run_summary.h"
-#include "convert/flic_file_check.h"
+#include "convert/slot_flic.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
@@ -96,11 +97,15 @@ int Report(const RunReport& report, CliHost& host) {
 }
 
 int Run(const CliOptions& options) {
-  PrivateTempFolder temp;
+  // Only ffmpeg writes a temporary file: a built-in run needs no temporary
+  // folder, so an unusable TMPDIR does not stop it.
+  std::optional<PrivateTempFolder> temp;
+  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
   CliHost host(SettingsFrom(options));
   RunState state;
   try {
-    const RunReport report = RunConversion(host, state, EnvironmentFor(options, temp.Folder()));
+    const RunReport report =
+        RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
     host.FinishProgressBar();
     return Report(report, host);
   } catch (const RunCancelled& cancelled) {

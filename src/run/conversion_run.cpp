@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/converter.h"
+#include "convert/ffmpeg_program.h"
 #include "convert/index_file.h"
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
