@@ -120,14 +120,6 @@ int Run(const CliOptions& options) {
   }
 }
 
-}  // namespace
-
-}  // namespace orlanvex::cli
-
-namespace orlanvex::cli {
-
-namespace {
-
 int ParseAndRun(std::vector<std::string> arguments) {
   std::vector<char*> utf8_argv;
   for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
