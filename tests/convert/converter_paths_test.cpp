@@ -118,6 +118,29 @@ TEST_F(ConverterPaths, ColourEdgesGiveTheSameSpritesOnBothConverters) {
   }
 }
 
+// The ring-frame rule on both converters: the ffmpeg path takes its frame
+// count from our reader, so the two agree at the rule's edge. Sixteen
+// frames whose last repeats the first: a header counting 16 keeps it (two
+// frames per block), a header of 0 makes it the ring frame (one per block).
+TEST_F(ConverterPaths, RingFrameRuleTheSameOnBothConverters) {
+  FlicSpec spec = EdgeColourFlic();
+  for (int f = 0; f < 8; ++f) spec.frames.push_back(spec.frames[7 - f]);
+  ASSERT_EQ(spec.frames.back(), spec.frames.front());
+  const std::pair<int, std::size_t> cases[] = {{16, 16}, {0, 15}, {15, 15}};
+  for (const auto& [header, frames] : cases) {
+    SCOPED_TRACE("header " + std::to_string(header));
+    spec.header_frames = header;
+    const std::string flic = dir_.Folder() + "ring.flc";
+    WriteFlicFile(flic, spec);
+    const ConvertResult builtin = ConvertWith(ConverterKind::kBuiltin, flic, "builtin");
+    const ConvertResult ffmpeg = ConvertWith(ConverterKind::kFfmpeg, flic, "ffmpeg");
+    EXPECT_EQ(builtin.frame_count, frames);
+    EXPECT_EQ(ffmpeg.frame_count, frames);
+    EXPECT_EQ(builtin.sprite_files.size(), 5 * (frames / 8));
+    EXPECT_EQ(ffmpeg.sprite_files, builtin.sprite_files);
+  }
+}
+
 // The GIF copy's delays in hundredths, read with giflib.
 std::vector<int> GifDelays(const std::string& path) {
   int error = 0;

@@ -282,5 +282,38 @@ TEST(FlicHeader, SpeedInTheFormatsOwnUnit) {
   }
 }
 
+// The ring-frame rule where it starts to apply: a second frame chunk that
+// repeats the first is the ring frame unless the header counts it; one
+// frame chunk is never taken for one.
+TEST(FlicRingFrame, AtOneAndTwoFrameChunks) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<FlicChunk>> frames;
+    int header_frames;
+    std::size_t frame_count;
+    bool had_ring;
+  };
+  const std::vector<FlicChunk> first = {DistinctPalette(), FilledByteRun(1)};
+  const FlicChunk other_palette = {flic::kColor256, {1, 0, 0, 1, 9, 9, 9}};
+  const Case cases[] = {
+      {"repeat, header 1", {first, {}}, 1, 1, true},
+      {"repeat, header 0", {first, {}}, 0, 1, true},
+      {"repeat, header 2", {first, {}}, 2, 2, false},
+      {"palette differs", {first, {other_palette}}, 0, 2, false},
+      {"picture differs", {first, {{flic::kBlack, {}}}}, 0, 2, false},
+      {"one chunk, header 0", {first}, 0, 1, false},
+  };
+  for (const Case& c : cases) {
+    FlicLayout layout;
+    layout.width = kWidth;
+    layout.height = kHeight;
+    layout.frames = c.frames;
+    layout.header_frames = c.header_frames;
+    const FlicAnimation flic = FlicAnimation::LoadFromMemory(AssembleFlic(layout));
+    EXPECT_EQ(flic.FrameCount(), c.frame_count) << c.name;
+    EXPECT_EQ(flic.HadRingFrame(), c.had_ring) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace orlanvex::test
