@@ -236,31 +236,34 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
   struct Case {
     const char* name;
     std::optional<std::string> tmpdir;  // nothing: unset
-    std::string reason;                 // empty: the run converts
+    std::string used;                   // where temp.gif's folder is made; empty: nowhere
+    std::string reason;                 // why not, when nowhere
   };
   const Case cases[] = {
-      {"unset", std::nullopt, ""},
-      {"empty", "", ""},
-      {"relative", "relative", ""},
-      {"separator at the end", bin_.Folder(), ""},
-      {"missing", base_.Folder() + "no/such", "No such file or directory"},
-      {"a file", file, "Not a directory"},
-      {"read-only", tmp_.Folder(), read_only.Refusal()},
+      {"unset", std::nullopt, "/tmp/", ""},
+      {"empty", "", "/tmp/", ""},
+      {"relative", "relative", "relative/", ""},
+      {"separator at the end", bin_.Folder(), bin_.Folder(), ""},
+      {"missing", base_.Folder() + "no/such", "", "No such file or directory"},
+      {"a file", file, "", "Not a directory"},
+      {"read-only", tmp_.Folder(), "", read_only.Refusal()},
   };
   for (const Case& c : cases) {
-    if (c.reason.empty() && std::string(c.name) == "read-only") continue;  // root, no mount
+    if (c.used.empty() && c.reason.empty()) continue;  // read-only: root without a mount
     SCOPED_TRACE(c.name);
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
     if (c.tmpdir) env.push_back("TMPDIR=" + *c.tmpdir);
     const std::string export_name = std::string("Export ") + c.name;
-    const ProgramResult result = Cli(
-        {"--walk", walk, "--export", export_name, "--quiet", "--converter", "ffmpeg"}, {env, ""});
-    if (c.reason.empty()) {
+    const ProgramResult result =
+        Cli({"--walk", walk, "--export", export_name, "--converter", "ffmpeg"}, {env, ""});
+    if (!c.used.empty()) {
       EXPECT_EQ(result.exit_code, 0) << result.err;
       EXPECT_TRUE(result.out.ends_with(SummaryLine(5, work_ + export_name))) << result.out;
-      if (c.tmpdir && !c.tmpdir->empty()) {
-        const std::string used = c.tmpdir->front() == '/' ? *c.tmpdir : work_ + *c.tmpdir;
-        EXPECT_TRUE(fs::is_empty(ToFsPath(used))) << used;
+      // The converter names the GIF it writes.
+      EXPECT_NE(result.out.find(", to '" + c.used + "orlanvex-"), std::string::npos) << result.out;
+      if (c.used != "/tmp/") {
+        const std::string folder = c.used.front() == '/' ? c.used : work_ + c.used;
+        EXPECT_TRUE(fs::is_empty(ToFsPath(folder))) << folder;
       }
     } else {
       EXPECT_EQ(result.exit_code, 3);
