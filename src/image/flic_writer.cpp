@@ -284,6 +284,18 @@ void PutDeltaFrame(Bytes& out, const FlicSpec& spec, std::size_t from, std::size
   PutFrame(out, chunks);
 }
 
+Bytes CopyPayload(const FlicSpec& spec, const Picture& picture) {
+  if (!spec.copy_lines_padded) return picture;
+  const std::size_t width = spec.width;
+  const std::size_t stride = (width + 3) / 4 * 4;
+  Bytes out;
+  for (std::size_t at = 0; at < picture.size(); at += width) {
+    out.insert(out.end(), picture.begin() + at, picture.begin() + at + width);
+    out.resize(out.size() + stride - width, 0);
+  }
+  return out;
+}
+
 Chunks FirstFrameChunks(const FlicSpec& spec) {
   Chunks chunks;
   if (spec.postage_stamp) {
@@ -298,7 +310,7 @@ Chunks FirstFrameChunks(const FlicSpec& spec) {
       chunks.emplace_back(flic::kByteRun, ByteRunPayload(picture, spec.width, spec.height));
       break;
     case FirstPicture::kCopy:
-      chunks.emplace_back(flic::kCopy, picture);
+      chunks.emplace_back(flic::kCopy, CopyPayload(spec, picture));
       break;
     case FirstPicture::kBlackThenDelta:
       chunks.emplace_back(flic::kBlack, Bytes{});

@@ -5,7 +5,8 @@
 // the same with COLOR_64 palettes and DELTA_FLI line deltas. Options give the
 // other shapes real files have: COPY or BLACK first frames, palette changes
 // between frames (only the changed entries are written), prefix and
-// postage-stamp chunks, another magic and a header count that is wrong.
+// postage-stamp chunks, another magic and a header count that is wrong,
+// COPY lines padded to four bytes.
 #pragma once
 
 #include <array>
@@ -37,10 +38,11 @@ struct FlicSpec {
 
   FlicFormat format = FlicFormat::kFlc;  // kFli: palettes lose their low 2 bits
   FirstPicture first_picture = FirstPicture::kByteRun;
-  std::uint16_t magic = 0;     // 0: the format's own
-  int header_frames = -1;      // what the header's count says; -1: the true count
-  bool prefix_chunk = false;   // a prefix chunk before the first frame
-  bool postage_stamp = false;  // a postage stamp in the first frame
+  std::uint16_t magic = 0;         // 0: the format's own
+  int header_frames = -1;          // what the header's count says; -1: the true count
+  bool prefix_chunk = false;       // a prefix chunk before the first frame
+  bool postage_stamp = false;      // a postage stamp in the first frame
+  bool copy_lines_padded = false;  // kCopy: each line padded to four bytes, as ffmpeg reads it
 
   const Palette& PaletteOf(std::size_t frame) const;
 };

@@ -14,11 +14,11 @@
 #include <sstream>
 
 #include "image/flic_format.h"
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
+#include "samples/unit_animation.h"
 #include "support/file_bytes.h"
 #include "support/flic_damage.h"
-#include "image/flic_writer.h"
-#include "samples/unit_animation.h"
 #include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -217,6 +217,38 @@ TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "ran"))) << "the converter ran";
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
+}
+
+// A slot file reached through a link: a link to a FLIC file is that file
+// on both converters; a link to a folder or to nothing is found before any
+// work, like the folder or the missing file it stands for.
+TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
+  const std::string folder = inputs_ + "folder";
+  fs::create_directories(ToFsPath(folder));
+  const std::string to_file = inputs_ + "to_file.flc";
+  const std::string to_folder = inputs_ + "to_folder.flc";
+  const std::string dangling = inputs_ + "dangling.flc";
+  fs::create_symlink(ToFsPath(walk_), ToFsPath(to_file));
+  fs::create_directory_symlink(ToFsPath(folder), ToFsPath(to_folder));
+  fs::create_symlink(ToFsPath(inputs_ + "gone.flc"), ToFsPath(dangling));
+  const Snapshot plain = EarlierRun("Plain");
+  for (const std::string converter : {"ffmpeg", "builtin"}) {
+    const ProgramResult linked =
+        Cli({"--walk", to_file, "--export", converter, "--quiet", "--converter", converter});
+    EXPECT_EQ(linked.exit_code, 0) << linked.err;
+    EXPECT_EQ(TakeSnapshot(work_ + converter), plain) << converter;
+  }
+  const std::pair<std::string, std::string> refused[] = {
+      {to_folder, ": a folder, not a FLIC file | složka, ne soubor FLIC"},
+      {dangling, ": No such file or directory"},
+  };
+  for (const auto& [path, reason] : refused) {
+    const ProgramResult result =
+        Cli({"--walk", path, "--export", "Refused", "--converter", "ffmpeg"});
+    EXPECT_EQ(result.exit_code, 2) << path;
+    EXPECT_EQ(result.err, "orlanvex-cli: " + path + reason + "\n");
+    EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Refused"))) << path;
+  }
 }
 
 // A converter that is there but cannot be started: the log says so with the

@@ -8,10 +8,11 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/file_system.h"
-#include "support/file_bytes.h"
 #include "image/flic_writer.h"
+#include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/file_bytes.h"
+#include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
@@ -226,6 +227,84 @@ TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
                             " (TMPDIR): No such file or directory\n");
   EXPECT_EQ(ffmpeg.out, "");
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
+}
+
+// TMPDIR on the converter's path, the one that needs a temporary folder:
+// unset or empty means /tmp, a relative or separator-ended folder is used
+// as given; a folder that cannot hold ours is named with the reason, and
+// the run writes nothing. Nothing is left in any of them.
+TEST_F(CommandLine, TmpdirOnTheConverterPath) {
+  const std::string walk = Flic("walk.flc", 8);
+  const std::string file = base_.Folder() + "a_file";
+  WriteWholeFile(file, "mine");
+  fs::create_directories(ToFsPath(work_ + "relative"));
+  const ReadOnlyFolder read_only(tmp_.Folder());
+  struct Case {
+    const char* name;
+    std::optional<std::string> tmpdir;  // nothing: unset
+    std::string used;                   // where temp.gif's folder is made; empty: nowhere
+    std::string reason;                 // why not, when nowhere
+  };
+  const Case cases[] = {
+      {"unset", std::nullopt, "/tmp/", ""},
+      {"empty", "", "/tmp/", ""},
+      {"relative", "relative", "relative/", ""},
+      {"separator at the end", bin_.Folder(), bin_.Folder(), ""},
+      {"missing", base_.Folder() + "no/such", "", "No such file or directory"},
+      {"a file", file, "", "Not a directory"},
+      {"read-only", tmp_.Folder(), "", read_only.Refusal()},
+  };
+  for (const Case& c : cases) {
+    if (c.used.empty() && c.reason.empty()) continue;  // read-only: root without a mount
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+    if (c.tmpdir) env.push_back("TMPDIR=" + *c.tmpdir);
+    const std::string export_name = std::string("Export ") + c.name;
+    const ProgramResult result =
+        Cli({"--walk", walk, "--export", export_name, "--converter", "ffmpeg"}, {env, ""});
+    if (!c.used.empty()) {
+      EXPECT_EQ(result.exit_code, 0) << result.err;
+      EXPECT_TRUE(result.out.ends_with(SummaryLine(5, work_ + export_name))) << result.out;
+      // The converter names the GIF it writes.
+      EXPECT_NE(result.out.find(", to '" + c.used + "orlanvex-"), std::string::npos) << result.out;
+      if (c.used != "/tmp/") {
+        const std::string folder = c.used.front() == '/' ? c.used : work_ + c.used;
+        EXPECT_TRUE(fs::is_empty(ToFsPath(folder))) << folder;
+      }
+    } else {
+      EXPECT_EQ(result.exit_code, 3);
+      EXPECT_EQ(result.err, "orlanvex-cli: Cannot create a temporary folder in " + *c.tmpdir +
+                                " (TMPDIR): " + c.reason + "\n");
+      EXPECT_FALSE(fs::exists(ToFsPath(work_ + export_name)));
+    }
+  }
+}
+
+// PATH for the converter: unset, empty, or naming only the current folder
+// (where an ffmpeg lies that must not run), the converter is not found and
+// the run does nothing; the built-in converter needs no PATH at all.
+TEST_F(CommandLine, PathUnsetEmptyOrRelative) {
+  const std::string walk = Flic("walk.flc", 8);
+  WriteWholeFile(work_ + "ffmpeg", "#!/bin/sh\ntouch ran\n");
+  chmod((work_ + "ffmpeg").c_str(), 0755);
+  const std::optional<std::string> cases[] = {std::nullopt, "", ".", ":"};
+  for (const std::optional<std::string>& path : cases) {
+    SCOPED_TRACE(path.value_or("(unset)"));
+    std::vector<std::string> env = {"LC_ALL=C.UTF-8", "TMPDIR=" + tmp_.path().string()};
+    if (path) env.push_back("PATH=" + *path);
+    const ProgramResult ffmpeg =
+        Cli({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {env, ""});
+    EXPECT_EQ(ffmpeg.exit_code, 1);
+    EXPECT_NE(ffmpeg.out.find("File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!"),
+              std::string::npos)
+        << ffmpeg.out;
+    EXPECT_FALSE(fs::exists(ToFsPath(work_ + "ran")));
+    EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
+    const ProgramResult builtin = Cli(
+        {"--walk", walk, "--export", "Builtin", "--converter", "builtin", "--quiet"}, {env, ""});
+    EXPECT_EQ(builtin.exit_code, 0) << builtin.err;
+    EXPECT_TRUE(builtin.out.ends_with(SummaryLine(5, work_ + "Builtin"))) << builtin.out;
+  }
 }
 
 // A temporary GIF the reader refuses is reported by the FLIC file it was

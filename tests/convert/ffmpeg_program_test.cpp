@@ -4,6 +4,8 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,8 +15,8 @@
 #include <vector>
 
 #include "convert/run_tool_captured.h"
-#include "platform/file_system.h"
 #include "image/flic_writer.h"
+#include "platform/file_system.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
@@ -80,6 +82,29 @@ TEST(FindConverter, OnlyAnExecutableRegularFileInAnAbsoluteFolderCounts) {
   // Empty and relative entries would name whatever lies in the current folder.
   const std::string path = "::relative:" + folder_named_so + ":" + not_executable + ":" + found;
   EXPECT_EQ(FindConverter(folder_named_so, path), found + "/ffmpeg");
+}
+
+// Links on the search path: one to a program counts (as the shell would
+// run it), one to a folder or to nothing does not.
+TEST(FindConverter, LinksCountOnlyWhenTheyLeadToAProgram) {
+  test::TempDir temp;
+  const std::string real = temp.Folder() + "real";
+  ForceDirectories(real);
+  MakeExecutable(real + "/ffmpeg");
+  const std::pair<std::string, std::function<void(const fs::path&)>> cases[] = {
+      {"to_program", [&](const fs::path& p) { fs::create_symlink(real + "/ffmpeg", p); }},
+      {"to_folder", [&](const fs::path& p) { fs::create_directory_symlink(real, p); }},
+      {"dangling", [&](const fs::path& p) { fs::create_symlink(real + "/gone", p); }},
+  };
+  for (const auto& [name, make] : cases) {
+    const std::string folder = temp.Folder() + name;
+    ForceDirectories(folder);
+    make(ToFsPath(folder + "/ffmpeg"));
+  }
+  const std::string broken = temp.Folder() + "to_folder:" + temp.Folder() + "dangling";
+  EXPECT_EQ(FindConverter("", broken), std::nullopt);
+  EXPECT_EQ(FindConverter("", broken + ":" + temp.Folder() + "to_program"),
+            temp.Folder() + "to_program/ffmpeg");
 }
 
 struct HeaderCase {

@@ -46,6 +46,11 @@ FlicSpec With(FlicSpec spec, FirstPicture first, bool extras = false) {
   return spec;
 }
 
+FlicSpec PaddedCopy(FlicSpec spec) {
+  spec.copy_lines_padded = true;
+  return spec;
+}
+
 // A few frames drawn on index 0 only partly: LC and SS2 then code long skips,
 // and a BLACK first frame leaves most of the picture as it is.
 FlicSpec Sparse(FlicSpec spec) {
@@ -104,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"fli_black",
                    Fli(With(Sparse(UnitFlic(64, 48, 8)), FirstPicture::kBlackThenDelta))},
         DecodeCase{"flc_odd_width", FadingUnitFlic(47, 33, 16, true), false},
+        DecodeCase{"fli_odd_width_padded_copy",
+                   Fli(With(PaddedCopy(UnitFlic(45, 31, 16, true)), FirstPicture::kCopy))},
         DecodeCase{"fli_odd_width_copy", Fli(With(UnitFlic(45, 31, 16, true), FirstPicture::kCopy)),
                    false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -145,6 +145,18 @@ std::vector<ValidCase> ValidCases() {
     spec.frames[0].interlaced = true;
     cases.push_back({"large interlaced frame with a local table only", spec});
   }
+  {
+    // A code size larger than the table needs, frames placed off the
+    // screen's corner, and delays in graphic control extensions.
+    GifSpec spec = Screen(50, 40, Ramp(4, 11));
+    spec.frames = {NoisyFrame(30, 20, 4, 9), NoisyFrame(50, 40, 4, 10)};
+    spec.frames[0].min_code_size = 8;
+    spec.frames[0].left = 7;
+    spec.frames[0].top = 5;
+    spec.frames[0].delay_cs = 7;
+    spec.frames[1].delay_cs = 0;
+    cases.push_back({"wide code size, offset frame, delays", spec});
+  }
   return cases;
 }
 

@@ -10,11 +10,13 @@
 #include <optional>
 
 #include "platform/strftime_time_format.h"
+#include "support/scoped_variable.h"
 
 namespace orlanvex {
 namespace {
 
 using std::chrono::milliseconds;
+using test::ScopedVariable;
 
 constexpr milliseconds Hms(int h, int m, int s, int ms = 0) {
   return milliseconds(((h * 60LL + m) * 60 + s) * 1000 + ms);
@@ -100,28 +102,6 @@ TEST(LongTimeFormatFromStrftime, ReadsZerosAndSeparatorsAndLeavesTheMarkerOut) {
   }
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 class ScopedLcAll : public ScopedVariable {
  public:
   explicit ScopedLcAll(const char* value) : ScopedVariable("LC_ALL", value) {}
@@ -161,6 +141,40 @@ TEST(UserLongTimeFormat, LocalesWithUnitWordsOrAnAmPmClock) {
     freelocale(locale);
     ScopedLcAll lc_all(name);
     EXPECT_EQ(FormatElapsedTime(Hms(0, 0, 1), UserLongTimeFormat()), one_second) << name;
+  }
+}
+
+// Which variable names the locale: LC_ALL before LC_TIME before LANG, an
+// empty one as if unset; a name the system does not know gives "C", not the
+// next variable's locale.
+TEST(UserLongTimeFormat, LocaleVariablesUnsetEmptyAndUnknown) {
+  ScopedVariable locpath("LOCPATH", ORLANVEX_TEST_LOCALES);
+  locale_t japanese = newlocale(LC_TIME_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
+  if (japanese == static_cast<locale_t>(0)) {
+    GTEST_SKIP() << "ja_JP.UTF-8 is neither installed nor generated (no localedef at build time)";
+  }
+  freelocale(japanese);
+  using Value = std::optional<std::string>;
+  struct Case {
+    Value lc_all, lc_time, lang;
+    const char* one_second;
+  };
+  const Value unset;
+  const Case cases[] = {
+      {unset, unset, unset, "00:00:01"},
+      {unset, unset, "ja_JP.UTF-8", "00時00分01秒"},
+      {"", "", "ja_JP.UTF-8", "00時00分01秒"},
+      {"", "ja_JP.UTF-8", "", "00時00分01秒"},
+      {"C", unset, "ja_JP.UTF-8", "00:00:01"},
+      {"", "", "", "00:00:01"},
+      {"xx_NOWHERE.UTF-8", unset, "ja_JP.UTF-8", "00:00:01"},
+      {unset, unset, "xx_NOWHERE.UTF-8", "00:00:01"},
+  };
+  for (const Case& c : cases) {
+    ScopedVariable lc_all("LC_ALL", c.lc_all), lc_time("LC_TIME", c.lc_time), lang("LANG", c.lang);
+    EXPECT_EQ(FormatElapsedTime(Hms(0, 0, 1), UserLongTimeFormat()), c.one_second)
+        << "LC_ALL " << c.lc_all.value_or("(unset)") << ", LC_TIME "
+        << c.lc_time.value_or("(unset)") << ", LANG " << c.lang.value_or("(unset)");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
 #include "samples/unit_animation.h"
+#include "support/file_bytes.h"
 #include "support/mounts.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -68,6 +69,45 @@ TEST_F(ReadOnlyProgramFolder, ExportGoesHomeAndTempGifToTheDataFolder) {
                 ", temp.gif to " + env.run.temp_folder +
                 " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home.Folder() +
                 ", temp.gif do " + env.run.temp_folder);
+}
+
+// The home folder (HOME, USERPROFILE) empty, missing or a file: with no
+// home known the run stays with the program folder, whose refusal the run
+// then names; any other home is taken, and a run into a home that is a
+// file fails naming the folder it could not make.
+TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
+  const std::string file = home.Folder() + "a_file";
+  WriteWholeFile(file, "mine");
+  const std::string missing = home.Folder() + "gone";
+  struct Case {
+    std::string home;
+    bool moved;
+    std::string program_folder;
+  };
+  const Case cases[] = {
+      {"", false, folder},
+      {missing, true, missing + "/"},
+      {file, true, file + "/"},
+  };
+  for (const Case& c : cases) {
+    const WindowEnvironment env = MakeWindowEnvironment(folder, c.home, "/usr/bin:/bin");
+    EXPECT_EQ(env.folders_moved, c.moved) << c.home;
+    EXPECT_EQ(env.run.program_folder, c.program_folder) << c.home;
+  }
+  const WindowEnvironment env = MakeWindowEnvironment(folder, file, "/usr/bin:/bin");
+  TempDir inputs;
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
+  RecordingHost host;
+  host.slot_files[0] = inputs.Folder() + "walk.flc";
+  RunState state;
+  try {
+    RunConversion(host, state, env.run);
+    ADD_FAILURE() << "a run into a file went through";
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot create folder " + file + "/Export: Not a directory");
+  }
+  EXPECT_EQ(ReadFile(file), "mine");
 }
 
 // A whole run in that environment, with the real converter from PATH: the

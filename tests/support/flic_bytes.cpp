@@ -1,0 +1,81 @@
+#include "support/flic_bytes.h"
+
+#include "image/flic_format.h"
+
+namespace orlanvex::test {
+
+namespace {
+
+void PutLong(FlicBytes& out, std::uint32_t value) {
+  PutWord(out, value & 0xFFFF);
+  PutWord(out, value >> 16);
+}
+
+void PutChunk(FlicBytes& out, const FlicChunk& chunk) {
+  const bool pad = chunk.payload.size() % 2 != 0;
+  PutLong(out, flic::kChunkHeaderSize + chunk.payload.size() + (pad ? 1 : 0));
+  PutWord(out, chunk.type);
+  out.insert(out.end(), chunk.payload.begin(), chunk.payload.end());
+  if (pad) out.push_back(0);
+}
+
+}  // namespace
+
+void PutWord(FlicBytes& out, unsigned value) {
+  out.push_back(value & 0xFF);
+  out.push_back((value >> 8) & 0xFF);
+}
+
+FlicBytes Words(std::initializer_list<unsigned> values) {
+  FlicBytes out;
+  for (unsigned value : values) PutWord(out, value);
+  return out;
+}
+
+FlicBytes Join(std::initializer_list<FlicBytes> parts) {
+  FlicBytes out;
+  for (const FlicBytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+FlicBytes AssembleFlic(const FlicLayout& layout) {
+  FlicBytes out;
+  PutLong(out, 0);
+  PutWord(out, layout.magic);
+  PutWord(out, layout.header_frames >= 0 ? layout.header_frames : layout.frames.size());
+  PutWord(out, layout.width);
+  PutWord(out, layout.height);
+  PutWord(out, layout.depth);
+  PutWord(out, 3);
+  if (layout.magic == flic::kFliMagic) {
+    PutWord(out, layout.speed);
+  } else {
+    PutLong(out, layout.speed);
+  }
+  out.resize(flic::kHeaderSize, 0);
+  if (layout.prefix_chunk) PutChunk(out, {flic::kPrefixChunk, FlicBytes(10, 0)});
+  for (const std::vector<FlicChunk>& chunks : layout.frames) {
+    FlicBytes body;
+    for (const FlicChunk& chunk : chunks) PutChunk(body, chunk);
+    PutLong(out, flic::kFrameHeaderSize + body.size());
+    PutWord(out, flic::kFrameChunk);
+    PutWord(out, layout.stated_sub_chunks != 0 ? layout.stated_sub_chunks : chunks.size());
+    for (int i = 0; i < 4; ++i) PutWord(out, 0);
+    out.insert(out.end(), body.begin(), body.end());
+  }
+  const std::uint32_t size = out.size();
+  for (int i = 0; i < 4; ++i) out[i] = (size >> (8 * i)) & 0xFF;
+  return out;
+}
+
+FlicChunk DistinctPalette() {
+  FlicChunk chunk{flic::kColor256, {1, 0, 0, 0}};  // one packet: skip 0, count 0 = 256
+  for (int i = 0; i < 256; ++i) {
+    chunk.payload.insert(chunk.payload.end(),
+                         {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(3 * i),
+                          static_cast<std::uint8_t>(255 - i)});
+  }
+  return chunk;
+}
+
+}  // namespace orlanvex::test

@@ -1,0 +1,44 @@
+// FLIC files assembled byte by byte, for fixtures that must hold one exact
+// chunk form (an opcode, a count sign, a palette packet that wraps) whatever
+// the FLIC writer would choose to code, and for forms it never writes.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace orlanvex::test {
+
+using FlicBytes = std::vector<std::uint8_t>;
+
+// Appends little-endian words; bytes as they are.
+void PutWord(FlicBytes& out, unsigned value);
+FlicBytes Words(std::initializer_list<unsigned> values);
+FlicBytes Join(std::initializer_list<FlicBytes> parts);
+
+struct FlicChunk {
+  std::uint16_t type = 0;
+  FlicBytes payload;  // after the chunk's size and type
+};
+
+struct FlicLayout {
+  std::uint16_t magic = 0xAF12;
+  int width = 0, height = 0;
+  int header_frames = -1;   // -1: the number of frames given
+  std::uint32_t speed = 0;  // as stored: 1/70 s (FLI, 16 bits) or ms (FLC, 32 bits)
+  std::uint16_t depth = 8;
+  bool prefix_chunk = false;  // a file-level prefix chunk before the first frame
+  // Each frame's sub-chunks in order. A chunk of odd length is padded to an
+  // even one, the pad counted in its size.
+  std::vector<std::vector<FlicChunk>> frames;
+  // When not 0, what every frame header's sub-chunk count says instead of the truth.
+  int stated_sub_chunks = 0;
+};
+
+FlicBytes AssembleFlic(const FlicLayout& layout);
+
+// A COLOR_256 chunk setting all 256 entries: entry i is (i, 3i mod 256,
+// 255 - i), so every index has a colour of its own.
+FlicChunk DistinctPalette();
+
+}  // namespace orlanvex::test
