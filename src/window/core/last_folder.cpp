@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "platform/console_program.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/settings_file.h"
 
 namespace orlanvex {
 
@@ -37,19 +37,6 @@ void LastFolder::RememberFolderOf(const std::string& chosen_file) const {
   }
 }
 
-std::string DefaultLastFolderFile() {
-#ifdef _WIN32
-  const auto appdata = EnvironmentVariable("APPDATA");
-  if (!appdata || appdata->empty()) return {};
-  return *appdata + "\\Orlanvex\\last-folder.txt";
-#else
-  const auto config = EnvironmentVariable("XDG_CONFIG_HOME");
-  if (config && !config->empty() && config->front() == '/')
-    return *config + "/orlanvex/last-folder";
-  const auto home = EnvironmentVariable("HOME");
-  if (!home || home->empty()) return {};
-  return *home + "/.config/orlanvex/last-folder";
-#endif
-}
+std::string DefaultLastFolderFile() { return UserSettingsFile("last-folder"); }
 
 }  // namespace orlanvex
