@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFolderReason = "a folder, not a FLIC file | složka, ne soubor FLIC";
 constexpr const char* kUnreadableReason = " | nelze přečíst";
+// A pipe, socket or device: opening one may wait for a writer for ever.
+constexpr const char* kSpecialFileReason = "not a regular file | není obyčejný soubor";
 
 std::string CannotBeRead(const std::string& flic_path, const std::string& system_reason) {
   return flic_path + ": cannot be read, " + system_reason + kUnreadableReason;
@@ -49,6 +51,11 @@ SlotFlic ReadSlotFlic(const std::string& flic_path) {
     flic.problem = flic_path + ": " + kFolderReason;
     return flic;
   }
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    flic.read_error = "Not a regular file";
+    flic.problem = flic_path + ": " + kSpecialFileReason;
+    return flic;
+  }
   WholeFile file = ReadWholeFile(flic_path, kMaxFlicDecodedBytes);
   if (!file.error.empty()) {
     flic.read_error = file.error;
@@ -72,7 +79,7 @@ std::optional<std::string> FlicFileUnreadable(const std::string& flic_path) {
     return flic_path + ": " + missing.message();
   }
   if (fs::is_directory(status)) return flic_path + ": " + kFolderReason;
-  if (!fs::is_regular_file(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) return flic_path + ": " + kSpecialFileReason;
   if (const std::error_code denied = ReadAccess(flic_path)) {
     return CannotBeRead(flic_path, denied.message());
   }

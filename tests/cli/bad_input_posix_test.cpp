@@ -221,7 +221,8 @@ TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
 
 // A slot file reached through a link: a link to a FLIC file is that file
 // on both converters; a link to a folder or to nothing is found before any
-// work, like the folder or the missing file it stands for.
+// work, like the folder or the missing file it stands for. A named pipe is
+// refused unopened: opening it would wait for a writer that never comes.
 TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
   const std::string folder = inputs_ + "folder";
   fs::create_directories(ToFsPath(folder));
@@ -231,6 +232,8 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
   fs::create_symlink(ToFsPath(walk_), ToFsPath(to_file));
   fs::create_directory_symlink(ToFsPath(folder), ToFsPath(to_folder));
   fs::create_symlink(ToFsPath(inputs_ + "gone.flc"), ToFsPath(dangling));
+  const std::string pipe = inputs_ + "pipe.flc";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const Snapshot plain = EarlierRun("Plain");
   for (const std::string converter : {"ffmpeg", "builtin"}) {
     const ProgramResult linked =
@@ -241,6 +244,7 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
   const std::pair<std::string, std::string> refused[] = {
       {to_folder, ": a folder, not a FLIC file | složka, ne soubor FLIC"},
       {dangling, ": No such file or directory"},
+      {pipe, ": not a regular file | není obyčejný soubor"},
   };
   for (const auto& [path, reason] : refused) {
     const ProgramResult result =
