@@ -11,13 +11,13 @@
 #include <iterator>
 #include <string>
 
-#include "image/gif_writer.h"
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
+#include "samples/unit_animation.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "image/flic_writer.h"
-#include "samples/unit_animation.h"
+#include "support/gif_fixture.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
@@ -31,16 +31,16 @@ constexpr int kFrames = 24;  // eight blocks of three frames: 15 sprites
 
 // Purple with a green bar whose width grows with the frame.
 void WriteUnitGif(const std::string& path) {
-  GifSpec spec;
+  GifFixture spec;
   spec.screen_width = 24;
   spec.screen_height = 10;
   spec.global_table = {{255, 0, 255}, {0, 200, 0}};
   for (int f = 0; f < kFrames; ++f) {
-    GifFrameSpec frame = SolidFrame(24, 10, 0);
+    GifFixtureFrame frame = SolidFrame(24, 10, 0);
     for (int x = 2; x < 3 + f; ++x) frame.indices[4 * 24 + x] = 1;
     spec.frames.push_back(frame);
   }
-  WriteGifFile(path, spec);
+  WriteGifFixture(path, spec);
 }
 
 class CliWin32 : public testing::Test {
