@@ -5,14 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
 #include "image/bmp_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 #include "support/gif_fixture.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -23,6 +22,7 @@ namespace {
 using test::EncodeGifFixture;
 using test::GifFixture;
 using test::GifFixtureFrame;
+using test::ReadFileBytes;
 using test::RecordingHost;
 using test::TempDir;
 using test::WriteGifFixture;
@@ -62,11 +62,6 @@ Surface32 SpriteOfFrame(int i) {
   Surface32 sprite(i + 1, 1);
   sprite.Clear(kFigureArgb);
   return sprite;
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::set<std::string> FileNames(const std::string& folder) {
@@ -128,7 +123,7 @@ class ConvertTest : public testing::Test {
         const std::string name =
             std::to_string(row.sprite_number) + "_" + std::to_string(n) + ".bmp";
         expected_files.insert(name);
-        EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + name),
+        EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + name),
                   EncodeSpriteFile(SpriteOfFrame(row.frames[n])))
             << name;
         expected_index.push_back(std::to_string(row.sprite_number) + ":" + std::to_string(n));
@@ -236,7 +231,7 @@ TEST_F(ConvertTest, EmptyFrameAndItemWithoutImageGiveBlackPixelSprites) {
   Surface32 black(1, 1);
   black.Clear(kOpaqueBlack);
   for (const char* name : {"5_0.bmp", "7_0.bmp"}) {
-    EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + name), EncodeSpriteFile(black)) << name;
+    EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + name), EncodeSpriteFile(black)) << name;
   }
   EXPECT_EQ(FileNames(export_dir_),
             (std::set<std::string>{"5_0.bmp", "6_0.bmp", "7_0.bmp", "8_0.bmp", "9_0.bmp"}));
@@ -258,21 +253,21 @@ TEST_F(ConvertTest, NearBlackOptionSwitchedBetweenTwoSprites) {
   // 5_0 (frame 1) was made with the option on, every later sprite with it off.
   Surface32 lifted = SpriteOfFrame(1);
   lifted.SetPixel(0, 0, 0xFF080808);
-  EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + "5_0.bmp"), EncodeSpriteFile(lifted));
+  EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + "5_0.bmp"), EncodeSpriteFile(lifted));
   Surface32 kept = SpriteOfFrame(0);
   kept.SetPixel(0, 0, MakeArgb(3, 3, 3));
-  EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + "6_0.bmp"), EncodeSpriteFile(kept));
+  EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + "6_0.bmp"), EncodeSpriteFile(kept));
 }
 
 TEST_F(ConvertTest, GifCopyCreatesTheFolderAndReplacesAnEarlierCopy) {
   host_.gif_copy = true;
   const std::string copy = export_dir_ + "_GIF" + kPathSeparator + "run.gif";
   ConvertAnimation(Animation(16), 5, "run");
-  EXPECT_EQ(ReadBytes(copy), EncodeGifFixture(Animation(16)));
+  EXPECT_EQ(ReadFileBytes(copy), EncodeGifFixture(Animation(16)));
 
   index_.clear();
   ConvertAnimation(Animation(8), 5, "run");
-  EXPECT_EQ(ReadBytes(copy), EncodeGifFixture(Animation(8)));
+  EXPECT_EQ(ReadFileBytes(copy), EncodeGifFixture(Animation(8)));
   EXPECT_FALSE(FileExists(TempGif()));
 }
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "image/bmp_writer.h"
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 #include "support/gif_fixture.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
@@ -18,6 +17,7 @@ namespace {
 using test::EncodeGifFixture;
 using test::GifFixture;
 using test::GifFixtureFrame;
+using test::ReadFileBytes;
 using test::RecordingHost;
 using test::TempDir;
 
@@ -64,11 +64,6 @@ Surface32 Row(const std::vector<Argb>& colours) {
   return s;
 }
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 class ExtractSpriteTest : public testing::Test {
  protected:
   std::string SpritePath() const { return dir_.Folder() + "5_0.bmp"; }
@@ -79,7 +74,7 @@ class ExtractSpriteTest : public testing::Test {
     EXPECT_EQ(ExtractSprite(gif, i, SpritePath(), host_), expected.Width());
     ASSERT_FALSE(host_.shown.empty());
     EXPECT_EQ(host_.shown.back(), expected);
-    EXPECT_EQ(ReadBytes(SpritePath()), EncodeSpriteFile(expected));
+    EXPECT_EQ(ReadFileBytes(SpritePath()), EncodeSpriteFile(expected));
   }
 
   TempDir dir_;
@@ -162,7 +157,7 @@ TEST_F(ExtractSpriteTest, ReplacesALargerFileToTheNewLength) {
   WriteWholeFile(SpritePath(), std::string(5000, 'x'));
   const GifImage gif = Gif({DrawnFrame(4, 4, {{1, 1, kFigure}})});
   ExpectSprite(gif, 0, Row({Colour(kFigure)}));
-  EXPECT_EQ(ReadBytes(SpritePath()).size(), 58u);
+  EXPECT_EQ(ReadFileBytes(SpritePath()).size(), 58u);
 }
 
 TEST_F(ExtractSpriteTest, UnwritableFileRaisesAnErrorNamingIt) {

@@ -3,15 +3,14 @@
 // be written (an installed program).
 #include <gtest/gtest.h>
 
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/mounts.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 #include "window/core/window_environment.h"
-#include "window_test_support.h"
 
 namespace orlanvex::test {
 namespace {
