@@ -149,7 +149,8 @@ TEST_F(CliWin32, BuiltinConverterNeedsNoConverterProgram) {
 // The real ffmpeg.exe beside the program, on a FLIC file from our writer.
 TEST_F(CliWin32, ConvertsWithTheRealFfmpegBesideIt) {
   const std::string ffmpeg = ORLANVEX_WINDOWS_FFMPEG;
-  if (!FileExists(ffmpeg)) GTEST_SKIP() << "no " << ffmpeg << ": scripts/setup fetches it from npm";
+  if (!FileExists(ffmpeg))
+    GTEST_SKIP() << "no " << ffmpeg << ": scripts/setup test fetches it from npm";
   ASSERT_TRUE(CopyFileReplacing(ffmpeg, bin_ + "ffmpeg.exe"));
   const std::string flic = work_ + "běh.flc";
   WriteFlicFile(flic, UnitFlic(40, 30, 16));
