@@ -56,7 +56,6 @@ const std::vector<std::uint8_t>& AnimationGif() {
     spec.screen_width = kSide;
     spec.screen_height = kSide;
     spec.global_table = FullTable();
-    spec.netscape_loop = true;
     for (int i = 0; i < kFrames; ++i) spec.frames.push_back(AnimationFrame(i, rng));
     return EncodeGif(spec);
   }();

@@ -44,7 +44,7 @@ include(CPack)
 # own, so the debug suite checks what users get. The sanitizer build skips
 # it: the package holds no sanitized code, and the debug leg has run it. It
 # runs alone, as its build takes both cores.
-if(ORLANVEX_BUILD_TESTS)
+if(TARGET orlanvex_tests)
   set(package_test_build ${PROJECT_BINARY_DIR}/package)
   add_test(NAME DebianPackage
     COMMAND ${PROJECT_SOURCE_DIR}/tests/package/deb_package_test.sh

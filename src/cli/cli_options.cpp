@@ -68,8 +68,10 @@ std::string Footer(const HelpPaths& p) {
          "\"CenterY:0\"\n"
          "\n"
          "Converter:\n"
-         "  ffmpeg turns each FLIC file into a temporary GIF. It is looked for beside\n"
-         "  orlanvex-cli, then on PATH, never in the current folder.\n"
+         "  The built-in converter, the default, reads each FLIC file itself and needs\n"
+         "  no other program. With --converter ffmpeg, ffmpeg turns each FLIC file into\n"
+         "  a temporary GIF; it is looked for beside orlanvex-cli, then on PATH, never\n"
+         "  in the current folder. The Orlanvex window converts through ffmpeg.\n"
          "\n"
          "Exit status:\n"
          "  0        done\n"
@@ -124,14 +126,18 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                "remove the sprites (S_N.bmp) in the export folder that this run\n"
                "does not write, so none ships beside the new liste.txt;\n"
                "without it their count is shown, e.g. --walk walk.flc --clean");
+  // The accepted names are the type name; the transformer's own text (its
+  // name-to-number map) means nothing to a user, so it stays out of the help.
   app.add_option("--converter", options.converter,
-                 "builtin (default): our own FLIC reader, no ffmpeg needed;\n"
-                 "ffmpeg: the external converter, as the window uses, for FLIC\n"
-                 "files the built-in one cannot read,\n"
-                 "e.g. --walk walk.flc --converter ffmpeg")
-      ->type_name("NAME")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, ConverterKind>{
-          {"builtin", ConverterKind::kBuiltin}, {"ffmpeg", ConverterKind::kFfmpeg}}))
+                 "which converter reads the FLIC files: builtin (the default),\n"
+                 "our own FLIC reader, no ffmpeg needed; or ffmpeg, the external\n"
+                 "converter, as the window uses, for FLIC files the built-in one\n"
+                 "cannot read, e.g. --walk walk.flc --converter ffmpeg")
+      ->transform(CLI::CheckedTransformer(
+                      std::map<std::string, ConverterKind>{{"builtin", ConverterKind::kBuiltin},
+                                                           {"ffmpeg", ConverterKind::kFfmpeg}})
+                      .description(""))
+      ->type_name("builtin|ffmpeg")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 

@@ -47,7 +47,6 @@ GifSpec GifCopyOf(const FlicAnimation& flic) {
   GifSpec spec;
   spec.screen_width = flic.Width();
   spec.screen_height = flic.Height();
-  spec.netscape_loop = true;
   const bool per_frame = flic.PaletteChanges();
   const Palette& first = flic.Frame(0).palette;
   if (!per_frame) spec.global_table.assign(first.begin(), first.end());

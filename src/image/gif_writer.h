@@ -1,12 +1,9 @@
-// A GIF89a encoder: the built-in converter's GIF copies, and the fixtures of
-// tests and benchmarks. Frames with local or global colour tables, delays,
-// interlacing, transparency, and for tests the damaged shapes a reader must
-// cope with (cut-off data, trailing extensions, zero sizes).
+// The GIF89a encoder of the built-in converter's GIF copies: an animation
+// that loops, every frame the whole screen with its delay, one global colour
+// table or, where the palette changes, a table per frame.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,38 +12,21 @@
 namespace orlanvex {
 
 struct GifFrameSpec {
-  int left = 0, top = 0;
-  int width = 0, height = 0;          // stored sizes (0 allowed: the reader takes the screen's)
-  std::vector<std::uint8_t> indices;  // the pixels to encode, row by row (display order)
-  std::vector<Rgb> local_table;       // empty: no local table; else 2..256 entries (padded to 2^k)
-  bool interlaced = false;
-  std::optional<int> transparent_index;  // writes a graphic control extension with the flag set
-  std::optional<int> delay_cs;           // writes a graphic control extension with this delay
-  // Encode only the first this many indices, then the end code (short data).
-  std::optional<std::size_t> encode_only;
-  // End the file after this many bytes of the frame's image data (sub-block
-  // length bytes included, the code size byte not): a file cut off inside the
-  // compressed data. Nothing after it is written, not even the trailer.
-  std::optional<std::size_t> cut_data_after;
-  // The LZW minimum code size; by default the smallest that holds both the
-  // active table's size and the largest index (at least 2).
-  std::optional<int> min_code_size;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> indices;  // row by row, top row first
+  std::vector<Rgb> local_table;       // empty: the global table applies
+  int delay_cs = 0;                   // hundredths of a second
 };
 
 struct GifSpec {
   int screen_width = 0, screen_height = 0;
-  std::vector<Rgb> global_table;  // empty: no global table
+  std::vector<Rgb> global_table;  // empty when every frame has its own
   std::vector<GifFrameSpec> frames;
-  bool comment_after_last_image = false;  // an extension block no image follows
-  bool netscape_loop = false;             // an application extension after the screen
-  bool trailer = true;
 };
 
 std::vector<std::uint8_t> EncodeGif(const GifSpec& spec);
-void WriteGifFile(const std::string& path, const GifSpec& spec);
 
-// A frame of one colour index, width x height, with a local table when given.
-GifFrameSpec SolidFrame(int width, int height, std::uint8_t index,
-                        std::vector<Rgb> local_table = {});
+// Raises Error naming the file when it cannot be written.
+void WriteGifFile(const std::string& path, const GifSpec& spec);
 
 }  // namespace orlanvex

@@ -17,6 +17,7 @@
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/cli_runner.h"
 #include "support/file_bytes.h"
 #include "support/flic_damage.h"
 #include "support/mounts.h"
@@ -66,6 +67,7 @@ class BadInput : public testing::Test {
     fs::create_directories(ToFsPath(work_));
     fs::create_directories(ToFsPath(inputs_));
     walk_ = Flic("walk.flc", UnitFlic(40, 30, 16));
+    cli_.SetWorkFolder(work_);
   }
 
   std::string Flic(const std::string& name, const FlicSpec& spec) {
@@ -73,16 +75,10 @@ class BadInput : public testing::Test {
     return inputs_ + name;
   }
 
-  ProgramResult Cli(std::vector<std::string> arguments, ProgramOptions options = {}) {
-    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
-    if (options.working_folder.empty()) options.working_folder = work_;
-    return RunProgram(arguments, options);
-  }
-
   // A good run of the Walk slot into export_folder (relative to the work
   // folder), as a later run finds it.
   Snapshot EarlierRun(const std::string& export_folder) {
-    const ProgramResult result = Cli({"--walk", walk_, "--export", export_folder, "--quiet"});
+    const ProgramResult result = cli_.Run({"--walk", walk_, "--export", export_folder, "--quiet"});
     EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
     const Snapshot files =
         TakeSnapshot(ToFsPath(export_folder).is_absolute() ? export_folder : work_ + export_folder);
@@ -99,6 +95,7 @@ class BadInput : public testing::Test {
 
   TempDir base_, bin_, tmp_;
   std::string work_, inputs_, walk_;
+  CliRunner cli_;
 };
 
 // One bad file in the Eat slot beside a good Walk slot, into an export
@@ -128,7 +125,7 @@ TEST_P(BadFile, NamesTheFileAndTheReasonAndLeavesEarlierFilesAlone) {
   for (const std::string converter : {"ffmpeg", "builtin"}) {
     SCOPED_TRACE(converter);
     const ProgramResult result =
-        Cli({"--walk", walk_, "--eat", bad, "--quiet", "--converter", converter});
+        cli_.Run({"--walk", walk_, "--eat", bad, "--quiet", "--converter", converter});
     EXPECT_EQ(result.exit_code, 1) << result.err;
     EXPECT_EQ(result.err, "");
     const bool builtin = converter == "builtin";
@@ -210,7 +207,8 @@ TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
     arguments.push_back(line.substr(0, line.find(": ")));
     expected += "orlanvex-cli: " + line + "\n";
   }
-  const ProgramResult result = Cli(arguments, {PathWithConverter("#!/bin/sh\ntouch ran\n"), work_});
+  const ProgramResult result =
+      cli_.Run(arguments, {PathWithConverter("#!/bin/sh\ntouch ran\n"), work_});
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.err, expected);
   EXPECT_EQ(result.out, "");
@@ -237,7 +235,7 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
   const Snapshot plain = EarlierRun("Plain");
   for (const std::string converter : {"ffmpeg", "builtin"}) {
     const ProgramResult linked =
-        Cli({"--walk", to_file, "--export", converter, "--quiet", "--converter", converter});
+        cli_.Run({"--walk", to_file, "--export", converter, "--quiet", "--converter", converter});
     EXPECT_EQ(linked.exit_code, 0) << linked.err;
     EXPECT_EQ(TakeSnapshot(work_ + converter), plain) << converter;
   }
@@ -248,7 +246,7 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
   };
   for (const auto& [path, reason] : refused) {
     const ProgramResult result =
-        Cli({"--walk", path, "--export", "Refused", "--converter", "ffmpeg"});
+        cli_.Run({"--walk", path, "--export", "Refused", "--converter", "ffmpeg"});
     EXPECT_EQ(result.exit_code, 2) << path;
     EXPECT_EQ(result.err, "orlanvex-cli: " + path + reason + "\n");
     EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Refused"))) << path;
@@ -259,7 +257,8 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
 // system's reason, before the file-error line, instead of blaming the file.
 TEST_F(BadInput, ConverterThatCannotBeStartedIsNamedWithItsReason) {
   const ProgramOptions options{PathWithConverter("not a program, though executable\n"), work_};
-  const ProgramResult result = Cli({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
+  const ProgramResult result =
+      cli_.Run({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 1) << result.err;
   const std::string expected = "Converting ... | Převádim ...\n" + bin_.Folder() +
                                "ffmpeg: cannot be started: Exec format error\n" + kFileErrorLine +
@@ -280,7 +279,7 @@ TEST_F(BadInput, WrongFrameCountInTheHeader) {
   const Snapshot right = EarlierRun("Right");
   for (const auto& [name, count] : {std::pair{"More", 24}, {"Fewer", 8}, {"None", 0}}) {
     const ProgramResult result =
-        Cli({"--walk", with_count(std::string(name) + ".flc", count), "--export", name});
+        cli_.Run({"--walk", with_count(std::string(name) + ".flc", count), "--export", name});
     EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
     EXPECT_EQ(TakeSnapshot(work_ + name), right) << name;
   }
@@ -317,7 +316,7 @@ class OddFile : public BadInput, public testing::WithParamInterface<OddFileCase>
 TEST_P(OddFile, BuiltinReadsItAndFfmpegIsRightOrSaysItIsNot) {
   const std::string odd = inputs_ + "odd.flc";
   WriteBytes(odd, GetParam().make());
-  const ProgramResult builtin = Cli({"--walk", odd, "--run", walk_, "--export", "Builtin"});
+  const ProgramResult builtin = cli_.Run({"--walk", odd, "--run", walk_, "--export", "Builtin"});
   EXPECT_EQ(builtin.exit_code, 0) << builtin.out << builtin.err;
   if (!GetParam().builtin_line.empty()) {
     EXPECT_NE(builtin.out.find(odd + ": " + GetParam().builtin_line + "\n"), std::string::npos)
@@ -327,7 +326,7 @@ TEST_P(OddFile, BuiltinReadsItAndFfmpegIsRightOrSaysItIsNot) {
   ASSERT_EQ(right.size(), 21u);  // twenty sprites and liste.txt
 
   const ProgramResult ffmpeg =
-      Cli({"--walk", odd, "--run", walk_, "--export", "Ffmpeg", "--converter", "ffmpeg", "--quiet"});
+      cli_.Run({"--walk", odd, "--run", walk_, "--export", "Ffmpeg", "--converter", "ffmpeg", "--quiet"});
   const Snapshot got = TakeSnapshot(work_ + "Ffmpeg");
   if (!GetParam().ffmpeg_wrong) {
     EXPECT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out << ffmpeg.err;
@@ -407,7 +406,7 @@ TEST_F(BadInput, FfmpegAloneReadsTheFileAndTheLogSaysTheFramesAreAGuess) {
   const std::string odd = inputs_ + "odd.flc";
   WriteWholeFile(odd, ReadFile(std::string(ORLANVEX_TEST_DATA) +
                                "/flic_crashers/delta_flc_undefined_opcode.flc"));
-  const ProgramResult result = Cli({"--walk", odd, "--converter", "ffmpeg", "--quiet"});
+  const ProgramResult result = cli_.Run({"--walk", odd, "--converter", "ffmpeg", "--quiet"});
   EXPECT_NE(result.exit_code, 3) << "the run did not finish: " << result.err;
   EXPECT_NE(result.out.find(odd +
                             ": the built-in converter cannot read the file, so the frame count "
@@ -426,7 +425,7 @@ TEST_F(BadInput, PathsWithQuotesCommandsNewlinesAndCzechLetters) {
       Flic(folder.substr(inputs_.size()) + "walk\nnext – žluťoučký.flc", UnitFlic(40, 30, 16));
   const std::string export_name = "out \"q\" $(touch pwned)\nkůň";
   const ProgramResult result =
-      Cli({"--walk", walk, "--export", export_name, "--gif", "--converter", "ffmpeg"});
+      cli_.Run({"--walk", walk, "--export", export_name, "--gif", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("Input #0, flic, from '" + walk + "'"), std::string::npos)
       << "the converter opened the file by its whole name, newline and all";
@@ -451,7 +450,7 @@ TEST_F(BadInput, ExportNameThatClimbsWithDotDot) {
       {base_.Folder() + "nowhere/../abs", base_.Folder() + "abs"},
   };
   for (const auto& [name, folder] : cases) {
-    const ProgramResult result = Cli({"--walk", walk_, "--export", name, "--gif", "--quiet"});
+    const ProgramResult result = cli_.Run({"--walk", walk_, "--export", name, "--gif", "--quiet"});
     EXPECT_EQ(result.exit_code, 0) << name << "\n" << result.out << result.err;
     EXPECT_EQ(TakeSnapshot(folder), plain) << name;
     EXPECT_TRUE(fs::exists(ToFsPath(folder + "_GIF/walk.gif"))) << name;
@@ -477,7 +476,7 @@ TEST_F(BadInput, ExportNameThatClimbsWithDotDot) {
 // left as it was.
 TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
   WriteWholeFile(work_ + "file.txt", "mine");
-  const ProgramResult result = Cli({"--walk", walk_, "--export", "file.txt/sub"});
+  const ProgramResult result = cli_.Run({"--walk", walk_, "--export", "file.txt/sub"});
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "");  // not even the converter's banner
   EXPECT_EQ(result.err,
@@ -496,7 +495,7 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
     refusal = read_only.Refusal();
     ASSERT_NE(refusal, "") << "no read-only folder: root without CAP_SYS_ADMIN can neither mount "
                               "nor be stopped by permissions";
-    result = Cli({"--walk", walk_});
+    result = cli_.Run({"--walk", walk_});
   }
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "");
@@ -510,7 +509,8 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
 TEST_F(BadInput, UnusableTempFolderStopsBeforeTheRun) {
   ProgramOptions options;
   options.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=/nonexistent"};
-  const ProgramResult result = Cli({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
+  const ProgramResult result =
+      cli_.Run({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_NE(result.err.find("/nonexistent"), std::string::npos) << result.err;
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Export")));
@@ -527,7 +527,7 @@ TEST_F(BadInput, DiskFillsUpDuringARun) {
   const Snapshot before = EarlierRun(export_dir);
   disk.FillUpTo(2);
   const std::string bigger = Flic("bigger.flc", UnitFlic(64, 48, 24));
-  const ProgramResult result = Cli({"--walk", bigger, "--export", export_dir, "--quiet"});
+  const ProgramResult result = cli_.Run({"--walk", bigger, "--export", export_dir, "--quiet"});
   EXPECT_EQ(result.exit_code, 3);
   const std::string head = "orlanvex-cli: Cannot write file " + export_dir + "/";
   ASSERT_TRUE(result.err.starts_with(head)) << result.err;
@@ -564,7 +564,7 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
                         "\nexec " + kRealConverter + " \"$@\"\n"),
       work_};
   const ProgramResult result =
-      Cli({"--walk", walk_, "--export", "Loud", "--converter", "ffmpeg"}, options);
+      cli_.Run({"--walk", walk_, "--export", "Loud", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Loud"), plain);
   std::string joined = result.out;  // chunk ends add line breaks of their own
@@ -574,7 +574,7 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + "ffmpeg version"));
 
   const ProgramResult quiet =
-      Cli({"--walk", walk_, "--export", "Quiet", "--quiet", "--converter", "ffmpeg"}, options);
+      cli_.Run({"--walk", walk_, "--export", "Quiet", "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(quiet.exit_code, 0) << quiet.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Quiet"), plain);
   EXPECT_EQ(quiet.out.find("chatter"), std::string::npos) << quiet.out.substr(0, 200);

@@ -11,13 +11,14 @@
 #include <iterator>
 #include <string>
 
-#include "image/gif_writer.h"
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
+#include "samples/unit_animation.h"
+#include "support/cli_runner.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "image/flic_writer.h"
-#include "samples/unit_animation.h"
+#include "support/gif_fixture.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
@@ -31,16 +32,16 @@ constexpr int kFrames = 24;  // eight blocks of three frames: 15 sprites
 
 // Purple with a green bar whose width grows with the frame.
 void WriteUnitGif(const std::string& path) {
-  GifSpec spec;
+  GifFixture spec;
   spec.screen_width = 24;
   spec.screen_height = 10;
   spec.global_table = {{255, 0, 255}, {0, 200, 0}};
   for (int f = 0; f < kFrames; ++f) {
-    GifFrameSpec frame = SolidFrame(24, 10, 0);
+    GifFixtureFrame frame = SolidFrame(24, 10, 0);
     for (int x = 2; x < 3 + f; ++x) frame.indices[4 * 24 + x] = 1;
     spec.frames.push_back(frame);
   }
-  WriteGifFile(path, spec);
+  WriteGifFixture(path, spec);
 }
 
 class CliWin32 : public testing::Test {
@@ -50,8 +51,10 @@ class CliWin32 : public testing::Test {
     work_ = root_.Folder() + "Práce s mezerou" + kPathSeparator;
     ASSERT_TRUE(ForceDirectories(bin_));
     ASSERT_TRUE(ForceDirectories(work_));
-    cli_ = bin_ + "orlanvex-cli.exe";
-    ASSERT_TRUE(CopyFileReplacing(ORLANVEX_CLI_PATH, cli_));
+    const std::string cli_copy = bin_ + "orlanvex-cli.exe";
+    ASSERT_TRUE(CopyFileReplacing(ORLANVEX_CLI_PATH, cli_copy));
+    cli_.SetProgram(cli_copy);
+    cli_.SetWorkFolder(work_);
     gif_ = root_.Folder() + "připravený.gif";
     WriteUnitGif(gif_);
     flic_ = work_ + "chůze vojáka.flc";
@@ -60,21 +63,16 @@ class CliWin32 : public testing::Test {
   }
   void TearDown() override { SetEnvironmentVariableW(L"ORLANVEX_FAKE_GIF", nullptr); }
 
-  ProgramResult Cli(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv = {cli_};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return RunProgram(argv, {std::nullopt, work_});
-  }
-
   TempDir root_;
-  std::string bin_, work_, cli_, gif_, flic_;
+  std::string bin_, work_, gif_, flic_;
+  CliRunner cli_;
 };
 
 TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   ASSERT_TRUE(CopyFileReplacing(
       std::string(ORLANVEX_FAKE_CONVERTERS) + kPathSeparator + "copy_gif_from_env.exe",
       bin_ + "ffmpeg.exe"));
-  const ProgramResult result = Cli({"--walk", flic_, "--gif", "--converter", "ffmpeg"});
+  const ProgramResult result = cli_.Run({"--walk", flic_, "--gif", "--converter", "ffmpeg"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
 
   const std::string head =
@@ -109,14 +107,14 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
 TEST_F(CliWin32, DroppedFilesFillTheSlotsTheyAreNamedFor) {
   const std::string walk = work_ + "Walk.FLC";
   WriteFlicFile(walk, UnitFlic(40, 30, 24));
-  const ProgramResult result = Cli({walk});
+  const ProgramResult result = cli_.Run({walk});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_TRUE(FileExists(work_ + "Export" + kPathSeparator + "4_2.bmp"));
 }
 
 // The help shows paths as Windows writes them.
 TEST_F(CliWin32, HelpShowsWindowsPaths) {
-  const ProgramResult help = Cli({"--help"});
+  const ProgramResult help = cli_.Run({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   for (const char* path : {".\\Export", ".\\Unit_GIF", "C:\\Data\\die.flc", "C:\\Sprites",
                            "Export_GIF\\walk.gif", "units\\goblin\\walk.flc"}) {
@@ -127,7 +125,7 @@ TEST_F(CliWin32, HelpShowsWindowsPaths) {
 }
 
 TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {
-  const ProgramResult result = Cli({"--walk", flic_, "--converter", "ffmpeg"});
+  const ProgramResult result = cli_.Run({"--walk", flic_, "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.out, "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!\n");
   EXPECT_FALSE(DirectoryExists(work_ + "Export"));
@@ -138,7 +136,7 @@ TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {
 TEST_F(CliWin32, BuiltinConverterNeedsNoConverterProgram) {
   const std::string flic = work_ + "útok jednotky.flc";
   WriteFlicFile(flic, UnitFlic(40, 30, 24, true));
-  const ProgramResult result = Cli({"--walk", flic, "--gif"});
+  const ProgramResult result = cli_.Run({"--walk", flic, "--gif"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_TRUE(result.out.starts_with("Converting ... | Převádim ...\n" + flic +
                                      ": 24 frames | 24 snímků\nDone. | Hotovo.\n"))
@@ -151,11 +149,12 @@ TEST_F(CliWin32, BuiltinConverterNeedsNoConverterProgram) {
 // The real ffmpeg.exe beside the program, on a FLIC file from our writer.
 TEST_F(CliWin32, ConvertsWithTheRealFfmpegBesideIt) {
   const std::string ffmpeg = ORLANVEX_WINDOWS_FFMPEG;
-  if (!FileExists(ffmpeg)) GTEST_SKIP() << "no " << ffmpeg << ": scripts/setup fetches it from npm";
+  if (!FileExists(ffmpeg))
+    GTEST_SKIP() << "no " << ffmpeg << ": scripts/setup test fetches it from npm";
   ASSERT_TRUE(CopyFileReplacing(ffmpeg, bin_ + "ffmpeg.exe"));
   const std::string flic = work_ + "běh.flc";
   WriteFlicFile(flic, UnitFlic(40, 30, 16));
-  const ProgramResult result = Cli({"--run", flic, "--converter", "ffmpeg", "--quiet"});
+  const ProgramResult result = cli_.Run({"--run", flic, "--converter", "ffmpeg", "--quiet"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_TRUE(result.out.starts_with("Converting ... | Převádim ...\nDone. | Hotovo.\n"))
       << result.out;
@@ -169,7 +168,7 @@ TEST_F(CliWin32, ConvertsWithTheRealFfmpegBesideIt) {
 }
 
 TEST_F(CliWin32, SlashQuestionMarkShowsTheHelp) {
-  const ProgramResult result = Cli({"/?"});
+  const ProgramResult result = cli_.Run({"/?"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_NE(result.out.find("--walk"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("--export"), std::string::npos) << result.out;

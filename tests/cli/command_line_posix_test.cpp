@@ -11,6 +11,7 @@
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/cli_runner.h"
 #include "support/file_bytes.h"
 #include "support/mounts.h"
 #include "support/run_program.h"
@@ -51,18 +52,13 @@ class CommandLine : public testing::Test {
     inputs_ = base_.Folder() + "inputs/";
     fs::create_directories(ToFsPath(work_));
     fs::create_directories(ToFsPath(inputs_));
+    cli_.SetWorkFolder(work_);
+    cli_.SetEnvironment(Environment());
   }
 
   std::string Flic(const std::string& name, int frame_count) {
     WriteFlicFile(inputs_ + name, UnitFlic(40, 30, frame_count));
     return inputs_ + name;
-  }
-
-  ProgramResult Cli(std::vector<std::string> arguments, ProgramOptions options = {}) {
-    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
-    if (options.working_folder.empty()) options.working_folder = work_;
-    if (!options.environment) options.environment = Environment();
-    return RunProgram(arguments, options);
   }
 
   // The real converter first on PATH, or a stand-in script for it.
@@ -78,6 +74,7 @@ class CommandLine : public testing::Test {
 
   TempDir base_, bin_, tmp_;
   std::string work_, inputs_;
+  CliRunner cli_;
 };
 
 // Output closed after its first line: the run goes on to its end, writes
@@ -107,8 +104,8 @@ TEST_F(CommandLine, FilesNamedForTheirSlots) {
   const std::string walk = Flic("goblin/Walk.FLC", 16);
   const std::string die2 = Flic("goblin/die2.flc", 8);
   const ProgramResult by_option =
-      Cli({"--walk", walk, "--die2", die2, "--export", "Options", "--quiet"});
-  const ProgramResult by_name = Cli({die2, walk, "--export", "Named", "--quiet"});
+      cli_.Run({"--walk", walk, "--die2", die2, "--export", "Options", "--quiet"});
+  const ProgramResult by_name = cli_.Run({die2, walk, "--export", "Named", "--quiet"});
   ASSERT_EQ(by_option.exit_code, 0) << by_option.err;
   ASSERT_EQ(by_name.exit_code, 0) << by_name.err;
   std::set<std::string> expected = SpriteNames(0, 16);
@@ -124,15 +121,16 @@ TEST_F(CommandLine, FilesNamedForTheirSlots) {
 // --clean one line counts what it left; with it exactly the sprite names it
 // did not write go, and nothing else.
 TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
-  ASSERT_EQ(Cli({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 8), "--quiet"}).exit_code,
-            0);
+  ASSERT_EQ(
+      cli_.Run({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 8), "--quiet"}).exit_code,
+      0);
   const std::vector<std::string> others = {"05_0.bmp", "notes.bmp", "0_0.BMP", "readme.txt"};
   for (const std::string& name : others) WriteWholeFile(work_ + "Export/" + name, "mine");
   const std::string shorter = Flic("walk8.flc", 8);
   const std::string folder = work_ + "Export";
 
   // 5 sprites of the run slot and the second frame of the five walk sprites.
-  const ProgramResult kept = Cli({"--walk", shorter, "--quiet"});
+  const ProgramResult kept = cli_.Run({"--walk", shorter, "--quiet"});
   EXPECT_EQ(kept.exit_code, 0) << kept.err;
   EXPECT_TRUE(kept.out.ends_with(
       "Stale sprites left from an earlier run: 10 (--clean removes them) | Zbylé staré sprity z "
@@ -141,7 +139,7 @@ TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
       << kept.out;
   EXPECT_EQ(FileNames(folder).size(), 5u + 10u + 1u + others.size());
 
-  const ProgramResult cleaned = Cli({"--walk", shorter, "--quiet", "--clean"});
+  const ProgramResult cleaned = cli_.Run({"--walk", shorter, "--quiet", "--clean"});
   EXPECT_EQ(cleaned.exit_code, 0) << cleaned.err;
   EXPECT_TRUE(cleaned.out.ends_with("Stale sprites removed: 10 | Odstraněné staré sprity: 10\n" +
                                     SummaryLine(5, folder)))
@@ -172,7 +170,7 @@ TEST_F(CommandLine, ShortAnimationsAreNamedInAWarning) {
   for (const Case& c : cases) {
     const std::string file = Flic("walk" + std::to_string(c.frames) + ".flc", c.frames);
     const std::string export_name = "Export" + std::to_string(c.frames);
-    const ProgramResult result = Cli({"--walk", file, "--export", export_name, "--quiet"});
+    const ProgramResult result = cli_.Run({"--walk", file, "--export", export_name, "--quiet"});
     EXPECT_EQ(result.exit_code, c.exit_code) << c.frames;
     std::string warning = c.warning;
     if (const std::size_t at = warning.find("{file}"); at != std::string::npos) {
@@ -184,7 +182,8 @@ TEST_F(CommandLine, ShortAnimationsAreNamedInAWarning) {
         << result.out;
   }
   // A good slot beside one that gives nothing still ends with 1.
-  const ProgramResult mixed = Cli({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 7)});
+  const ProgramResult mixed =
+      cli_.Run({"--walk", Flic("walk.flc", 16), "--run", Flic("run.flc", 7)});
   EXPECT_EQ(mixed.exit_code, 1);
   EXPECT_TRUE(mixed.out.ends_with(SummaryLine(10, work_ + "Export"))) << mixed.out;
 }
@@ -196,7 +195,7 @@ TEST_F(CommandLine, ExportNamesEndingInASeparator) {
   const std::pair<std::string, std::string> cases[] = {
       {"x/", "x"}, {"y//", "y"}, {"./a/../z/", "z"}};
   for (const auto& [name, folder] : cases) {
-    const ProgramResult result = Cli({"--walk", walk, "--export", name, "--gif", "--quiet"});
+    const ProgramResult result = cli_.Run({"--walk", walk, "--export", name, "--gif", "--quiet"});
     EXPECT_EQ(result.exit_code, 0) << name << result.err;
     EXPECT_TRUE(result.out.ends_with(SummaryLine(5, work_ + folder))) << result.out;
     EXPECT_TRUE(fs::exists(ToFsPath(work_ + folder + "_GIF/walk.gif"))) << name;
@@ -208,20 +207,20 @@ TEST_F(CommandLine, ExportNamesEndingInASeparator) {
 // writes nothing.
 TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
   const std::string walk = Flic("walk.flc", 8);
-  const ProgramResult empty = Cli({"--walk", walk, "--quiet"},
-                                  {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR="}, ""});
+  const ProgramResult empty = cli_.Run(
+      {"--walk", walk, "--quiet"}, {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR="}, ""});
   EXPECT_EQ(empty.exit_code, 0) << empty.err;
 
   // Only ffmpeg's path needs the temporary folder: a built-in run goes on
   // without one, an ffmpeg run stops before any work.
   const std::string nowhere = base_.Folder() + "no/such/folder";
   const std::vector<std::string> unusable = {"PATH=/usr/bin:/bin", "TMPDIR=" + nowhere};
-  const ProgramResult builtin = Cli({"--walk", walk, "--export", "Builtin"}, {unusable, ""});
+  const ProgramResult builtin = cli_.Run({"--walk", walk, "--export", "Builtin"}, {unusable, ""});
   EXPECT_EQ(builtin.exit_code, 0) << builtin.err;
   EXPECT_TRUE(fs::exists(ToFsPath(work_ + "Builtin/liste.txt")));
 
   const ProgramResult ffmpeg =
-      Cli({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {unusable, ""});
+      cli_.Run({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {unusable, ""});
   EXPECT_EQ(ffmpeg.exit_code, 3);
   EXPECT_EQ(ffmpeg.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
                             " (TMPDIR): No such file or directory\n");
@@ -261,7 +260,7 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
     if (c.tmpdir) env.push_back("TMPDIR=" + *c.tmpdir);
     const std::string export_name = std::string("Export ") + c.name;
     const ProgramResult result =
-        Cli({"--walk", walk, "--export", export_name, "--converter", "ffmpeg"}, {env, ""});
+        cli_.Run({"--walk", walk, "--export", export_name, "--converter", "ffmpeg"}, {env, ""});
     if (!c.used.empty()) {
       EXPECT_EQ(result.exit_code, 0) << result.err;
       EXPECT_TRUE(result.out.ends_with(SummaryLine(5, work_ + export_name))) << result.out;
@@ -293,14 +292,14 @@ TEST_F(CommandLine, PathUnsetEmptyOrRelative) {
     std::vector<std::string> env = {"LC_ALL=C.UTF-8", "TMPDIR=" + tmp_.path().string()};
     if (path) env.push_back("PATH=" + *path);
     const ProgramResult ffmpeg =
-        Cli({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {env, ""});
+        cli_.Run({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {env, ""});
     EXPECT_EQ(ffmpeg.exit_code, 1);
     EXPECT_NE(ffmpeg.out.find("File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!"),
               std::string::npos)
         << ffmpeg.out;
     EXPECT_FALSE(fs::exists(ToFsPath(work_ + "ran")));
     EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
-    const ProgramResult builtin = Cli(
+    const ProgramResult builtin = cli_.Run(
         {"--walk", walk, "--export", "Builtin", "--converter", "builtin", "--quiet"}, {env, ""});
     EXPECT_EQ(builtin.exit_code, 0) << builtin.err;
     EXPECT_TRUE(builtin.out.ends_with(SummaryLine(5, work_ + "Builtin"))) << builtin.out;
@@ -318,7 +317,7 @@ TEST_F(CommandLine, GifErrorsNameTheSlotsFlicFileAndFailItsSlotAlone) {
       "case \"$*\" in *walk.flc*) echo 'not a GIF' > \"$last\";; *) exec /usr/bin/ffmpeg \"$@\";; "
       "esac\n");
   const ProgramResult result =
-      Cli({"--walk", walk, "--run", run, "--quiet", "--converter", "ffmpeg"}, {env, ""});
+      cli_.Run({"--walk", walk, "--run", run, "--quiet", "--converter", "ffmpeg"}, {env, ""});
   EXPECT_EQ(result.exit_code, 1) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_NE(result.out.find(walk + ": Invalid GIF signature\nFile error after conversion into GIF"),

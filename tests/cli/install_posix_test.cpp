@@ -112,7 +112,8 @@ TEST_F(Installed, AppStreamMetadataIsValid) {
   EXPECT_EQ(tree.exit_code, 0) << tree.out << tree.err;
 }
 
-// The page renders without a groff warning and lists every option of --help.
+// The page renders without a groff warning and gives every option of --help
+// an entry of its own, headed by its name.
 TEST_F(Installed, ManPageDocumentsEveryOption) {
   const fs::path groff = FindTool("groff");
   if (groff.empty()) GTEST_SKIP() << "groff missing (Debian: groff-base)";
@@ -126,8 +127,13 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
   int options = 0;
   for (std::string line; std::getline(lines, line);) {
     if (!line.starts_with("  --")) continue;
+    // Values as a user types them, not CLI11's map of them ("{builtin->0,...}").
+    EXPECT_EQ(line.find("->"), std::string::npos) << line;
     const std::string option = line.substr(2, line.find(' ', 2) - 2);
-    EXPECT_NE(text.out.find(option), std::string::npos) << option;
+    const std::string heading = "\n       " + option;  // an entry's first line, at its indent
+    const bool has_entry = text.out.find(heading + " ") != std::string::npos ||
+                           text.out.find(heading + "\n") != std::string::npos;
+    EXPECT_TRUE(has_entry) << option << "\n" << text.out;
     ++options;
   }
   // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --converter

@@ -5,23 +5,27 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
 #include "image/bmp_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
-#include "image/gif_writer.h"
+#include "support/file_bytes.h"
+#include "support/gif_fixture.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
+using test::EncodeGifFixture;
+using test::GifFixture;
+using test::GifFixtureFrame;
+using test::ReadFileBytes;
 using test::RecordingHost;
 using test::TempDir;
+using test::WriteGifFixture;
 
 constexpr const char* kFakeGifVariable = "ORLANVEX_FAKE_GIF";
 constexpr int kScreenWidth = 48;
@@ -36,8 +40,8 @@ std::string FakeConverter(const char* name) {
 }
 
 // Frame i shows a figure i + 1 pixels wide, so every sprite tells which frame it came from.
-GifFrameSpec FrameOfWidth(int i) {
-  GifFrameSpec frame;
+GifFixtureFrame FrameOfWidth(int i) {
+  GifFixtureFrame frame;
   frame.width = kScreenWidth;
   frame.height = kScreenHeight;
   frame.indices.assign(kScreenWidth * kScreenHeight, kPurple);
@@ -45,8 +49,8 @@ GifFrameSpec FrameOfWidth(int i) {
   return frame;
 }
 
-GifSpec Animation(int frame_count) {
-  GifSpec spec;
+GifFixture Animation(int frame_count) {
+  GifFixture spec;
   spec.screen_width = kScreenWidth;
   spec.screen_height = kScreenHeight;
   spec.global_table = kTable;
@@ -58,11 +62,6 @@ Surface32 SpriteOfFrame(int i) {
   Surface32 sprite(i + 1, 1);
   sprite.Clear(kFigureArgb);
   return sprite;
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::set<std::string> FileNames(const std::string& folder) {
@@ -97,13 +96,13 @@ class ConvertTest : public testing::Test {
     ASSERT_EQ(setenv(kFakeGifVariable, source.c_str(), 1), 0);
   }
 
-  std::string SourceGif(const GifSpec& spec, const std::string& name = "source.gif") {
+  std::string SourceGif(const GifFixture& spec, const std::string& name = "source.gif") {
     const std::string path = dir_.Folder() + name;
-    WriteGifFile(path, spec);
+    WriteGifFixture(path, spec);
     return path;
   }
 
-  void ConvertAnimation(const GifSpec& spec, std::uint8_t anim_number,
+  void ConvertAnimation(const GifFixture& spec, std::uint8_t anim_number,
                         const std::string& gif_name = "unit") {
     ConverterWrites(SourceGif(spec));
     ConvertSlot(anim_number, gif_name);
@@ -124,7 +123,7 @@ class ConvertTest : public testing::Test {
         const std::string name =
             std::to_string(row.sprite_number) + "_" + std::to_string(n) + ".bmp";
         expected_files.insert(name);
-        EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + name),
+        EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + name),
                   EncodeSpriteFile(SpriteOfFrame(row.frames[n])))
             << name;
         expected_index.push_back(std::to_string(row.sprite_number) + ":" + std::to_string(n));
@@ -224,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Mended: neither a frame without green nor a list item without an image ends
 // the run; each gives a 1 x 1 black sprite and N stays contiguous.
 TEST_F(ConvertTest, EmptyFrameAndItemWithoutImageGiveBlackPixelSprites) {
-  GifSpec spec = Animation(7);
+  GifFixture spec = Animation(7);
   spec.frames[1].indices.assign(kScreenWidth * kScreenHeight, kPurple);  // row 1, 5_0
   spec.comment_after_last_image = true;  // item 7 has no image: row 3, 7_0
   ConvertAnimation(spec, 5);
@@ -232,7 +231,7 @@ TEST_F(ConvertTest, EmptyFrameAndItemWithoutImageGiveBlackPixelSprites) {
   Surface32 black(1, 1);
   black.Clear(kOpaqueBlack);
   for (const char* name : {"5_0.bmp", "7_0.bmp"}) {
-    EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + name), EncodeSpriteFile(black)) << name;
+    EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + name), EncodeSpriteFile(black)) << name;
   }
   EXPECT_EQ(FileNames(export_dir_),
             (std::set<std::string>{"5_0.bmp", "6_0.bmp", "7_0.bmp", "8_0.bmp", "9_0.bmp"}));
@@ -243,7 +242,7 @@ TEST_F(ConvertTest, EmptyFrameAndItemWithoutImageGiveBlackPixelSprites) {
 }
 
 TEST_F(ConvertTest, NearBlackOptionSwitchedBetweenTwoSprites) {
-  GifSpec spec = Animation(8);
+  GifFixture spec = Animation(8);
   for (auto& frame : spec.frames) frame.indices[kScreenWidth] = kDark;  // (3, 3, 3) at the left
   host_.near_black = true;
   host_.on_pump = [this] {
@@ -254,21 +253,21 @@ TEST_F(ConvertTest, NearBlackOptionSwitchedBetweenTwoSprites) {
   // 5_0 (frame 1) was made with the option on, every later sprite with it off.
   Surface32 lifted = SpriteOfFrame(1);
   lifted.SetPixel(0, 0, 0xFF080808);
-  EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + "5_0.bmp"), EncodeSpriteFile(lifted));
+  EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + "5_0.bmp"), EncodeSpriteFile(lifted));
   Surface32 kept = SpriteOfFrame(0);
   kept.SetPixel(0, 0, MakeArgb(3, 3, 3));
-  EXPECT_EQ(ReadBytes(export_dir_ + kPathSeparator + "6_0.bmp"), EncodeSpriteFile(kept));
+  EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + "6_0.bmp"), EncodeSpriteFile(kept));
 }
 
 TEST_F(ConvertTest, GifCopyCreatesTheFolderAndReplacesAnEarlierCopy) {
   host_.gif_copy = true;
   const std::string copy = export_dir_ + "_GIF" + kPathSeparator + "run.gif";
   ConvertAnimation(Animation(16), 5, "run");
-  EXPECT_EQ(ReadBytes(copy), EncodeGif(Animation(16)));
+  EXPECT_EQ(ReadFileBytes(copy), EncodeGifFixture(Animation(16)));
 
   index_.clear();
   ConvertAnimation(Animation(8), 5, "run");
-  EXPECT_EQ(ReadBytes(copy), EncodeGif(Animation(8)));
+  EXPECT_EQ(ReadFileBytes(copy), EncodeGifFixture(Animation(8)));
   EXPECT_FALSE(FileExists(TempGif()));
 }
 
@@ -280,7 +279,7 @@ TEST_F(ConvertTest, GifCopyOptionCountsWhenItIsRead) {
 }
 
 TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
-  WriteGifFile(TempGif(), Animation(24));
+  WriteGifFixture(TempGif(), Animation(24));
   setup_.converter_path = FakeConverter("writes_no_gif");
   ConvertSlot(5);
 

@@ -2,19 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "image/bmp_writer.h"
 #include "platform/file_system.h"
-#include "image/gif_writer.h"
+#include "support/file_bytes.h"
+#include "support/gif_fixture.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
+using test::EncodeGifFixture;
+using test::GifFixture;
+using test::GifFixtureFrame;
+using test::ReadFileBytes;
 using test::RecordingHost;
 using test::TempDir;
 
@@ -29,8 +32,8 @@ Argb Colour(std::uint8_t index) {
   return MakeArgb(c.r, c.g, c.b);
 }
 
-GifFrameSpec Frame(int w, int h, std::vector<std::uint8_t> indices) {
-  GifFrameSpec frame;
+GifFixtureFrame Frame(int w, int h, std::vector<std::uint8_t> indices) {
+  GifFixtureFrame frame;
   frame.width = w;
   frame.height = h;
   frame.indices = std::move(indices);
@@ -38,31 +41,27 @@ GifFrameSpec Frame(int w, int h, std::vector<std::uint8_t> indices) {
 }
 
 // A purple w x h frame with the given pixels set to the given indices.
-GifFrameSpec DrawnFrame(int w, int h, const std::vector<std::tuple<int, int, std::uint8_t>>& px) {
+GifFixtureFrame DrawnFrame(int w, int h,
+                           const std::vector<std::tuple<int, int, std::uint8_t>>& px) {
   std::vector<std::uint8_t> indices(static_cast<std::size_t>(w) * h, kPurple);
   for (auto [x, y, index] : px) indices[static_cast<std::size_t>(y) * w + x] = index;
   return Frame(w, h, std::move(indices));
 }
 
-GifImage Gif(std::vector<GifFrameSpec> frames, bool trailing_comment = false) {
-  GifSpec spec;
+GifImage Gif(std::vector<GifFixtureFrame> frames, bool trailing_comment = false) {
+  GifFixture spec;
   spec.screen_width = frames.empty() ? 1 : frames[0].width;
   spec.screen_height = frames.empty() ? 1 : frames[0].height;
   spec.global_table = kTable;
   spec.frames = std::move(frames);
   spec.comment_after_last_image = trailing_comment;
-  return GifImage::LoadFromMemory(EncodeGif(spec), "test.gif");
+  return GifImage::LoadFromMemory(EncodeGifFixture(spec), "test.gif");
 }
 
 Surface32 Row(const std::vector<Argb>& colours) {
   Surface32 s(static_cast<int>(colours.size()), 1);
   for (int x = 0; x < s.Width(); ++x) s.SetPixel(x, 0, colours[x]);
   return s;
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class ExtractSpriteTest : public testing::Test {
@@ -75,7 +74,7 @@ class ExtractSpriteTest : public testing::Test {
     EXPECT_EQ(ExtractSprite(gif, i, SpritePath(), host_), expected.Width());
     ASSERT_FALSE(host_.shown.empty());
     EXPECT_EQ(host_.shown.back(), expected);
-    EXPECT_EQ(ReadBytes(SpritePath()), EncodeSpriteFile(expected));
+    EXPECT_EQ(ReadFileBytes(SpritePath()), EncodeSpriteFile(expected));
   }
 
   TempDir dir_;
@@ -158,7 +157,7 @@ TEST_F(ExtractSpriteTest, ReplacesALargerFileToTheNewLength) {
   WriteWholeFile(SpritePath(), std::string(5000, 'x'));
   const GifImage gif = Gif({DrawnFrame(4, 4, {{1, 1, kFigure}})});
   ExpectSprite(gif, 0, Row({Colour(kFigure)}));
-  EXPECT_EQ(ReadBytes(SpritePath()).size(), 58u);
+  EXPECT_EQ(ReadFileBytes(SpritePath()).size(), 58u);
 }
 
 TEST_F(ExtractSpriteTest, UnwritableFileRaisesAnErrorNamingIt) {
@@ -175,10 +174,10 @@ TEST_F(ExtractSpriteTest, UnwritableFileRaisesAnErrorNamingIt) {
 }
 
 TEST_F(ExtractSpriteTest, FrameWithoutColourTableRaisesTheReadersError) {
-  GifSpec spec;
+  GifFixture spec;
   spec.screen_width = spec.screen_height = 2;
   spec.frames = {Frame(2, 2, {0, 0, 0, 0})};
-  const GifImage gif = GifImage::LoadFromMemory(EncodeGif(spec), "test.gif");
+  const GifImage gif = GifImage::LoadFromMemory(EncodeGifFixture(spec), "test.gif");
   try {
     ExtractSprite(gif, 0, SpritePath(), host_);
     FAIL() << "no error";

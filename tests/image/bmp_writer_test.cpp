@@ -4,18 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/error.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
@@ -55,7 +50,7 @@ TEST(SpriteFile, OverwritingALongerFileLeavesExactlyTheNewLength) {
   const auto path = dir.path() / "6_2.bmp";
   std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
   WriteSpriteFile(path.string(), ThreeByTwo());
-  EXPECT_EQ(ReadBytes(path), EncodeSpriteFile(ThreeByTwo()));
+  EXPECT_EQ(test::ReadFileBytes(path.string()), EncodeSpriteFile(ThreeByTwo()));
 }
 
 TEST(SpriteFile, AFileThatCannotBeCreatedIsAnErrorNamingIt) {

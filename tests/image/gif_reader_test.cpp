@@ -7,12 +7,17 @@
 #include <cstring>
 #include <random>
 
-#include "image/gif_writer.h"
+#include "support/gif_fixture.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
+using test::EncodeGifFixture;
+using test::GifFixture;
+using test::GifFixtureFrame;
+using test::SolidFrame;
+using test::WriteGifFixture;
 using Bytes = std::vector<std::uint8_t>;
 
 std::vector<Rgb> Ramp(int entries, std::uint8_t seed) {
@@ -25,9 +30,9 @@ std::vector<Rgb> Ramp(int entries, std::uint8_t seed) {
 }
 
 // Structured content with noise, so the LZW table fills and restarts.
-GifFrameSpec NoisyFrame(int width, int height, int colours, unsigned seed) {
+GifFixtureFrame NoisyFrame(int width, int height, int colours, unsigned seed) {
   std::mt19937 rng(seed);
-  GifFrameSpec frame;
+  GifFixtureFrame frame;
   frame.width = width;
   frame.height = height;
   for (int y = 0; y < height; ++y) {
@@ -41,8 +46,8 @@ GifFrameSpec NoisyFrame(int width, int height, int colours, unsigned seed) {
   return frame;
 }
 
-GifSpec Screen(int width, int height, std::vector<Rgb> global_table = {}) {
-  GifSpec spec;
+GifFixture Screen(int width, int height, std::vector<Rgb> global_table = {}) {
+  GifFixture spec;
   spec.screen_width = width;
   spec.screen_height = height;
   spec.global_table = std::move(global_table);
@@ -113,18 +118,18 @@ std::vector<ReferenceFrame> DecodeWithGiflib(const Bytes& bytes) {
 
 struct ValidCase {
   const char* name;
-  GifSpec spec;
+  GifFixture spec;
 };
 
 std::vector<ValidCase> ValidCases() {
   std::vector<ValidCase> cases;
   {
-    GifSpec spec = Screen(97, 61, Ramp(256, 3));
+    GifFixture spec = Screen(97, 61, Ramp(256, 3));
     spec.frames = {NoisyFrame(97, 61, 256, 1), NoisyFrame(97, 61, 256, 2)};
     cases.push_back({"global table, full table restarts", spec});
   }
   {
-    GifSpec spec = Screen(40, 37, Ramp(16, 9));
+    GifFixture spec = Screen(40, 37, Ramp(16, 9));
     spec.frames = {NoisyFrame(40, 37, 16, 3), NoisyFrame(40, 37, 5, 4)};
     spec.frames[0].interlaced = true;
     spec.frames[1].local_table = Ramp(5, 77);
@@ -132,14 +137,14 @@ std::vector<ValidCase> ValidCases() {
     cases.push_back({"interlaced, local table, loop extension", spec});
   }
   {
-    GifSpec spec = Screen(64, 64, Ramp(2, 1));
+    GifFixture spec = Screen(64, 64, Ramp(2, 1));
     spec.frames = {NoisyFrame(1, 1, 2, 5), NoisyFrame(3, 50, 2, 6), NoisyFrame(64, 2, 2, 7)};
     spec.frames[1].interlaced = true;
     spec.frames[2].transparent_index = 1;
     cases.push_back({"tiny and thin frames, two colours", spec});
   }
   {
-    GifSpec spec = Screen(300, 200);
+    GifFixture spec = Screen(300, 200);
     spec.frames = {NoisyFrame(300, 200, 256, 8)};
     spec.frames[0].local_table = Ramp(256, 50);
     spec.frames[0].interlaced = true;
@@ -148,7 +153,7 @@ std::vector<ValidCase> ValidCases() {
   {
     // A code size larger than the table needs, frames placed off the
     // screen's corner, and delays in graphic control extensions.
-    GifSpec spec = Screen(50, 40, Ramp(4, 11));
+    GifFixture spec = Screen(50, 40, Ramp(4, 11));
     spec.frames = {NoisyFrame(30, 20, 4, 9), NoisyFrame(50, 40, 4, 10)};
     spec.frames[0].min_code_size = 8;
     spec.frames[0].left = 7;
@@ -163,7 +168,7 @@ std::vector<ValidCase> ValidCases() {
 TEST(GifReader, MatchesGiflibFrameByFrame) {
   for (const ValidCase& c : ValidCases()) {
     SCOPED_TRACE(c.name);
-    const Bytes bytes = EncodeGif(c.spec);
+    const Bytes bytes = EncodeGifFixture(c.spec);
     const GifImage ours = Load(bytes);
     const std::vector<ReferenceFrame> reference = DecodeWithGiflib(bytes);
     ASSERT_EQ(ours.FrameCount(), reference.size());
@@ -180,10 +185,10 @@ TEST(GifReader, MatchesGiflibFrameByFrame) {
 
 TEST(GifReader, InterlacedFrameGivesTheSameBitmapAsPlain) {
   for (int height : {1, 2, 3, 5, 8, 9, 13, 17}) {
-    GifSpec spec = Screen(11, height, Ramp(8, 0));
+    GifFixture spec = Screen(11, height, Ramp(8, 0));
     spec.frames = {NoisyFrame(11, height, 8, height), NoisyFrame(11, height, 8, height)};
     spec.frames[1].interlaced = true;
-    const GifImage gif = Load(EncodeGif(spec));
+    const GifImage gif = Load(EncodeGifFixture(spec));
     EXPECT_FALSE(gif.Frame(0).Interlaced());
     EXPECT_TRUE(gif.Frame(1).Interlaced());
     EXPECT_EQ(gif.Frame(1).Bitmap().indices, gif.Frame(0).Bitmap().indices) << height;
@@ -193,25 +198,25 @@ TEST(GifReader, InterlacedFrameGivesTheSameBitmapAsPlain) {
 
 TEST(GifReader, ActiveTableIsLocalElseGlobalElseFrameZerosLocal) {
   const std::vector<Rgb> global = Ramp(4, 10), local0 = Ramp(8, 20), local1 = Ramp(2, 30);
-  GifSpec with_global = Screen(2, 2, global);
+  GifFixture with_global = Screen(2, 2, global);
   with_global.frames = {SolidFrame(2, 2, 1, local1), SolidFrame(2, 2, 1)};
-  const GifImage a = Load(EncodeGif(with_global));
+  const GifImage a = Load(EncodeGifFixture(with_global));
   EXPECT_EQ(a.Frame(0).Bitmap().palette, PaletteOf(local1));
   EXPECT_EQ(a.Frame(1).Bitmap().palette, PaletteOf(global));
 
-  GifSpec without_global = Screen(2, 2);
+  GifFixture without_global = Screen(2, 2);
   without_global.frames = {SolidFrame(2, 2, 1, local0), SolidFrame(2, 2, 1),
                            SolidFrame(2, 2, 1, local1)};
-  const GifImage b = Load(EncodeGif(without_global));
+  const GifImage b = Load(EncodeGifFixture(without_global));
   EXPECT_EQ(b.Frame(0).Bitmap().palette, PaletteOf(local0));
   EXPECT_EQ(b.Frame(1).Bitmap().palette, PaletteOf(local0));
   EXPECT_EQ(b.Frame(2).Bitmap().palette, PaletteOf(local1));
 }
 
 TEST(GifReader, NoTableAnywhereFailsOnlyWhenTheBitmapIsMade) {
-  GifSpec spec = Screen(3, 3);
+  GifFixture spec = Screen(3, 3);
   spec.frames = {SolidFrame(3, 3, 2), SolidFrame(3, 3, 1, Ramp(4, 0))};
-  const GifImage gif = Load(EncodeGif(spec));
+  const GifImage gif = Load(EncodeGifFixture(spec));
   ASSERT_EQ(gif.FrameCount(), 2u);
   EXPECT_NO_THROW(gif.Frame(1).Bitmap());
   try {
@@ -224,11 +229,11 @@ TEST(GifReader, NoTableAnywhereFailsOnlyWhenTheBitmapIsMade) {
 }
 
 TEST(GifReader, FrameSmallerThanTheScreenKeepsItsStoredSize) {
-  GifSpec spec = Screen(50, 40, Ramp(4, 0));
+  GifFixture spec = Screen(50, 40, Ramp(4, 0));
   spec.frames = {SolidFrame(7, 3, 2)};
   spec.frames[0].left = 10;
   spec.frames[0].top = 20;
-  const GifImage gif = Load(EncodeGif(spec));
+  const GifImage gif = Load(EncodeGifFixture(spec));
   EXPECT_EQ(gif.Frame(0).Width(), 7);
   EXPECT_EQ(gif.Frame(0).Height(), 3);
   EXPECT_EQ(gif.Frame(0).Bitmap().indices, Bytes(21, 2));
@@ -236,12 +241,12 @@ TEST(GifReader, FrameSmallerThanTheScreenKeepsItsStoredSize) {
 
 TEST(GifReader, StoredZeroInEitherSizeTakesTheScreensSizeForBoth) {
   for (auto [width, height] : {std::pair{0, 5}, {5, 0}, {0, 0}}) {
-    GifSpec spec = Screen(6, 4, Ramp(4, 0));
-    GifFrameSpec frame = SolidFrame(6, 4, 3);
+    GifFixture spec = Screen(6, 4, Ramp(4, 0));
+    GifFixtureFrame frame = SolidFrame(6, 4, 3);
     frame.width = width;
     frame.height = height;
     spec.frames = {frame};
-    const GifImage gif = Load(EncodeGif(spec));
+    const GifImage gif = Load(EncodeGifFixture(spec));
     EXPECT_EQ(gif.Frame(0).Width(), 6);
     EXPECT_EQ(gif.Frame(0).Height(), 4);
     EXPECT_EQ(gif.Frame(0).Bitmap().indices, Bytes(24, 3));
@@ -249,8 +254,8 @@ TEST(GifReader, StoredZeroInEitherSizeTakesTheScreensSizeForBoth) {
 }
 
 // Pixels 1, 2, 3, 1, 2, 3, ...: never the fill, so the decoded part shows.
-GifFrameSpec PatternFrame(int width, int height) {
-  GifFrameSpec frame;
+GifFixtureFrame PatternFrame(int width, int height) {
+  GifFixtureFrame frame;
   frame.width = width;
   frame.height = height;
   for (int i = 0; i < width * height; ++i) frame.indices.push_back(1 + i % 3);
@@ -259,12 +264,12 @@ GifFrameSpec PatternFrame(int width, int height) {
 
 TEST(GifReader, DataCutOffInsideAnImageLoadsWithTheRestFilled) {
   for (std::optional<int> transparent : {std::optional<int>{}, std::optional<int>{7}}) {
-    GifSpec spec = Screen(40, 30, Ramp(8, 0));
-    GifFrameSpec frame = PatternFrame(40, 30);
+    GifFixture spec = Screen(40, 30, Ramp(8, 0));
+    GifFixtureFrame frame = PatternFrame(40, 30);
     frame.transparent_index = transparent;
     frame.cut_data_after = 60;
     spec.frames = {frame};
-    const GifImage gif = Load(EncodeGif(spec));
+    const GifImage gif = Load(EncodeGifFixture(spec));
     ASSERT_EQ(gif.FrameCount(), 1u);
     const Bytes& got = gif.Frame(0).Bitmap().indices;
     const auto first_fill = std::find(got.begin(), got.end(), transparent.value_or(0));
@@ -278,14 +283,14 @@ TEST(GifReader, DataCutOffInsideAnImageLoadsWithTheRestFilled) {
 }
 
 TEST(GifReader, EarlyEndCodeAndCutBeforeTheDataFillTheRest) {
-  GifSpec spec = Screen(5, 4, Ramp(8, 0));
-  GifFrameSpec short_data = PatternFrame(5, 4);
+  GifFixture spec = Screen(5, 4, Ramp(8, 0));
+  GifFixtureFrame short_data = PatternFrame(5, 4);
   short_data.encode_only = 7;
   short_data.transparent_index = 6;
-  GifFrameSpec no_data = PatternFrame(5, 4);
+  GifFixtureFrame no_data = PatternFrame(5, 4);
   no_data.cut_data_after = 0;  // the file ends right after the code size byte
   spec.frames = {short_data, no_data};
-  const GifImage gif = Load(EncodeGif(spec));
+  const GifImage gif = Load(EncodeGifFixture(spec));
   ASSERT_EQ(gif.FrameCount(), 2u);
   Bytes expected = short_data.indices;
   std::fill(expected.begin() + 7, expected.end(), 6);
@@ -294,12 +299,12 @@ TEST(GifReader, EarlyEndCodeAndCutBeforeTheDataFillTheRest) {
 }
 
 TEST(GifReader, ExtensionsAfterTheLastImageMakeAnItemWithoutImage) {
-  GifSpec spec = Screen(4, 4, Ramp(4, 0));
+  GifFixture spec = Screen(4, 4, Ramp(4, 0));
   spec.frames = {SolidFrame(4, 4, 1), SolidFrame(4, 4, 2)};
   spec.comment_after_last_image = true;
   for (bool trailer : {true, false}) {
     spec.trailer = trailer;
-    const GifImage gif = Load(EncodeGif(spec));
+    const GifImage gif = Load(EncodeGifFixture(spec));
     ASSERT_EQ(gif.FrameCount(), 3u);
     EXPECT_TRUE(gif.Frame(1).HasImage());
     EXPECT_FALSE(gif.Frame(2).HasImage());
@@ -310,11 +315,11 @@ TEST(GifReader, ExtensionsAfterTheLastImageMakeAnItemWithoutImage) {
 }
 
 TEST(GifReader, IndexBeyondTheTableShowsBlack) {
-  GifSpec spec = Screen(4, 1, Ramp(4, 100));
-  GifFrameSpec frame = SolidFrame(4, 1, 0);
+  GifFixture spec = Screen(4, 1, Ramp(4, 100));
+  GifFixtureFrame frame = SolidFrame(4, 1, 0);
   frame.indices = {0, 3, 4, 200};
   spec.frames = {frame};
-  const GifImage gif = Load(EncodeGif(spec));
+  const GifImage gif = Load(EncodeGifFixture(spec));
   const IndexedBitmap& bitmap = gif.Frame(0).Bitmap();
   EXPECT_EQ(bitmap.indices, (Bytes{0, 3, 4, 200}));
   EXPECT_EQ(bitmap.palette[3], spec.global_table[3]);
@@ -323,10 +328,10 @@ TEST(GifReader, IndexBeyondTheTableShowsBlack) {
 }
 
 TEST(GifReader, ReadingStopsSilentlyAtTrailerZeroByteOrUnknownIntroducer) {
-  GifSpec one = Screen(2, 2, Ramp(2, 0));
+  GifFixture one = Screen(2, 2, Ramp(2, 0));
   one.frames = {SolidFrame(2, 2, 1)};
   one.trailer = false;
-  const Bytes first = EncodeGif(one);
+  const Bytes first = EncodeGifFixture(one);
   Bytes image_block(first.begin() + 13 + 6, first.end());  // after header and table
   for (std::uint8_t stop : {0x3B, 0x00, 0x99}) {
     Bytes bytes = first;
@@ -401,13 +406,13 @@ TEST(GifReader, MalformedInputRaisesTheMatchingError) {
 // Whatever the damage, loading either succeeds or raises GifError; never a
 // crash or a read outside the data (the sanitizer build watches for those).
 TEST(GifReader, DamagedFilesLoadOrRaiseGifError) {
-  GifSpec spec = Screen(30, 20, Ramp(16, 0));
+  GifFixture spec = Screen(30, 20, Ramp(16, 0));
   spec.frames = {NoisyFrame(30, 20, 16, 1), NoisyFrame(30, 20, 16, 2)};
   spec.frames[1].interlaced = true;
   spec.frames[1].transparent_index = 3;
   spec.netscape_loop = true;
   spec.comment_after_last_image = true;
-  const Bytes valid = EncodeGif(spec);
+  const Bytes valid = EncodeGifFixture(spec);
   auto load_or_gif_error = [](const Bytes& bytes) {
     try {
       // A small limit, so a damaged size never makes the test allocate much.
@@ -442,16 +447,16 @@ TEST(GifReader, ErrorTextNamesTheSource) {
 }
 
 TEST(GifReader, FrameOverTheSizeLimitIsRefusedBeforeDecoding) {
-  GifSpec huge = Screen(1, 1, Ramp(2, 0));
-  GifFrameSpec frame = SolidFrame(1, 1, 0);
+  GifFixture huge = Screen(1, 1, Ramp(2, 0));
+  GifFixtureFrame frame = SolidFrame(1, 1, 0);
   frame.width = 65535;
   frame.height = 65535;  // 4 GiB of pixels, announced in a few bytes
   huge.frames = {frame};
-  EXPECT_EQ(ReasonFor(EncodeGif(huge)), "GIF frame too large");
+  EXPECT_EQ(ReasonFor(EncodeGifFixture(huge)), "GIF frame too large");
 
-  GifSpec two = Screen(10, 10, Ramp(2, 0));
+  GifFixture two = Screen(10, 10, Ramp(2, 0));
   two.frames = {SolidFrame(10, 10, 1), SolidFrame(10, 10, 1)};
-  const Bytes bytes = EncodeGif(two);
+  const Bytes bytes = EncodeGifFixture(two);
   EXPECT_EQ(GifImage::LoadFromMemory(bytes, "two.gif", 200).FrameCount(), 2u);
   EXPECT_THROW(GifImage::LoadFromMemory(bytes, "two.gif", 199), GifError);
   try {
@@ -464,9 +469,9 @@ TEST(GifReader, FrameOverTheSizeLimitIsRefusedBeforeDecoding) {
 TEST(GifReader, LoadsFromFileAndLetsItGo) {
   test::TempDir dir;
   const std::string path = dir.Folder() + "temp.gif";
-  GifSpec spec = Screen(20, 20, Ramp(16, 0));
+  GifFixture spec = Screen(20, 20, Ramp(16, 0));
   spec.frames = {NoisyFrame(20, 20, 16, 1), NoisyFrame(20, 20, 16, 2)};
-  WriteGifFile(path, spec);
+  WriteGifFixture(path, spec);
   const GifImage gif = GifImage::LoadFromFile(path);
   ASSERT_TRUE(std::filesystem::remove(path));
   ASSERT_EQ(gif.FrameCount(), 2u);

@@ -17,7 +17,7 @@ if [[ $sanitized == 1 ]]; then
   exit 77
 fi
 for tool in dpkg-deb dpkg-shlibdeps objdump lintian ffmpeg apt-get; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup test" >&2; exit 1; }
 done
 
 failures=0

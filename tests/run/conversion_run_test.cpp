@@ -15,7 +15,7 @@
 #include "platform/file_system.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "image/gif_writer.h"
+#include "support/gif_fixture.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
@@ -31,16 +31,16 @@ constexpr const char* kError = "Error !!! | Chyba !!!";
 // A GIF of frame_count frames: purple with a green bar whose width grows with
 // the frame, so every sprite has a width of its own.
 void WriteUnitGif(const std::string& path, int frame_count) {
-  GifSpec spec;
+  GifFixture spec;
   spec.screen_width = 24;
   spec.screen_height = 10;
   spec.global_table = {{255, 0, 255}, {0, 200, 0}};
   for (int f = 0; f < frame_count; ++f) {
-    GifFrameSpec frame = SolidFrame(24, 10, 0);
+    GifFixtureFrame frame = SolidFrame(24, 10, 0);
     for (int x = 2; x < 2 + 1 + f % 20; ++x) frame.indices[4 * 24 + x] = 1;
     spec.frames.push_back(frame);
   }
-  WriteGifFile(path, spec);
+  WriteGifFixture(path, spec);
 }
 
 // A program folder with the fake converter as "ffmpeg", a temp folder, and

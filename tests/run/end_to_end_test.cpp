@@ -12,13 +12,14 @@
 
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
+#include "image/flic_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
+#include "samples/unit_animation.h"
+#include "support/cli_runner.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
-#include "image/flic_writer.h"
-#include "samples/unit_animation.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
@@ -241,18 +242,16 @@ TEST_F(EndToEnd, PathsWithSpacesAndCzechLetters) {
 // and exit status, against the same expectations.
 class CliEndToEnd : public EndToEnd {
  protected:
-  ProgramResult Cli(std::vector<std::string> arguments, ProgramOptions options = {}) {
-    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
-    if (options.working_folder.empty()) options.working_folder = work_.Folder();
-    return RunProgram(arguments, options);
-  }
+  CliEndToEnd() { cli_.SetWorkFolder(work_.Folder()); }
+
   TempDir work_;
+  CliRunner cli_;
 };
 
 TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
   const std::string run = Flic(2, "run.flc", UnitFlic(64, 48, 24));
   const std::string die2 = Flic(13, "die2.flc", UnitFlic(48, 32, 16, true));
-  const ProgramResult result = Cli({"--run", run, "--die2", die2, "--gif", "--quiet"});
+  const ProgramResult result = cli_.Run({"--run", run, "--die2", die2, "--gif", "--quiet"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   ExpectAllSprites(work_.Folder() + "Export");
   EXPECT_EQ(FilesIn(work_.Folder() + "Export_GIF"),
@@ -273,8 +272,8 @@ TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndConverterOutput) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 16));
   TempDir elsewhere;
   const std::string export_dir = elsewhere.Folder() + "a b/č/out";
-  const ProgramResult result =
-      Cli({"--walk", walk, "--export", export_dir, "--no-near-black", "--converter", "ffmpeg"});
+  const ProgramResult result = cli_.Run(
+      {"--walk", walk, "--export", export_dir, "--no-near-black", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   ExpectAllSprites(export_dir, false);
   EXPECT_NE(result.out.find("Input #0, flic"), std::string::npos);  // the converter's own text
@@ -315,7 +314,7 @@ TEST_F(CliEndToEnd, BuiltinAndFfmpegWriteTheSameFiles) {
   auto run = [&](const std::string& converter) {
     std::vector<std::string> all = arguments;
     all.insert(all.end(), {"--export", converter, "--gif", "--converter", converter});
-    return Cli(all);
+    return cli_.Run(all);
   };
   const ProgramResult ffmpeg = run("ffmpeg");
   const ProgramResult builtin = run("builtin");
@@ -347,8 +346,8 @@ TEST_F(CliEndToEnd, BuiltinAndFfmpegWriteTheSameFiles) {
 TEST_F(CliEndToEnd, CorruptFlicExitsWithOne) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   WriteWholeFile(inputs_.Folder() + "broken.flc", "not a flic at all");
-  const ProgramResult result = Cli({"--walk", walk, "--eat", inputs_.Folder() + "broken.flc",
-                                    "--quiet", "--export", "", "--converter", "ffmpeg"});
+  const ProgramResult result = cli_.Run({"--walk", walk, "--eat", inputs_.Folder() + "broken.flc",
+                                         "--quiet", "--export", "", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_NE(result.out.find("File error after conversion into GIF | Chyba souboru po konverzi "
                             "do GIFu\nError !!! | Chyba !!!\n"),
@@ -378,17 +377,17 @@ TEST_F(CliEndToEnd, UsageErrorsExitWithTwo) {
       {{"--gif"}, "no slot given; name at least one FLIC file, e.g. --walk walk.flc"},
   };
   for (const auto& [arguments, message] : cases) {
-    const ProgramResult result = Cli(arguments);
+    const ProgramResult result = cli_.Run(arguments);
     EXPECT_EQ(result.exit_code, 2) << message;
     EXPECT_EQ(result.err, "orlanvex-cli: " + message + "\nRun with --help for more information.\n");
     EXPECT_EQ(result.out, "");
   }
-  const ProgramResult missing_value = Cli({"--walk"});  // CLI11's own words
+  const ProgramResult missing_value = cli_.Run({"--walk"});  // CLI11's own words
   EXPECT_EQ(missing_value.exit_code, 2);
   EXPECT_FALSE(missing_value.err.empty());
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
-  EXPECT_EQ(Cli({"--help"}).exit_code, 0);
-  const ProgramResult version = Cli({"--version"});
+  EXPECT_EQ(cli_.Run({"--help"}).exit_code, 0);
+  const ProgramResult version = cli_.Run({"--version"});
   EXPECT_EQ(version.exit_code, 0);
   EXPECT_EQ(version.out, std::string(ORLANVEX_VERSION) + "\n");
 }
@@ -396,7 +395,7 @@ TEST_F(CliEndToEnd, UsageErrorsExitWithTwo) {
 TEST_F(CliEndToEnd, ErrorThatStopsTheRunExitsWithThree) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   fs::create_directories(work_.path() / "Export" / "liste.txt");
-  const ProgramResult result = Cli({"--walk", walk, "--quiet"});
+  const ProgramResult result = cli_.Run({"--walk", walk, "--quiet"});
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_NE(result.err.find("liste.txt"), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
@@ -408,7 +407,7 @@ TEST_F(CliEndToEnd, ProgressBarOnlyOnATerminal) {
   if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to lend a terminal";
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   const std::string command = std::string(ORLANVEX_CLI_PATH) + " --quiet --walk '" + walk + "'";
-  const ProgramResult result = Cli({}, {});  // usage error: nothing drawn without a terminal
+  const ProgramResult result = cli_.Run({}, {});  // usage error: nothing drawn without a terminal
   EXPECT_EQ(result.err.find("/65"), std::string::npos);
   const ProgramResult on_terminal =
       RunProgram({"/usr/bin/script", "-qec", command, "/dev/null"}, {std::nullopt, work_.Folder()});

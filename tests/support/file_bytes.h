@@ -4,11 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orlanvex::test {
 
 // The whole file, unchanged (empty when it cannot be read).
 std::string ReadFile(const std::string& path);
+
+// The same, as bytes to compare with what an encoder returns.
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
 
 // The little-endian 32-bit value at offset at, as in a sprite file's header.
 std::uint32_t Le32(const std::string& bytes, std::size_t at);

@@ -4,19 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/file_system.h"
+#include "support/file_bytes.h"
 
 namespace orlanvex::test {
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The sprites each sample gives: its first sprite number and frames per
 // direction block.
@@ -44,7 +38,7 @@ void ExpectSampleSprites(const std::string& export_folder) {
     for (int sprite = slot.anim_number; sprite < slot.anim_number + 5; ++sprite) {
       for (int k = 0; k < slot.frames_per_block; ++k) {
         const std::string name = std::to_string(sprite) + "_" + std::to_string(k);
-        const std::string bmp = ReadBytes(folder + name + ".bmp");
+        const std::string bmp = ReadFile(folder + name + ".bmp");
         ASSERT_GE(bmp.size(), 58u) << name;
         ++bmp_count;
         // A death animation's last frame holds no figure: 1 x 1 black.
@@ -63,7 +57,7 @@ void ExpectSampleSprites(const std::string& export_folder) {
   }
   EXPECT_EQ(files, static_cast<std::size_t>(kSampleSprites));
 
-  const std::string index = ReadBytes(folder + "liste.txt");
+  const std::string index = ReadFile(folder + "liste.txt");
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 3 * kSampleSprites);
   EXPECT_EQ(std::count(index.begin(), index.end(), '\r'), 3 * kSampleSprites);
   EXPECT_TRUE(index.starts_with("0:0\r\nCenterX:")) << index.substr(0, 40);

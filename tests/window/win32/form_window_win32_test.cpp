@@ -184,14 +184,14 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
   EXPECT_EQ(Text(form.Control(FormControl::kLog)), "");
 }
 
-// The ffmpeg.exe scripts/setup fetches; the tests that need it skip without it.
+// The ffmpeg.exe scripts/setup test fetches; the tests that need it skip without it.
 std::string WindowsFfmpeg() {
   return ORLANVEX_WINDOWS_FFMPEG;
 }
 
 TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   if (!FileExists(WindowsFfmpeg())) {
-    GTEST_SKIP() << "no " << WindowsFfmpeg() << ": scripts/setup fetches it from npm";
+    GTEST_SKIP() << "no " << WindowsFfmpeg() << ": scripts/setup test fetches it from npm";
   }
   ASSERT_TRUE(CopyFileW(Utf8ToWide(WindowsFfmpeg()).c_str(),
                         Utf8ToWide(program.Folder() + "ffmpeg.exe").c_str(), FALSE));

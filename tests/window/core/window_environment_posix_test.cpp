@@ -12,7 +12,6 @@
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 #include "window/core/window_environment.h"
-#include "window_test_support.h"
 
 namespace orlanvex::test {
 namespace {

@@ -1,0 +1,31 @@
+// orlanvex-cli as a test starts it: the built program (or a copy of it set
+// elsewhere) in the test's work folder, with the test's environment or ours.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/run_program.h"
+
+namespace orlanvex::test {
+
+class CliRunner {
+ public:
+  void SetWorkFolder(std::string folder) { work_folder_ = std::move(folder); }
+  void SetEnvironment(std::vector<std::string> environment) {
+    environment_ = std::move(environment);
+  }
+  void SetProgram(std::string program) { program_ = std::move(program); }
+
+  // Runs the program with arguments; a working folder or environment in
+  // options wins over the runner's.
+  ProgramResult Run(std::vector<std::string> arguments, ProgramOptions options = {}) const;
+
+ private:
+  std::string program_ = ORLANVEX_CLI_PATH;
+  std::string work_folder_;
+  std::optional<std::vector<std::string>> environment_;  // unset: ours
+};
+
+}  // namespace orlanvex::test
