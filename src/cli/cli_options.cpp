@@ -124,6 +124,12 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                "remove the sprites (S_N.bmp) in the export folder that this run\n"
                "does not write, so none ships beside the new liste.txt;\n"
                "without it their count is shown, e.g. --walk walk.flc --clean");
+  app.add_option("--sheet", options.sheet_file,
+                 "write the sprite sheet of this run as a PNG file: every sprite\n"
+                 "written, a row per sprite number, centre points and blank\n"
+                 "frames marked, e.g. --walk walk.flc --sheet sheet.png")
+      ->type_name("FILE.png")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--converter", options.converter,
                  "builtin (default): our own FLIC reader, no ffmpeg needed;\n"
                  "ffmpeg: the external converter, as the window uses, for FLIC\n"

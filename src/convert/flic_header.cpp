@@ -1,5 +1,6 @@
 #include "convert/flic_header.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -23,8 +24,9 @@ std::uint32_t LittleEndian32(const unsigned char* bytes) {
 
 std::optional<FlicHeader> ReadFlicHeader(const std::string& flic_path) {
   std::ifstream file(ToFsPath(flic_path), std::ios::binary);
-  std::array<unsigned char, flic::kFramesOffset + 2> bytes{};
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) return std::nullopt;
+  std::array<unsigned char, flic::kSpeedOffset + 4> bytes{};
+  file.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+  if (static_cast<std::size_t>(file.gcount()) < flic::kFramesOffset + 2) return std::nullopt;
   FlicHeader header;
   header.magic = LittleEndian16(&bytes[flic::kMagicOffset]);
   if (header.magic != flic::kFliMagic && header.magic != flic::kFlcMagic &&
@@ -33,6 +35,13 @@ std::optional<FlicHeader> ReadFlicHeader(const std::string& flic_path) {
   }
   header.declared_size = LittleEndian32(&bytes[flic::kSizeOffset]);
   header.frames = LittleEndian16(&bytes[flic::kFramesOffset]);
+  if (static_cast<std::size_t>(file.gcount()) == bytes.size()) {
+    // FLI counts 1/70 s in 16 bits, FLC milliseconds in 32.
+    header.delay_ms = header.magic == flic::kFliMagic
+                          ? LittleEndian16(&bytes[flic::kSpeedOffset]) * 1000 / flic::kFliTicksPerSecond
+                          : static_cast<int>(std::min<std::uint32_t>(
+                                LittleEndian32(&bytes[flic::kSpeedOffset]), 0xFFFF));
+  }
   return header;
 }
 

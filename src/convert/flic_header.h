@@ -13,6 +13,7 @@ struct FlicHeader {
   std::uint32_t declared_size = 0;  // the whole file's size as the header states it
   std::uint16_t magic = 0;
   std::uint16_t frames = 0;  // the header's frame count, without the ring frame
+  int delay_ms = 0;          // between frames; 0 when the header is too short to say
 };
 
 // The header of a file that begins with a FLIC magic; nothing for any
