@@ -1,9 +1,10 @@
 #include "image/bmp_reader.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <vector>
 
 #include "platform/error.h"
@@ -24,6 +25,7 @@ constexpr std::uint16_t kBitsPerPixel = 32;
 constexpr std::uint32_t kNoCompression = 0;
 constexpr std::uint32_t kBitFields = 3;  // 32-bit files may name their masks; ours are BGRA
 constexpr std::int64_t kLargestSide = 1 << 15;
+static_assert(std::endian::native == std::endian::little, "sprite words are read as they lie");
 
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
   return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
@@ -64,19 +66,20 @@ Surface32 DecodeSpriteFile(std::span<const std::uint8_t> bytes, const std::strin
   std::span<Argb> pixels = picture.Pixels();
   for (std::int64_t y = 0; y < height; ++y) {
     const std::size_t from = offset + static_cast<std::size_t>(top_down ? y : height - 1 - y) * row_bytes;
-    for (std::int64_t x = 0; x < width; ++x) {
-      pixels[static_cast<std::size_t>(y * width + x)] = U32(bytes, from + static_cast<std::size_t>(4 * x));
-    }
+    // Blue, green, red, alpha in the file: the little-endian words Argb holds.
+    std::memcpy(pixels.data() + y * width, bytes.data() + from, row_bytes);
   }
   return picture;
 }
 
 Surface32 ReadSpriteFile(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary);
+  std::ifstream in(ToFsPath(path), std::ios::binary | std::ios::ate);
   if (!in) Fail(path, std::string("cannot open file: ") + std::strerror(errno));
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  if (in.bad()) Fail(path, std::string("cannot read file: ") + std::strerror(errno));
+  const std::streamoff size = in.tellg();
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) Fail(path, std::string("cannot read file: ") + std::strerror(errno));
   return DecodeSpriteFile(bytes, path);
 }
 

@@ -10,7 +10,7 @@
 
 namespace orlanvex {
 
-// The whole PNG file of picture, 8-bit RGBA.
+// The whole PNG file of picture: 8-bit RGB when every pixel is opaque, RGBA otherwise.
 std::vector<std::uint8_t> EncodePng(const Surface32& picture);
 
 // Writes picture as a PNG file at path, replacing it whole; raises Error

@@ -64,6 +64,7 @@ TEST(PngWriter, DecodesToTheSamePixelsAndAlpha) {
   unsigned char* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
                                               &height, &channels, 4);
   ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(channels, 4);
   EXPECT_EQ(width, 3);
   EXPECT_EQ(height, 2);
   const std::vector<unsigned char> pixels(rgba, rgba + 4 * 3 * 2);
@@ -72,6 +73,21 @@ TEST(PngWriter, DecodesToTheSamePixelsAndAlpha) {
             (std::vector<unsigned char>{0x11, 0x22, 0x33, 0xFF}));
   EXPECT_EQ(std::vector<unsigned char>(pixels.end() - 4, pixels.end()),
             (std::vector<unsigned char>{0xAA, 0xBB, 0xCC, 0x80}));
+}
+
+// A sheet is opaque: it goes out as RGB, a quarter smaller before compression.
+TEST(PngWriter, AnOpaquePictureIsRgb) {
+  Surface32 opaque = ThreeByTwo();
+  opaque.SetPixel(2, 1, 0xFFAABBCC);
+  const std::vector<std::uint8_t> png = EncodePng(opaque);
+  int width = 0, height = 0, channels = 0;
+  unsigned char* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
+                                              &height, &channels, 4);
+  ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(channels, 3);
+  EXPECT_EQ(std::vector<unsigned char>(rgba + 20, rgba + 24),
+            (std::vector<unsigned char>{0xAA, 0xBB, 0xCC, 0xFF}));
+  stbi_image_free(rgba);
 }
 
 TEST(PngWriter, AnEmptyPictureIsAnError) {
