@@ -30,6 +30,7 @@ class QuietHost : public RunHost {
   std::optional<std::string> SlotFile(int slot) override { return files_[slot - 1]; }
   void SetSlotMark(int, SlotMark) override {}
   std::string ExportName() override { return "Export"; }
+  void ShowExportFolder(const std::string&) override {}
   void SetCommandsEnabled(bool) override {}
   void AppendLog(const std::string&) override {}
   int ProgressMax() override { return kProgressMax; }

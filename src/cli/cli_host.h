@@ -31,6 +31,7 @@ class CliHost : public RunHost {
   }
   void SetSlotMark(int, SlotMark) override {}
   std::string ExportName() override { return settings_.export_name; }
+  void ShowExportFolder(const std::string&) override {}  // the closing summary names it
   void SetCommandsEnabled(bool) override {}
   void AppendLog(const std::string& text) override;
   int ProgressMax() override { return kProgressMax; }

@@ -3,6 +3,7 @@
 // run the window's Convert button starts.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -12,7 +13,7 @@
 #include "cli/cli_options.h"
 #include "cli/interrupt.h"
 #include "cli/run_summary.h"
-#include "convert/flic_file_check.h"
+#include "convert/slot_flic.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
@@ -74,17 +75,13 @@ CliSettings SettingsFrom(const CliOptions& options) {
   return settings;
 }
 
-// The run composes its export folder as program folder + export name, the
-// window's "beside the program". Here the folder is relative to the current
-// folder, so the current folder stands in for the program folder, and an
-// absolute --export stands alone after an empty one. The converter is looked
-// for beside the program and then on PATH, never in the current folder, so an
-// ffmpeg lying in whatever folder the user works in is not run by surprise.
+// The export folder is relative to the current folder, which stands in for
+// the window's program folder. The converter is looked for beside the program
+// and then on PATH, never in the current folder, so an ffmpeg lying in
+// whatever folder the user works in is not run by surprise.
 RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
   RunEnvironment env;
-  if (!ToFsPath(options.export_folder).is_absolute()) {
-    env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
-  }
+  env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
   env.converter_folder = ProgramFolder();
   if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
   env.temp_folder = temp_folder;
@@ -111,11 +108,15 @@ int Report(const RunReport& report, const CliOptions& options, CliHost& host) {
 }
 
 int Run(const CliOptions& options) {
-  PrivateTempFolder temp;
+  // Only ffmpeg writes a temporary file: a built-in run needs no temporary
+  // folder, so an unusable TMPDIR does not stop it.
+  std::optional<PrivateTempFolder> temp;
+  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
   CliHost host(SettingsFrom(options));
   RunState state;
   try {
-    const RunReport report = RunConversion(host, state, EnvironmentFor(options, temp.Folder()));
+    const RunReport report =
+        RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
     host.FinishProgressBar();
     return Report(report, options, host);
   } catch (const RunCancelled& cancelled) {

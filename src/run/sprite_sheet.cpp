@@ -4,9 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "convert/flic_header.h"
 #include "convert/index_file.h"
 #include "image/bmp_reader.h"
+#include "image/flic_format.h"
+#include "image/flic_reader.h"
 #include "image/label_font.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -72,6 +73,17 @@ IndexLines ReadIndexLines(const std::string& path) {
   return lines;
 }
 
+// The animation's own delay between frames, from its file's header; 0 when
+// the file is gone or no FLIC file.
+int FrameDelayMs(const std::string& flic_path) {
+  std::ifstream in(ToFsPath(flic_path), std::ios::binary);
+  std::vector<std::uint8_t> header(flic::kHeaderSize);
+  in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  header.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  const std::optional<FlicHeader> fields = ReadFlicHeader(header);
+  return fields ? fields->delay_ms : 0;
+}
+
 bool IsBlank(const Surface32& sprite) {
   return sprite.Width() == 1 && sprite.Height() == 1 && sprite.Pixel(0, 0) == kOpaqueBlack;
 }
@@ -82,9 +94,8 @@ std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report) {
   std::vector<SheetSlotSource> slots;
   for (const SlotReport& converted : report.converted) {
     if (converted.result.status != ConvertStatus::kConverted) continue;
-    const std::optional<FlicHeader> header = ReadFlicHeader(converted.source_path);
     slots.push_back({converted.slot, converted.source_path, converted.result.frame_count,
-                     header ? header->delay_ms : 0});
+                     FrameDelayMs(converted.source_path)});
   }
   return slots;
 }

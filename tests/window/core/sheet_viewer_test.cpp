@@ -139,8 +139,8 @@ TEST(SheetViewer, OpensAfterARunThatWroteSpritesAndAgainOnThePreview) {
     EXPECT_TRUE(view.sheets.empty());
     view.next_file = program.Folder() + "walk" + std::to_string(frames) + ".flc";
     WriteFlicFile(*view.next_file, UnitFlic(48, 40, frames));
-    logic.PickerClick(1);
-    logic.Button1Click();
+    logic.PickerClicked(1);
+    logic.ConvertClicked();
     EXPECT_TRUE(view.errors.empty()) << view.errors.front();
     ASSERT_EQ(view.sheets.size(), opens ? 1u : 0u) << frames;
     logic.PreviewClicked();
