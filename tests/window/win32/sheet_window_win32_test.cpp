@@ -30,7 +30,7 @@ class SheetWindowWin32 : public ::testing::Test {
     }
     form.report_error = [this](const std::string& text) { errors.push_back(text); };
     ShowWindow(form.Window(), SW_SHOW);
-    SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+    SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
     Settle();
   }
   // The form goes first: a window left invalid would keep a drain below busy
@@ -75,7 +75,7 @@ TEST_F(SheetWindowWin32, OpensAfterTheRunAndComesBackFromThePreview) {
 
   SendMessageW(sheet->Window(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindowVisible(sheet->Window()));
-  SendMessageW(form.Control("img"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(form.Control(FormControl::kPreview), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   EXPECT_TRUE(IsWindowVisible(sheet->Window()));
 }
 
