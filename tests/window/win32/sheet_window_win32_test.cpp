@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "client_capture.h"
+#include "window_capture.h"
 #include "image/flic_writer.h"
 #include "image/png_writer.h"
 #include "platform/console_program.h"

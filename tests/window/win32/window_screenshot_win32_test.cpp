@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "image/bmp_writer.h"
+#include "image/flic_writer.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
-#include "client_capture.h"
+#include "window_capture.h"
 
 namespace orlanvex::test {
 namespace {

@@ -1,5 +1,5 @@
-// Capturing a window's client area from the screen (Xvfb under Wine), as
-// the Win32 window tests and their screenshots see it.
+// What the screen shows of a window (Xvfb under Wine), for tests that judge
+// the window by its picture.
 #pragma once
 
 #include <windows.h>
