@@ -126,6 +126,12 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                "remove the sprites (S_N.bmp) in the export folder that this run\n"
                "does not write, so none ships beside the new liste.txt;\n"
                "without it their count is shown, e.g. --walk walk.flc --clean");
+  app.add_option("--sheet", options.sheet_file,
+                 "write the sprite sheet of this run as a PNG file: every sprite\n"
+                 "written, a row per sprite number, centre points and blank\n"
+                 "frames marked, e.g. --walk walk.flc --sheet sheet.png")
+      ->type_name("FILE.png")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // The accepted names are the type name; the transformer's own text (its
   // name-to-number map) means nothing to a user, so it stays out of the help.
   app.add_option("--converter", options.converter,

@@ -20,6 +20,7 @@ struct CliOptions {
   bool quiet = false;
   bool clean = false;  // remove stale sprites before liste.txt is saved
   ConverterKind converter = ConverterKind::kBuiltin;
+  std::string sheet_file;  // the sprite sheet's PNG file; empty: none
 };
 
 inline constexpr int kExitDone = 0;

@@ -18,8 +18,10 @@
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
+#include "image/png_writer.h"
 #include "platform/wildcard_arguments.h"
 #include "run/conversion_run.h"
+#include "run/sprite_sheet.h"
 
 namespace orlanvex::cli {
 
@@ -90,9 +92,19 @@ RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp
   return env;
 }
 
-int Report(const RunReport& report, CliHost& host) {
+// The sheet is drawn from what the run left in the export folder, after the
+// closing lines, so that a sheet that cannot be written spoils nothing.
+void WriteSheet(const RunReport& report, const std::string& sheet_file, CliHost& host) {
+  WritePngFile(sheet_file, RenderSpriteSheet(LoadSpriteSheet(report)));
+  host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
+}
+
+int Report(const RunReport& report, const CliOptions& options, CliHost& host) {
   for (const std::string& warning : ShortAnimationWarnings(report)) Say(warning);
   for (const std::string& line : ClosingLines(report)) host.AppendLog(line);
+  if (!options.sheet_file.empty() && report.outcome != RunOutcome::kNoConverter) {
+    WriteSheet(report, options.sheet_file, host);
+  }
   return ExitStatusOf(report);
 }
 
@@ -107,7 +119,7 @@ int Run(const CliOptions& options) {
     const RunReport report =
         RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
     host.FinishProgressBar();
-    return Report(report, host);
+    return Report(report, options, host);
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
     Say(cancelled.what());

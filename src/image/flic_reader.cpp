@@ -219,6 +219,7 @@ std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes) {
   if (!IsFlicMagic(header.magic)) return std::nullopt;
   header.declared_size = Le32At(bytes, flic::kSizeOffset);
   header.frames = Le16At(bytes, flic::kFramesOffset);
+  if (bytes.size() >= flic::kSpeedOffset + 4) header.delay_ms = DelayMs(header.magic, bytes);
   return header;
 }
 

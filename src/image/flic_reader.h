@@ -51,6 +51,7 @@ struct FlicHeader {
   std::uint32_t declared_size = 0;  // the whole file's size as the header states it
   std::uint16_t magic = 0;
   std::uint16_t frames = 0;  // the header's frame count, without the ring frame
+  int delay_ms = 0;          // between frames; 0 when the bytes end before the speed field
 };
 
 // The header of bytes that begin with one: nothing when they are too short

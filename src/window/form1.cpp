@@ -22,6 +22,7 @@
 #include "window/core/form_layout.h"
 #include "window/core/last_folder.h"
 #include "window/preview_widget.h"
+#include "window/sheet_window.h"
 #include "window/window_font.h"
 
 namespace orlanvex {
@@ -157,6 +158,7 @@ void TForm1::CreateCommands() {
 void TForm1::ConnectHandlers() {
   connect(Button1, &QPushButton::clicked, this, [this] { ConvertClicked(); });
   connect(Button15, &QPushButton::clicked, this, [this] { ResetClicked(); });
+  connect(img, &PreviewWidget::clicked, this, [this] { PreviewClicked(); });
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     connect(pickers_.at(slot - 1), &QPushButton::clicked, this,
             [this, slot] { PickerClicked(slot); });
@@ -302,6 +304,11 @@ void TForm1::PaintSprite(const Surface32& sprite) {
 
 void TForm1::PaintBlank() {
   img->Blank();
+}
+
+void TForm1::ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) {
+  if (sheet_window_ == nullptr) sheet_window_ = new SheetWindow(this);
+  sheet_window_->Show(std::move(viewer));
 }
 
 void TForm1::HandleWaitingEvents() {

@@ -26,6 +26,7 @@ class QPushButton;
 namespace orlanvex {
 
 class PreviewWidget;
+class SheetWindow;
 
 class TForm1 : public QWidget, private FormView, public FormLogic {
   Q_OBJECT
@@ -41,6 +42,9 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   std::function<QString(QFileDialog&)> show_open_dialog;
   // The general error report. Tests replace it to see the text without a modal box.
   std::function<void(const QString&)> report_error;
+
+  // The result window, once a run has opened it; nullptr before.
+  SheetWindow* SpriteSheetWindow() const { return sheet_window_; }
 
  protected:
   // A close during a run waits for the run to unwind (see FormLogic::PumpEvents).
@@ -74,6 +78,7 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   void ShowProgressError(bool error) override;
   void PaintSprite(const Surface32& sprite) override;
   void PaintBlank() override;
+  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override;
   void HandleWaitingEvents() override;
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
@@ -97,6 +102,7 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   QFileDialog* OpenPictureDialog = nullptr;
   // NOLINTEND(readability-identifier-naming)
 
+  SheetWindow* sheet_window_ = nullptr;
   QColor plain_colour_;  // a path box's background outside runs
 };
 

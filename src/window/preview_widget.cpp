@@ -1,6 +1,7 @@
 #include "window/preview_widget.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace orlanvex {
@@ -31,6 +32,15 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QPoint origin((width() - bitmap_.Width()) / 2, (height() - bitmap_.Height()) / 2);
   painter.drawImage(origin, image);
+}
+
+}  // namespace orlanvex
+
+namespace orlanvex {
+
+void PreviewWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit clicked();
+  QWidget::mousePressEvent(event);
 }
 
 }  // namespace orlanvex

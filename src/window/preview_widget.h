@@ -21,8 +21,13 @@ class PreviewWidget : public QWidget {
 
   const Surface32& Bitmap() const { return bitmap_; }
 
+ signals:
+  // A press of the left mouse button on the preview.
+  void clicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   Surface32 bitmap_;

@@ -136,8 +136,9 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     EXPECT_TRUE(has_entry) << option << "\n" << text.out;
     ++options;
   }
-  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --converter
-  EXPECT_EQ(options, 20);
+  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --sheet,
+  // --converter
+  EXPECT_EQ(options, 21);
   for (const char* section :
        {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;

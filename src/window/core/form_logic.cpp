@@ -8,6 +8,7 @@
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"
+#include "run/sprite_sheet.h"
 #include "window/core/form_texts.h"
 
 namespace orlanvex {
@@ -73,7 +74,7 @@ void FormLogic::ConvertClicked() {
       AppendLog(FoldersMovedLogLine(environment_));
       folders_move_logged_ = true;
     }
-    RunConversion(*this, state_, run);
+    OfferSpriteSheet(RunConversion(*this, state_, run));
   } catch (const RunCancelled&) {
     // The runner has stopped and reaped the converter; what it had written is ours to remove.
     DeleteFileAt(run.temp_folder + kTempGifName);
@@ -123,6 +124,22 @@ void FormLogic::ResetClicked() {
     }
     view_.ClearLog();
     view_.HandleWaitingEvents();
+  } catch (...) {
+    ReportException();
+  }
+}
+
+// Drawn from what the run left in the export folder, once, when the run
+// wrote sprites; a run that wrote none keeps the last sheet for the preview.
+void FormLogic::OfferSpriteSheet(const RunReport& report) {
+  if (!SheetViewer::OpensAfter(report)) return;
+  sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(report), report.export_dir);
+  view_.ShowSpriteSheet(sheet_);
+}
+
+void FormLogic::PreviewClicked() {
+  try {
+    if (sheet_ && !running_) view_.ShowSpriteSheet(sheet_);
   } catch (...) {
     ReportException();
   }

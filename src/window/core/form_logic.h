@@ -5,6 +5,7 @@
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ class FormLogic : public RunHost {
   void PickerClicked(int slot);  // the "..." button beside a slot
   void ResetClicked();
   void FileDropped(int slot, const std::string& path);
+  // A click on the preview: the last run's sprite sheet again, if it had one.
+  void PreviewClicked();
   // The user asks to close the window. True: close now. False: a run holds
   // the window; the run is stopped and the window closes once it has unwound.
   bool CloseRequested();
@@ -57,12 +60,14 @@ class FormLogic : public RunHost {
  private:
   void FillSlot(int slot, const std::string& path);
   void ReportException();
+  void OfferSpriteSheet(const RunReport& report);
 
   FormView& view_;
   WindowEnvironment environment_;
   LastFolder last_folder_;
   bool folders_move_logged_ = false;
   RunState state_;  // the run-wide state, for the life of the program
+  std::shared_ptr<SheetViewer> sheet_;  // the last run's sprites, once a run wrote any
 
   bool running_ = false;
   bool close_requested_ = false;  // the window was closed during a run

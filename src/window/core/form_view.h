@@ -3,12 +3,14 @@
 // and the Win32 view serve it, each with its own controls. Text is UTF-8.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "image/surface32.h"
 #include "run/run_host.h"
+#include "window/core/sheet_viewer.h"
 
 namespace orlanvex {
 
@@ -42,6 +44,10 @@ class FormView {
 
   virtual void PaintSprite(const Surface32& sprite) = 0;
   virtual void PaintBlank() = 0;
+
+  // Opens the non-modal result window on viewer, or brings it forward
+  // showing viewer; the window keeps viewer while it is open.
+  virtual void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) = 0;
 
   // Handles the window events waiting now, then returns.
   virtual void HandleWaitingEvents() = 0;

@@ -134,6 +134,7 @@ Win32Form::Win32Form(WindowEnvironment environment)
 }
 
 Win32Form::~Win32Form() {
+  sheet_window_.reset();  // an owned window goes before its owner
   if (window_ != nullptr) DestroyWindow(window_);
   for (HGDIOBJ object :
        {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(log_font_),
@@ -306,6 +307,10 @@ LRESULT CALLBACK Win32Form::PreviewProc(HWND window, UINT message, WPARAM w, LPA
     form->PaintPreview(window);
     return 0;
   }
+  if (message == WM_LBUTTONDOWN && form != nullptr) {
+    form->PreviewClicked();
+    return 0;
+  }
   return DefWindowProcW(window, message, w, l);
 }
 
@@ -418,6 +423,11 @@ void Win32Form::PaintSprite(const Surface32& sprite) {
 void Win32Form::PaintBlank() {
   preview_.Clear(kOpaqueBlack);
   InvalidateRect(Control(FormControl::kPreview), nullptr, FALSE);
+}
+
+void Win32Form::ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) {
+  if (!sheet_window_) sheet_window_ = std::make_unique<Win32SheetWindow>(window_, font_);
+  sheet_window_->Show(std::move(viewer));
 }
 
 void Win32Form::HandleWaitingEvents() {

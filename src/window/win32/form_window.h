@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "window/core/form_layout.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_view.h"
+#include "window/win32/sheet_window.h"
 
 namespace orlanvex {
 
@@ -31,6 +33,9 @@ class Win32Form : private FormView, public FormLogic {
   HWND Control(FormControl control) const;
   // The preview's bitmap, as painted.
   const Surface32& PreviewBitmap() const { return preview_; }
+
+  // The result window, once a run has opened it; nullptr before.
+  Win32SheetWindow* SpriteSheetWindow() const { return sheet_window_.get(); }
 
   // Shows the modal file dialog (GetOpenFileNameW); tests replace it.
   std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
@@ -66,6 +71,7 @@ class Win32Form : private FormView, public FormLogic {
   void ShowProgressError(bool error) override;
   void PaintSprite(const Surface32& sprite) override;
   void PaintBlank() override;
+  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override;
   void HandleWaitingEvents() override;
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
@@ -81,6 +87,7 @@ class Win32Form : private FormView, public FormLogic {
   HBRUSH converting_brush_ = nullptr;
   HBRUSH passed_brush_ = nullptr;
   Surface32 preview_;
+  std::unique_ptr<Win32SheetWindow> sheet_window_;
 };
 
 // Runs the message loop until the window is gone; the exit code.

@@ -31,6 +31,7 @@ class RecordingView : public FormView {
   void PaintSprite(const Surface32&) override {}
   void PaintBlank() override {}
   void HandleWaitingEvents() override {}
+  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
   std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
     asked_in.push_back(folder);
     return next_file;
@@ -42,6 +43,7 @@ class RecordingView : public FormView {
   std::string export_text = "Export";
   std::vector<std::string> log, errors, asked_in;
   std::vector<bool> bar_errors;
+  std::vector<std::shared_ptr<SheetViewer>> sheets;
   std::optional<std::string> next_file;
   bool closed = false;
 };

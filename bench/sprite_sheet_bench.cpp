@@ -1,0 +1,117 @@
+// The sprite sheet of the largest run: thirteen slots of 120-frame 240 x 240
+// FLIC files, converted once with the built-in converter. Times what the
+// result window does when it opens (read liste.txt and the 975 sprites, lay
+// out and draw the sheet), one Play step of every row, and what --sheet adds
+// to a run (the same, plus the PNG encoding). With ORLANVEX_SHEET_BENCH_FLIC
+// naming a folder, the thirteen FLIC files are also left there, for timing
+// whole orlanvex-cli processes with and without --sheet.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "image/flic_writer.h"
+#include "image/png_writer.h"
+#include "run/conversion_run.h"
+#include "run/slot_table.h"
+#include "run/sprite_sheet.h"
+#include "samples/unit_animation.h"
+#include "support/temp_dir.h"
+#include "window/core/sheet_viewer.h"
+
+namespace orlanvex::test {
+namespace {
+
+constexpr int kFrames = 120;
+constexpr int kSize = 240;
+
+class QuietHost : public RunHost {
+ public:
+  explicit QuietHost(std::vector<std::string> files) : files_(std::move(files)) {}
+  std::optional<std::string> SlotFile(int slot) override { return files_[slot - 1]; }
+  void SetSlotMark(int, SlotMark) override {}
+  std::string ExportName() override { return "Export"; }
+  void ShowExportFolder(const std::string&) override {}
+  void SetCommandsEnabled(bool) override {}
+  void AppendLog(const std::string&) override {}
+  int ProgressMax() override { return kProgressMax; }
+  void SetProgress(int) override {}
+  void SetProgressError() override {}
+  bool GifCopyOption() override { return false; }
+  bool NearBlackOption() override { return true; }
+  void ShowSprite(const Surface32&) override {}
+  void BlankPreview() override {}
+  void PumpEvents() override {}
+
+ private:
+  std::vector<std::string> files_;
+};
+
+// The export of the whole table, made once.
+class Export {
+ public:
+  Export() {
+    const char* keep = std::getenv("ORLANVEX_SHEET_BENCH_FLIC");
+    std::vector<std::string> files;
+    for (const auto& row : kSlots) {
+      const std::string name = std::string(row.gif_name) + ".flc";
+      const FlicSpec spec = UnitFlic(kSize, kSize, kFrames, true);
+      WriteFlicFile(dir_.Folder() + name, spec);
+      if (keep != nullptr) WriteFlicFile(std::string(keep) + "/" + name, spec);
+      files.push_back(dir_.Folder() + name);
+    }
+    QuietHost host(files);
+    RunState state;
+    RunEnvironment env;
+    env.program_folder = env.temp_folder = dir_.Folder();
+    env.converter = ConverterKind::kBuiltin;
+    report_ = RunConversion(host, state, env);
+  }
+  const RunReport& Report() const { return report_; }
+
+ private:
+  TempDir dir_;
+  RunReport report_;
+};
+
+const RunReport& TheExport() {
+  static const Export the_export;
+  return the_export.Report();
+}
+
+void BM_SheetWindowOpens(benchmark::State& state) {
+  const RunReport& report = TheExport();
+  for (auto _ : state) {
+    SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
+    benchmark::DoNotOptimize(viewer.Picture().Pixels().data());
+    state.counters["width"] = viewer.Picture().Width();
+    state.counters["height"] = viewer.Picture().Height();
+  }
+}
+BENCHMARK(BM_SheetWindowOpens)->Unit(benchmark::kMillisecond);
+
+// Every row moves on by one frame: the most a Play tick ever redraws.
+void BM_PlayStepEveryRow(benchmark::State& state) {
+  const RunReport& report = TheExport();
+  SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
+  viewer.SetPlaying(true, 0);
+  long long now = 0;
+  for (auto _ : state) {
+    now += 1000;  // a whole second: every row's frame changes
+    benchmark::DoNotOptimize(viewer.Advance(now + viewer.RowFrame(0)));
+  }
+}
+BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
+
+void BM_SheetPng(benchmark::State& state) {
+  const RunReport& report = TheExport();
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> png = EncodePng(RenderSpriteSheet(LoadSpriteSheet(report)));
+    state.counters["png_bytes"] = static_cast<double>(png.size());
+  }
+}
+BENCHMARK(BM_SheetPng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orlanvex::test
+
+BENCHMARK_MAIN();

@@ -1,0 +1,184 @@
+#include "run/sprite_sheet_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "image/label_font.h"
+#include "platform/error.h"
+#include "run/slot_table.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr int kRowLabelWidth = 64;
+constexpr int kHeadingGap = 4;
+constexpr int kRowGap = 8;
+constexpr int kMarkSpace = 7;   // above the cells: the centre ticks
+constexpr int kMarkLength = 3;
+constexpr int kBlankRing = 2;   // the ring's distance from a blank frame's pixel
+// The schedule's blocks, by a sprite number's place in its slot.
+constexpr std::array<int, kSpritesPerSlot> kBlockOfOffset = {1, 0, 7, 6, 5};
+
+int SlotOfSprite(int sprite_number) {
+  return sprite_number / kSpritesPerSlot + 1;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string HeadingText(const SheetSlotSource& slot, bool has_rows) {
+  std::string text = std::string(kSlots.at(slot.slot - 1).slot_caption) + "   " +
+                     FileNameOf(slot.file) + "   " + std::to_string(slot.frame_count) + " frames";
+  if (!has_rows) text += ", no sprite";
+  return text;
+}
+
+bool ParseNumber(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// "prefix" + number, as one index line holds it.
+bool ParseField(const std::string& line, std::string_view prefix, int& value) {
+  return line.starts_with(prefix) && ParseNumber(std::string_view(line).substr(prefix.size()), value);
+}
+
+// Consecutive entries of one sprite number make a row.
+std::vector<std::vector<const SheetSpriteSource*>> RowsOfSprites(
+    const std::vector<SheetSpriteSource>& sprites) {
+  std::vector<std::vector<const SheetSpriteSource*>> rows;
+  for (const SheetSpriteSource& sprite : sprites) {
+    if (rows.empty() || rows.back().front()->sprite_number != sprite.sprite_number) rows.emplace_back();
+    rows.back().push_back(&sprite);
+  }
+  return rows;
+}
+
+class SheetBuilder {
+ public:
+  SheetLayout Build(const std::vector<SheetSlotSource>& slots,
+                    const std::vector<SheetSpriteSource>& sprites) {
+    for (const SheetSpriteSource& sprite : sprites) layout_.blank_count += sprite.blank;
+    layout_.sprite_count = sprites.size();
+    AddLabel(kSheetMargin, std::to_string(layout_.sprite_count) + " sprites, " +
+                               std::to_string(layout_.blank_count) + " blank (1 x 1)");
+    y_ += kLabelLineHeight + kRowGap;
+    const auto rows = RowsOfSprites(sprites);
+    for (const SheetSlotSource& slot : slots) {
+      std::vector<const std::vector<const SheetSpriteSource*>*> slot_rows;
+      for (const auto& row : rows) {
+        if (SlotOfSprite(row.front()->sprite_number) == slot.slot) slot_rows.push_back(&row);
+      }
+      AddLabel(kSheetMargin, HeadingText(slot, !slot_rows.empty()));
+      y_ += kLabelLineHeight + kHeadingGap;
+      for (const auto* row : slot_rows) AddRow(slot, *row);
+      y_ += kRowGap;
+    }
+    layout_.height = y_ + kSheetMargin - kRowGap;
+    return std::move(layout_);
+  }
+
+ private:
+  void AddLabel(int left, std::string text) {
+    layout_.width = std::max(layout_.width, left + LabelWidth(text) + kSheetMargin);
+    layout_.labels.push_back({left, y_, std::move(text)});
+  }
+
+  void AddRow(const SheetSlotSource& slot, const std::vector<const SheetSpriteSource*>& sprites) {
+    SheetRow row;
+    row.slot = slot.slot;
+    row.sprite_number = sprites.front()->sprite_number;
+    row.direction_block = DirectionBlockOf(row.sprite_number);
+    row.frame_delay_ms = slot.frame_delay_ms > 0 ? slot.frame_delay_ms : kDefaultFrameDelayMs;
+    int top_reach = 0, bottom_reach = 0;  // below and above the anchor's row
+    for (const SheetSpriteSource* sprite : sprites) {
+      row.cell_width = std::max(row.cell_width, sprite->width);
+      top_reach = std::max(top_reach, sprite->centre_y);
+      bottom_reach = std::max(bottom_reach, sprite->height - sprite->centre_y);
+    }
+    const int cells_top = y_ + kMarkSpace;
+    const int cells_left = kSheetMargin + kRowLabelWidth;
+    const int anchor_y = cells_top + top_reach;
+    for (std::size_t k = 0; k < sprites.size(); ++k) {
+      const int cell_left = cells_left + static_cast<int>(k) * (row.cell_width + kSheetCellGap);
+      row.frames.push_back(PlaceFrame(*sprites[k], cell_left + row.cell_width / 2, anchor_y, cells_top));
+    }
+    const int cells_right = cells_left + static_cast<int>(sprites.size()) * (row.cell_width + kSheetCellGap) - kSheetCellGap;
+    const int cells_height = std::max(top_reach + bottom_reach, 2 * kLabelLineHeight);
+    row.cells = {cells_left, cells_top, cells_right, cells_top + cells_height};
+    row.strip = {cells_left - kBlankRing, y_, cells_right + kBlankRing, row.cells.bottom};
+    y_ = cells_top;
+    AddLabel(kSheetMargin, std::to_string(row.sprite_number));
+    y_ += kLabelLineHeight;
+    AddLabel(kSheetMargin, "block " + std::to_string(row.direction_block));
+    layout_.width = std::max(layout_.width, cells_right + kSheetMargin);
+    y_ = row.cells.bottom + kRowGap;
+    layout_.rows.push_back(std::move(row));
+  }
+
+  static SheetFrame PlaceFrame(const SheetSpriteSource& sprite, int anchor_x, int anchor_y, int cells_top) {
+    SheetFrame frame;
+    frame.file = SpriteFileName(sprite.sprite_number, sprite.frame);
+    const int left = anchor_x - sprite.centre_x;
+    const int top = anchor_y - sprite.centre_y;
+    frame.rect = {left, top, left + sprite.width, top + sprite.height};
+    const int tick_top = cells_top - kMarkSpace;
+    frame.centre_mark = {anchor_x, tick_top, anchor_x + 1, tick_top + kMarkLength};
+    frame.blank = sprite.blank;
+    if (sprite.blank) {
+      frame.blank_mark = {left - kBlankRing, top - kBlankRing, left + sprite.width + kBlankRing,
+                          top + sprite.height + kBlankRing};
+    }
+    return frame;
+  }
+
+  SheetLayout layout_;
+  int y_ = kSheetMargin;
+};
+
+}  // namespace
+
+int DirectionBlockOf(int sprite_number) {
+  return kBlockOfOffset.at(static_cast<std::size_t>(sprite_number % kSpritesPerSlot));
+}
+
+std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines,
+                                               const std::string& index_name) {
+  if (lines.size() % kIndexLinesPerSprite != 0) {
+    throw Error(index_name + ": " + std::to_string(lines.size()) +
+                " lines, not three for every sprite");
+  }
+  std::vector<SheetSpriteSource> sprites;
+  for (std::size_t i = 0; i < lines.size(); i += kIndexLinesPerSprite) {
+    SheetSpriteSource sprite;
+    const std::string& name = lines[i];
+    const std::size_t colon = name.find(':');
+    int frame = 0;
+    const bool good =
+        colon != std::string::npos &&
+        ParseNumber(std::string_view(name).substr(0, colon), sprite.sprite_number) &&
+        ParseNumber(std::string_view(name).substr(colon + 1), frame) && frame >= 0 &&
+        sprite.sprite_number >= 0 && sprite.sprite_number < kProgressMax &&
+        ParseField(lines[i + 1], "CenterX:", sprite.centre_x) &&
+        ParseField(lines[i + 2], "CenterY:", sprite.centre_y);
+    if (!good) {
+      throw Error(index_name + ": line " + std::to_string(i + 1) + " begins no sprite's three lines: \"" +
+                  name + "\"");
+    }
+    sprite.frame = static_cast<std::size_t>(frame);
+    sprites.push_back(sprite);
+  }
+  return sprites;
+}
+
+SheetLayout LayOutSheet(const std::vector<SheetSlotSource>& slots,
+                        const std::vector<SheetSpriteSource>& sprites) {
+  return SheetBuilder().Build(slots, sprites);
+}
+
+}  // namespace orlanvex

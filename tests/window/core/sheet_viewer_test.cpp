@@ -1,0 +1,157 @@
+// The result window's logic, whichever view draws it: when it opens, its
+// zoom, and Play stepping every row at its own animation's frame delay.
+#include "window/core/sheet_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "image/flic_writer.h"
+#include "samples/unit_animation.h"
+#include "support/temp_dir.h"
+#include "run/slot_table.h"
+#include "window/core/form_logic.h"
+
+namespace orlanvex::test {
+namespace {
+
+Surface32 Filled(int width, int height, Argb colour) {
+  Surface32 s(width, height);
+  s.Clear(colour);
+  return s;
+}
+
+constexpr Argb kColours[] = {0xFF00FF00, 0xFF00C000, 0xFF008000, 0xFF0000FF, 0xFF0000A0};
+
+// Walk at 50 ms a frame with three frames of sprite 0 (the crop narrows and
+// moves), Run at 100 ms with two of sprite 5.
+SpriteSheet TwoRows() {
+  const std::vector<SheetSpriteSource> entries = {
+      {0, 0, 5, 0, 10, 12, false}, {0, 1, 3, 0, 6, 12, false}, {0, 2, 4, 0, 8, 10, false},
+      {5, 0, 2, 0, 4, 4, false},   {5, 1, 2, 0, 5, 4, false}};
+  SpriteSheet sheet{LayOutSheet({{1, "walk.flc", 24, 50}, {2, "run.flc", 16, 100}}, entries), {}};
+  sheet.sprites = {{Filled(10, 12, kColours[0]), Filled(6, 12, kColours[1]), Filled(8, 10, kColours[2])},
+                   {Filled(4, 4, kColours[3]), Filled(5, 4, kColours[4])}};
+  return sheet;
+}
+
+// Where frame k of row r shows while playing: moved into the row's first cell.
+PixelRect PlayedAt(const SpriteSheet& sheet, std::size_t r, std::size_t k) {
+  const SheetRow& row = sheet.layout.rows[r];
+  const int dx = -static_cast<int>(k) * (row.cell_width + kSheetCellGap);
+  const PixelRect& rect = row.frames[k].rect;
+  return {rect.left + dx, rect.top, rect.right + dx, rect.bottom};
+}
+
+// Every pixel of rect shows colour.
+bool Shows(const Surface32& picture, const PixelRect& rect, Argb colour) {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (picture.Pixel(x, y) != colour) return false;
+    }
+  }
+  return true;
+}
+
+TEST(SheetViewer, ZoomTakesOneTwoAndFourOnly) {
+  SheetViewer viewer(TwoRows(), "/x/Export");
+  const int width = viewer.Picture().Width(), height = viewer.Picture().Height();
+  const std::tuple<int, bool, int> steps[] = {{2, true, 2}, {2, false, 2}, {3, false, 2},
+                                              {4, true, 4}, {0, false, 4}, {8, false, 4},
+                                              {1, true, 1}};
+  for (const auto& [asked, changed, zoom] : steps) {
+    EXPECT_EQ(viewer.SetZoom(asked), changed) << asked;
+    EXPECT_EQ(viewer.Zoom(), zoom) << asked;
+    EXPECT_EQ(viewer.ShownWidth(), width * zoom) << asked;
+    EXPECT_EQ(viewer.ShownHeight(), height * zoom) << asked;
+  }
+  EXPECT_EQ(viewer.Picture().Width(), width);  // the picture stays at scale 1
+}
+
+TEST(SheetViewer, PlayStepsEveryRowAtItsOwnDelayInItsFirstCell) {
+  SheetViewer viewer(TwoRows(), "/x/Export");
+  const Surface32 still = viewer.Picture();
+  const SpriteSheet& sheet = viewer.Sheet();
+  viewer.SetPlaying(true, 1000);
+  EXPECT_TRUE(Shows(viewer.Picture(), PlayedAt(sheet, 0, 0), kColours[0]));
+  // The other cells of a playing row are empty.
+  EXPECT_TRUE(Shows(viewer.Picture(), sheet.layout.rows[0].frames[1].rect, kSheetBackground));
+
+  // {time, walk's frame, run's frame, whether the picture changed}
+  const std::tuple<long long, std::size_t, std::size_t, bool> steps[] = {
+      {1049, 0, 0, false}, {1050, 1, 0, true}, {1100, 2, 1, true},
+      {1140, 2, 1, false}, {1150, 0, 1, true}, {1200, 1, 0, true}};
+  for (const auto& [now, walk, run, changed] : steps) {
+    EXPECT_EQ(viewer.Advance(now), changed) << now;
+    EXPECT_EQ(viewer.RowFrame(0), walk) << now;
+    EXPECT_EQ(viewer.RowFrame(1), run) << now;
+    EXPECT_TRUE(Shows(viewer.Picture(), PlayedAt(sheet, 0, walk), kColours[walk])) << now;
+    EXPECT_TRUE(Shows(viewer.Picture(), PlayedAt(sheet, 1, run), kColours[3 + run])) << now;
+  }
+  viewer.SetPlaying(false, 1300);
+  EXPECT_EQ(viewer.Picture(), still);
+  EXPECT_FALSE(viewer.Advance(1400));
+}
+
+// The window's logic through a view that keeps what it was asked to show.
+class CountingView : public FormView {
+ public:
+  std::string SlotText(int slot) override { return slots.count(slot) ? slots[slot] : caption(slot); }
+  void ShowSlotText(int slot, const std::string& text) override { slots[slot] = text; }
+  void ShowSlotTooltip(int, const std::string&) override {}
+  void ShowSlotMark(int, SlotMark) override {}
+  std::string ExportText() override { return "Export"; }
+  bool GifCopyChecked() override { return false; }
+  bool NearBlackChecked() override { return true; }
+  void EnableCommands(bool) override {}
+  void AddLogLines(const std::string&) override {}
+  void ClearLog() override {}
+  void ShowProgress(int) override {}
+  void ShowProgressError(bool) override {}
+  void PaintSprite(const Surface32&) override {}
+  void PaintBlank() override {}
+  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
+  void HandleWaitingEvents() override {}
+  std::optional<std::string> AskForFile(std::string_view, const std::string&) override {
+    return next_file;
+  }
+  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
+  void CloseWindow() override {}
+
+  static std::string caption(int slot) { return std::string(kSlots.at(slot - 1).slot_caption); }
+  std::map<int, std::string> slots;
+  std::optional<std::string> next_file;
+  std::vector<std::shared_ptr<SheetViewer>> sheets;
+  std::vector<std::string> errors;
+};
+
+TEST(SheetViewer, OpensAfterARunThatWroteSpritesAndAgainOnThePreview) {
+  TempDir program;
+  WindowEnvironment env;
+  env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+  env.run.converter = ConverterKind::kBuiltin;
+  // {frames of the Walk file, whether the run opens a sheet}
+  const std::pair<int, bool> cases[] = {{16, true}, {7, false}};
+  for (const auto& [frames, opens] : cases) {
+    CountingView view;
+    FormLogic logic(view, env);
+    logic.PreviewClicked();  // no run yet: nothing to show
+    EXPECT_TRUE(view.sheets.empty());
+    view.next_file = program.Folder() + "walk" + std::to_string(frames) + ".flc";
+    WriteFlicFile(*view.next_file, UnitFlic(48, 40, frames));
+    logic.PickerClicked(1);
+    logic.ConvertClicked();
+    EXPECT_TRUE(view.errors.empty()) << view.errors.front();
+    ASSERT_EQ(view.sheets.size(), opens ? 1u : 0u) << frames;
+    logic.PreviewClicked();
+    ASSERT_EQ(view.sheets.size(), opens ? 2u : 0u) << frames;
+    if (!opens) continue;
+    EXPECT_EQ(view.sheets[1], view.sheets[0]);  // the same sheet, zoom and all
+    EXPECT_EQ(view.sheets[0]->Sheet().layout.sprite_count, 10u);
+    EXPECT_TRUE(view.sheets[0]->Title().starts_with("Sprites | Sprity"));
+    EXPECT_NE(view.sheets[0]->Title().find(program.Folder() + "Export"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace orlanvex::test
