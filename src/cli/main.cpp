@@ -10,14 +10,21 @@
 
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
+#include "cli/file_arguments.h"
 #include "cli/interrupt.h"
+#include "cli/json_report.h"
+#include "cli/pack_summary.h"
 #include "cli/run_summary.h"
+#include "convert/converter.h"
 #include "convert/flic_file_check.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
 #include "run/conversion_run.h"
+#include "run/pack_run.h"
+#include "run/slot_pool.h"
+#include "run/unit_pack.h"
 
 namespace orlanvex::cli {
 
@@ -72,6 +79,10 @@ CliSettings SettingsFrom(const CliOptions& options) {
   return settings;
 }
 
+int JobsOf(const CliOptions& options) {
+  return options.jobs > 0 ? options.jobs : DefaultJobs();
+}
+
 // The run composes its export folder as program folder + export name, the
 // window's "beside the program". Here the folder is relative to the current
 // folder, so the current folder stands in for the program folder, and an
@@ -89,12 +100,28 @@ RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp
   env.log_converter_output = !options.quiet;
   env.remove_stale_sprites = options.clean;
   env.converter = options.converter;
+  env.jobs = JobsOf(options);
   return env;
 }
 
-int Report(const RunReport& report, CliHost& host) {
-  for (const std::string& warning : ShortAnimationWarnings(report)) Say(warning);
+// A single run in the report's terms: one unit, the export folder itself.
+PackReport AsPackReport(const RunReport& run) {
+  UnitReport unit;
+  unit.name = ".";
+  unit.export_dir = run.export_dir;
+  unit.converted = run.converted;
+  unit.stale_sprites = run.stale_sprites;
+  unit.removed_sprites = run.removed_sprites;
+  unit.result = run.outcome == RunOutcome::kNoConverter ? UnitResult::kFailed
+                : ExitStatusOf(run) == kExitDone        ? UnitResult::kDone
+                                                        : UnitResult::kSlotFailed;
+  return {{unit}, false, ""};
+}
+
+int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
+  for (const std::string& warning : ShortAnimationWarnings(report.converted)) Say(warning);
   for (const std::string& line : ClosingLines(report)) host.AppendLog(line);
+  if (!options.report_file.empty()) WritePackReport(options.report_file, AsPackReport(report));
   return ExitStatusOf(report);
 }
 
@@ -105,7 +132,7 @@ int Run(const CliOptions& options) {
   try {
     const RunReport report = RunConversion(host, state, EnvironmentFor(options, temp.Folder()));
     host.FinishProgressBar();
-    return Report(report, host);
+    return Report(report, host, options);
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
     Say(cancelled.what());
@@ -118,6 +145,79 @@ int Run(const CliOptions& options) {
   }
 }
 
+// The export root as the single run composes its export folder: relative to
+// the current folder, or absolute.
+std::string PackExportRoot(const CliOptions& options) {
+  const RunEnvironment env = EnvironmentFor(options, "");
+  std::string root = env.program_folder + options.export_folder;
+  while (root.size() > 1 && root.back() == kPathSeparator && ToFsPath(root).has_relative_path()) {
+    root.pop_back();
+  }
+  return root;
+}
+
+PackEnvironment PackEnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
+  const RunEnvironment run = EnvironmentFor(options, temp_folder);
+  PackEnvironment env;
+  env.export_root = PackExportRoot(options);
+  env.convert = {"", temp_folder, run.log_converter_output, options.converter};
+  env.gif_copy = options.gif_copy;
+  env.near_black = options.near_black;
+  env.remove_stale_sprites = options.clean;
+  env.jobs = JobsOf(options);
+  if (options.converter == ConverterKind::kFfmpeg) {
+    env.convert.converter_path = FindConverter(run.converter_folder, run.search_path).value_or("");
+  }
+  return env;
+}
+
+int ReportPack(const PackReport& report, CliHost& host, const CliOptions& options) {
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& warning : UnitWarnings(unit)) Say(unit.name + ": " + warning);
+  }
+  for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
+  if (!options.report_file.empty()) WritePackReport(options.report_file, report);
+  if (report.cancelled) {
+    Say(report.cancel_reason);
+    return 128 + PendingInterrupt();
+  }
+  return PackExitStatus(report);
+}
+
+// Every unit of the pack; the export root is made and proved writable first,
+// so that a root that cannot be written stops the pack before any unit.
+int RunPackCommand(const CliOptions& options, const std::vector<PackUnit>& units) {
+  PrivateTempFolder temp;
+  CliSettings settings;
+  settings.progress_bar = IsTerminal(stderr) && !options.quiet;
+  CliHost host(settings);
+  const PackEnvironment env = PackEnvironmentFor(options, temp.Folder());
+  if (options.converter == ConverterKind::kFfmpeg && env.convert.converter_path.empty()) {
+    host.AppendLog(ConverterNotFoundLine());
+    return kExitRunFailed;
+  }
+  PrepareWritableFolder(env.export_root);
+  const PackReport report = RunPack(host, units, env);
+  host.FinishProgressBar();
+  return ReportPack(report, host, options);
+}
+
+int Pack(const CliOptions& options) {
+  std::vector<PackUnit> units;
+  try {
+    units = FindPackUnits(options.pack_folder);
+  } catch (const std::exception& error) {
+    Say(error.what());
+    return kExitUsage;
+  }
+  if (units.empty()) {
+    Say(options.pack_folder + ": no folder under it holds .flc or .fli files");
+    return kExitUsage;
+  }
+  InstallInterruptHandlers();
+  return RunPackCommand(options, units);
+}
+
 }  // namespace
 
 }  // namespace orlanvex::cli
@@ -127,7 +227,8 @@ int main(int argc, char** argv) {
   orlanvex::PrepareConsoleForUtf8();
   orlanvex::KeepRunningWhenOutputCloses();
   orlanvex::KeepFreedMemoryForReuse();
-  std::vector<std::string> arguments = orlanvex::Utf8Arguments(argc, argv);
+  std::vector<std::string> arguments =
+      WithFilePatternsExpanded(orlanvex::Utf8Arguments(argc, argv));
   // Double-clicked in Explorer: no arguments, and a console that vanishes
   // with the program. The help then stays until a key is pressed, instead of
   // a usage error flashing past. "/?" is how Windows users ask for help.
@@ -143,6 +244,15 @@ int main(int argc, char** argv) {
       ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (from_explorer) orlanvex::WaitForKeyPress(kPressAnyKey);
   if (!parsed.options) return parsed.exit_status;
+  if (!parsed.options->pack_folder.empty()) {
+    try {
+      return Pack(*parsed.options);
+    } catch (const std::exception& error) {
+      std::fflush(stdout);
+      Say(error.what());
+      return kExitError;
+    }
+  }
   if (!SlotFilesReadable(*parsed.options)) return kExitUsage;
   InstallInterruptHandlers();
   try {

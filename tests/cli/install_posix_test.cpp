@@ -130,8 +130,9 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     EXPECT_NE(text.out.find(option), std::string::npos) << option;
     ++options;
   }
-  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --converter
-  EXPECT_EQ(options, 20);
+  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --converter,
+  // --pack, --jobs, --report
+  EXPECT_EQ(options, 23);
   for (const char* section :
        {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
