@@ -16,7 +16,7 @@
 
 #include "convert/convert.h"
 #include "convert/convert_host.h"
-#include "convert/converter.h"
+#include "convert/ffmpeg_arguments.h"
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
 #include "image/flic_writer.h"

@@ -14,7 +14,7 @@
 
 #include <stdexcept>
 
-#include "convert/converter.h"
+#include "convert/ffmpeg_arguments.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "run/conversion_run.h"
@@ -62,6 +62,7 @@ class QuietHost : public RunHost {
   std::optional<std::string> SlotFile(int slot) override { return TheInputs().Paths()[slot - 1]; }
   void SetSlotMark(int, SlotMark) override {}
   std::string ExportName() override { return "Export"; }
+  void ShowExportFolder(const std::string&) override {}
   void SetCommandsEnabled(bool) override {}
   void AppendLog(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
   int ProgressMax() override { return kProgressMax; }

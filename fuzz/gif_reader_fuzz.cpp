@@ -11,12 +11,10 @@
 #include <span>
 #include <string>
 
-#include "image/gif_decoder.h"
 #include "image/gif_reader.h"
 
 namespace {
 
-using orlanvex::GifDecoder;
 using orlanvex::GifError;
 using orlanvex::GifFrame;
 using orlanvex::GifImage;
@@ -40,7 +38,7 @@ void TouchPixels(const IndexedBitmap& bitmap) {
 
 GifImage Load(std::span<const std::uint8_t> data) {
 #ifdef ORLANVEX_FUZZ_MAX_DECODED_BYTES
-  return GifDecoder(data, kSourceName, ORLANVEX_FUZZ_MAX_DECODED_BYTES).Decode();
+  return GifImage::LoadFromMemory(data, kSourceName, ORLANVEX_FUZZ_MAX_DECODED_BYTES);
 #else
   return GifImage::LoadFromMemory(data, kSourceName);
 #endif

@@ -36,6 +36,7 @@ class CliHost : public RunHost, public PackHost {
   }
   void SetSlotMark(int, SlotMark) override {}
   std::string ExportName() override { return settings_.export_name; }
+  void ShowExportFolder(const std::string&) override {}  // the closing summary names it
   void SetCommandsEnabled(bool) override {}
   void AppendLog(const std::string& text) override;
   int ProgressMax() override { return kProgressMax; }

@@ -3,6 +3,7 @@
 // run the window's Convert button starts.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -15,13 +16,14 @@
 #include "cli/json_report.h"
 #include "cli/pack_summary.h"
 #include "cli/run_summary.h"
-#include "convert/converter.h"
-#include "convert/flic_file_check.h"
+#include "convert/ffmpeg_program.h"
+#include "convert/slot_flic.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
 #include "run/conversion_run.h"
+#include "run/export_folder.h"
 #include "run/pack_run.h"
 #include "run/slot_pool.h"
 #include "run/unit_pack.h"
@@ -83,17 +85,13 @@ int JobsOf(const CliOptions& options) {
   return options.jobs > 0 ? options.jobs : DefaultJobs();
 }
 
-// The run composes its export folder as program folder + export name, the
-// window's "beside the program". Here the folder is relative to the current
-// folder, so the current folder stands in for the program folder, and an
-// absolute --export stands alone after an empty one. The converter is looked
-// for beside the program and then on PATH, never in the current folder, so an
-// ffmpeg lying in whatever folder the user works in is not run by surprise.
+// The export folder is relative to the current folder, which stands in for
+// the window's program folder. The converter is looked for beside the program
+// and then on PATH, never in the current folder, so an ffmpeg lying in
+// whatever folder the user works in is not run by surprise.
 RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
   RunEnvironment env;
-  if (!ToFsPath(options.export_folder).is_absolute()) {
-    env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
-  }
+  env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
   env.converter_folder = ProgramFolder();
   if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
   env.temp_folder = temp_folder;
@@ -126,11 +124,15 @@ int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
 }
 
 int Run(const CliOptions& options) {
-  PrivateTempFolder temp;
+  // Only ffmpeg writes a temporary file: a built-in run needs no temporary
+  // folder, so an unusable TMPDIR does not stop it.
+  std::optional<PrivateTempFolder> temp;
+  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
   CliHost host(SettingsFrom(options));
   RunState state;
   try {
-    const RunReport report = RunConversion(host, state, EnvironmentFor(options, temp.Folder()));
+    const RunReport report =
+        RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
     host.FinishProgressBar();
     return Report(report, host, options);
   } catch (const RunCancelled& cancelled) {
@@ -148,12 +150,7 @@ int Run(const CliOptions& options) {
 // The export root as the single run composes its export folder: relative to
 // the current folder, or absolute.
 std::string PackExportRoot(const CliOptions& options) {
-  const RunEnvironment env = EnvironmentFor(options, "");
-  std::string root = env.program_folder + options.export_folder;
-  while (root.size() > 1 && root.back() == kPathSeparator && ToFsPath(root).has_relative_path()) {
-    root.pop_back();
-  }
-  return root;
+  return ExportFolderPath(EnvironmentFor(options, "").program_folder, options.export_folder);
 }
 
 PackEnvironment PackEnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
@@ -187,11 +184,12 @@ int ReportPack(const PackReport& report, CliHost& host, const CliOptions& option
 // Every unit of the pack; the export root is made and proved writable first,
 // so that a root that cannot be written stops the pack before any unit.
 int RunPackCommand(const CliOptions& options, const std::vector<PackUnit>& units) {
-  PrivateTempFolder temp;
+  std::optional<PrivateTempFolder> temp;
+  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
   CliSettings settings;
   settings.progress_bar = IsTerminal(stderr) && !options.quiet;
   CliHost host(settings);
-  const PackEnvironment env = PackEnvironmentFor(options, temp.Folder());
+  const PackEnvironment env = PackEnvironmentFor(options, temp ? temp->Folder() : "");
   if (options.converter == ConverterKind::kFfmpeg && env.convert.converter_path.empty()) {
     host.AppendLog(ConverterNotFoundLine());
     return kExitRunFailed;

@@ -1,28 +1,11 @@
 #include "cli/run_summary.h"
 
-#include <filesystem>
-
 #include "cli/cli_options.h"
 #include "convert/block_schedule.h"
-#include "platform/file_system.h"
 
 namespace orlanvex::cli {
 
 namespace {
-
-// The folder as the user can find it again: absolute, "." and ".." taken
-// out by name; links are left as the user named them.
-std::string FullPath(const std::string& folder) {
-  std::error_code ec;
-  const std::filesystem::path full = std::filesystem::absolute(ToFsPath(folder), ec);
-  if (ec) return folder;
-  std::string text = FromFsPath(full.lexically_normal());
-  if (text.size() > 1 && text.back() == kPathSeparator &&
-      full.lexically_normal().has_relative_path()) {
-    text.pop_back();
-  }
-  return text;
-}
 
 std::string ShortAnimationWarning(const SlotReport& slot) {
   const std::size_t frames = slot.result.frame_count;
@@ -52,7 +35,7 @@ std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& s
 std::vector<std::string> ClosingLines(const RunReport& report) {
   if (report.export_dir.empty()) return {};
   std::vector<std::string> lines;
-  const std::string folder = FullPath(report.export_dir);
+  const std::string& folder = report.export_dir;
   if (report.removed_sprites > 0) {
     const std::string removed = std::to_string(report.removed_sprites);
     lines.push_back("Stale sprites removed: " + removed + " | Odstraněné staré sprity: " + removed);

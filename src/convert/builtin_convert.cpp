@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "convert/extract_sprite.h"
-#include "convert/flic_file_check.h"
 #include "convert/slot_sprites.h"
 #include "image/gif_writer.h"
 #include "platform/error.h"
@@ -27,16 +26,17 @@ std::string CzechFrames(std::size_t n) {
 // Nothing when the file cannot be read; the reason is in the log by then.
 // A file cut short is refused as on the converter's path: the frames it
 // still holds would fall into the wrong direction blocks.
-std::optional<FlicAnimation> LoadFlic(const std::string& path, ConvertHost& host) {
-  if (FlicCutShort(path)) {
-    host.AppendLog(FlicFileProblem(path).value_or(path));
+// A folder, an empty or too short file are said plainer than the reader can.
+std::optional<FlicAnimation> LoadFlic(const SlotFlic& flic, ConvertHost& host) {
+  if (flic.problem) {
+    host.AppendLog(*flic.problem);
     return std::nullopt;
   }
   try {
-    return FlicAnimation::LoadFromFile(path);
+    if (!flic.read_error.empty()) throw FlicError(flic.path, flic.read_error);
+    return FlicAnimation::LoadFromMemory(flic.bytes, flic.path);
   } catch (const FlicError& error) {
-    // A folder, an empty or too short file are said plainer than the reader can.
-    host.AppendLog(FlicFileProblem(path).value_or(BuiltinCannotReadLine(error)));
+    host.AppendLog(BuiltinCannotReadLine(error));
     return std::nullopt;
   }
 }
@@ -84,9 +84,9 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
          "ffmpeg";
 }
 
-ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
-                             bool log_frames_line) {
-  const std::optional<FlicAnimation> flic = LoadFlic(job.source_path, host);
+ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic, IndexLines& index_list,
+                             ConvertHost& host, bool log_frames_line) {
+  const std::optional<FlicAnimation> flic = LoadFlic(slot_flic, host);
   if (!flic) return {};
   if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
   ConvertResult result{ConvertStatus::kConverted, flic->FrameCount(), {}};

@@ -10,6 +10,7 @@
 #include "convert/convert.h"
 #include "convert/convert_host.h"
 #include "convert/index_lines.h"
+#include "convert/slot_flic.h"
 #include "image/flic_reader.h"
 
 namespace orlanvex {
@@ -22,7 +23,7 @@ std::string BuiltinCannotReadLine(const FlicError& error);
 
 // Converts the slot. A file that cannot be read is reported by one log line
 // and ends Failed; nothing is written for it.
-ConvertResult ConvertBuiltin(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
-                             bool log_frames_line);
+ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& flic, IndexLines& index_list,
+                             ConvertHost& host, bool log_frames_line);
 
 }  // namespace orlanvex

@@ -1,7 +1,7 @@
-// Convert: one animation from FLIC to sprites. Runs the converter into the
-// temporary GIF (or reads the FLIC itself, with the built-in converter), cuts
-// five direction blocks into sprite files and index lines, moves the progress
-// bar, keeps a GIF copy when asked, and cleans up.
+// Convert: one animation from FLIC to sprites, by the converter the setup
+// names (builtin_convert.h, ffmpeg_convert.h): five direction blocks cut into
+// sprite files and index lines, the progress bar moved, a GIF copy kept when
+// asked. This header holds what both paths share.
 #pragma once
 
 #include <cstddef>
@@ -47,10 +47,9 @@ inline constexpr const char* kTempGifName = "temp.gif";
 inline constexpr const char* kFileErrorLine =
     "File error after conversion into GIF | Chyba souboru po konverzi do GIFu";
 
-// Appends three lines per sprite to index_list. A slot that gives no GIF is
-// reported by log lines and ends Failed; anything else that goes wrong raises.
-// A GIF that cannot be read raises a GifError naming the slot's FLIC file:
-// the temporary GIF is gone by the time anyone reads the message.
+// Reads the slot's file once and converts it; appends three lines per sprite
+// to index_list. A slot that gives no animation is reported by log lines and
+// ends Failed; anything else that goes wrong raises.
 ConvertResult Convert(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
                       const ConvertSetup& setup);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "image/byte_reader.h"
 #include "image/flic_format.h"
 
 namespace orlanvex {
@@ -23,32 +24,20 @@ constexpr std::uint16_t kLineSkipOpcode = 0xC000;
 constexpr std::uint16_t kLastPixelOpcode = 0x8000;
 constexpr std::uint16_t kUndefinedOpcode = 0x4000;
 
-// Reads a chunk's payload; every read is checked against its end.
-class ChunkBytes {
+// A chunk's payload with the chunk's name for its faults.
+class ChunkBytes : public ByteReader {
  public:
   ChunkBytes(std::span<const std::uint8_t> data, const char* chunk_name)
-      : data_(data), name_(chunk_name) {}
+      : ByteReader(data), name_(chunk_name) {}
 
   [[noreturn]] void Fail(const std::string& what) const {
     throw FlicChunkFault{what + " in " + name_ + " chunk"};
   }
-  std::span<const std::uint8_t> Take(std::size_t count) {
-    if (data_.size() - at_ < count) Fail("Premature end of data");
-    const auto taken = data_.subspan(at_, count);
-    at_ += count;
-    return taken;
-  }
-  std::uint8_t Byte() { return Take(1)[0]; }
-  int SignedByte() { return static_cast<std::int8_t>(Byte()); }
-  std::uint16_t Word() {
-    const auto bytes = Take(2);
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-  }
-  std::size_t Size() const { return data_.size(); }
+  std::uint8_t Byte() { return U8(); }
+  int SignedByte() { return S8(); }
+  std::uint16_t Word() { return U16(); }
 
  private:
-  std::span<const std::uint8_t> data_;
-  std::size_t at_ = 0;
   const char* name_;
 };
 
@@ -211,29 +200,62 @@ void ApplyCopy(ChunkBytes bytes, FlicCanvas& canvas) {
   }
 }
 
-}  // namespace
-
-void ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas) {
+const char* ChunkName(std::uint16_t type) {
   switch (type) {
     case flic::kColor256:
-      return ApplyPalette(ChunkBytes(payload, "COLOR_256"), canvas.palette, false);
+      return "COLOR_256";
     case flic::kColor64:
-      return ApplyPalette(ChunkBytes(payload, "COLOR_64"), canvas.palette, true);
+      return "COLOR_64";
     case flic::kByteRun:
-      return ApplyByteRun(ChunkBytes(payload, "BYTE_RUN"), canvas);
+      return "BYTE_RUN";
     case flic::kDeltaFli:
-      return ApplyLineDelta(ChunkBytes(payload, "DELTA_FLI"), canvas);
+      return "DELTA_FLI";
     case flic::kDeltaFlc:
-      return ApplyWordDelta(ChunkBytes(payload, "DELTA_FLC"), canvas);
+      return "DELTA_FLC";
+    case flic::kCopy:
+      return "COPY";
+    default:
+      return "";
+  }
+}
+
+bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, FlicCanvas& canvas) {
+  switch (type) {
+    case flic::kColor256:
+      ApplyPalette(bytes, canvas.palette, false);
+      return true;
+    case flic::kColor64:
+      ApplyPalette(bytes, canvas.palette, true);
+      return true;
+    case flic::kByteRun:
+      ApplyByteRun(bytes, canvas);
+      return true;
+    case flic::kDeltaFli:
+      ApplyLineDelta(bytes, canvas);
+      return true;
+    case flic::kDeltaFlc:
+      ApplyWordDelta(bytes, canvas);
+      return true;
     case flic::kBlack:
       std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0);
-      return;
+      return true;
     case flic::kCopy:
-      return ApplyCopy(ChunkBytes(payload, "COPY"), canvas);
+      ApplyCopy(bytes, canvas);
+      return true;
     case flic::kPostageStamp:
-      return;
+      return true;
     default:
-      throw FlicChunkFault{"Unknown chunk type " + std::to_string(type)};
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas) {
+  try {
+    return ApplyKnownChunk(type, ChunkBytes(payload, ChunkName(type)), canvas);
+  } catch (const ShortData&) {
+    throw FlicChunkFault{std::string("Premature end of data in ") + ChunkName(type) + " chunk"};
   }
 }
 

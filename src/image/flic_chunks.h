@@ -24,7 +24,8 @@ struct FlicCanvas {
   Palette palette{};
 };
 
-// payload: the chunk's bytes after its size and type.
-void ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas);
+// payload: the chunk's bytes after its size and type. False for a chunk of a
+// type this reader does not know, which leaves the canvas as it was.
+bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas);
 
 }  // namespace orlanvex

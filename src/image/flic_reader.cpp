@@ -1,6 +1,6 @@
 // When each reader error is raised (frames are counted from 1):
 //   "Cannot open file: ..." / "Cannot read file: ..."
-//   "FLIC file too large"     the file is larger than kMaxFlicDecodedBytes.
+//   "File larger than N bytes"   the file is larger than kMaxFlicDecodedBytes.
 //   "Premature end of data in the file header"
 //   "Not a FLIC file (magic 0x....)"
 //   "Unsupported colour depth N"          only 8 bits per pixel are read.
@@ -15,13 +15,9 @@
 #include "image/flic_reader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
+#include "image/byte_reader.h"
 #include "image/flic_chunks.h"
 #include "image/flic_format.h"
 #include "platform/file_system.h"
@@ -31,42 +27,22 @@ namespace {
 
 constexpr char kFrameTooLarge[] = "FLIC frame too large";
 
-std::uint16_t Le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-std::uint32_t Le32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(Le16(p)) | static_cast<std::uint32_t>(Le16(p + 2)) << 16;
-}
-
 std::string Hex16(std::uint16_t value) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%04X", value);
   return text;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  const std::filesystem::path fs_path = ToFsPath(path);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(fs_path, ec);
-  if (ec) throw FlicError(path, "Cannot open file: " + ec.message());
-  if (size > kMaxFlicDecodedBytes) throw FlicError(path, "FLIC file too large");
-  std::ifstream in(fs_path, std::ios::binary);
-  if (!in) throw FlicError(path, std::string("Cannot open file: ") + std::strerror(errno));
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad() || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
-    throw FlicError(path, std::string("Cannot read file: ") + std::strerror(errno));
-  }
-  return bytes;
+bool IsFlicMagic(std::uint16_t magic) {
+  return magic == flic::kFliMagic || magic == flic::kFlcMagic || magic == flic::kFlxMagic;
 }
 
 // FLI counts 1/70 s in a 16-bit field, FLC milliseconds in a 32-bit one.
-int DelayMs(std::uint16_t magic, const std::uint8_t* header) {
+int DelayMs(std::uint16_t magic, std::span<const std::uint8_t> header) {
   if (magic == flic::kFliMagic) {
-    return Le16(header + flic::kSpeedOffset) * 1000 / flic::kFliTicksPerSecond;
+    return Le16At(header, flic::kSpeedOffset) * 1000 / flic::kFliTicksPerSecond;
   }
-  return static_cast<int>(std::min<std::uint32_t>(Le32(header + flic::kSpeedOffset), 0xFFFF));
+  return static_cast<int>(std::min<std::uint32_t>(Le32At(header, flic::kSpeedOffset), 0xFFFF));
 }
 
 bool SamePicture(const IndexedBitmap& a, const IndexedBitmap& b) {
@@ -97,20 +73,18 @@ class FlicDecoder {
 
   void ReadHeader() {
     if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
-    const std::uint8_t* header = data_.data();
-    const std::uint16_t magic = Le16(header + flic::kMagicOffset);
-    if (magic != flic::kFliMagic && magic != flic::kFlcMagic && magic != flic::kFlxMagic) {
-      Fail("Not a FLIC file (magic " + Hex16(magic) + ")");
-    }
-    const int depth = Le16(header + flic::kDepthOffset);
+    const auto header = data_.first(flic::kHeaderSize);
+    const std::uint16_t magic = Le16At(header, flic::kMagicOffset);
+    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + Hex16(magic) + ")");
+    const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
       Fail("Unsupported colour depth " + std::to_string(depth));
     }
     result_.magic_ = magic;
-    result_.header_frames_ = Le16(header + flic::kFramesOffset);
+    result_.header_frames_ = Le16At(header, flic::kFramesOffset);
     result_.delay_ms_ = DelayMs(magic, header);
-    result_.width_ = Le16(header + flic::kWidthOffset);
-    result_.height_ = Le16(header + flic::kHeightOffset);
+    result_.width_ = Le16At(header, flic::kWidthOffset);
+    result_.height_ = Le16At(header, flic::kHeightOffset);
     if (result_.width_ == 0 || result_.height_ == 0) {
       Fail("Invalid picture size " + std::to_string(result_.width_) + "x" +
            std::to_string(result_.height_));
@@ -123,8 +97,8 @@ class FlicDecoder {
 
   // Returns the chunk's size.
   std::size_t ReadChunk(std::size_t at) {
-    const std::uint32_t size = Le32(&data_[at]);
-    const std::uint16_t type = Le16(&data_[at + 4]);
+    const std::uint32_t size = Le32At(data_, at);
+    const std::uint16_t type = Le16At(data_, at + 4);
     if (size < flic::kChunkHeaderSize) {
       Fail("Invalid chunk size " + std::to_string(size) + " at offset " + std::to_string(at));
     }
@@ -151,15 +125,15 @@ class FlicDecoder {
     if (decoded_bytes_ + frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
     decoded_bytes_ += frame_bytes_;
     if (canvas_.pixels.empty()) canvas_.pixels.assign(frame_bytes_, 0);
-    int chunks = Le16(&frame[flic::kFrameChunkCountOffset]);
+    int chunks = Le16At(frame, flic::kFrameChunkCountOffset);
     auto rest = frame.subspan(flic::kFrameHeaderSize);
     // A count larger than what fits is read as far as the frame goes.
     for (; chunks > 0 && rest.size() >= flic::kChunkHeaderSize; --chunks) {
-      const std::uint32_t size = Le32(rest.data());
+      const std::uint32_t size = Le32At(rest, 0);
       if (size < flic::kChunkHeaderSize || size > rest.size()) {
         Fail("Invalid chunk size " + std::to_string(size) + " in frame " + std::to_string(number));
       }
-      ApplyChunk(Le16(rest.data() + 4),
+      ApplyChunk(Le16At(rest, 4),
                  rest.subspan(flic::kChunkHeaderSize, size - flic::kChunkHeaderSize), number);
       rest = rest.subspan(size);
     }
@@ -168,7 +142,9 @@ class FlicDecoder {
 
   void ApplyChunk(std::uint16_t type, std::span<const std::uint8_t> payload, int number) {
     try {
-      ApplyFlicChunk(type, payload, canvas_);
+      if (!ApplyFlicChunk(type, payload, canvas_)) {
+        Fail("Unknown chunk type " + std::to_string(type) + " in frame " + std::to_string(number));
+      }
     } catch (const FlicChunkFault& fault) {
       Fail(fault.reason + " in frame " + std::to_string(number));
     }
@@ -196,14 +172,30 @@ FlicError::FlicError(const std::string& source, const std::string& reason)
     : Error(source + ": " + reason), reason_(reason) {}
 
 FlicAnimation FlicAnimation::LoadFromFile(const std::string& path_utf8) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path_utf8);
-  return FlicDecoder(bytes, path_utf8, kMaxFlicDecodedBytes).Decode();
+  const WholeFile file = ReadWholeFile(path_utf8, kMaxFlicDecodedBytes);
+  if (!file.error.empty()) throw FlicError(path_utf8, file.error);
+  return FlicDecoder(file.bytes, path_utf8, kMaxFlicDecodedBytes).Decode();
 }
 
 FlicAnimation FlicAnimation::LoadFromMemory(std::span<const std::uint8_t> data,
                                             const std::string& source_name,
                                             std::size_t max_decoded_bytes) {
   return FlicDecoder(data, source_name, max_decoded_bytes).Decode();
+}
+
+std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < flic::kFramesOffset + 2) return std::nullopt;
+  FlicHeader header;
+  header.magic = Le16At(bytes, flic::kMagicOffset);
+  if (!IsFlicMagic(header.magic)) return std::nullopt;
+  header.declared_size = Le32At(bytes, flic::kSizeOffset);
+  header.frames = Le16At(bytes, flic::kFramesOffset);
+  return header;
+}
+
+bool FlicCutShort(std::span<const std::uint8_t> bytes) {
+  const std::optional<FlicHeader> header = ReadFlicHeader(bytes);
+  return header && header->declared_size > bytes.size();
 }
 
 bool FlicAnimation::PaletteChanges() const {

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,22 @@ class FlicError : public Error {
  private:
   std::string reason_;
 };
+
+// The header's facts, which can be had without decoding a frame.
+struct FlicHeader {
+  std::uint32_t declared_size = 0;  // the whole file's size as the header states it
+  std::uint16_t magic = 0;
+  std::uint16_t frames = 0;  // the header's frame count, without the ring frame
+};
+
+// The header of bytes that begin with one: nothing when they are too short
+// to hold these fields or carry no FLIC magic.
+std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes);
+
+// True when the bytes have a FLIC header whose size field is larger than
+// they are: a download or copy that stopped part way, whose last frames are
+// missing.
+bool FlicCutShort(std::span<const std::uint8_t> bytes);
 
 class FlicAnimation {
  public:

@@ -28,15 +28,9 @@
 #include "image/gif_reader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-#ifdef _WIN32
-#include <share.h>  // _SH_DENYWR
-#endif
-
-#include "image/gif_decoder.h"
+#include "image/byte_reader.h"
 #include "image/gif_lzw.h"
 #include "platform/file_system.h"
 
@@ -55,8 +49,6 @@ constexpr std::uint8_t kHasColourTable = 0x80;
 constexpr std::uint8_t kInterlaced = 0x40;
 constexpr std::uint8_t kTableSizeBits = 0x07;
 constexpr std::uint8_t kHasTransparency = 0x01;
-constexpr std::size_t kReadChunk = 1 << 16;
-
 // A file bigger than everything it may decode to is refused unread.
 constexpr std::size_t kMaxGifFileBytes = kMaxGifDecodedBytes;
 
@@ -70,37 +62,6 @@ constexpr char kBadApplicationSize[] = "Unsupported Application Extension block 
 constexpr char kNoColourTable[] = "No global or local color table defined";
 constexpr char kFrameTooLarge[] = "GIF frame too large";
 constexpr char kNoImage[] = "GIF frame has no image";
-
-std::FILE* OpenForReading(const std::string& path) {
-#ifdef _WIN32
-  // Others may read the file meanwhile, but not write it.
-  return _wfsopen(ToFsPath(path).c_str(), L"rb", _SH_DENYWR);
-#else
-  return std::fopen(path.c_str(), "rb");
-#endif
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  std::FILE* file = OpenForReading(path);
-  if (file == nullptr)
-    throw GifError(path, std::string("Cannot open file: ") + std::strerror(errno));
-  std::vector<std::uint8_t> bytes;
-  std::size_t got = 0;
-  do {
-    if (bytes.size() >= kMaxGifFileBytes) {
-      std::fclose(file);
-      throw GifError(path, "GIF file too large");
-    }
-    bytes.resize(bytes.size() + kReadChunk);
-    got = std::fread(bytes.data() + bytes.size() - kReadChunk, 1, kReadChunk, file);
-    bytes.resize(bytes.size() - kReadChunk + got);
-  } while (got == kReadChunk);
-  const bool failed = std::ferror(file) != 0;
-  const int read_errno = errno;
-  std::fclose(file);
-  if (failed) throw GifError(path, std::string("Cannot read file: ") + std::strerror(read_errno));
-  return bytes;
-}
 
 // Puts an interlaced image's rows, stored pass by pass, in display order. It
 // works in place, one row held aside: a second copy of the frame would let
@@ -134,6 +95,60 @@ void Deinterlace(std::vector<std::uint8_t>& pixels, int width, int height) {
 
 }  // namespace
 
+// Walks a GIF's blocks in file order and builds GifImage's frame list.
+class GifDecoder {
+ public:
+  GifDecoder(std::span<const std::uint8_t> data, std::string source,
+             std::size_t max_decoded_bytes);
+  GifImage Decode();
+
+ private:
+  // What the graphic control extension before an image says about it.
+  struct GraphicControl {
+    bool has_transparency = false;  // bit 0 of the flags byte
+    std::uint8_t transparent_index = 0;
+  };
+
+  struct State {
+    std::span<const std::uint8_t> data;  // the whole file
+    ByteReader in{data};                 // at the next byte to read
+    std::string source;                  // the file name for error texts
+    std::size_t max_decoded_bytes = 0;   // the limit on all frames' pixels together
+    std::size_t decoded_bytes = 0;       // the pixels of the frames so far
+    int screen_width = 0;                // the logical screen, for frames stored with size 0
+    int screen_height = 0;
+    std::optional<std::vector<Rgb>> global_table;       // when the screen announces one
+    std::optional<std::vector<Rgb>> first_frame_table;  // frame 0's local table, if any
+    GraphicControl control;                // from the latest extension since the last image
+    bool extensions_pending = false;       // extension blocks read since the last image
+    std::vector<std::uint8_t> image_data;  // one image's compressed data, sub-blocks joined
+    GifImage image;                        // the frame list being built
+  };
+
+  enum class Next { kContinue, kStop };
+
+  [[noreturn]] void Fail(const char* reason) const;
+  std::span<const std::uint8_t> Take(std::size_t count) { return s_.in.Take(count); }
+  std::uint8_t TakeByte() { return s_.in.U8(); }
+  int TakeU16() { return s_.in.U16(); }
+  std::vector<Rgb> TakeColourTable(int size_bits);
+  void SkipSubBlocks();
+
+  void DecodeBlocks();
+  void ReadHeader();
+  Next ReadBlock();
+  void ReadExtension();
+  void ReadGraphicControl();
+  void ReadApplication();
+  void ReadImage();
+  bool GatherImageData();
+  void DecodeImageData(GifFrame& frame, int min_code_size, bool has_data);
+  void CheckFrameSize(int width, int height);
+  void FinishTrailingExtensions();
+
+  State s_;
+};
+
 GifError::GifError(const std::string& source, const std::string& reason)
     : Error(source + ": " + reason), reason_(reason) {}
 
@@ -144,48 +159,43 @@ const IndexedBitmap& GifFrame::Bitmap() const {
 }
 
 GifImage GifImage::LoadFromFile(const std::string& path_utf8) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path_utf8);
-  return GifDecoder(bytes, path_utf8).Decode();
+  const WholeFile file = ReadWholeFile(path_utf8, kMaxGifFileBytes);
+  if (!file.error.empty()) throw GifError(path_utf8, file.error);
+  return GifDecoder(file.bytes, path_utf8, kMaxGifDecodedBytes).Decode();
 }
 
 GifImage GifImage::LoadFromMemory(std::span<const std::uint8_t> data,
-                                  const std::string& source_name) {
-  return GifDecoder(data, source_name).Decode();
+                                  const std::string& source_name,
+                                  std::size_t max_decoded_bytes) {
+  return GifDecoder(data, source_name, max_decoded_bytes).Decode();
 }
 
 GifDecoder::GifDecoder(std::span<const std::uint8_t> data, std::string source,
                        std::size_t max_decoded_bytes) {
   s_.data = data;
+  s_.in = ByteReader(data);
   s_.source = std::move(source);
   s_.max_decoded_bytes = max_decoded_bytes;
 }
 
 GifImage GifDecoder::Decode() {
+  try {
+    DecodeBlocks();
+  } catch (const ShortData&) {
+    Fail(kPrematureEnd);
+  }
+  return std::move(s_.image);
+}
+
+void GifDecoder::DecodeBlocks() {
   ReadHeader();
   while (ReadBlock() == Next::kContinue) {
   }
   FinishTrailingExtensions();
-  return std::move(s_.image);
 }
 
 void GifDecoder::Fail(const char* reason) const {
   throw GifError(s_.source, reason);
-}
-
-std::span<const std::uint8_t> GifDecoder::Take(std::size_t count) {
-  if (s_.data.size() - s_.at < count) Fail(kPrematureEnd);
-  const auto taken = s_.data.subspan(s_.at, count);
-  s_.at += count;
-  return taken;
-}
-
-std::uint8_t GifDecoder::TakeByte() {
-  return Take(1)[0];
-}
-
-int GifDecoder::TakeU16() {
-  const auto bytes = Take(2);
-  return bytes[0] | (bytes[1] << 8);
 }
 
 std::vector<Rgb> GifDecoder::TakeColourTable(int size_bits) {
@@ -220,8 +230,8 @@ void GifDecoder::ReadHeader() {
 // The one place that tells the blocks apart. The trailer, a zero byte, any
 // other unknown introducer and the end of the file all end the reading.
 GifDecoder::Next GifDecoder::ReadBlock() {
-  if (s_.at == s_.data.size()) return Next::kStop;
-  switch (s_.data[s_.at++]) {
+  if (s_.in.Remaining() == 0) return Next::kStop;
+  switch (s_.in.U8()) {
     case kExtensionIntroducer:
       ReadExtension();
       return Next::kContinue;
@@ -296,8 +306,8 @@ void GifDecoder::ReadImage() {
 
   // The data may be cut off even before its code size byte; then the frame
   // holds nothing but the fill.
-  const bool has_code_size = s_.at < s_.data.size();
-  const int min_code_size = has_code_size ? s_.data[s_.at++] : 0;
+  const bool has_code_size = s_.in.Remaining() > 0;
+  const int min_code_size = has_code_size ? s_.in.U8() : 0;
   if (has_code_size) GatherImageData();  // a cut inside the data is no error
   DecodeImageData(frame, min_code_size, has_code_size);
 
@@ -309,14 +319,12 @@ void GifDecoder::ReadImage() {
 // Joins the image's data sub-blocks. False when the file ends inside them.
 bool GifDecoder::GatherImageData() {
   s_.image_data.clear();
-  const std::size_t size = s_.data.size();
-  while (s_.at < size) {
-    const std::size_t length = s_.data[s_.at++];
+  while (s_.in.Remaining() > 0) {
+    const std::size_t length = s_.in.U8();
     if (length == 0) return true;
-    const std::size_t available = std::min(length, size - s_.at);
-    const auto block = s_.data.subspan(s_.at, available);
+    const std::size_t available = std::min(length, s_.in.Remaining());
+    const auto block = s_.in.Take(available);
     s_.image_data.insert(s_.image_data.end(), block.begin(), block.end());
-    s_.at += available;
     if (available < length) return false;
   }
   return false;

@@ -18,6 +18,11 @@ namespace orlanvex {
 
 // A reader failure. what() is "<source>: <reason>"; reason() is the bare text
 // ("Invalid GIF signature", "Premature end of data", ...).
+// The most pixels one file may decode to, all frames together (one byte each),
+// and so also the largest file read. A frame or file beyond it is refused
+// before anything is allocated for it.
+inline constexpr std::size_t kMaxGifDecodedBytes = std::size_t{1} << 30;
+
 class GifError : public Error {
  public:
   GifError(const std::string& source, const std::string& reason);
@@ -60,7 +65,8 @@ class GifImage {
   static GifImage LoadFromFile(const std::string& path_utf8);
   // For tests and fuzzing; errors name source_name.
   static GifImage LoadFromMemory(std::span<const std::uint8_t> data,
-                                 const std::string& source_name = "<memory>");
+                                 const std::string& source_name = "<memory>",
+                                 std::size_t max_decoded_bytes = kMaxGifDecodedBytes);
 
   std::size_t FrameCount() const { return frames_.size(); }
   const GifFrame& Frame(std::size_t i) const { return frames_.at(i); }

@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +10,11 @@
 #include "platform/error.h"
 
 #ifdef _WIN32
+#include <io.h>     // _waccess
+#include <share.h>  // _SH_DENYWR
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace orlanvex {
@@ -66,6 +71,18 @@ std::FILE* OpenForWriting(const std::string& path) {
 #endif
 }
 
+std::FILE* OpenForReading(const std::string& path) {
+#ifdef _WIN32
+  return _wfsopen(ToFsPath(path).c_str(), L"rb", _SH_DENYWR);
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+std::string SystemReason(int error_number) {
+  return std::strerror(error_number);
+}
+
 // Gives the file at from the name to, replacing a file of that name.
 std::error_code MoveReplacing(const std::string& from, const std::string& to) {
 #ifdef _WIN32
@@ -96,13 +113,26 @@ void PrepareWritableFolder(const std::string& folder) {
     const std::string reason = ec ? ec.message() : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
-  const std::string probe = folder + kPathSeparator + kWriteProbeName;
-  std::FILE* file = OpenForWriting(probe);
-  if (file == nullptr) {
-    throw Error("Cannot write into folder " + folder + ": " + std::strerror(errno));
+  if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
+    throw Error("Cannot write into folder " + folder + ": " + *refusal);
   }
+}
+
+// Tried rather than judged from permission bits: Windows folders carry
+// access lists, and a read-only mount shows write bits it does not honour.
+std::optional<std::string> WriteRefusal(const std::string& folder) {
+  const bool ends_with_separator = !folder.empty() && folder.back() == kPathSeparator;
+  const std::string probe =
+      folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) + kWriteProbeName;
+  std::FILE* file = OpenForWriting(probe);
+  if (file == nullptr) return std::strerror(errno);
   std::fclose(file);
   Discard(probe);
+  return std::nullopt;
+}
+
+bool FolderWritable(const std::string& folder) {
+  return DirectoryExists(folder) && !WriteRefusal(folder);
 }
 
 // The bytes go into a file beside the target first, which then takes the
@@ -126,6 +156,74 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
     Discard(part_path);
     throw Error("Cannot write file " + path + ": " + ec.message());
   }
+}
+
+}  // namespace orlanvex
+
+namespace orlanvex {
+
+namespace {
+
+constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+
+void TooLarge(std::size_t max_bytes, WholeFile& whole) {
+  whole.fault = ReadFault::kTooLarge;
+  whole.reason = std::to_string(max_bytes) + " bytes";
+  whole.error = "File larger than " + whole.reason;
+}
+
+// Reads in blocks up to one byte past the limit, so a file that grew since
+// its size was asked, or whose size the system does not tell, is still caught.
+void ReadAll(std::FILE* file, std::size_t max_bytes, WholeFile& whole) {
+  std::vector<std::uint8_t>& bytes = whole.bytes;
+  std::size_t got = 0;
+  do {
+    const std::size_t block = std::min(kReadBlock, max_bytes + 1 - bytes.size());
+    bytes.resize(bytes.size() + block);
+    got = std::fread(bytes.data() + bytes.size() - block, 1, block, file);
+    bytes.resize(bytes.size() - block + got);
+  } while (got > 0 && bytes.size() <= max_bytes);
+  if (bytes.size() > max_bytes) {
+    TooLarge(max_bytes, whole);
+  } else if (std::ferror(file) != 0) {
+    whole.fault = ReadFault::kCannotRead;
+    whole.reason = SystemReason(errno);
+    whole.error = "Cannot read file: " + whole.reason;
+  }
+}
+
+}  // namespace
+
+WholeFile ReadWholeFile(const std::string& path, std::size_t max_bytes) {
+  WholeFile whole;
+  std::FILE* file = OpenForReading(path);
+  if (file == nullptr) {
+    whole.fault = ReadFault::kCannotOpen;
+    whole.reason = SystemReason(errno);
+    whole.error = "Cannot open file: " + whole.reason;
+    return whole;
+  }
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(ToFsPath(path), ec);
+  if (!ec && size > max_bytes) {
+    TooLarge(max_bytes, whole);
+  } else {
+    if (!ec) whole.bytes.reserve(static_cast<std::size_t>(size));
+    ReadAll(file, max_bytes, whole);
+  }
+  std::fclose(file);
+  if (whole.fault != ReadFault::kNone) whole.bytes = {};
+  return whole;
+}
+
+std::error_code ReadAccess(const std::string& path) {
+#ifdef _WIN32
+  constexpr int kReadMode = 4;
+  if (_waccess(ToFsPath(path).c_str(), kReadMode) == 0) return {};
+#else
+  if (access(path.c_str(), R_OK) == 0) return {};
+#endif
+  return std::error_code(errno, std::generic_category());
 }
 
 }  // namespace orlanvex

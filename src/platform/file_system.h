@@ -3,8 +3,13 @@
 // Operations whose outcome the run ignores return a bool instead of raising.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace orlanvex {
 
@@ -28,10 +33,37 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // and the system's reason when either fails.
 void PrepareWritableFolder(const std::string& folder);
 
+// The one write probe: creates and removes a small file in folder. The
+// system's reason when the file cannot be made, nothing when it can.
+std::optional<std::string> WriteRefusal(const std::string& folder);
+// An existing folder that takes files, by that probe.
+bool FolderWritable(const std::string& folder);
+
 // The folder of the running executable, ending with kPathSeparator.
 std::string ProgramFolder();
 
 // Writes bytes to path, creating or replacing it whole; raises Error naming the file.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+enum class ReadFault { kNone, kCannotOpen, kCannotRead, kTooLarge };
+
+// A whole file's bytes, or why they are not there. error is the bare reason
+// ("Cannot open file: <system's reason>", "Cannot read file: ...", "File
+// larger than N bytes"); whoever reads the file puts its name in front.
+struct WholeFile {
+  std::vector<std::uint8_t> bytes;
+  ReadFault fault = ReadFault::kNone;
+  std::string reason;  // the system's reason, or the limit passed
+  std::string error;   // fault and reason in words; empty when the file was read whole
+};
+
+// Opens path once and reads it to its end; a file of more than max_bytes is
+// refused without its bytes being kept. On Windows others may read the file
+// meanwhile, but not write it.
+WholeFile ReadWholeFile(const std::string& path, std::size_t max_bytes);
+
+// Whether this process may read the file, asked of the system without
+// opening it: the system's reason when not, an empty code when it may.
+std::error_code ReadAccess(const std::string& path);
 
 }  // namespace orlanvex

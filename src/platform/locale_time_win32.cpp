@@ -1,6 +1,6 @@
-// The user's long time format on Windows: the time picture of the user's
-// locale, or where it cannot be read, the older single values for the clock,
-// the leading zero, the marker's place and the separator.
+// The long time format on Windows: the time picture of the locale, or where
+// it cannot be read, the older single values for the leading zero and the
+// separator.
 #include <windows.h>
 
 #include <cstdlib>
@@ -15,38 +15,43 @@ namespace orlanvex {
 
 namespace {
 
-std::string LocaleText(LCTYPE type) {
-  wchar_t text[LOCALE_NAME_MAX_LENGTH * 4] = {};
-  const int size = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, std::size(text));
-  return size > 1 ? WideToUtf8({text, static_cast<std::size_t>(size - 1)}) : std::string();
-}
+// An empty name stands for the user's locale.
+class LocaleReader {
+ public:
+  explicit LocaleReader(const std::string& name) : name_(Utf8ToWide(name)) {}
 
-// The LOCALE_I* values are decimal digits in text.
-int LocaleNumber(LCTYPE type) {
-  const std::string text = LocaleText(type);
-  return std::atoi(text.c_str());
-}
+  std::string Text(LCTYPE type) const {
+    wchar_t text[LOCALE_NAME_MAX_LENGTH * 4] = {};
+    const wchar_t* name = name_.empty() ? LOCALE_NAME_USER_DEFAULT : name_.c_str();
+    const int size = GetLocaleInfoEx(name, type, text, std::size(text));
+    return size > 1 ? WideToUtf8({text, static_cast<std::size_t>(size - 1)}) : std::string();
+  }
 
-LongTimeFormat FromSingleValues(std::string am, std::string pm) {
+  // The LOCALE_I* values are decimal digits in text.
+  int Number(LCTYPE type) const { return std::atoi(Text(type).c_str()); }
+
+ private:
+  std::wstring name_;
+};
+
+LongTimeFormat FromSingleValues(const LocaleReader& locale) {
   LongTimeFormat format;
-  format.twelve_hour = LocaleNumber(LOCALE_ITIME) == 0;  // 1 is the 24-hour clock
-  format.leading_zero_hours = LocaleNumber(LOCALE_ITLZERO) == 1;
-  format.marker_first = LocaleNumber(LOCALE_ITIMEMARKPOSN) == 1;
-  format.separator = LocaleText(LOCALE_STIME);
-  format.am = std::move(am);
-  format.pm = std::move(pm);
+  format.leading_zero_hours = locale.Number(LOCALE_ITLZERO) == 1;
+  format.separator = locale.Text(LOCALE_STIME);
   return format;
 }
 
 }  // namespace
 
+// A name Windows does not know reads as nothing: the single values' defaults.
+LongTimeFormat LocaleLongTimeFormat(const std::string& locale_name) {
+  const LocaleReader locale(locale_name);
+  if (auto format = LongTimeFormatFromPicture(locale.Text(LOCALE_STIMEFORMAT))) return *format;
+  return FromSingleValues(locale);
+}
+
 LongTimeFormat UserLongTimeFormat() {
-  std::string am = LocaleText(LOCALE_S1159);
-  std::string pm = LocaleText(LOCALE_S2359);
-  if (auto format = LongTimeFormatFromPicture(LocaleText(LOCALE_STIMEFORMAT), am, pm)) {
-    return *format;
-  }
-  return FromSingleValues(std::move(am), std::move(pm));
+  return LocaleLongTimeFormat("");
 }
 
 }  // namespace orlanvex

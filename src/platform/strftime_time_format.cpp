@@ -77,23 +77,16 @@ std::string TextAfter(const std::vector<Piece>& pieces, std::size_t field) {
 
 }  // namespace
 
-LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm,
-                                          std::string am, std::string pm) {
+LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm) {
   std::vector<Piece> pieces;
   Split(t_fmt, t_fmt_ampm, pieces);
   LongTimeFormat format;
-  format.am = std::move(am);
-  format.pm = std::move(pm);
-  std::optional<std::size_t> hour, marker;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const char c = pieces[i].conversion;
-    if (IsHour(c) && !hour) hour = i;
-    if ((c == 'p' || c == 'P') && !marker) marker = i;
+  std::optional<std::size_t> hour;
+  for (std::size_t i = 0; i < pieces.size() && !hour; ++i) {
+    if (IsHour(pieces[i].conversion)) hour = i;
   }
-  if (!hour) return format;  // no hour at all: keep the plain 24-hour defaults
+  if (!hour) return format;  // no hour at all: keep the plain defaults
   const Piece& h = pieces[*hour];
-  format.twelve_hour = h.conversion == 'I' || h.conversion == 'l';
-  format.marker_first = format.twelve_hour && marker && *marker < *hour;
   const bool zero_by_default = h.conversion == 'H' || h.conversion == 'I';
   format.leading_zero_hours = h.flag == '0' || (zero_by_default && h.flag != '-' && h.flag != '_');
   std::string between;

@@ -10,13 +10,12 @@
 namespace orlanvex {
 
 // t_fmt is the locale's time format; t_fmt_ampm stands in for a %r in it.
-// Twelve-hour when the hour is %I or %l; the marker comes first when %p (or
-// %P) stands before the hour; leading zeros for %H and %I unless a '-' or '_'
-// flag drops them (%k and %l have none, a '0' flag gives them); the separator
+// The hour is the first of %H, %I, %k and %l; a marker (%p) is left out.
+// Leading zeros for %H and %I unless a '-' or '_' flag drops them (%k and %l
+// have none, a '0' flag gives them); the separator
 // is the text between the hour and the minutes, ":" when there is none; the
 // text between the minutes and the seconds and the words after the seconds
 // are kept as they stand ("%H時%M分%S秒").
-LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm,
-                                          std::string am, std::string pm);
+LongTimeFormat LongTimeFormatFromStrftime(std::string_view t_fmt, std::string_view t_fmt_ampm);
 
 }  // namespace orlanvex

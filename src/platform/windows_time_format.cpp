@@ -1,6 +1,5 @@
 #include "platform/windows_time_format.h"
 
-#include <utility>
 #include <vector>
 
 namespace orlanvex {
@@ -65,25 +64,18 @@ void ReadSecondsPart(const std::vector<PictureRun>& runs, std::size_t minute,
 
 }  // namespace
 
-std::optional<LongTimeFormat> LongTimeFormatFromPicture(std::string_view picture, std::string am,
-                                                        std::string pm) {
+std::optional<LongTimeFormat> LongTimeFormatFromPicture(std::string_view picture) {
   const std::vector<PictureRun> runs = SplitPicture(picture);
-  bool marker_seen = false;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const PictureRun& run = runs[i];
-    if (run.letter == 't') marker_seen = true;
     if (run.letter != 'h' && run.letter != 'H') continue;
     LongTimeFormat format;
-    format.twelve_hour = run.letter == 'h';
     format.leading_zero_hours = run.count >= 2;
-    format.marker_first = format.twelve_hour && marker_seen;
     std::size_t next = i + 1;
     format.separator = "";
     if (next < runs.size() && runs[next].letter == 0) format.separator = runs[next++].text;
     if (next >= runs.size() || runs[next].letter != 'm') return std::nullopt;
     ReadSecondsPart(runs, next, format);
-    format.am = std::move(am);
-    format.pm = std::move(pm);
     return format;
   }
   return std::nullopt;

@@ -11,13 +11,10 @@
 
 namespace orlanvex {
 
-// Twelve-hour for an "h" hour, twenty-four for "H"; leading zeros when the
-// hour is doubled ("hh", "HH"); the marker first when a "t" stands before the
-// hour; the separators are the texts between the hour and the minutes and
-// between the minutes and the seconds, and the words after the seconds are
-// kept, quotes taken off. Nothing when the picture has no hour followed by
-// minutes.
-std::optional<LongTimeFormat> LongTimeFormatFromPicture(std::string_view picture, std::string am,
-                                                        std::string pm);
+// The hour is the first "h" or "H"; leading zeros when it is doubled ("hh",
+// "HH"); a marker ("t") is left out; the separators are the texts between the hour and the minutes
+// and between the minutes and the seconds, and the words after the seconds are kept, quotes taken
+// off. Nothing when the picture has no hour followed by minutes.
+std::optional<LongTimeFormat> LongTimeFormatFromPicture(std::string_view picture);
 
 }  // namespace orlanvex

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/converter.h"
+#include "convert/ffmpeg_program.h"
 #include "convert/index_file.h"
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
+#include "run/export_folder.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
@@ -110,31 +110,6 @@ void SettleStaleSprites(RunReport& report, bool remove) {
   report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
 }
 
-bool IsSeparator(char c) {
-  return c == '/' || c == kPathSeparator;
-}
-
-// "x/" names the folder "x": its GIF folder is then "x_GIF" beside it, not
-// "x/_GIF" inside it. A root ("/", "C:\") keeps its separator.
-std::string WithoutTrailingSeparators(std::string name) {
-  while (name.size() > 1 && IsSeparator(name.back()) && ToFsPath(name).has_relative_path()) {
-    name.pop_back();
-  }
-  return name;
-}
-
-// A ".." in the export name climbs lexically, as a Windows path does: the
-// name says where the folder is, whether or not the folders it climbs out of
-// exist, and none is made just to be climbed out of again. Any other name is
-// used as it stands. A separator that only the climbing left at the end goes.
-std::string ExportFolderPath(const std::string& program_folder, const std::string& given_name) {
-  const std::string export_name = WithoutTrailingSeparators(given_name);
-  const std::filesystem::path name = ToFsPath(export_name);
-  if (std::find(name.begin(), name.end(), "..") == name.end()) return program_folder + export_name;
-  return WithoutTrailingSeparators(
-      FromFsPath(ToFsPath(program_folder + export_name).lexically_normal()));
-}
-
 bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter) {
   if (converter) return false;
   host.AppendLog(ConverterNotFoundLine());
@@ -170,6 +145,7 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   IndexLines index;
   report.export_dir = ExportFolderPath(env.program_folder, host.ExportName());
   const std::string& export_dir = report.export_dir;
+  host.ShowExportFolder(export_dir);
   PrepareWritableFolder(export_dir);
   host.SetCommandsEnabled(false);
   host.AppendLog(kConvertingLine);

@@ -13,7 +13,7 @@
 namespace orlanvex {
 
 struct RunEnvironment {
-  std::string program_folder;    // ends with kPathSeparator; the export folder's base
+  std::string program_folder;    // ends with kPathSeparator; a relative export name's base
   std::string converter_folder;  // searched first for the converter (the program's own folder)
   std::string temp_folder;       // holds temp.gif; ends with kPathSeparator
   std::string search_path;       // PATH-style list searched after converter_folder
@@ -43,7 +43,9 @@ struct SlotReport {
 // How a run ended, as a value the front ends report from.
 struct RunReport {
   RunOutcome outcome = RunOutcome::kDone;
-  std::string export_dir;                  // empty when the converter was not found
+  // The folder the run wrote, as ExportFolderPath gives it; empty when the
+  // converter was not found.
+  std::string export_dir;
   std::vector<SlotReport> converted;       // the filled slots, in table order
   std::vector<std::string> stale_sprites;  // sprite files there that this run did not write
   std::size_t removed_sprites = 0;         // of those, removed before liste.txt was saved

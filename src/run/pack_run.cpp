@@ -4,7 +4,7 @@
 #include <exception>
 #include <set>
 
-#include "convert/flic_file_check.h"
+#include "convert/slot_flic.h"
 #include "convert/index_file.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -26,6 +26,10 @@ struct UnitWork {
 
 std::string ExportDirOf(const std::string& export_root, const PackUnit& unit) {
   if (unit.relative_path.empty()) return export_root;
+  // An empty export name leaves the root ending in its separator.
+  if (!export_root.empty() && export_root.back() == kPathSeparator) {
+    return export_root + unit.relative_path;
+  }
   return export_root + kPathSeparator + unit.relative_path;
 }
 

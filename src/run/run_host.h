@@ -1,8 +1,8 @@
 // RunHost: everything the conversion run needs of the window beyond what one
-// animation's conversion needs: the slots and their marks, the export name,
-// the commands and the progress bar's error look. The window serves it with
-// its controls, the command-line front end with standard output, and tests
-// with a recording fake.
+// animation's conversion needs: the slots and their marks, the export name
+// and the folder made of it, the commands and the progress bar's error look.
+// The window serves it with its controls, the command-line front end with
+// standard output, and tests with a recording fake.
 #pragma once
 
 #include <optional>
@@ -23,6 +23,9 @@ class RunHost : public ConvertHost {
   virtual void SetSlotMark(int slot, SlotMark mark) = 0;
 
   virtual std::string ExportName() = 0;
+  // The folder this run writes, as the run worked it out from the export
+  // name: told once, after the converter is found and before the folder is made.
+  virtual void ShowExportFolder(const std::string& folder) = 0;
 
   // Convert and Reset together.
   virtual void SetCommandsEnabled(bool enabled) = 0;

@@ -41,11 +41,12 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The object name is the designer name the table gives the control.
 template <typename T>
-T* Place(QWidget* parent, std::string_view name) {
-  const ControlPlace& place = orlanvex::Place(name);
+T* Place(QWidget* parent, FormControl which) {
+  const ControlPlace& place = PlaceOf(which);
   auto* control = new T(parent);
-  control->setObjectName(Q(name));
+  control->setObjectName(Q(place.name));
   control->setGeometry(place.left, place.top, place.width, place.height);
   control->setAcceptDrops(false);  // files are dropped on the path boxes only
   return control;
@@ -108,12 +109,12 @@ void TForm1::CreateControls() {
 
 void TForm1::CreateSlotRows() {
   for (const AnimationSlot& row : kSlots) {
-    QLineEdit* box = Place<QLineEdit>(this, PathBoxPlace(row.slot).name);
+    QLineEdit* box = Place<QLineEdit>(this, SlotPathBox(row.slot));
     box->setReadOnly(true);
     box->setAcceptDrops(true);
     box->installEventFilter(this);
     path_boxes_.at(row.slot - 1) = box;
-    QPushButton* picker = Place<QPushButton>(this, PickerPlace(row.slot).name);
+    QPushButton* picker = Place<QPushButton>(this, SlotPicker(row.slot));
     picker->setText(Q(kPickerCaption));
     picker->setAutoDefault(false);
     pickers_.at(row.slot - 1) = picker;
@@ -122,43 +123,43 @@ void TForm1::CreateSlotRows() {
 }
 
 void TForm1::CreateLogAndPreview() {
-  img = Place<PreviewWidget>(this, "img");
-  Memo = Place<QPlainTextEdit>(this, "Memo");
+  img = Place<PreviewWidget>(this, FormControl::kPreview);
+  Memo = Place<QPlainTextEdit>(this, FormControl::kLog);
   Memo->setFont(TahomaFont(kLogFontPixels));
   Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Label1 = Place<QLabel>(this, "Label1");
+  Label1 = Place<QLabel>(this, FormControl::kExportLabel);
   Label1->setText(Q(kExportLabel));
-  Edit14 = Place<QLineEdit>(this, "Edit14");
+  Edit14 = Place<QLineEdit>(this, FormControl::kExportName);
   Edit14->setText(Q(kDefaultExportName));
 }
 
 void TForm1::CreateCommands() {
-  CheckBox = Place<QCheckBox>(this, "CheckBox");
+  CheckBox = Place<QCheckBox>(this, FormControl::kGifCopy);
   CheckBox->setText(Q(kGifCopyCaption));
   CheckBox->setChecked(false);
-  CheckBox1 = Place<QCheckBox>(this, "CheckBox1");
+  CheckBox1 = Place<QCheckBox>(this, FormControl::kNearBlack);
   CheckBox1->setText(Q(kNearBlackCaption));
   CheckBox1->setChecked(true);
-  Button15 = Place<QPushButton>(this, "Button15");
+  Button15 = Place<QPushButton>(this, FormControl::kReset);
   Button15->setText(Q(kResetCaption));
   Button15->setAutoDefault(false);
-  Button1 = Place<QPushButton>(this, "Button1");
+  Button1 = Place<QPushButton>(this, FormControl::kConvert);
   Button1->setText(Q(kConvertCaption));
   Button1->setAutoDefault(false);
-  ProgressBar = Place<QProgressBar>(this, "ProgressBar");
+  ProgressBar = Place<QProgressBar>(this, FormControl::kProgressBar);
   ProgressBar->setRange(0, kProgressMax);
   ProgressBar->setTextVisible(false);
   ProgressBar->setOrientation(Qt::Horizontal);
 }
 
 void TForm1::ConnectHandlers() {
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Button15, &QPushButton::clicked, this, [this] { Button15Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { ConvertClicked(); });
+  connect(Button15, &QPushButton::clicked, this, [this] { ResetClicked(); });
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     connect(pickers_.at(slot - 1), &QPushButton::clicked, this,
-            [this, slot] { PickerClick(slot); });
+            [this, slot] { PickerClicked(slot); });
   }
 }
 
@@ -232,8 +233,11 @@ std::string TForm1::SlotText(int slot) {
   return PathBox(slot)->text().toStdString();
 }
 
+// The caret at the end keeps the end in view.
 void TForm1::ShowSlotText(int slot, const std::string& text) {
-  PathBox(slot)->setText(Q(text));
+  QLineEdit* box = PathBox(slot);
+  box->setText(Q(text));
+  box->setCursorPosition(static_cast<int>(box->text().size()));
 }
 
 void TForm1::ShowSlotTooltip(int slot, const std::string& text) {

@@ -361,12 +361,12 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
 
-// A temporary folder that cannot be made: the run never starts, which the
+// A temporary folder that cannot be made for ffmpeg: the run never starts, which the
 // exit status tells apart from a slot that failed (1).
 TEST_F(BadInput, UnusableTempFolderStopsBeforeTheRun) {
   ProgramOptions options;
   options.environment = std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=/nonexistent"};
-  const ProgramResult result = Cli({"--walk", walk_, "--quiet"}, options);
+  const ProgramResult result = Cli({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_NE(result.err.find("/nonexistent"), std::string::npos) << result.err;
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Export")));

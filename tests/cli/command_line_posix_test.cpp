@@ -211,15 +211,21 @@ TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
                                   {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR="}, ""});
   EXPECT_EQ(empty.exit_code, 0) << empty.err;
 
+  // Only ffmpeg's path needs the temporary folder: a built-in run goes on
+  // without one, an ffmpeg run stops before any work.
   const std::string nowhere = base_.Folder() + "no/such/folder";
-  const ProgramResult missing =
-      Cli({"--walk", walk, "--export", "Missing"},
-          {std::vector<std::string>{"PATH=/usr/bin:/bin", "TMPDIR=" + nowhere}, ""});
-  EXPECT_EQ(missing.exit_code, 3);
-  EXPECT_EQ(missing.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
-                             " (TMPDIR): No such file or directory\n");
-  EXPECT_EQ(missing.out, "");
-  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Missing")));
+  const std::vector<std::string> unusable = {"PATH=/usr/bin:/bin", "TMPDIR=" + nowhere};
+  const ProgramResult builtin = Cli({"--walk", walk, "--export", "Builtin"}, {unusable, ""});
+  EXPECT_EQ(builtin.exit_code, 0) << builtin.err;
+  EXPECT_TRUE(fs::exists(ToFsPath(work_ + "Builtin/liste.txt")));
+
+  const ProgramResult ffmpeg =
+      Cli({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {unusable, ""});
+  EXPECT_EQ(ffmpeg.exit_code, 3);
+  EXPECT_EQ(ffmpeg.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
+                            " (TMPDIR): No such file or directory\n");
+  EXPECT_EQ(ffmpeg.out, "");
+  EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
 }
 
 // A temporary GIF the reader refuses is reported by the FLIC file it was

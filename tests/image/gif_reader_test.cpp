@@ -7,7 +7,6 @@
 #include <cstring>
 #include <random>
 
-#include "image/gif_decoder.h"
 #include "image/gif_writer.h"
 #include "support/temp_dir.h"
 
@@ -400,7 +399,7 @@ TEST(GifReader, DamagedFilesLoadOrRaiseGifError) {
   auto load_or_gif_error = [](const Bytes& bytes) {
     try {
       // A small limit, so a damaged size never makes the test allocate much.
-      const GifImage gif = GifDecoder(bytes, "damaged.gif", 1 << 20).Decode();
+      const GifImage gif = GifImage::LoadFromMemory(bytes, "damaged.gif", 1 << 20);
       for (std::size_t i = 0; i < gif.FrameCount(); ++i) {
         if (gif.Frame(i).HasImage()) {
           const IndexedBitmap& bitmap = gif.Frame(i).Bitmap();
@@ -441,10 +440,10 @@ TEST(GifReader, FrameOverTheSizeLimitIsRefusedBeforeDecoding) {
   GifSpec two = Screen(10, 10, Ramp(2, 0));
   two.frames = {SolidFrame(10, 10, 1), SolidFrame(10, 10, 1)};
   const Bytes bytes = EncodeGif(two);
-  EXPECT_EQ(GifDecoder(bytes, "two.gif", 200).Decode().FrameCount(), 2u);
-  EXPECT_THROW(GifDecoder(bytes, "two.gif", 199).Decode(), GifError);
+  EXPECT_EQ(GifImage::LoadFromMemory(bytes, "two.gif", 200).FrameCount(), 2u);
+  EXPECT_THROW(GifImage::LoadFromMemory(bytes, "two.gif", 199), GifError);
   try {
-    GifDecoder(bytes, "two.gif", 150).Decode();
+    GifImage::LoadFromMemory(bytes, "two.gif", 150);
   } catch (const GifError& e) {
     EXPECT_EQ(e.reason(), "GIF frame too large");
   }

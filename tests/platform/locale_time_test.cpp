@@ -20,22 +20,17 @@ constexpr milliseconds Hms(int h, int m, int s, int ms = 0) {
   return milliseconds(((h * 60LL + m) * 60 + s) * 1000 + ms);
 }
 
-LongTimeFormat Fmt(bool twelve, bool first, bool zero, std::string sep = ":", std::string am = "AM",
-                   std::string pm = "PM") {
+LongTimeFormat Fmt(bool zero, std::string sep = ":") {
   LongTimeFormat format;
-  format.twelve_hour = twelve;
-  format.marker_first = first;
   format.leading_zero_hours = zero;
   format.separator = std::move(sep);
   format.minute_separator = format.separator;
-  format.am = std::move(am);
-  format.pm = std::move(pm);
   return format;
 }
 
 // A format whose fields end in unit words, as in Japanese and Korean.
 LongTimeFormat Worded(bool zero, std::string hours, std::string minutes, std::string seconds) {
-  LongTimeFormat format = Fmt(false, false, zero, std::move(hours));
+  LongTimeFormat format = Fmt(zero, std::move(hours));
   format.minute_separator = std::move(minutes);
   format.seconds_suffix = std::move(seconds);
   return format;
@@ -49,22 +44,17 @@ struct CompositionCase {
 
 TEST(FormatElapsedTime, ComposesTheLocalesParts) {
   const CompositionCase cases[] = {
-      {Hms(0, 2, 17), Fmt(false, false, false), "0:02:17"},
-      {Hms(0, 2, 17), Fmt(true, false, false), "12:02:17 AM"},
-      {Hms(0, 2, 17), Fmt(true, true, false, ":", "dop.", "odp."), "dop. 12:02:17"},
-      {Hms(0, 2, 17), Fmt(false, false, true), "00:02:17"},
-      {Hms(0, 2, 17, 999), Fmt(false, false, false), "0:02:17"},  // milliseconds cut off
-      {Hms(13, 5, 9), Fmt(true, false, false), "1:05:09 PM"},
-      {Hms(13, 5, 9), Fmt(true, false, true), "01:05:09 PM"},
-      {Hms(12, 0, 0), Fmt(true, false, false), "12:00:00 PM"},
-      {Hms(11, 59, 59), Fmt(true, false, false), "11:59:59 AM"},
-      {Hms(13, 5, 9), Fmt(false, false, false), "13:05:09"},
-      {Hms(7, 5, 9), Fmt(false, false, true, "."), "07.05.09"},
+      {Hms(0, 2, 17), Fmt(false), "0:02:17"},
+      {Hms(0, 2, 17), Fmt(true), "00:02:17"},
+      {Hms(0, 2, 17, 999), Fmt(false), "0:02:17"},  // milliseconds cut off
+      {Hms(13, 5, 9), Fmt(true), "13:05:09"},       // past noon: still hours, no marker
+      {Hms(12, 0, 0), Fmt(false), "12:00:00"},
+      {Hms(11, 59, 59), Fmt(false), "11:59:59"},
+      {Hms(7, 5, 9), Fmt(true, "."), "07.05.09"},
       {Hms(7, 5, 9), Worded(false, "시 ", "분 ", "초"), "7시 05분 09초"},
       {Hms(0, 0, 1), Worded(true, "時", "分", "秒"), "00時00分01秒"},
-      {Hms(25, 0, 3), Fmt(false, false, false), "1:00:03"},  // a day or more wraps
-      {Hms(24, 0, 0), Fmt(true, false, false), "12:00:00 AM"},
-      {Hms(9, 0, 0), Fmt(true, true, false, ":", "", ""), "9:00:00"},  // no marker text
+      {Hms(25, 0, 3), Fmt(false), "1:00:03"},  // a day or more wraps
+      {Hms(24, 0, 0), Fmt(true), "00:00:00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatElapsedTime(c.elapsed, c.format), c.expected) << c.expected;
@@ -74,37 +64,35 @@ TEST(FormatElapsedTime, ComposesTheLocalesParts) {
 struct ParseCase {
   const char* t_fmt;
   const char* t_fmt_ampm;
-  bool twelve, first, zero;
+  bool zero;
   const char* separator;
   const char* minute_separator = ":";
   const char* seconds_suffix = "";
 };
 
-TEST(LongTimeFormatFromStrftime, ReadsClockMarkerZerosAndSeparator) {
+TEST(LongTimeFormatFromStrftime, ReadsZerosAndSeparatorsAndLeavesTheMarkerOut) {
   const ParseCase cases[] = {
-      {"%H:%M:%S", "%I:%M:%S %p", false, false, true, ":"},  // C
-      {"%T", "", false, false, true, ":"},                   // de_DE
-      {"%r", "%I:%M:%S %p", true, false, true, ":"},         // en_US
-      {"%l:%M:%S %p", "", true, false, false, ":"},
-      {"%p %I시 %M분 %S초", "", true, true, true, "시 ", "분 ", "초"},  // ko_KR, marker first
-      {"%H시 %M분 %S초", "", false, false, true, "시 ", "분 ", "초"},   // ko_KR
-      {"%H時%M分%S秒", "", false, false, true, "時", "分", "秒"},       // ja_JP
-      {"%H.%M:%S %Z", "", false, false, true, ".", ":", ""},
-      {"%H.%M.%S", "", false, false, true, ".", "."},  // fi_FI
-      {"%k:%M:%S", "", false, false, false, ":"},
-      {"%-H:%M:%S", "", false, false, false, ":"},
-      {"%-I:%M:%S %p", "", true, false, false, ":"},
-      {"%0k:%M", "", false, false, true, ":"},
-      {"%OH:%OM:%OS", "", false, false, true, ":"},
-      {"%R", "", false, false, true, ":"},
-      {"%Hh%Mm%Ss", "", false, false, true, "h", "m", "s"},
-      {"%H%M%S", "", false, false, true, ":", ":", ""},
-      {"%M:%S", "", false, false, false, ":"},  // no hour: the defaults
+      {"%H:%M:%S", "%I:%M:%S %p", true, ":"},  // C
+      {"%T", "", true, ":"},                   // de_DE
+      {"%r", "%I:%M:%S %p", true, ":"},        // en_US
+      {"%l:%M:%S %p", "", false, ":"},
+      {"%p %I시 %M분 %S초", "", true, "시 ", "분 ", "초"},  // ko_KR, marker first
+      {"%H시 %M분 %S초", "", true, "시 ", "분 ", "초"},     // ko_KR
+      {"%H時%M分%S秒", "", true, "時", "分", "秒"},         // ja_JP
+      {"%H.%M:%S %Z", "", true, ".", ":", ""},
+      {"%H.%M.%S", "", true, ".", "."},  // fi_FI
+      {"%k:%M:%S", "", false, ":"},
+      {"%-H:%M:%S", "", false, ":"},
+      {"%-I:%M:%S %p", "", false, ":"},
+      {"%0k:%M", "", true, ":"},
+      {"%OH:%OM:%OS", "", true, ":"},
+      {"%R", "", true, ":"},
+      {"%Hh%Mm%Ss", "", true, "h", "m", "s"},
+      {"%H%M%S", "", true, ":", ":", ""},
+      {"%M:%S", "", false, ":"},  // no hour: the defaults
   };
   for (const auto& c : cases) {
-    const LongTimeFormat f = LongTimeFormatFromStrftime(c.t_fmt, c.t_fmt_ampm, "AM", "PM");
-    EXPECT_EQ(f.twelve_hour, c.twelve) << c.t_fmt;
-    EXPECT_EQ(f.marker_first, c.first) << c.t_fmt;
+    const LongTimeFormat f = LongTimeFormatFromStrftime(c.t_fmt, c.t_fmt_ampm);
     EXPECT_EQ(f.leading_zero_hours, c.zero) << c.t_fmt;
     EXPECT_EQ(f.separator, c.separator) << c.t_fmt;
     EXPECT_EQ(f.minute_separator, c.minute_separator) << c.t_fmt;
@@ -142,7 +130,6 @@ class ScopedLcAll : public ScopedVariable {
 TEST(UserLongTimeFormat, ReadsTheEnvironmentsLocale) {
   ScopedLcAll c_locale("C");
   const LongTimeFormat f = UserLongTimeFormat();
-  EXPECT_FALSE(f.twelve_hour);
   EXPECT_TRUE(f.leading_zero_hours);
   EXPECT_EQ(f.separator, ":");
   EXPECT_EQ(FormatElapsedTime(Hms(0, 2, 17), f), "00:02:17");
@@ -151,17 +138,19 @@ TEST(UserLongTimeFormat, ReadsTheEnvironmentsLocale) {
 TEST(UserLongTimeFormat, AnUnknownLocaleFallsBackToC) {
   ScopedLcAll missing("xx_NOWHERE.UTF-8");
   const LongTimeFormat f = UserLongTimeFormat();
-  EXPECT_FALSE(f.twelve_hour);
+  EXPECT_TRUE(f.leading_zero_hours);
   EXPECT_EQ(f.separator, ":");
 }
 
-// The locales whose time formats end their fields in unit words, read from
-// the system's own locale data: the build generates them beside the tests
-// when the system lacks them.
-TEST(UserLongTimeFormat, LocalesWithUnitWords) {
+// Locales whose time formats end their fields in unit words, and one whose
+// clock has twelve hours and AM/PM (T_FMT "%r"), which a duration never
+// shows: read from the system's own locale data, which the build generates
+// beside the tests when the system lacks it.
+TEST(UserLongTimeFormat, LocalesWithUnitWordsOrAnAmPmClock) {
   const std::pair<const char*, const char*> cases[] = {
       {"ja_JP.UTF-8", "00時00分01秒"},
       {"ko_KR.UTF-8", "00시 00분 01초"},
+      {"en_US.UTF-8", "00:00:01"},
   };
   ScopedVariable locpath("LOCPATH", ORLANVEX_TEST_LOCALES);
   for (const auto& [name, one_second] : cases) {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "convert/convert.h"
-#include "convert/converter.h"
+#include "convert/ffmpeg_program.h"
 #include "platform/file_system.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"

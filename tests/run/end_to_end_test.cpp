@@ -10,7 +10,6 @@
 #include <map>
 #include <sstream>
 
-#include "convert/converter.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "image/gif_reader.h"

@@ -33,6 +33,10 @@ std::string RecordingHost::ExportName() {
   return export_name;
 }
 
+void RecordingHost::ShowExportFolder(const std::string& folder) {
+  calls.push_back("ShowExportFolder " + folder);
+}
+
 void RecordingHost::SetCommandsEnabled(bool enabled) {
   calls.push_back(enabled ? "SetCommandsEnabled 1" : "SetCommandsEnabled 0");
   commands_enabled = enabled;

@@ -40,6 +40,7 @@ class RecordingHost : public RunHost {
   std::optional<std::string> SlotFile(int slot) override;
   void SetSlotMark(int slot, SlotMark mark) override;
   std::string ExportName() override;
+  void ShowExportFolder(const std::string& folder) override;
   void SetCommandsEnabled(bool enabled) override;
   void AppendLog(const std::string& text) override;
   int ProgressMax() override { return kProgressMax; }

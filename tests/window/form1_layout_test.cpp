@@ -42,8 +42,8 @@ std::vector<Placement> ExpectedPlacements() {
         {std::string(place.name), QRect(place.left, place.top, place.width, place.height), ""});
   }
   for (const AnimationSlot& slot : kSlots) {
-    rows.at(PathBoxIndex(slot.slot)).caption = slot.slot_caption;
-    rows.at(PickerIndex(slot.slot)).caption = "...";
+    rows.at(IndexOf(SlotPathBox(slot.slot))).caption = slot.slot_caption;
+    rows.at(IndexOf(SlotPicker(slot.slot))).caption = "...";
   }
   const std::pair<const char*, const char*> captions[] = {
       {"Label1", "Export to directory | Export do adresáře:"},

@@ -130,8 +130,23 @@ TEST_F(Form1Picker, FlicDroppedOnAPathBoxFillsItsSlot) {
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(box, &drop);
   EXPECT_EQ(form.SlotFile(3), "/units/goblin idle.flc");
-  EXPECT_EQ(box->toolTip(), "Idle / Stání na místě");
+  EXPECT_EQ(box->toolTip(), "Idle / Stání na místě: /units/goblin idle.flc");
   EXPECT_EQ(form.SlotFile(2), std::nullopt);
+}
+
+// A path longer than its box shows its end, the file's name, and the run
+// still reads the whole path.
+TEST_F(Form1Picker, LongPathShowsItsEnd) {
+  const std::string path = "/home/modder/Games/Módy/orlanvex-1.3.0-linux/samples/units/walk.flc";
+  answer = QString::fromStdString(path);
+  ClickPicker(1);
+  QLineEdit* box = Control<QLineEdit>(form, "Edit1");
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "path too short";
+  box->grab();  // a paint settles the scroll
+  const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  EXPECT_GT(caret.left(), box->width() / 2) << "the end of the text is in view";
+  EXPECT_LE(caret.right(), box->width());
+  EXPECT_EQ(form.SlotFile(1), path);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "convert/converter.h"
+#include "convert/ffmpeg_program.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"

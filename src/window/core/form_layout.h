@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace orlanvex {
@@ -11,7 +12,17 @@ namespace orlanvex {
 inline constexpr int kClientWidth = 647;
 inline constexpr int kClientHeight = 384;
 
-enum class ControlKind { kPathBox, kPicker, kPreview, kLog, kLabel, kExportBox, kCheckBox, kButton, kBar };
+enum class ControlKind {
+  kPathBox,
+  kPicker,
+  kPreview,
+  kLog,
+  kLabel,
+  kExportBox,
+  kCheckBox,
+  kButton,
+  kBar
+};
 
 struct ControlPlace {
   std::string_view name;  // the designer name, as the Qt view's object name
@@ -20,8 +31,7 @@ struct ControlPlace {
 };
 
 // In tab order (the label, which takes no focus, last), which is also the
-// order the views create the controls in:
-// slot n's path box is at index n, its picker at 13 + n.
+// order the views create the controls in.
 inline constexpr std::array<ControlPlace, 35> kFormLayout = {{
     {"Button1", ControlKind::kButton, 519, 321, 120, 24},
     {"Edit1", ControlKind::kPathBox, 8, 8, 314, 21},
@@ -60,25 +70,49 @@ inline constexpr std::array<ControlPlace, 35> kFormLayout = {{
     {"Label1", ControlKind::kLabel, 351, 299, 198, 13},
 }};
 
-// The entry named name; the table holds every name the views use.
-constexpr const ControlPlace& Place(std::string_view name) {
-  for (const ControlPlace& place : kFormLayout) {
-    if (place.name == name) return place;
-  }
-  throw "no such control";  // a compile-time error where used in a constant
+// A control by its place in the table, so that a view names its controls
+// by what they are and a wrong name does not compile. Slot n's path box and
+// picker are SlotPathBox(n) and SlotPicker(n).
+enum class FormControl : std::size_t {
+  kConvert = 0,
+  kFirstPathBox = 1,
+  kFirstPicker = 14,
+  kProgressBar = 27,
+  kReset = 28,
+  kLog = 29,
+  kExportName = 30,
+  kGifCopy = 31,
+  kNearBlack = 32,
+  kPreview = 33,
+  kExportLabel = 34,
+};
+
+constexpr std::size_t IndexOf(FormControl control) {
+  return static_cast<std::size_t>(control);
+}
+constexpr FormControl SlotPathBox(int slot) {
+  return static_cast<FormControl>(IndexOf(FormControl::kFirstPathBox) + slot - 1);
+}
+constexpr FormControl SlotPicker(int slot) {
+  return static_cast<FormControl>(IndexOf(FormControl::kFirstPicker) + slot - 1);
+}
+constexpr const ControlPlace& PlaceOf(FormControl control) {
+  return kFormLayout.at(IndexOf(control));
 }
 
-constexpr std::size_t PathBoxIndex(int slot) {
-  return static_cast<std::size_t>(slot);
-}
-constexpr std::size_t PickerIndex(int slot) {
-  return static_cast<std::size_t>(13 + slot);
-}
-constexpr const ControlPlace& PathBoxPlace(int slot) {
-  return kFormLayout.at(PathBoxIndex(slot));
-}
-constexpr const ControlPlace& PickerPlace(int slot) {
-  return kFormLayout.at(PickerIndex(slot));
-}
+// The names above and the designer names of the table agree.
+static_assert(PlaceOf(FormControl::kConvert).name == "Button1");
+static_assert(PlaceOf(SlotPathBox(1)).name == "Edit1" && PlaceOf(SlotPathBox(13)).name == "Edit13");
+static_assert(PlaceOf(SlotPicker(1)).name == "Button2" &&
+              PlaceOf(SlotPicker(13)).name == "Button14");
+static_assert(PlaceOf(FormControl::kProgressBar).name == "ProgressBar");
+static_assert(PlaceOf(FormControl::kReset).name == "Button15");
+static_assert(PlaceOf(FormControl::kLog).name == "Memo");
+static_assert(PlaceOf(FormControl::kExportName).name == "Edit14");
+static_assert(PlaceOf(FormControl::kGifCopy).name == "CheckBox");
+static_assert(PlaceOf(FormControl::kNearBlack).name == "CheckBox1");
+static_assert(PlaceOf(FormControl::kPreview).name == "img");
+static_assert(PlaceOf(FormControl::kExportLabel).name == "Label1");
+static_assert(kFormLayout.size() == IndexOf(FormControl::kExportLabel) + 1);
 
 }  // namespace orlanvex

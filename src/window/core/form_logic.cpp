@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
-#include <filesystem>
 
 #include "convert/convert.h"
 #include "platform/file_system.h"
@@ -40,10 +39,8 @@ std::string LogLines(const std::string& text) {
   return lines;
 }
 
-std::string ExportFolderFor(const std::string& program_folder, const std::string& export_name) {
-  const std::filesystem::path name = ToFsPath(export_name);
-  if (name.is_absolute()) return FromFsPath(name.lexically_normal());
-  return FromFsPath(ToFsPath(program_folder + export_name).lexically_normal());
+std::string SlotTooltip(int slot, const std::string& path) {
+  return std::string(kSlots.at(slot - 1).slot_caption) + ": " + path;
 }
 
 std::string ExportFolderLogLine(const std::string& export_folder) {
@@ -66,17 +63,8 @@ void FormLogic::ShowInitialState() {
 
 // ---- Commands ----
 
-// An absolute export name stands alone: the run joins the program folder and
-// the name, so the program folder is left empty for it.
-RunEnvironment FormLogic::EnvironmentForThisRun(const std::string& export_name) const {
-  RunEnvironment run = environment_.run;
-  if (ToFsPath(export_name).is_absolute()) run.program_folder.clear();
-  return run;
-}
-
-void FormLogic::Button1Click() {
-  const std::string export_name = ExportName();
-  const RunEnvironment run = EnvironmentForThisRun(export_name);
+void FormLogic::ConvertClicked() {
+  const RunEnvironment& run = environment_.run;
   running_ = true;
   try {
     // The error look belongs to the run that failed; a new run starts plain.
@@ -85,7 +73,6 @@ void FormLogic::Button1Click() {
       AppendLog(FoldersMovedLogLine(run));
       folders_move_logged_ = true;
     }
-    AppendLog(ExportFolderLogLine(ExportFolderFor(run.program_folder, export_name)));
     RunConversion(*this, state_, run);
   } catch (const RunCancelled&) {
     // The runner has stopped and reaped the converter; what it had written is ours to remove.
@@ -101,7 +88,7 @@ void FormLogic::Button1Click() {
   }
 }
 
-void FormLogic::PickerClick(int slot) {
+void FormLogic::PickerClicked(int slot) {
   try {
     const std::optional<std::string> chosen =
         view_.AskForFile(kSlots.at(slot - 1).dialog_title, last_folder_.Get());
@@ -122,12 +109,13 @@ void FormLogic::FileDropped(int slot, const std::string& path) {
   }
 }
 
+// The box shows the end of the path, the tooltip the animation and the whole path.
 void FormLogic::FillSlot(int slot, const std::string& path) {
   view_.ShowSlotText(slot, path);
-  view_.ShowSlotTooltip(slot, std::string(kSlots.at(slot - 1).slot_caption));
+  view_.ShowSlotTooltip(slot, SlotTooltip(slot, path));
 }
 
-void FormLogic::Button15Click() {
+void FormLogic::ResetClicked() {
   try {
     for (const AnimationSlot& row : kSlots) {
       view_.ShowSlotText(row.slot, std::string(row.slot_caption));
@@ -179,6 +167,10 @@ void FormLogic::SetSlotMark(int slot, SlotMark mark) {
 
 std::string FormLogic::ExportName() {
   return view_.ExportText();
+}
+
+void FormLogic::ShowExportFolder(const std::string& folder) {
+  AppendLog(ExportFolderLogLine(folder));
 }
 
 void FormLogic::SetCommandsEnabled(bool enabled) {

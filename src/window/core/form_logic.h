@@ -25,9 +25,9 @@ class FormLogic : public RunHost {
   void ShowInitialState();
 
   // The event handlers. None lets an error out: each goes to the error box.
-  void Button1Click();         // Convert
-  void PickerClick(int slot);  // Button2Click ... Button14Click
-  void Button15Click();        // Reset
+  void ConvertClicked();
+  void PickerClicked(int slot);  // the "..." button beside a slot
+  void ResetClicked();
   void FileDropped(int slot, const std::string& path);
   // The user asks to close the window. True: close now. False: a run holds
   // the window; the run is stopped and the window closes once it has unwound.
@@ -42,6 +42,7 @@ class FormLogic : public RunHost {
   std::optional<std::string> SlotFile(int slot) override;
   void SetSlotMark(int slot, SlotMark mark) override;
   std::string ExportName() override;
+  void ShowExportFolder(const std::string& folder) override;
   void SetCommandsEnabled(bool enabled) override;
   void AppendLog(const std::string& text) override;
   int ProgressMax() override;
@@ -55,7 +56,6 @@ class FormLogic : public RunHost {
 
  private:
   void FillSlot(int slot, const std::string& path);
-  RunEnvironment EnvironmentForThisRun(const std::string& export_name) const;
   void ReportException();
 
   FormView& view_;
@@ -73,11 +73,10 @@ class FormLogic : public RunHost {
 // lines end in CR alone) each break a line; the result separates lines by LF.
 std::string LogLines(const std::string& text);
 
-// The folder a run exports into for this export name: an absolute name as it
-// stands, any other beside the program (program_folder ends with a separator).
-std::string ExportFolderFor(const std::string& program_folder, const std::string& export_name);
+// The tooltip of a filled slot: its animation's caption and the whole path.
+std::string SlotTooltip(int slot, const std::string& path);
 
-// The log line naming that folder in full at the start of a run.
+// The log line naming the run's export folder in full, before its first line.
 std::string ExportFolderLogLine(const std::string& export_folder);
 
 }  // namespace orlanvex

@@ -18,6 +18,8 @@ class FormView {
 
   // Slots are numbered 1 to 13.
   virtual std::string SlotText(int slot) = 0;
+  // A text longer than the box shows its end, where a file's name is; the
+  // box still holds the whole text.
   virtual void ShowSlotText(int slot, const std::string& text) = 0;
   // Empty text: no tooltip.
   virtual void ShowSlotTooltip(int slot, const std::string& text) = 0;

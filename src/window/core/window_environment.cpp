@@ -1,8 +1,5 @@
 #include "window/core/window_environment.h"
 
-#include <chrono>
-#include <fstream>
-
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -12,18 +9,6 @@ namespace {
 std::string WithSeparator(std::string folder) {
   if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
   return folder;
-}
-
-// Tried rather than judged from permission bits: Windows folders carry
-// access lists, and a read-only mount shows write bits it does not honour.
-bool FolderWritable(const std::string& folder) {
-  if (!DirectoryExists(folder)) return false;
-  const std::string probe =
-      WithSeparator(folder) + ".orlanvex-write-test-" +
-      std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-  const bool written = std::ofstream(ToFsPath(probe), std::ios::binary).good();
-  DeleteFileAt(probe);
-  return written;
 }
 
 // An installed program's folder is often read-only; temp.gif then lives in

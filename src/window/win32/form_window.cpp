@@ -172,8 +172,8 @@ void Win32Form::CreateControls() {
                  FALSE);
     controls_[i] = control;
   }
-  SendMessageW(Control("Memo"), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
-  SendMessageW(Control("ProgressBar"), PBM_SETRANGE32, 0, kProgressMax);
+  SendMessageW(Control(FormControl::kLog), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
+  SendMessageW(Control(FormControl::kProgressBar), PBM_SETRANGE32, 0, kProgressMax);
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                              nullptr, Instance(), nullptr);
@@ -182,7 +182,7 @@ void Win32Form::CreateControls() {
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(controls_[PathBoxIndex(slot)]);
+    tool.uId = reinterpret_cast<UINT_PTR>(Control(SlotPathBox(slot)));
     tool.lpszText = tooltips_[slot - 1].data();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
@@ -190,22 +190,21 @@ void Win32Form::CreateControls() {
 
 void Win32Form::SetTexts() {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    SetWindowTextW(controls_[PickerIndex(slot)], Utf8ToWide(kPickerCaption).c_str());
+    SetWindowTextW(Control(SlotPicker(slot)), Utf8ToWide(kPickerCaption).c_str());
   }
-  const std::pair<const char*, const char*> texts[] = {
-      {"Button1", kConvertCaption},  {"Button15", kResetCaption},
-      {"Label1", kExportLabel},      {"Edit14", kDefaultExportName},
-      {"CheckBox", kGifCopyCaption}, {"CheckBox1", kNearBlackCaption}};
-  for (const auto& [name, text] : texts) SetWindowTextW(Control(name), Utf8ToWide(text).c_str());
-  SendMessageW(Control("CheckBox"), BM_SETCHECK, BST_UNCHECKED, 0);
-  SendMessageW(Control("CheckBox1"), BM_SETCHECK, BST_CHECKED, 0);
+  const std::pair<FormControl, const char*> texts[] = {
+      {FormControl::kConvert, kConvertCaption},  {FormControl::kReset, kResetCaption},
+      {FormControl::kExportLabel, kExportLabel}, {FormControl::kExportName, kDefaultExportName},
+      {FormControl::kGifCopy, kGifCopyCaption},  {FormControl::kNearBlack, kNearBlackCaption}};
+  for (const auto& [control, text] : texts) {
+    SetWindowTextW(Control(control), Utf8ToWide(text).c_str());
+  }
+  SendMessageW(Control(FormControl::kGifCopy), BM_SETCHECK, BST_UNCHECKED, 0);
+  SendMessageW(Control(FormControl::kNearBlack), BM_SETCHECK, BST_CHECKED, 0);
 }
 
-HWND Win32Form::Control(std::string_view name) const {
-  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
-    if (kFormLayout[i].name == name) return controls_[i];
-  }
-  return nullptr;
+HWND Win32Form::Control(FormControl control) const {
+  return controls_.at(IndexOf(control));
 }
 
 // ---- Messages ----
@@ -251,13 +250,13 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
 void Win32Form::OnCommand(int id) {
   const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
   if (index >= kFormLayout.size()) return;
-  const std::string_view name = kFormLayout[index].name;
-  if (name == "Button1") {
-    Button1Click();
-  } else if (name == "Button15") {
-    Button15Click();
+  const auto control = static_cast<FormControl>(index);
+  if (control == FormControl::kConvert) {
+    ConvertClicked();
+  } else if (control == FormControl::kReset) {
+    ResetClicked();
   } else if (kFormLayout[index].kind == ControlKind::kPicker) {
-    PickerClick(static_cast<int>(index) - PickerIndex(1) + 1);
+    PickerClicked(static_cast<int>(index - IndexOf(SlotPicker(1))) + 1);
   }
 }
 
@@ -272,7 +271,7 @@ void Win32Form::OnDropFiles(HDROP drop) {
   if (length == 0) return;
   file.resize(length);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const ControlPlace& box = PathBoxPlace(slot);
+    const ControlPlace& box = PlaceOf(SlotPathBox(slot));
     if (at.x >= box.left && at.x < box.left + box.width && at.y >= box.top &&
         at.y < box.top + box.height) {
       FileDropped(slot, WideToUtf8(file));
@@ -283,7 +282,7 @@ void Win32Form::OnDropFiles(HDROP drop) {
 // The brush of a marked slot's path box; nullptr lets the system draw it plain.
 HBRUSH Win32Form::SlotBrush(HWND box) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    if (controls_[PathBoxIndex(slot)] != box) continue;
+    if (Control(SlotPathBox(slot)) != box) continue;
     switch (marks_[slot - 1]) {
       case SlotMark::kConverting:
         return converting_brush_;
@@ -337,11 +336,16 @@ void Win32Form::PaintPreview(HWND window) {
 // ---- FormView ----
 
 std::string Win32Form::SlotText(int slot) {
-  return WideToUtf8(WindowText(controls_[PathBoxIndex(slot)]));
+  return WideToUtf8(WindowText(Control(SlotPathBox(slot))));
 }
 
+// The box scrolls to the caret, put at the end.
 void Win32Form::ShowSlotText(int slot, const std::string& text) {
-  SetWindowTextW(controls_[PathBoxIndex(slot)], Utf8ToWide(text).c_str());
+  HWND box = Control(SlotPathBox(slot));
+  SetWindowTextW(box, Utf8ToWide(text).c_str());
+  const int length = GetWindowTextLengthW(box);
+  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(length), length);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
 void Win32Form::ShowSlotTooltip(int slot, const std::string& text) {
@@ -349,35 +353,35 @@ void Win32Form::ShowSlotTooltip(int slot, const std::string& text) {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = window_;
-  tool.uId = reinterpret_cast<UINT_PTR>(controls_[PathBoxIndex(slot)]);
+  tool.uId = reinterpret_cast<UINT_PTR>(Control(SlotPathBox(slot)));
   tool.lpszText = tooltips_[slot - 1].data();
   SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Win32Form::ShowSlotMark(int slot, SlotMark mark) {
   marks_[slot - 1] = mark;
-  InvalidateRect(controls_[PathBoxIndex(slot)], nullptr, TRUE);
+  InvalidateRect(Control(SlotPathBox(slot)), nullptr, TRUE);
 }
 
 std::string Win32Form::ExportText() {
-  return WideToUtf8(WindowText(Control("Edit14")));
+  return WideToUtf8(WindowText(Control(FormControl::kExportName)));
 }
 
 bool Win32Form::GifCopyChecked() {
-  return SendMessageW(Control("CheckBox"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(Control(FormControl::kGifCopy), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 bool Win32Form::NearBlackChecked() {
-  return SendMessageW(Control("CheckBox1"), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageW(Control(FormControl::kNearBlack), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Form::EnableCommands(bool enabled) {
-  EnableWindow(Control("Button1"), enabled);
-  EnableWindow(Control("Button15"), enabled);
+  EnableWindow(Control(FormControl::kConvert), enabled);
+  EnableWindow(Control(FormControl::kReset), enabled);
 }
 
 void Win32Form::AddLogLines(const std::string& lines) {
-  HWND log = Control("Memo");
+  HWND log = Control(FormControl::kLog);
   std::wstring text = WithCrLf(lines);
   const int length = GetWindowTextLengthW(log);
   if (length > 0) text.insert(0, L"\r\n");
@@ -387,28 +391,28 @@ void Win32Form::AddLogLines(const std::string& lines) {
 }
 
 void Win32Form::ClearLog() {
-  SetWindowTextW(Control("Memo"), L"");
+  SetWindowTextW(Control(FormControl::kLog), L"");
 }
 
 void Win32Form::ShowProgress(int position) {
-  SendMessageW(Control("ProgressBar"), PBM_SETPOS, static_cast<WPARAM>(position), 0);
+  SendMessageW(Control(FormControl::kProgressBar), PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
 // The state is what a themed bar shows; the colour is what a classic one shows.
 void Win32Form::ShowProgressError(bool error) {
-  HWND bar = Control("ProgressBar");
+  HWND bar = Control(FormControl::kProgressBar);
   SendMessageW(bar, PBM_SETSTATE, error ? PBST_ERROR : PBST_NORMAL, 0);
   SendMessageW(bar, PBM_SETBARCOLOR, 0, error ? kErrorBarColour : CLR_DEFAULT);
 }
 
 void Win32Form::PaintSprite(const Surface32& sprite) {
   preview_ = sprite;
-  InvalidateRect(Control("img"), nullptr, FALSE);
+  InvalidateRect(Control(FormControl::kPreview), nullptr, FALSE);
 }
 
 void Win32Form::PaintBlank() {
   preview_.Clear(kOpaqueBlack);
-  InvalidateRect(Control("img"), nullptr, FALSE);
+  InvalidateRect(Control(FormControl::kPreview), nullptr, FALSE);
 }
 
 void Win32Form::HandleWaitingEvents() {

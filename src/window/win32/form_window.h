@@ -27,8 +27,8 @@ class Win32Form : private FormView, public FormLogic {
   Win32Form& operator=(const Win32Form&) = delete;
 
   HWND Window() const { return window_; }
-  // The control of the geometry table named name.
-  HWND Control(std::string_view name) const;
+  // The control at that place of the geometry table.
+  HWND Control(FormControl control) const;
   // The preview's bitmap, as painted.
   const Surface32& PreviewBitmap() const { return preview_; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "window/core/form_layout.h"
@@ -14,6 +15,14 @@ struct Rect {
   int left, top, width, height;
   bool operator==(const Rect&) const = default;
 };
+
+// The table's entry under its designer name.
+const ControlPlace& Place(std::string_view name) {
+  for (const ControlPlace& place : kFormLayout) {
+    if (place.name == name) return place;
+  }
+  throw std::invalid_argument(std::string(name));
+}
 
 TEST(FormLayout, EveryControlHasItsDesignedRectangle) {
   std::vector<std::pair<std::string, Rect>> expected;
@@ -40,8 +49,8 @@ TEST(FormLayout, EveryControlHasItsDesignedRectangle) {
     EXPECT_EQ((Rect{place.left, place.top, place.width, place.height}), rect) << name;
   }
   for (int slot = 1; slot <= 13; ++slot) {
-    EXPECT_EQ(PathBoxPlace(slot).name, "Edit" + std::to_string(slot));
-    EXPECT_EQ(PickerPlace(slot).name, "Button" + std::to_string(slot + 1));
+    EXPECT_EQ(PlaceOf(SlotPathBox(slot)).name, "Edit" + std::to_string(slot));
+    EXPECT_EQ(PlaceOf(SlotPicker(slot)).name, "Button" + std::to_string(slot + 1));
   }
   EXPECT_EQ(kClientWidth, 647);
   EXPECT_EQ(kClientHeight, 384);

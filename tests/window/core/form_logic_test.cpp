@@ -64,26 +64,30 @@ TEST(FormLogic, LogBreaksLinesAtCrLfLfAndALoneCr) {
   for (const auto& [text, lines] : cases) EXPECT_EQ(LogLines(text), lines) << text;
 }
 
-// The run's log names the export folder in full; an absolute export name is
-// used as it stands, a relative one lies beside the program.
-TEST(FormLogic, EachRunLogsTheExportFolderInFull) {
+// The log names the folder the run writes, in full: an absolute export name
+// as it stands, a relative one beside the program, "x/" as the folder "x".
+TEST(FormLogic, EachRunLogsTheFolderItWrites) {
   TempDir program, elsewhere;
   const std::string absolute = FromFsPath(elsewhere.path() / "out");
+  const std::string sep(1, kPathSeparator);
   const std::pair<std::string, std::string> cases[] = {
       {"Export", program.Folder() + "Export"},
-      {"sub" + std::string(1, kPathSeparator) + ".." + kPathSeparator + "up",
-       program.Folder() + "up"},
+      {"x" + sep, program.Folder() + "x"},
+      {"sub" + sep + ".." + sep + "up", program.Folder() + "up"},
       {absolute, absolute},
+      {absolute + sep, absolute},
   };
   for (const auto& [name, folder] : cases) {
     RecordingView view;
-    FormLogic logic(view, NoConverter(program.Folder()));
+    WindowEnvironment env = NoConverter(program.Folder());
+    env.run.converter = ConverterKind::kBuiltin;
+    FormLogic logic(view, env);
     view.export_text = name;
-    logic.Button1Click();
+    logic.ConvertClicked();
     ASSERT_FALSE(view.log.empty());
     EXPECT_EQ(view.log.front(), "Export folder: " + folder + " | Adresář exportu: " + folder)
         << name;
-    EXPECT_EQ(ExportFolderFor(program.Folder(), name), folder) << name;
+    EXPECT_TRUE(FileExists(folder + sep + "liste.txt")) << name;
   }
 }
 
@@ -92,32 +96,32 @@ TEST(FormLogic, EveryRunStartsWithTheBarsNormalLook) {
   TempDir program;
   RecordingView view;
   FormLogic logic(view, NoConverter(program.Folder()));
-  logic.Button1Click();
+  logic.ConvertClicked();
   EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true}));
-  logic.Button15Click();
+  logic.ResetClicked();
   EXPECT_EQ(view.bar_errors.size(), 2u) << "Reset leaves the bar as it is";
-  logic.Button1Click();
+  logic.ConvertClicked();
   EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true, false, true}));
 }
 
-// A filled slot shows its animation's caption as a tooltip; a dropped FLIC
-// fills the slot it lands on; Reset empties both.
+// A filled slot's tooltip gives its animation's caption and the whole path;
+// a dropped FLIC fills the slot it lands on; Reset empties both.
 TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
   TempDir program;
   RecordingView view;
   FormLogic logic(view, NoConverter(program.Folder()));
   logic.ShowInitialState();
   view.next_file = "units/goblin/walk.flc";
-  logic.PickerClick(1);
+  logic.PickerClicked(1);
   logic.FileDropped(4, "units/goblin/EAT.FLC");
   logic.FileDropped(5, "units/goblin/notes.txt");
   EXPECT_EQ(logic.SlotFile(1), "units/goblin/walk.flc");
   EXPECT_EQ(logic.SlotFile(4), "units/goblin/EAT.FLC");
   EXPECT_EQ(logic.SlotFile(5), std::nullopt) << "only FLIC files are taken";
-  EXPECT_EQ(view.tooltips[1], "Walk / Chůze");
-  EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy");
+  EXPECT_EQ(view.tooltips[1], "Walk / Chůze: units/goblin/walk.flc");
+  EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy: units/goblin/EAT.FLC");
   EXPECT_EQ(view.tooltips.count(5), 0u);
-  logic.Button15Click();
+  logic.ResetClicked();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     EXPECT_EQ(logic.SlotFile(slot), std::nullopt) << slot;
     EXPECT_EQ(view.tooltips[slot], "") << slot;
@@ -136,15 +140,15 @@ TEST(FormLogic, PickerOpensInTheFolderLastUsedAcrossStarts) {
     FormLogic logic(view, env);
     logic.ShowInitialState();
     view.next_file = units.Folder() + "run.flc";
-    logic.PickerClick(2);
+    logic.PickerClicked(2);
     view.next_file.reset();
-    logic.PickerClick(3);
+    logic.PickerClicked(3);
     EXPECT_EQ(view.asked_in, (std::vector<std::string>{"", units_folder}));
     EXPECT_EQ(logic.SlotFile(3), std::nullopt);
   }
   RecordingView view;
   FormLogic logic(view, env);
-  logic.PickerClick(1);
+  logic.PickerClicked(1);
   EXPECT_EQ(view.asked_in, std::vector<std::string>{units_folder});
 }
 

@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "run/slot_table.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
@@ -67,8 +67,9 @@ TEST_F(Win32FormTest, ControlsSitWhereTheGeometryTableSays) {
   EXPECT_EQ(client.right, kClientWidth);
   EXPECT_EQ(client.bottom, kClientHeight);
   int placed = 0;
-  for (const ControlPlace& place : kFormLayout) {
-    HWND control = form.Control(place.name);
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    const ControlPlace& place = kFormLayout[i];
+    HWND control = form.Control(static_cast<FormControl>(i));
     ASSERT_NE(control, nullptr) << place.name;
     EXPECT_EQ(GetParent(control), form.Window()) << place.name;
     RECT rect{};
@@ -93,35 +94,58 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   for (const AnimationSlot& row : kSlots) {
-    HWND box = form.Control(PathBoxPlace(row.slot).name);
+    HWND box = form.Control(SlotPathBox(row.slot));
     EXPECT_EQ(Text(box), row.slot_caption);
     EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & ES_READONLY);
-    EXPECT_EQ(Text(form.Control(PickerPlace(row.slot).name)), "...");
+    EXPECT_EQ(Text(form.Control(SlotPicker(row.slot))), "...");
     EXPECT_EQ(form.SlotFile(row.slot), std::nullopt);
   }
-  EXPECT_EQ(Text(form.Control("Button1")), "Convert | Konvertovat");
-  EXPECT_EQ(Text(form.Control("Button15")), "Reset");
-  EXPECT_EQ(Text(form.Control("Label1")), "Export to directory | Export do adresáře:");
-  EXPECT_EQ(Text(form.Control("Edit14")), "Export");
-  EXPECT_EQ(SendMessageW(form.Control("CheckBox"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(SendMessageW(form.Control("CheckBox1"), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(Text(form.Control("Memo")),
+  EXPECT_EQ(Text(form.Control(FormControl::kConvert)), "Convert | Konvertovat");
+  EXPECT_EQ(Text(form.Control(FormControl::kReset)), "Reset");
+  EXPECT_EQ(Text(form.Control(FormControl::kExportLabel)),
+            "Export to directory | Export do adresáře:");
+  EXPECT_EQ(Text(form.Control(FormControl::kExportName)), "Export");
+  EXPECT_EQ(SendMessageW(form.Control(FormControl::kGifCopy), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageW(form.Control(FormControl::kNearBlack), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(Text(form.Control(FormControl::kLog)),
             "Use only animations with purple background color !!!\r\n"
             "Exported animations are LOW DETAIL\r\n"
             "\r\n"
             "Použijte animace s fialovým pozadím !!!\r\n"
             "Exportované animace jsou LOW DETAIL");
-  HWND bar = form.Control("ProgressBar");
+  HWND bar = form.Control(FormControl::kProgressBar);
   EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, TRUE, 0), 0);
   EXPECT_EQ(SendMessageW(bar, PBM_GETRANGE, FALSE, 0), kProgressMax);
   EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), 0);
   EXPECT_EQ(SendMessageW(bar, PBM_GETBARCOLOR, 0, 0), static_cast<LRESULT>(CLR_DEFAULT));
-  EXPECT_TRUE(Enabled(form.Control("Button1")));
-  EXPECT_TRUE(Enabled(form.Control("Button15")));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kConvert)));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kReset)));
   EXPECT_TRUE(form.PreviewBitmap().Empty());
-  EXPECT_STREQ(FontOf(form.Control("Button1")).lfFaceName, L"Tahoma");
-  EXPECT_EQ(FontOf(form.Control("Edit1")).lfHeight, -11);
-  EXPECT_EQ(FontOf(form.Control("Memo")).lfHeight, -9);
+  EXPECT_STREQ(FontOf(form.Control(FormControl::kConvert)).lfFaceName, L"Tahoma");
+  EXPECT_EQ(FontOf(form.Control(SlotPathBox(1))).lfHeight, -11);
+  EXPECT_EQ(FontOf(form.Control(FormControl::kLog)).lfHeight, -9);
+}
+
+// A path longer than its box shows its end, the file's name; the first
+// characters have scrolled out of view, and the run still reads the whole path.
+TEST_F(Win32FormTest, LongPathShowsItsEnd) {
+  Win32Form form(Environment());
+  const std::string path = "C:\\Games\\Módy\\orlanvex-1.3.0-windows-x64\\samples\\walk.flc";
+  form.ask_for_file = [&](std::string_view, const std::string&) {
+    return std::optional<std::string>(path);
+  };
+  SendMessageW(form.Control(SlotPicker(1)), BM_CLICK, 0, 0);
+  HWND box = form.Control(SlotPathBox(1));
+  RECT client{};
+  GetClientRect(box, &client);
+  const auto x_of = [&](int index) {
+    return static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, index, 0)));
+  };
+  const int last = GetWindowTextLengthW(box) - 1;
+  EXPECT_LT(x_of(0), 0) << "the start has scrolled out";
+  EXPECT_GE(x_of(last), 0);
+  EXPECT_LT(x_of(last), client.right);
+  EXPECT_EQ(form.SlotFile(1), path);
 }
 
 // The picker opens where the last file was picked, and a filled slot shows
@@ -133,14 +157,14 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
     asked_title = title;
     return std::optional<std::string>("C:\\units\\run.flc");
   };
-  SendMessageW(form.Control("Button3"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(SlotPicker(2)), BM_CLICK, 0, 0);
   EXPECT_EQ(asked_title, "Vyberte obrázek pro Run/Běh:");
   EXPECT_EQ(form.SlotFile(2), "C:\\units\\run.flc");
   wchar_t tip[256] = {};
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = form.Window();
-  tool.uId = reinterpret_cast<UINT_PTR>(form.Control("Edit2"));
+  tool.uId = reinterpret_cast<UINT_PTR>(form.Control(SlotPathBox(2)));
   tool.lpszText = tip;
   HWND tooltips = nullptr;
   EnumThreadWindows(
@@ -154,10 +178,10 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
       reinterpret_cast<LPARAM>(&tooltips));
   ASSERT_NE(tooltips, nullptr);
   SendMessageW(tooltips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-  EXPECT_EQ(WideToUtf8(tip), "Run / Běh");
-  SendMessageW(form.Control("Button15"), BM_CLICK, 0, 0);
+  EXPECT_EQ(WideToUtf8(tip), "Run / Běh: C:\\units\\run.flc");
+  SendMessageW(form.Control(FormControl::kReset), BM_CLICK, 0, 0);
   EXPECT_EQ(form.SlotFile(2), std::nullopt);
-  EXPECT_EQ(Text(form.Control("Memo")), "");
+  EXPECT_EQ(Text(form.Control(FormControl::kLog)), "");
 }
 
 // The ffmpeg.exe scripts/setup fetches; the tests that need it skip without it.
@@ -179,14 +203,14 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   form.ask_for_file = [&](std::string_view, const std::string&) {
     return std::optional<std::string>(inputs.Folder() + "run.flc");
   };
-  SendMessageW(form.Control("Button3"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(SlotPicker(2)), BM_CLICK, 0, 0);
   const auto start = std::chrono::steady_clock::now();
-  SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   std::printf("A one-slot run under Wine took %.1f s\n", seconds.count());
 
   EXPECT_TRUE(errors.empty()) << errors.front();
-  const std::string log = Text(form.Control("Memo"));
+  const std::string log = Text(form.Control(FormControl::kLog));
   const std::string export_dir = program.Folder() + "Export";
   EXPECT_NE(log.find("Export folder: " + export_dir), std::string::npos) << log;
   EXPECT_NE(log.find("Converting ... | Převádim ..."), std::string::npos) << log;
@@ -195,10 +219,10 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
     EXPECT_TRUE(FileExists(export_dir + kPathSeparator + name)) << name;
   }
   EXPECT_FALSE(FileExists(program.Folder() + "temp.gif"));
-  HWND bar = form.Control("ProgressBar");
+  HWND bar = form.Control(FormControl::kProgressBar);
   EXPECT_EQ(SendMessageW(bar, PBM_GETPOS, 0, 0), kProgressMax);
   EXPECT_EQ(SendMessageW(bar, PBM_GETBARCOLOR, 0, 0), static_cast<LRESULT>(CLR_DEFAULT));
-  EXPECT_TRUE(Enabled(form.Control("Button1")));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kConvert)));
   EXPECT_FALSE(form.PreviewBitmap().Empty());
 }
 
@@ -235,7 +259,7 @@ TEST_F(Win32FormTest, ClosingDuringARunStopsTheConverter) {
     PostMessageW(w, WM_CLOSE, 0, 0);
   });
   const auto start = std::chrono::steady_clock::now();
-  SendMessageW(form->Control("Button1"), BM_CLICK, 0, 0);
+  SendMessageW(form->Control(FormControl::kConvert), BM_CLICK, 0, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   EXPECT_LT(seconds.count(), 60.0);
   EXPECT_FALSE(IsWindow(window)) << "the window closed once the run unwound";

@@ -67,7 +67,7 @@ TEST(WindowScreenshotWin32, SavedWhenAsked) {
     form.FileDropped(slot, inputs.Folder() + name);
   }
   ShowWindow(form.Window(), SW_SHOW);
-  SendMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
+  SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
   form.PumpEvents();
   RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Sleep(500);

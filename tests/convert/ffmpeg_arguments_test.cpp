@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/converter.h"
+#include "convert/ffmpeg_arguments.h"
+#include "convert/ffmpeg_program.h"
 #include "convert/run_tool_captured.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
@@ -107,9 +108,8 @@ TEST(ConverterArguments, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette
   std::vector<std::uint8_t> bytes = EncodeFlic(FadingUnitFlic(16, 8, 8));
   bytes[flic::kHeaderSize + flic::kFrameHeaderSize + 4] = 25;  // a chunk type we do not know
   WriteWholeFile(flic_path, std::string(bytes.begin(), bytes.end()));
-  const FlicFacts facts = ReadFlicFacts(flic_path);
-  EXPECT_EQ(facts.frames, 8);
-  EXPECT_FALSE(facts.palette_changes);
+  EXPECT_EQ(ConverterArguments(flic_path, "t.gif"),
+            ConverterArguments(flic_path, "t.gif", FlicFacts{8, false}));
 }
 
 }  // namespace

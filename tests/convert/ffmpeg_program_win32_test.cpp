@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "convert/converter.h"
+#include "convert/ffmpeg_program.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"

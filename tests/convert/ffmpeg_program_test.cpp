@@ -1,4 +1,5 @@
-#include "convert/converter.h"
+#include "convert/ffmpeg_arguments.h"
+#include "convert/ffmpeg_program.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -90,10 +91,9 @@ struct HeaderCase {
 class FlicFrameCountCases : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(FlicFrameCountCases, ReadsTheHeaderCountOnlyUnderAFlicMagic) {
-  test::TempDir temp;
-  const std::string path = temp.Folder() + "in.flc";
-  WriteWholeFile(path, GetParam().bytes);
-  EXPECT_EQ(FlicFrameCount(path), GetParam().frames);
+  const std::string& bytes = GetParam().bytes;
+  EXPECT_EQ(FlicFrameCount(std::vector<std::uint8_t>(bytes.begin(), bytes.end())),
+            GetParam().frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,11 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"too_short", FlicHeaderStart(0xAF12, 16).substr(0, 7), std::nullopt},
                     HeaderCase{"empty", "", std::nullopt}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
-
-TEST(FlicFrameCount, MissingFileHasNone) {
-  test::TempDir temp;
-  EXPECT_EQ(FlicFrameCount(temp.Folder() + "missing.flc"), std::nullopt);
-}
 
 TEST(ConverterArguments, ExactOrderWithAndWithoutAFlicHeader) {
   test::TempDir temp;

@@ -1,0 +1,66 @@
+#include "convert/ffmpeg_arguments.h"
+
+#include "platform/file_system.h"
+
+namespace orlanvex {
+
+namespace {
+
+// Why each option (all seen with ffmpeg 5.1 on FLIC files):
+// -nostdin: it would otherwise read key commands from its standard input.
+// -f flic: game files with unusual header fields are not refused by format detection.
+// -frames:v: its FLIC reader passes on the ring frame as one more image.
+// palettegen/paletteuse without dithering: its GIF encoder would remap colours
+//   that the FLIC palette holds twice, so frames would not keep exact colours.
+// stats_mode=single with new=1 where the palette changes: one palette for all
+//   frames cannot hold every frame's colours (a fade), one per frame can.
+// -gifflags -offsetting-transdiff: every image a complete picture, not a changed rectangle.
+constexpr const char* kWholeFilePaletteFilter =
+    "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=full[p];[b][p]"
+    "paletteuse=dither=none";
+constexpr const char* kPerFramePaletteFilter =
+    "split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=single[p];[b][p]"
+    "paletteuse=dither=none:new=1";
+
+}  // namespace
+
+std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes) {
+  const std::optional<FlicHeader> header = ReadFlicHeader(bytes);
+  if (!header || header->frames == 0) return std::nullopt;
+  return header->frames;
+}
+
+FlicFacts FlicFactsOf(const FlicAnimation& flic) {
+  return {static_cast<int>(flic.FrameCount()), flic.PaletteChanges()};
+}
+
+FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes) {
+  return {FlicFrameCount(unreadable_bytes), false};
+}
+
+std::vector<std::string> ConverterArguments(const std::string& flic_path,
+                                            const std::string& temp_gif_path,
+                                            const FlicFacts& facts) {
+  std::vector<std::string> arguments = {"-nostdin", "-f", "flic", "-i", flic_path};
+  if (facts.frames) {
+    arguments.push_back("-frames:v");
+    arguments.push_back(std::to_string(*facts.frames));
+  }
+  const char* filter = facts.palette_changes ? kPerFramePaletteFilter : kWholeFilePaletteFilter;
+  arguments.insert(arguments.end(), {"-filter_complex", filter, "-gifflags",
+                                     "-offsetting-transdiff", temp_gif_path});
+  return arguments;
+}
+
+std::vector<std::string> ConverterArguments(const std::string& flic_path,
+                                            const std::string& temp_gif_path) {
+  const WholeFile file = ReadWholeFile(flic_path, kMaxFlicDecodedBytes);
+  try {
+    return ConverterArguments(flic_path, temp_gif_path,
+                              FlicFactsOf(FlicAnimation::LoadFromMemory(file.bytes, flic_path)));
+  } catch (const FlicError&) {
+    return ConverterArguments(flic_path, temp_gif_path, FlicFactsOf(file.bytes));
+  }
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,42 @@
+// The external converter's command line: what it depends on in the FLIC
+// file, and the arguments that make ffmpeg write the GIF we can read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "image/flic_reader.h"
+
+namespace orlanvex {
+
+// The header's frame count of bytes with a FLIC header, when it is not 0.
+std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes);
+
+// What the converter's arguments depend on.
+struct FlicFacts {
+  std::optional<int> frames;     // the animation's frames, the ring frame not counted
+  bool palette_changes = false;  // some frame's palette differs from the first's
+};
+
+// From our own reader's animation where it read the file. A file it cannot
+// read may still be one the converter reads: then the header's count
+// (FlicFrameCount of the file's bytes) and one palette.
+FlicFacts FlicFactsOf(const FlicAnimation& flic);
+FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes);
+
+// The converter's arguments, one element each, in order. Where the palette
+// changes between frames, each GIF frame gets a palette of its own; else one
+// palette for the whole file, which is faster.
+std::vector<std::string> ConverterArguments(const std::string& flic_path,
+                                            const std::string& temp_gif_path,
+                                            const FlicFacts& facts);
+
+// The same with the facts read from the file, for the tools that measure or
+// try the converter alone; a run reads each file once and passes its facts.
+std::vector<std::string> ConverterArguments(const std::string& flic_path,
+                                            const std::string& temp_gif_path);
+
+}  // namespace orlanvex

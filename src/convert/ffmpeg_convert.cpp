@@ -1,0 +1,115 @@
+#include "convert/ffmpeg_convert.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "convert/extract_sprite.h"
+#include "convert/ffmpeg_arguments.h"
+#include "convert/output_tail.h"
+#include "convert/run_tool_captured.h"
+#include "convert/slot_sprites.h"
+#include "image/flic_reader.h"
+#include "image/gif_reader.h"
+#include "platform/file_system.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr const char* kCannotStart = ": cannot be started: ";
+
+// The converter's start error, when it could not be started, else nothing.
+std::optional<std::string> RunConverter(const std::string& source_path,
+                                        const std::string& temp_gif_path, const FlicFacts& facts,
+                                        ConvertHost& host, const ConvertSetup& setup,
+                                        OutputTail& tail) {
+  const ChunkCallback on_chunk = [&host, &setup, &tail](std::string_view chunk) {
+    if (setup.log_converter_output) {
+      host.AppendLog(std::string(chunk));
+    } else {
+      tail.Keep(chunk);
+    }
+  };
+  const ToolRun run =
+      RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path, facts),
+                      on_chunk, [&host] { host.PumpEvents(); });
+  if (run.Started()) return std::nullopt;
+  return setup.converter_path + kCannotStart + run.start_error;
+}
+
+// The file-error line, after whatever tells why: the converter's last words
+// when its output was kept out of the log, and what we can see of the file.
+void ReportNoGif(const SlotFlic& flic, const OutputTail& tail,
+                 const std::optional<std::string>& start_error, ConvertHost& host) {
+  if (start_error) host.AppendLog(*start_error);
+  if (const std::string said = tail.LastLines(); !said.empty()) host.AppendLog(said);
+  if (flic.problem) host.AppendLog(*flic.problem);
+  host.AppendLog(kFileErrorLine);
+}
+
+// Our own reader's animation, where it reads the file.
+std::optional<FlicAnimation> OwnDecode(const SlotFlic& flic) {
+  if (flic.bytes.empty()) return std::nullopt;
+  try {
+    return FlicAnimation::LoadFromMemory(flic.bytes, flic.path);
+  } catch (const FlicError&) {
+    return std::nullopt;
+  }
+}
+
+// The temporary GIF's name means nothing to the user and is gone once the
+// run ends; the slot's FLIC file is what the GIF was made from.
+GifImage LoadConvertedGif(const std::string& temp_gif_path, const SlotJob& job) {
+  try {
+    return GifImage::LoadFromFile(temp_gif_path);
+  } catch (const GifError& error) {
+    throw GifError(job.source_path, error.reason());
+  }
+}
+
+// Outcomes are ignored: a missing copy is no reason to fail the slot.
+void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
+  if (const std::optional<std::string> copy = PrepareGifCopyPath(job)) {
+    CopyFileReplacing(temp_gif_path, *copy);
+  }
+}
+
+}  // namespace
+
+ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexLines& index_list,
+                                ConvertHost& host, const ConvertSetup& setup) {
+  const std::string temp_gif_path = setup.temp_folder + kTempGifName;
+  // A file left there would otherwise pass for this slot's output.
+  if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
+
+  // A file cut short would lose frames and so put them in the wrong blocks:
+  // it is not handed to the converter, which would convert what is there.
+  OutputTail tail;
+  std::optional<std::string> start_error;
+  if (!flic.cut_short) {
+    const std::optional<FlicAnimation> own = OwnDecode(flic);
+    const FlicFacts facts = own ? FlicFactsOf(*own) : FlicFactsOf(flic.bytes);
+    start_error = RunConverter(job.source_path, temp_gif_path, facts, host, setup, tail);
+  }
+  if (!FileExists(temp_gif_path)) {
+    ReportNoGif(flic, tail, start_error, host);
+    return {};
+  }
+
+  ConvertResult result{ConvertStatus::kConverted, 0, {}};
+  {
+    const GifImage gif = LoadConvertedGif(temp_gif_path, job);
+    result.frame_count = gif.FrameCount();
+    result.sprite_files = WriteScheduledSprites(
+        gif.FrameCount(),
+        [&](std::size_t i, const std::string& path) { return ExtractSprite(gif, i, path, host); },
+        job, index_list, host);
+    if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
+    if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
+  }
+  host.BlankPreview();
+  return result;
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,57 @@
+#include "convert/ffmpeg_program.h"
+
+#include <string_view>
+
+#include "platform/executable_file.h"
+#include "platform/file_system.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr std::string_view kConverterStem = "ffmpeg";
+
+std::string WithSeparator(const std::string& folder) {
+  if (!folder.empty() && folder.back() == kPathSeparator) return folder;
+  return folder + kPathSeparator;
+}
+
+bool IsAbsolute(const std::string& folder) {
+  return ToFsPath(folder).is_absolute();
+}
+
+}  // namespace
+
+std::string ConverterFileName() {
+  return std::string(kConverterStem) + std::string(kExecutableSuffix);
+}
+
+std::string ConverterNotFoundLine() {
+  const std::string name = ConverterFileName();
+  return "File " + name + " not found !!! | Soubor " + name + " nenalezen !!!";
+}
+
+// Relative and empty search-path entries are skipped: they would name a
+// program by the current folder, which nobody chose for it.
+std::optional<std::string> FindConverter(const std::string& program_folder,
+                                         const std::string& search_path) {
+  const std::string name = ConverterFileName();
+  if (!program_folder.empty()) {
+    const std::string beside = WithSeparator(program_folder) + name;
+    if (IsExecutableFile(beside)) return beside;
+  }
+  std::size_t start = 0;
+  while (start <= search_path.size()) {
+    std::size_t end = search_path.find(kSearchPathSeparator, start);
+    if (end == std::string::npos) end = search_path.size();
+    const std::string folder = search_path.substr(start, end - start);
+    if (!folder.empty() && IsAbsolute(folder)) {
+      const std::string candidate = WithSeparator(folder) + name;
+      if (IsExecutableFile(candidate)) return candidate;
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orlanvex
