@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
@@ -32,6 +33,21 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
         ReadFile(FromFsPath(entry.path()));
   }
   return files;
+}
+
+std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  return names;
+}
+
+// The same files with the same bytes; a difference is named by its file.
+void ExpectSameFiles(const std::map<std::string, std::string>& actual,
+                     const std::map<std::string, std::string>& expected, const std::string& label) {
+  ASSERT_EQ(Names(actual), Names(expected)) << label;
+  for (const auto& [name, bytes] : expected) {
+    EXPECT_TRUE(actual.at(name) == bytes) << label << ": " << name << " differs";
+  }
 }
 
 class UnitPack : public testing::Test {
@@ -90,7 +106,8 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
     const std::string export_dir = std::string("Pack") + jobs;
     const ProgramResult result = Cli({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;  // broken and orc failed
-    EXPECT_EQ(FilesUnder(work_.Folder() + export_dir), expected) << jobs << " jobs";
+    ExpectSameFiles(FilesUnder(work_.Folder() + export_dir), expected,
+                    std::string(jobs) + " jobs");
     EXPECT_NE(result.out.find("pack/goblin/readme.flc: its name fits no slot; skipped"),
               std::string::npos)
         << result.out;
@@ -174,7 +191,8 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
                                         "TMPDIR=" + tmp.path().string()};
   const std::string script =
       "\"$0\" --pack pack --converter ffmpeg --jobs 3 & pid=$!; sleep 1; kill -INT $pid; "
-      "wait $pid; echo $?";
+      "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done; "
+      "kill -KILL $pid 2>/dev/null; wait $pid; echo $?";  // 137: it did not stop
   const ProgramResult result =
       RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH}, {env, work_.Folder()});
   EXPECT_TRUE(result.out.ends_with("\n130\n")) << result.out << result.err;
