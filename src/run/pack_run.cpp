@@ -191,6 +191,10 @@ PackReport RunPack(PackHost& host, const std::vector<PackUnit>& units, const Pac
           host.PumpEvents();
         });
     reach_unit(work.size());
+    if (!jobs.empty()) {
+      const std::size_t total = jobs.size() * kSpritesPerSlot;
+      host.ShowPackProgress(total, total, work[unit_of_job.back()].report.name);
+    }
   } catch (const RunCancelled& cancelled) {
     report.cancelled = true;
     report.cancel_reason = cancelled.what();

@@ -157,8 +157,8 @@ SlotOutcome WaitForHead(PoolQueue& queue, const LineSink& on_line, const PoolPum
     const bool done = queue.done[queue.head];
     lock.unlock();
     for (const std::string& line : fresh) on_line(queue.head, line);
-    if (done) break;
     pump(queue.blocks.load());
+    if (done) break;
     lock.lock();
     if (!queue.done[queue.head] && queue.logs[queue.head].size() == queue.shown) {
       queue.finished.wait_for(lock, kPollInterval);

@@ -176,6 +176,22 @@ TEST_F(UnitPack, UsageErrors) {
   EXPECT_EQ(empty.err, "orlanvex-cli: empty: no folder under it holds .flc or .fli files\n");
 }
 
+// On a terminal one bar runs over the whole pack with the unit being
+// finished; --quiet and a pipe get none.
+TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
+  if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to lend a terminal";
+  const std::string cli = ORLANVEX_CLI_PATH;
+  const auto on_terminal = [this, &cli](const std::string& options) {
+    return RunProgram({"/usr/bin/script", "-qec", cli + " --pack pack --jobs 2" + options,
+                       "/dev/null"},
+                      {std::nullopt, work_.Folder()});
+  };
+  const ProgramResult shown = on_terminal("");
+  EXPECT_NE(shown.out.find("] 100 % orc/elite"), std::string::npos) << shown.out;
+  EXPECT_EQ(on_terminal(" --quiet").out.find("] "), std::string::npos);
+  EXPECT_EQ(Cli({"--pack", "pack"}).err.find("] "), std::string::npos);
+}
+
 // Ctrl+C while every worker waits for its converter: all of them stop, each
 // unit keeps the liste.txt it had, and no converter or temporary file is left.
 TEST_F(UnitPack, InterruptStopsEveryWorker) {
