@@ -8,6 +8,7 @@
 // being also the time to just write the same files.
 //
 // Usage: pack_bench [ROUNDS]   (default 3; the median of each is printed)
+//        pack_bench --make DIR  (only writes the pack into DIR, for timing by hand)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -185,6 +186,10 @@ Split MeasureSplit(const std::string& work) {
 
 int main(int argc, char** argv) {
   using namespace orlanvex::test;
+  if (argc == 3 && std::string(argv[1]) == "--make") {
+    WritePack(argv[2]);
+    return 0;
+  }
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   TempDir dir;
   const std::string work = dir.path().string();

@@ -56,6 +56,7 @@ TEST_F(UnitPackWin32, WildcardsInFileArgumentsAreExpanded) {
 }
 
 TEST_F(UnitPackWin32, PackThroughCzechFoldersByAWindowsPath) {
+  ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\skřet"));
   Flic("Balíček\\skřet\\Walk.flc", 8);
   Flic("Balíček\\Čaroděj\\útok\\Goblin_Attack2.flc", 16);
   const std::string out = work_.Folder() + "Výstup";
