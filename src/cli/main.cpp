@@ -11,7 +11,6 @@
 
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
-#include "cli/file_arguments.h"
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/pack_summary.h"
@@ -22,6 +21,7 @@
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
+#include "platform/wildcard_arguments.h"
 #include "run/conversion_run.h"
 #include "run/export_folder.h"
 #include "run/pack_run.h"
@@ -216,31 +216,12 @@ int Pack(const CliOptions& options) {
   return RunPackCommand(options, units);
 }
 
-}  // namespace
-
-}  // namespace orlanvex::cli
-
-int main(int argc, char** argv) {
-  using namespace orlanvex::cli;
-  orlanvex::PrepareConsoleForUtf8();
-  orlanvex::KeepRunningWhenOutputCloses();
-  orlanvex::KeepFreedMemoryForReuse();
-  std::vector<std::string> arguments =
-      WithFilePatternsExpanded(orlanvex::Utf8Arguments(argc, argv));
-  // Double-clicked in Explorer: no arguments, and a console that vanishes
-  // with the program. The help then stays until a key is pressed, instead of
-  // a usage error flashing past. "/?" is how Windows users ask for help.
-  const bool from_explorer = arguments.size() == 1 && orlanvex::ConsoleOfItsOwn();
-  if (from_explorer || (arguments.size() == 2 && arguments[1] == "/?")) {
-    arguments.resize(1);
-    arguments.push_back("--help");
-  }
+int ParseAndRun(std::vector<std::string> arguments) {
   std::vector<char*> utf8_argv;
   for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
   utf8_argv.push_back(nullptr);
   const ParseOutcome parsed =
       ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
-  if (from_explorer) orlanvex::WaitForKeyPress(kPressAnyKey);
   if (!parsed.options) return parsed.exit_status;
   if (!parsed.options->pack_folder.empty()) {
     try {
@@ -260,4 +241,29 @@ int main(int argc, char** argv) {
     Say(error.what());
     return kExitError;
   }
+}
+
+}  // namespace
+
+}  // namespace orlanvex::cli
+
+int main(int argc, char** argv) {
+  using namespace orlanvex::cli;
+  orlanvex::PrepareConsoleForUtf8();
+  orlanvex::KeepRunningWhenOutputCloses();
+  orlanvex::KeepFreedMemoryForReuse();
+  std::vector<std::string> arguments =
+      orlanvex::ExpandWildcards(orlanvex::Utf8Arguments(argc, argv));
+  // Started from Explorer, with no arguments (a double click) or with the
+  // files dropped on it: a console that vanishes with the program. The help
+  // or the run's summary then stays until a key is pressed, instead of
+  // flashing past. "/?" is how Windows users ask for help.
+  const bool own_console = orlanvex::ConsoleOfItsOwn();
+  if ((own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?")) {
+    arguments.resize(1);
+    arguments.push_back("--help");
+  }
+  const int status = ParseAndRun(std::move(arguments));
+  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey);
+  return status;
 }

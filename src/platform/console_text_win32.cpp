@@ -1,5 +1,8 @@
-// Console text on Windows arrives in the OEM code page. Where the OEM and the
-// ANSI code page are both single-byte, OemToCharA turns it byte for byte into
+// Console text on Windows is UTF-8 from programs that write it so (ffmpeg
+// does, whatever the console's code page), and the OEM code page from the
+// rest. Text that is valid UTF-8 is taken as it is; any other text is OEM
+// text. (Text of the OEM code page above 127 is almost never valid UTF-8.)
+// Where the OEM and the ANSI code page are both single-byte, OemToCharA turns it byte for byte into
 // ANSI text in a separate text area, which then becomes UTF-16 and UTF-8.
 // Where either is multi-byte (a UTF-8 or East Asian system) that byte-for-byte
 // step would cut characters, so the OEM text goes to UTF-16 directly, and a
@@ -17,6 +20,11 @@ namespace {
 bool IsSingleByte(UINT code_page) {
   CPINFO info{};
   return GetCPInfo(code_page, &info) && info.MaxCharSize == 1;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  return text.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                             static_cast<int>(text.size()), nullptr, 0) > 0;
 }
 
 // A double-byte code page's lead byte at the very end is a cut character.
@@ -49,7 +57,13 @@ ConsoleText::ConsoleText(std::size_t max_read)
 
 ConsoleText::~ConsoleText() = default;
 
+// UTF-8 text cut inside a character waits for the rest of it; bytes held so
+// that turn out to be no UTF-8 go on as OEM text with the next read or at the end.
 std::size_t ConsoleText::IncompleteTail(std::string_view console_text) const {
+  const std::size_t utf8_tail = IncompleteUtf8Tail(console_text);
+  if (utf8_tail > 0 && IsValidUtf8(console_text.substr(0, console_text.size() - utf8_tail))) {
+    return utf8_tail;
+  }
   if (conversion_->byte_for_byte) return 0;
   if (conversion_->oem == CP_UTF8) return IncompleteUtf8Tail(console_text);
   return IncompleteDoubleByteTail(conversion_->oem, console_text);
@@ -57,7 +71,7 @@ std::size_t ConsoleText::IncompleteTail(std::string_view console_text) const {
 
 // console_text is followed by a zero byte, which OemToCharA needs.
 std::string_view ConsoleText::ToUtf8(std::string_view console_text) {
-  if (console_text.empty()) return {};
+  if (IsValidUtf8(console_text)) return console_text;
   Conversion& c = *conversion_;
   const int size = static_cast<int>(console_text.size());
   int wide_size = 0;

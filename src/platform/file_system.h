@@ -42,6 +42,11 @@ bool FolderWritable(const std::string& folder);
 // The folder of the running executable, ending with kPathSeparator.
 std::string ProgramFolder();
 
+// A folder the system installs programs into: /usr and below on POSIX, the
+// Program Files folders on Windows. A program there is the system's, and
+// writes nothing beside itself, whoever runs it.
+bool IsSystemProgramFolder(const std::string& folder);
+
 // Writes bytes to path, creating or replacing it whole; raises Error naming the file.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 

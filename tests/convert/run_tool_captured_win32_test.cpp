@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ChunkCase{"exactly_2400", {std::string(2400, 'a')}},
                     ChunkCase{"zero_byte", {"before"}},
                     ChunkCase{"line_cut", {std::string(2395, 'x') + "\nhell", "o world\n"}},
+                    // UTF-8 stays UTF-8 in any code page; a character cut by
+                    // the read waits for its rest.
+                    ChunkCase{"utf8_text", {"Input #0, flic, from 'C:\\Hry\\Módy\\žluvé.flc':\n"}},
+                    ChunkCase{"utf8_cut", {std::string(2399, 'x'), "žluť\n"}},
                     // Standard input is the NUL device: the read ends at once.
                     ChunkCase{"read_stdin", {"end of input\n"}}),
     [](const testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.fake); });

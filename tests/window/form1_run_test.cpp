@@ -291,7 +291,7 @@ TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   TForm1 moved(env);
   Control<QPushButton>(moved, "Button1")->click();
   Control<QPushButton>(moved, "Button1")->click();
-  const QString line = QString::fromStdString(FoldersMovedLogLine(env.run));
+  const QString line = QString::fromStdString(FoldersMovedLogLine(env));
   EXPECT_EQ(Control<QPlainTextEdit>(moved, "Memo")->toPlainText().split('\n').count(line), 1);
 }
 

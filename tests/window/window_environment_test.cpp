@@ -3,9 +3,9 @@
 // be written (an installed program).
 #include <gtest/gtest.h>
 
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/mounts.h"
 #include "support/recording_host.h"
@@ -25,6 +25,22 @@ TEST(WindowEnvironment, WritableProgramFolderHoldsTempGif) {
   EXPECT_EQ(env.run.temp_folder, program.Folder());
   EXPECT_EQ(env.run.search_path, "/usr/bin:/bin");
   EXPECT_FALSE(env.folders_moved);
+}
+
+// An installed window, root or not: the program folder is the system's, so
+// nothing is written beside the program even where it could be.
+TEST(WindowEnvironment, SystemProgramFolderSendsTheFilesHome) {
+  TempDir home;
+  const WindowEnvironment env = MakeWindowEnvironment("/usr/bin/", home.path().string(), nullptr);
+  EXPECT_EQ(env.run.program_folder, home.Folder());
+  EXPECT_EQ(env.run.converter_folder, "/usr/bin/");
+  EXPECT_EQ(env.run.temp_folder, home.Folder() + ".local/share/orlanvex/");
+  EXPECT_TRUE(env.folders_moved);
+  EXPECT_EQ(FoldersMovedLogLine(env),
+            "Program folder is a system folder: export folders go to " + home.Folder() +
+                ", temp.gif to " + env.run.temp_folder +
+                " | Adresář programu je systémový: exportní adresáře jdou do " + home.Folder() +
+                ", temp.gif do " + env.run.temp_folder);
 }
 
 // A read-only program folder, read-only for root too.
@@ -47,7 +63,7 @@ TEST_F(ReadOnlyProgramFolder, ExportGoesHomeAndTempGifToTheDataFolder) {
   EXPECT_TRUE(DirectoryExists(env.run.temp_folder));
   EXPECT_EQ(env.run.search_path, "");
   EXPECT_TRUE(env.folders_moved);
-  EXPECT_EQ(FoldersMovedLogLine(env.run),
+  EXPECT_EQ(FoldersMovedLogLine(env),
             "Program folder is read-only: export folders go to " + home.Folder() +
                 ", temp.gif to " + env.run.temp_folder +
                 " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home.Folder() +

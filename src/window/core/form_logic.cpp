@@ -70,7 +70,7 @@ void FormLogic::ConvertClicked() {
     // The error look belongs to the run that failed; a new run starts plain.
     view_.ShowProgressError(false);
     if (environment_.folders_moved && !folders_move_logged_) {
-      AppendLog(FoldersMovedLogLine(run));
+      AppendLog(FoldersMovedLogLine(environment_));
       folders_move_logged_ = true;
     }
     RunConversion(*this, state_, run);

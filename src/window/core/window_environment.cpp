@@ -34,7 +34,10 @@ WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const
   env.run.search_path = search_path != nullptr ? search_path : "";
   // The export folder is the user's work, to be found and picked up, so it
   // goes to the home folder itself rather than to the hidden data folder.
-  if (!FolderWritable(program_folder) && !home.empty()) {
+  // An installed program writes nothing beside itself even when it could,
+  // run as root.
+  env.system_program_folder = IsSystemProgramFolder(program_folder);
+  if ((env.system_program_folder || !FolderWritable(program_folder)) && !home.empty()) {
     env.run.program_folder = WithSeparator(home);
     env.run.temp_folder = UserTempFolder(home);
     env.folders_moved = true;
@@ -42,12 +45,14 @@ WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const
   return env;
 }
 
-std::string FoldersMovedLogLine(const RunEnvironment& run) {
-  const std::string& home = run.program_folder;
-  const std::string& temp = run.temp_folder;
-  return "Program folder is read-only: export folders go to " + home + ", temp.gif to " + temp +
-         " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home +
-         ", temp.gif do " + temp;
+std::string FoldersMovedLogLine(const WindowEnvironment& env) {
+  const std::string& home = env.run.program_folder;
+  const std::string& temp = env.run.temp_folder;
+  const char* english = env.system_program_folder ? "a system folder" : "read-only";
+  const char* czech = env.system_program_folder ? "systémový" : "jen pro čtení";
+  return std::string("Program folder is ") + english + ": export folders go to " + home +
+         ", temp.gif to " + temp + " | Adresář programu je " + czech +
+         ": exportní adresáře jdou do " + home + ", temp.gif do " + temp;
 }
 
 }  // namespace orlanvex

@@ -1,6 +1,7 @@
 // The environment the window's Convert run works in: the program folder for
-// the export folder and temp.gif when it can be written, else the user's home
-// and data folder; the converter beside the program, then on PATH.
+// the export folder and temp.gif when it is the user's own and can be
+// written, else the user's home and data folder; the converter beside the
+// program, then on PATH.
 #pragma once
 
 #include <string>
@@ -11,9 +12,11 @@ namespace orlanvex {
 
 struct WindowEnvironment {
   RunEnvironment run;
-  // Set when the program folder could not be written, so the export folder
-  // and temp.gif went elsewhere; the window says so in the log once.
+  // Set when the program folder is a system folder or cannot be written, so
+  // the export folder and temp.gif went elsewhere; the window says so in the
+  // log once.
   bool folders_moved = false;
+  bool system_program_folder = false;
   // Where the file dialog's last folder is kept; empty keeps it nowhere.
   std::string last_folder_file;
 };
@@ -22,7 +25,7 @@ struct WindowEnvironment {
 WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const std::string& home,
                                         const char* search_path);
 
-// The log line telling where the export folder and temp.gif go instead.
-std::string FoldersMovedLogLine(const RunEnvironment& run);
+// The log line telling where the export folder and temp.gif go instead, and why.
+std::string FoldersMovedLogLine(const WindowEnvironment& env);
 
 }  // namespace orlanvex

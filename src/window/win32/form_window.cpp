@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include <shellapi.h>
+#include <uxtheme.h>
 
 #include <stdexcept>
 
@@ -398,9 +399,13 @@ void Win32Form::ShowProgress(int position) {
   SendMessageW(Control(FormControl::kProgressBar), PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
 
-// The state is what a themed bar shows; the colour is what a classic one shows.
+// A themed bar draws its chunk from the theme, which keeps it blue where the
+// theme has no error look for it (Wine's): in its error state the bar drops
+// its theme and draws in its own colour, red with or without visual styles.
+// The state is still set, for whatever reads it.
 void Win32Form::ShowProgressError(bool error) {
   HWND bar = Control(FormControl::kProgressBar);
+  SetWindowTheme(bar, error ? L" " : nullptr, error ? L" " : nullptr);
   SendMessageW(bar, PBM_SETSTATE, error ? PBST_ERROR : PBST_NORMAL, 0);
   SendMessageW(bar, PBM_SETBARCOLOR, 0, error ? kErrorBarColour : CLR_DEFAULT);
 }

@@ -7,49 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "image/bmp_writer.h"
+#include "image/flic_writer.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
+#include "window_capture.h"
 
 namespace orlanvex::test {
 namespace {
-
-// The window's client area as the screen shows it.
-Surface32 CaptureClient(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  const int width = client.right, height = client.bottom;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
-  GdiFlush();
-  Surface32 shot(width, height);
-  const auto* pixels = static_cast<const Argb*>(bits);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) shot.SetPixel(x, y, pixels[y * width + x] | 0xFF000000u);
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return shot;
-}
 
 TEST(WindowScreenshotWin32, SavedWhenAsked) {
   const auto target = EnvironmentVariable("ORLANVEX_WINDOW_SCREENSHOT");
