@@ -1,6 +1,7 @@
 #include "cli/cli_host.h"
 
 #include <csignal>
+#include <cstdint>
 
 #include "cli/interrupt.h"
 
@@ -49,8 +50,38 @@ void CliHost::EraseBar() {
   if (settings_.progress_bar && bar_drawn_) std::fputs("\r\033[K", stderr);
 }
 
+void CliHost::ShowPackProgress(std::size_t blocks_done, std::size_t blocks_total,
+                               const std::string& unit) {
+  if (!settings_.progress_bar) return;
+  const std::size_t total = blocks_total == 0 ? 1 : blocks_total;
+  const std::size_t done = blocks_done > total ? total : blocks_done;
+  const int filled = static_cast<int>(done * kBarWidth / total);
+  std::string bar = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " +
+                    std::to_string(done * 100 / total) + " % " + unit;
+  if (done > 0 && done < total) {
+    const auto elapsed = std::chrono::steady_clock::now() - pack_start_;
+    const auto left = std::chrono::duration_cast<std::chrono::seconds>(
+        elapsed * static_cast<std::int64_t>(total - done) / static_cast<std::int64_t>(done));
+    bar += ", " + std::to_string(left.count()) + " s left | zbývá " +
+           std::to_string(left.count()) + " s";
+  }
+  pack_bar_ = bar;
+  DrawBarText(bar);
+}
+
+void CliHost::DrawBarText(const std::string& text) {
+  EraseBar();
+  std::fputs(("\r" + text).c_str(), stderr);
+  std::fflush(stderr);
+  bar_drawn_ = true;
+}
+
 void CliHost::DrawBar() {
   if (!settings_.progress_bar) return;
+  if (!pack_bar_.empty()) {
+    DrawBarText(pack_bar_);
+    return;
+  }
   const int shown = position_ < 0 ? 0 : (position_ > kProgressMax ? kProgressMax : position_);
   const int filled = shown * kBarWidth / kProgressMax;
   std::string bar = "\r[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " +

@@ -2,13 +2,18 @@
 // as the window's log would show them, the progress bar to standard error
 // when that is a terminal; slots, export name and options come from the
 // command line and stay fixed; an interrupt surfaces at the next event pump.
+// For a unit pack it serves the pack run as well, whose bar counts the
+// pack's direction blocks and shows the unit and the time left.
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "run/pack_run.h"
 #include "run/run_host.h"
 #include "run/slot_table.h"
 
@@ -22,7 +27,7 @@ struct CliSettings {
   bool progress_bar = false;  // draw the bar on standard error
 };
 
-class CliHost : public RunHost {
+class CliHost : public RunHost, public PackHost {
  public:
   explicit CliHost(CliSettings settings) : settings_(std::move(settings)) {}
 
@@ -42,18 +47,23 @@ class CliHost : public RunHost {
   void ShowSprite(const Surface32&) override {}
   void BlankPreview() override {}
   void PumpEvents() override;  // raises RunCancelled once SIGINT or SIGTERM came
+  void ShowPackProgress(std::size_t blocks_done, std::size_t blocks_total,
+                        const std::string& unit) override;
 
   // Ends the bar's line on standard error, if one was drawn.
   void FinishProgressBar();
 
  private:
   void DrawBar();
+  void DrawBarText(const std::string& text);
   void EraseBar();
 
   CliSettings settings_;
   int position_ = 0;
   bool progress_error_ = false;
   bool bar_drawn_ = false;
+  std::string pack_bar_;  // the pack's bar as last drawn; empty for a single unit
+  std::chrono::steady_clock::time_point pack_start_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace orlanvex::cli

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "cli/option_suggestion.h"
-#include "cli/slot_file_names.h"
 #include "platform/file_system.h"
+#include "run/slot_file_names.h"
 
 namespace orlanvex::cli {
 
@@ -42,8 +42,12 @@ std::string Description(const HelpPaths& p) {
          "purple field) into cropped, recoloured 32-bit BMP sprites and the index file liste.txt,\n"
          "as the Orlanvex window does. Each slot takes one FLIC file; its five kept directions\n"
          "become five sprite numbers. Give at least one slot, by its option or by a FILE named\n"
-         "for it: walk.flc (or Walk.FLC) fills the Walk slot, units" +
-         p.sep + "idle1.flc the first Idle.\n";
+         "for it: the name's letters and digits, letter case aside, end in the slot's name or an\n"
+         "alias: walk.flc and ArcherWalk.FLC fill Walk, units" +
+         p.sep + "Goblin_Attack2.flc Attack 2. Aliases:\n"
+         "idle (idle1), attack (attack1), hit (gethit), die, death, death1 (die1), death2 (die2),\n"
+         "lie (liedown). With --pack DIR every unit folder under DIR is converted, spread over\n"
+         "--jobs workers.\n";
 }
 
 std::string Footer(const HelpPaths& p) {
@@ -58,6 +62,12 @@ std::string Footer(const HelpPaths& p) {
          p.sep + "run.flc --clean\n" +
          "      Files named for their slots; sprites of an earlier run that this one\n"
          "      does not write are removed.\n"
+         "  orlanvex-cli --pack units --export Sprites --report report.json\n"
+         "      Every unit folder under units into its own folder under Sprites (units" +
+         p.sep + "orc" + p.sep + "elite to\n"
+         "      Sprites" +
+         p.sep + "orc" + p.sep + "elite), files that fit no slot skipped, a table of the units\n"
+         "      at the end and the same as JSON in report.json.\n"
          "  orlanvex-cli --die2 " +
          p.absolute_flc + " --export " + p.absolute_out + " --no-near-black --quiet\n" +
          "      An absolute export folder, colours as they are, no converter output.\n"
@@ -74,8 +84,9 @@ std::string Footer(const HelpPaths& p) {
          "  in the current folder. The Orlanvex window converts through ffmpeg.\n"
          "\n"
          "Exit status:\n"
-         "  0        done\n"
-         "  1        a slot failed or gave no sprite, or ffmpeg was not found\n"
+         "  0        done (with --pack: every unit)\n"
+         "  1        a slot failed or gave no sprite, or ffmpeg was not found (with --pack: in some\n"
+         "           unit, or a unit could not be converted)\n"
          "  2        usage error, or a slot's file cannot be read (nothing is written)\n"
          "  3        an error stopped the run (its text on standard error)\n"
          "  130/143  interrupted (SIGINT/SIGTERM)";
@@ -102,7 +113,7 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                    std::vector<std::string>& named_files, const HelpPaths& p) {
   app.add_option("FILE", named_files,
                  "FLIC files named for their slots (letter case aside),\n"
-                 "e.g. walk.flc Run.FLC fill Walk and Run")
+                 "e.g. walk.flc Goblin_Run.FLC fill Walk and Run")
       ->type_name("");
   app.add_option(kExportOption, options.export_folder,
                  "export folder, relative to the current folder (default \"Export\");\n"
@@ -145,6 +156,26 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                       .description(""))
       ->type_name("builtin|ffmpeg")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("--pack", options.pack_folder,
+                 "convert a unit pack: every folder under DIR (DIR included) that\n"
+                 "holds .flc or .fli files is one unit, its files named for their\n"
+                 "slots; each unit goes to its own folder under the export folder,\n"
+                 "e.g. --pack units (units" +
+                     p.sep + "goblin to " + p.here + "Export" + p.sep + "goblin)")
+      ->type_name("DIR")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("--jobs", options.jobs,
+                 "convert N animations at a time (default: the machine's hardware\n"
+                 "threads); the files are the same for any N, e.g. --jobs 2")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber)
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("--report", options.report_file,
+                 "write the outcome as JSON: each unit's folder, export folder,\n"
+                 "slots and files, sprites, warnings and errors,\n"
+                 "e.g. --pack units --report report.json")
+      ->type_name("FILE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
 // Every long option name, for "did you mean".
@@ -181,8 +212,8 @@ std::vector<std::string> CollectSlotSources(const CLI::App& app,
     for (const std::string& file : option->results()) sources[row.slot - 1].push_back(file);
   }
   for (const std::string& file : named_files) {
-    if (const AnimationSlot* row = SlotNamedBy(file)) {
-      sources[row->slot - 1].push_back(file);
+    if (const std::optional<int> slot = SlotForFilePath(file)) {
+      sources[*slot - 1].push_back(file);
     } else {
       lines.push_back(file + ": its name matches no slot; slot names: " + KnownSlotNames());
     }
@@ -247,10 +278,16 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     return UsageError(lines);
   }
   if (const auto lines = GivenMoreThanOnce(app, sources); !lines.empty()) return UsageError(lines);
+  options.near_black = !no_near_black;
+  if (!options.pack_folder.empty()) {
+    if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); })) {
+      return UsageError({"--pack takes its files from its folders; give no slot files with it"});
+    }
+    return {options, kExitDone};
+  }
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (!sources[i].empty()) options.slot_files[i] = sources[i].front();
   }
-  options.near_black = !no_near_black;
   if (std::none_of(options.slot_files.begin(), options.slot_files.end(),
                    [](const auto& file) { return file.has_value(); })) {
     return UsageError({"no slot given; name at least one FLIC file, e.g. --walk walk.flc"});

@@ -1,6 +1,7 @@
 // The command line of orlanvex-cli, parsed with CLI11: one option per slot
-// (named by its GIF name) or files named for their slots, the export folder,
-// the run options and the converter. Usage errors name what is wrong plainly.
+// (named by its GIF name) or files named for their slots, or a unit pack;
+// the export folder, the run options, the converter, the workers and the
+// JSON report. Usage errors name what is wrong plainly.
 #pragma once
 
 #include <array>
@@ -21,6 +22,9 @@ struct CliOptions {
   bool clean = false;  // remove stale sprites before liste.txt is saved
   ConverterKind converter = ConverterKind::kBuiltin;
   std::string sheet_file;  // the sprite sheet's PNG file; empty: none
+  std::string pack_folder;  // --pack: every unit folder under it; no slot files then
+  int jobs = 0;             // workers; 0: the machine's hardware threads
+  std::string report_file;  // --report: the outcome as JSON
 };
 
 inline constexpr int kExitDone = 0;

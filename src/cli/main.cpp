@@ -12,7 +12,10 @@
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/interrupt.h"
+#include "cli/json_report.h"
+#include "cli/pack_summary.h"
 #include "cli/run_summary.h"
+#include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
@@ -21,7 +24,11 @@
 #include "image/png_writer.h"
 #include "platform/wildcard_arguments.h"
 #include "run/conversion_run.h"
+#include "run/export_folder.h"
+#include "run/pack_run.h"
+#include "run/slot_pool.h"
 #include "run/sprite_sheet.h"
+#include "run/unit_pack.h"
 
 namespace orlanvex::cli {
 
@@ -76,6 +83,10 @@ CliSettings SettingsFrom(const CliOptions& options) {
   return settings;
 }
 
+int JobsOf(const CliOptions& options) {
+  return options.jobs > 0 ? options.jobs : DefaultJobs();
+}
+
 // The export folder is relative to the current folder, which stands in for
 // the window's program folder. The converter is looked for beside the program
 // and then on PATH, never in the current folder, so an ffmpeg lying in
@@ -89,7 +100,22 @@ RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp
   env.log_converter_output = !options.quiet;
   env.remove_stale_sprites = options.clean;
   env.converter = options.converter;
+  env.jobs = JobsOf(options);
   return env;
+}
+
+// A single run in the report's terms: one unit, the export folder itself.
+PackReport AsPackReport(const RunReport& run) {
+  UnitReport unit;
+  unit.name = ".";
+  unit.export_dir = run.export_dir;
+  unit.converted = run.converted;
+  unit.stale_sprites = run.stale_sprites;
+  unit.removed_sprites = run.removed_sprites;
+  unit.result = run.outcome == RunOutcome::kNoConverter ? UnitResult::kFailed
+                : ExitStatusOf(run) == kExitDone        ? UnitResult::kDone
+                                                        : UnitResult::kSlotFailed;
+  return {{unit}, false, ""};
 }
 
 // The sheet is drawn from what the run left in the export folder, after the
@@ -99,12 +125,13 @@ void WriteSheet(const RunReport& report, const std::string& sheet_file, CliHost&
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }
 
-int Report(const RunReport& report, const CliOptions& options, CliHost& host) {
-  for (const std::string& warning : ShortAnimationWarnings(report)) Say(warning);
+int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
+  for (const std::string& warning : ShortAnimationWarnings(report.converted)) Say(warning);
   for (const std::string& line : ClosingLines(report)) host.AppendLog(line);
   if (!options.sheet_file.empty() && report.outcome != RunOutcome::kNoConverter) {
     WriteSheet(report, options.sheet_file, host);
   }
+  if (!options.report_file.empty()) WritePackReport(options.report_file, AsPackReport(report));
   return ExitStatusOf(report);
 }
 
@@ -119,7 +146,7 @@ int Run(const CliOptions& options) {
     const RunReport report =
         RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
     host.FinishProgressBar();
-    return Report(report, options, host);
+    return Report(report, host, options);
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
     Say(cancelled.what());
@@ -132,6 +159,75 @@ int Run(const CliOptions& options) {
   }
 }
 
+// The export root as the single run composes its export folder: relative to
+// the current folder, or absolute.
+std::string PackExportRoot(const CliOptions& options) {
+  return ExportFolderPath(EnvironmentFor(options, "").program_folder, options.export_folder);
+}
+
+PackEnvironment PackEnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
+  const RunEnvironment run = EnvironmentFor(options, temp_folder);
+  PackEnvironment env;
+  env.export_root = PackExportRoot(options);
+  env.convert = {"", temp_folder, run.log_converter_output, options.converter};
+  env.gif_copy = options.gif_copy;
+  env.near_black = options.near_black;
+  env.remove_stale_sprites = options.clean;
+  env.jobs = JobsOf(options);
+  if (options.converter == ConverterKind::kFfmpeg) {
+    env.convert.converter_path = FindConverter(run.converter_folder, run.search_path).value_or("");
+  }
+  return env;
+}
+
+int ReportPack(const PackReport& report, CliHost& host, const CliOptions& options) {
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& warning : UnitWarnings(unit)) Say(unit.name + ": " + warning);
+  }
+  for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
+  if (!options.report_file.empty()) WritePackReport(options.report_file, report);
+  if (report.cancelled) {
+    Say(report.cancel_reason);
+    return 128 + PendingInterrupt();
+  }
+  return PackExitStatus(report);
+}
+
+// Every unit of the pack; the export root is made and proved writable first,
+// so that a root that cannot be written stops the pack before any unit.
+int RunPackCommand(const CliOptions& options, const std::vector<PackUnit>& units) {
+  std::optional<PrivateTempFolder> temp;
+  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
+  CliSettings settings;
+  settings.progress_bar = IsTerminal(stderr) && !options.quiet;
+  CliHost host(settings);
+  const PackEnvironment env = PackEnvironmentFor(options, temp ? temp->Folder() : "");
+  if (options.converter == ConverterKind::kFfmpeg && env.convert.converter_path.empty()) {
+    host.AppendLog(ConverterNotFoundLine());
+    return kExitRunFailed;
+  }
+  PrepareWritableFolder(env.export_root);
+  const PackReport report = RunPack(host, units, env);
+  host.FinishProgressBar();
+  return ReportPack(report, host, options);
+}
+
+int Pack(const CliOptions& options) {
+  std::vector<PackUnit> units;
+  try {
+    units = FindPackUnits(options.pack_folder);
+  } catch (const std::exception& error) {
+    Say(error.what());
+    return kExitUsage;
+  }
+  if (units.empty()) {
+    Say(options.pack_folder + ": no folder under it holds .flc or .fli files");
+    return kExitUsage;
+  }
+  InstallInterruptHandlers();
+  return RunPackCommand(options, units);
+}
+
 int ParseAndRun(std::vector<std::string> arguments) {
   std::vector<char*> utf8_argv;
   for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
@@ -139,6 +235,15 @@ int ParseAndRun(std::vector<std::string> arguments) {
   const ParseOutcome parsed =
       ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (!parsed.options) return parsed.exit_status;
+  if (!parsed.options->pack_folder.empty()) {
+    try {
+      return Pack(*parsed.options);
+    } catch (const std::exception& error) {
+      std::fflush(stdout);
+      Say(error.what());
+      return kExitError;
+    }
+  }
   if (!SlotFilesReadable(*parsed.options)) return kExitUsage;
   InstallInterruptHandlers();
   try {

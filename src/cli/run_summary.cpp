@@ -22,9 +22,9 @@ std::string ShortAnimationWarning(const SlotReport& slot) {
 
 }  // namespace
 
-std::vector<std::string> ShortAnimationWarnings(const RunReport& report) {
+std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots) {
   std::vector<std::string> lines;
-  for (const SlotReport& slot : report.converted) {
+  for (const SlotReport& slot : slots) {
     if (slot.result.status != ConvertStatus::kConverted) continue;  // its failure is logged
     if (slot.result.frame_count % kDirectionBlocks == 0 && slot.result.frame_count != 0) continue;
     lines.push_back(ShortAnimationWarning(slot));

@@ -12,7 +12,7 @@ namespace orlanvex::cli {
 
 // One line per converted slot whose frame count is under 8 or no multiple
 // of 8, naming its file, the count and what was left out.
-std::vector<std::string> ShortAnimationWarnings(const RunReport& report);
+std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots);
 
 // The stale sprites removed or left, when there are any, then the sprites
 // written and the export folder's full path. Nothing when the run never

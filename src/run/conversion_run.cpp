@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
 #include "run/export_folder.h"
+#include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
 
@@ -44,6 +46,53 @@ std::vector<SlotReport> ConvertFilledSlots(RunHost& host, RunState& state,
     }
     host.SetSlotMark(row.slot, SlotMark::kPassed);
   }
+  return reports;
+}
+
+void ReplayOutcome(RunHost& host, const SlotOutcome& outcome, IndexLines& index) {
+  for (const std::string& line : outcome.log_lines) host.AppendLog(line);
+  if (outcome.last_progress) host.SetProgress(*outcome.last_progress);
+  index.insert(index.end(), outcome.index_lines.begin(), outcome.index_lines.end());
+  if (outcome.error) std::rethrow_exception(outcome.error);
+}
+
+// The same through the worker pool: the files are all asked for at the
+// start, and each slot's log lines, progress and index lines reach the host
+// in table order once the slot is done, as the slot after slot run gives them.
+std::vector<SlotReport> ConvertFilledSlotsInPool(RunHost& host, RunState& state,
+                                                 const std::string& export_dir, IndexLines& index,
+                                                 const PoolSetup& pool) {
+  std::vector<SlotJob> jobs;
+  std::vector<int> slots;
+  for (const auto& row : kSlots) {
+    if (std::optional<std::string> file = host.SlotFile(row.slot)) {
+      jobs.push_back({row.anim_number, std::move(*file), export_dir, std::string(row.gif_name)});
+      slots.push_back(row.slot);
+    }
+  }
+  std::vector<SlotReport> reports;
+  int next_mark = 1;
+  // Slots before the one now shown are Passed, that one Converting.
+  const auto reach = [&host, &next_mark, &slots](std::size_t i) {
+    for (; next_mark < slots[i]; ++next_mark) host.SetSlotMark(next_mark, SlotMark::kPassed);
+    if (next_mark == slots[i]) host.SetSlotMark(next_mark++, SlotMark::kConverting);
+  };
+  ConvertInPool(
+      jobs, pool,
+      [&](std::size_t i, const std::string& line) {
+        reach(i);
+        host.AppendLog(line);
+      },
+      [&](std::size_t i, SlotOutcome outcome) {
+        reach(i);
+        state.slot = jobs[i];
+        ReplayOutcome(host, outcome, index);
+        if (outcome.result.status == ConvertStatus::kFailed) state.convert_failed = true;
+        reports.push_back({slots[i], jobs[i].source_path, std::move(outcome.result)});
+        host.SetSlotMark(slots[i], SlotMark::kPassed);
+      },
+      [&host](std::size_t) { host.PumpEvents(); });
+  for (; next_mark <= kSlotCount; ++next_mark) host.SetSlotMark(next_mark, SlotMark::kPassed);
   return reports;
 }
 
@@ -107,7 +156,11 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   const ConvertSetup setup{converter.value_or(""), env.temp_folder, env.log_converter_output,
                            env.converter};
   try {
-    report.converted = ConvertFilledSlots(host, state, export_dir, index, setup);
+    report.converted =
+        env.jobs > 0
+            ? ConvertFilledSlotsInPool(host, state, export_dir, index,
+                                       {env.jobs, setup, host.GifCopyOption(), host.NearBlackOption()})
+            : ConvertFilledSlots(host, state, export_dir, index, setup);
     SettleStaleSprites(report, env.remove_stale_sprites);
     SaveIndexFile(export_dir + kPathSeparator + kIndexFileName, index);
   } catch (...) {

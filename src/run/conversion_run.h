@@ -20,6 +20,11 @@ struct RunEnvironment {
   bool log_converter_output = true;
   bool remove_stale_sprites = false;                 // the command line's --clean
   ConverterKind converter = ConverterKind::kFfmpeg;  // builtin needs no converter program
+  // 0: slot after slot on the calling thread, every host call as it happens
+  // (the window). N: the slots go to a pool of N workers, the options are
+  // read once at the start and nothing is shown in the preview; the files
+  // written are the same, byte for byte.
+  int jobs = 0;
 };
 
 enum class RunOutcome {

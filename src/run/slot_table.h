@@ -1,5 +1,5 @@
-// The thirteen animation slots: captions, picker titles, animation numbers and
-// GIF names. Constant for the life of the program; the run, Reset, the window
+// The thirteen animation slots: captions, picker titles, animation numbers,
+// GIF names and the aliases a file's name may use for a slot. Constant for the life of the program; the run, Reset, the window
 // and the command line all read this one table.
 #pragma once
 
@@ -36,6 +36,24 @@ inline constexpr std::array<AnimationSlot, kSlotCount> kSlots = {{
     {11, "Fidget / Vtrtění", "Vyberte obrázek pro Fidget/Vrtění se:", 50, "fidget"},
     {12, "Lie Down / Lehnutí", "Vyberte obrázek pro Lie Down/Lehnutí:", 55, "liedown"},
     {13, "Die 2 / Umření", "Vyberte obrázek pro Die 2/Umření:", 60, "die2"},
+}};
+
+// Other names a file may carry for a slot: "ArcherDeath.flc" fills Die 1.
+// The name rule (slot_file_names.h) matches these beside the GIF names.
+struct SlotAlias {
+  std::string_view alias;  // lower case letters and digits only
+  int slot;                // 1..13
+};
+
+inline constexpr std::array<SlotAlias, 8> kSlotAliases = {{
+    {"idle", 3},
+    {"attack", 6},
+    {"hit", 8},
+    {"die", 9},
+    {"death", 9},
+    {"death1", 9},
+    {"death2", 13},
+    {"lie", 12},
 }};
 
 // The row for the given animation number, or nullptr.

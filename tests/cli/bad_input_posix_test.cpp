@@ -592,7 +592,7 @@ TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
       "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 619;; esac\nexec " +
       std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
-      "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg & pid=$!\n"
+      "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg --jobs 1 & pid=$!\n"
       "while ! pgrep -f 'sleep 61[9]' >/dev/null; do sleep 0.1; done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
   const ProgramResult result =

@@ -137,8 +137,8 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     ++options;
   }
   // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --sheet,
-  // --converter
-  EXPECT_EQ(options, 21);
+  // --converter, --pack, --jobs, --report
+  EXPECT_EQ(options, 24);
   for (const char* section :
        {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;

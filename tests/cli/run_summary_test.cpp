@@ -36,11 +36,11 @@ TEST(ShortAnimationWarnings, AtTheEdgesOfEightAndItsMultiples) {
       {16, ""},
   };
   for (const auto& [frames, warning] : cases) {
-    const std::vector<std::string> lines = ShortAnimationWarnings(OneSlot(frames));
+    const std::vector<std::string> lines = ShortAnimationWarnings(OneSlot(frames).converted);
     EXPECT_EQ(lines, warning.empty() ? std::vector<std::string>{} : std::vector{warning}) << frames;
   }
   // A failed slot has said why in the log already.
-  EXPECT_TRUE(ShortAnimationWarnings(OneSlot(7, ConvertStatus::kFailed)).empty());
+  EXPECT_TRUE(ShortAnimationWarnings(OneSlot(7, ConvertStatus::kFailed).converted).empty());
 }
 
 }  // namespace

@@ -373,7 +373,8 @@ TEST_F(CliEndToEnd, UsageErrorsExitWithTwo) {
        "--export is given more than once: A, B"},
       {{other},
        other + ": its name matches no slot; slot names: walk, run, idle1, eat, alert, attack1, "
-               "attack2, gethit, die1, idle2, fidget, liedown, die2"},
+               "attack2, gethit, die1, idle2, fidget, liedown, die2 (also idle, attack, hit, die, "
+               "death, death1, death2, lie)"},
       {{"--gif"}, "no slot given; name at least one FLIC file, e.g. --walk walk.flc"},
   };
   for (const auto& [arguments, message] : cases) {

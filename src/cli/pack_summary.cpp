@@ -1,0 +1,100 @@
+#include "cli/pack_summary.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cli/cli_options.h"
+#include "cli/run_summary.h"
+
+namespace orlanvex::cli {
+
+namespace {
+
+constexpr std::size_t kColumns = 5;
+using Row = std::array<std::string, kColumns>;
+
+constexpr const char* kTotalsName = "total | celkem";
+
+// Lengths in characters, not bytes: the Czech texts hold two-byte letters.
+std::size_t Utf8Length(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  const std::size_t length = Utf8Length(text);
+  return text + std::string(width > length ? width - length : 0, ' ');
+}
+
+std::vector<std::string> Aligned(const std::vector<Row>& rows) {
+  std::array<std::size_t, kColumns> widths{};
+  for (const Row& row : rows) {
+    for (std::size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], Utf8Length(row[c]));
+  }
+  std::vector<std::string> lines;
+  for (const Row& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c + 1 < kColumns; ++c) line += Padded(row[c], widths[c]) + " | ";
+    lines.push_back(line + row[kColumns - 1]);
+  }
+  return lines;
+}
+
+std::string UnitsDoneText(std::size_t done, std::size_t units) {
+  return std::to_string(done) + " of " + std::to_string(units) + " units done | hotovo " +
+         std::to_string(done) + " z " + std::to_string(units) + " jednotek";
+}
+
+}  // namespace
+
+std::vector<std::string> UnitWarnings(const UnitReport& unit) {
+  std::vector<std::string> warnings;
+  for (const std::string& file : unit.skipped_files) {
+    warnings.push_back(file + ": its name fits no slot; skipped");
+  }
+  for (std::string& line : ShortAnimationWarnings(unit.converted)) {
+    warnings.push_back(std::move(line));
+  }
+  return warnings;
+}
+
+std::string UnitResultText(UnitResult result) {
+  switch (result) {
+    case UnitResult::kDone:
+      return "done | hotovo";
+    case UnitResult::kSlotFailed:
+      return "failed or empty slot | chybná nebo prázdná animace";
+    case UnitResult::kFailed:
+      return "failed | chyba";
+    case UnitResult::kNotConverted:
+      break;
+  }
+  return "not converted | nepřevedeno";
+}
+
+std::vector<std::string> PackSummaryLines(const PackReport& report) {
+  std::vector<Row> rows = {{"unit", "slots", "sprites", "warnings", "result"}};
+  std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
+  for (const UnitReport& unit : report.units) {
+    const std::size_t unit_warnings = UnitWarnings(unit).size();
+    rows.push_back({unit.name, std::to_string(unit.converted.size()),
+                    std::to_string(unit.SpritesWritten()), std::to_string(unit_warnings),
+                    UnitResultText(unit.result)});
+    slots += unit.converted.size();
+    sprites += unit.SpritesWritten();
+    warnings += unit_warnings;
+    if (unit.result == UnitResult::kDone) ++done;
+  }
+  rows.push_back({kTotalsName, std::to_string(slots), std::to_string(sprites),
+                  std::to_string(warnings), UnitsDoneText(done, report.units.size())});
+  return Aligned(rows);
+}
+
+int PackExitStatus(const PackReport& report) {
+  const bool all_done = std::all_of(report.units.begin(), report.units.end(),
+                                    [](const UnitReport& u) { return u.result == UnitResult::kDone; });
+  return all_done ? kExitDone : kExitRunFailed;
+}
+
+}  // namespace orlanvex::cli

@@ -1,0 +1,26 @@
+// What the command line says after a unit pack: a table of the units (unit |
+// slots | sprites | warnings | result) with a line of totals, each unit's
+// warnings, and the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/pack_run.h"
+
+namespace orlanvex::cli {
+
+// The unit's warnings: the files skipped for their names, then the
+// animations that lost frames.
+std::vector<std::string> UnitWarnings(const UnitReport& unit);
+
+// "done", "failed slot", ... with the Czech after " | ".
+std::string UnitResultText(UnitResult result);
+
+// The table, its header first and the totals last, columns padded to line up.
+std::vector<std::string> PackSummaryLines(const PackReport& report);
+
+// 0 every unit done; 1 some unit failed or had a failed or empty slot.
+int PackExitStatus(const PackReport& report);
+
+}  // namespace orlanvex::cli

@@ -1,0 +1,58 @@
+#include "run/slot_file_names.h"
+
+#include "platform/file_system.h"
+#include "run/slot_table.h"
+
+namespace orlanvex {
+
+namespace {
+
+// Only ASCII letters and digits count: separators, spaces and letters from
+// other alphabets say nothing about the slot.
+std::string LettersAndDigitsLowerCase(std::string_view stem) {
+  std::string kept;
+  for (const char c : stem) {
+    if (c >= 'A' && c <= 'Z') {
+      kept.push_back(static_cast<char>(c - 'A' + 'a'));
+    } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      kept.push_back(c);
+    }
+  }
+  return kept;
+}
+
+struct Match {
+  std::size_t length = 0;
+  int slot = 0;
+};
+
+void KeepLonger(Match& best, std::string_view key, std::string_view name, int slot) {
+  if (name.size() > best.length && key.ends_with(name)) best = {name.size(), slot};
+}
+
+}  // namespace
+
+std::optional<int> SlotForFileName(std::string_view stem) {
+  const std::string key = LettersAndDigitsLowerCase(stem);
+  Match best;
+  for (const auto& row : kSlots) KeepLonger(best, key, row.gif_name, row.slot);
+  for (const auto& alias : kSlotAliases) KeepLonger(best, key, alias.alias, alias.slot);
+  if (best.length == 0) return std::nullopt;
+  return best.slot;
+}
+
+std::optional<int> SlotForFilePath(const std::string& path) {
+  return SlotForFileName(FromFsPath(ToFsPath(path).stem()));
+}
+
+std::string KnownSlotNames() {
+  std::string names;
+  for (const auto& row : kSlots) names += (names.empty() ? "" : ", ") + std::string(row.gif_name);
+  std::string aliases;
+  for (const auto& alias : kSlotAliases) {
+    aliases += (aliases.empty() ? "" : ", ") + std::string(alias.alias);
+  }
+  return names + " (also " + aliases + ")";
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,55 @@
+// The worker pool: slots converted on worker threads, at most one animation
+// per worker decoded at a time, with every outcome handed back on the calling
+// thread in the order of the list. Workers never touch a RunHost or the
+// caller's ConvertHost: each converts through a host of its own that keeps
+// the log lines for the caller and checks for a stop request.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/convert.h"
+#include "convert/index_lines.h"
+
+namespace orlanvex {
+
+// What converting one slot left for the calling thread.
+struct SlotOutcome {
+  std::vector<std::string> log_lines;  // the slot's log lines that on_line has not had
+  std::optional<int> last_progress;    // the last progress position it set
+  IndexLines index_lines;              // its own three lines per sprite
+  ConvertResult result;
+  std::exception_ptr error;  // what stopped it, when something raised
+};
+
+struct PoolSetup {
+  int jobs = 1;          // workers; fewer when there are fewer slots
+  ConvertSetup convert;  // temp_folder: each worker gets a folder of its own inside it
+  bool gif_copy = false;  // the options, read once for the whole pool
+  bool near_black = true;
+};
+
+// Called on the calling thread with a slot's log lines as they come, but only
+// while it is the first slot not yet handed to the sink: the lines of all
+// slots together arrive in list order.
+using LineSink = std::function<void(std::size_t index, const std::string& line)>;
+// Called on the calling thread for each slot, in list order, once it is done.
+using OutcomeSink = std::function<void(std::size_t index, SlotOutcome outcome)>;
+// Called on the calling thread while it waits, at least every poll interval,
+// with the direction blocks finished so far (five per slot); may raise.
+using PoolPump = std::function<void(std::size_t blocks_done)>;
+
+// Converts every job. When on_line, sink or pump raise, every worker is asked to
+// stop (an external converter is stopped and reaped), all are joined, their
+// temporary folders are removed, and the error passes on.
+void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
+                   const LineSink& on_line, const OutcomeSink& sink, const PoolPump& pump);
+
+// The number of workers when none is asked for: the machine's hardware threads.
+int DefaultJobs();
+
+}  // namespace orlanvex
