@@ -168,7 +168,8 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                  "convert N animations at a time (default: the machine's hardware\n"
                  "threads); the files are the same for any N, e.g. --jobs 2")
       ->type_name("N")
-      ->check(CLI::PositiveNumber)
+      // The check's own text would stand beside N in the help.
+      ->check(CLI::Range(1, 1024).description(""))
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_option("--report", options.report_file,
                  "write the outcome as JSON: each unit's folder, export folder,\n"
