@@ -18,9 +18,9 @@
 #include "convert/convert_host.h"
 #include "convert/ffmpeg_arguments.h"
 #include "convert/run_tool_captured.h"
-#include "platform/file_system.h"
 #include "image/flic_writer.h"
 #include "image/gif_writer.h"
+#include "platform/file_system.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {

@@ -15,11 +15,11 @@
 #include <stdexcept>
 
 #include "convert/ffmpeg_arguments.h"
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -134,8 +134,8 @@ double Since(Clock::time_point start) {
 
 // One slot, phase by phase: the frames decoded, the sprites made and encoded
 // in memory, then every file written.
-void SplitSlot(const std::string& flic, const std::string& out, int anim_number,
-               IndexLines& index, Split& split) {
+void SplitSlot(const std::string& flic, const std::string& out, int anim_number, IndexLines& index,
+               Split& split) {
   auto start = Clock::now();
   const FlicAnimation animation = FlicAnimation::LoadFromFile(flic);
   split.decode += Since(start);
@@ -210,13 +210,14 @@ int main(int argc, char** argv) {
   std::printf("peak memory --jobs 2 / --jobs 1: %.2f\n", Median(modes.peak2) / Median(modes.peak1));
   const Split split = MeasureSplit(work);
   const double whole = split.decode + split.sprites + split.writing;
-  std::printf("one thread, in process: decode %.2f s (%.0f %%), sprite work %.2f s (%.0f %%), "
-              "writing %zu files %.2f s (%.0f %%), together %.2f s\n",
-              split.decode, 100 * split.decode / whole, split.sprites,
-              100 * split.sprites / whole, split.files, split.writing,
-              100 * split.writing / whole, whole);
-  std::printf("just writing the same files: %.2f s; --pack --jobs 1 takes %.2f x that, "
-              "--jobs 2 %.2f x\n",
-              split.writing, one / split.writing, two / split.writing);
+  std::printf(
+      "one thread, in process: decode %.2f s (%.0f %%), sprite work %.2f s (%.0f %%), "
+      "writing %zu files %.2f s (%.0f %%), together %.2f s\n",
+      split.decode, 100 * split.decode / whole, split.sprites, 100 * split.sprites / whole,
+      split.files, split.writing, 100 * split.writing / whole, whole);
+  std::printf(
+      "just writing the same files: %.2f s; --pack --jobs 1 takes %.2f x that, "
+      "--jobs 2 %.2f x\n",
+      split.writing, one / split.writing, two / split.writing);
   return 0;
 }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "image/flic_format.h"
+#include "image/flic_writer.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/flic_damage.h"
 

@@ -62,8 +62,8 @@ void CliHost::ShowPackProgress(std::size_t blocks_done, std::size_t blocks_total
     const auto elapsed = std::chrono::steady_clock::now() - pack_start_;
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(
         elapsed * static_cast<std::int64_t>(total - done) / static_cast<std::int64_t>(done));
-    bar += ", " + std::to_string(left.count()) + " s left | zbývá " +
-           std::to_string(left.count()) + " s";
+    bar += ", " + std::to_string(left.count()) + " s left | zbývá " + std::to_string(left.count()) +
+           " s";
   }
   pack_bar_ = bar;
   DrawBarText(bar);

@@ -44,7 +44,8 @@ std::string Description(const HelpPaths& p) {
          "become five sprite numbers. Give at least one slot, by its option or by a FILE named\n"
          "for it: the name's letters and digits, letter case aside, end in the slot's name or an\n"
          "alias: walk.flc and ArcherWalk.FLC fill Walk, units" +
-         p.sep + "Goblin_Attack2.flc Attack 2. Aliases:\n"
+         p.sep +
+         "Goblin_Attack2.flc Attack 2. Aliases:\n"
          "idle (idle1), attack (attack1), hit (gethit), die, death, death1 (die1), death2 (die2),\n"
          "lie (liedown). With --pack DIR every unit folder under DIR is converted, spread over\n"
          "--jobs workers.\n";
@@ -64,9 +65,11 @@ std::string Footer(const HelpPaths& p) {
          "      does not write are removed.\n"
          "  orlanvex-cli --pack units --export Sprites --report report.json\n"
          "      Every unit folder under units into its own folder under Sprites (units" +
-         p.sep + "orc" + p.sep + "elite to\n"
+         p.sep + "orc" + p.sep +
+         "elite to\n"
          "      Sprites" +
-         p.sep + "orc" + p.sep + "elite), files that fit no slot skipped, a table of the units\n"
+         p.sep + "orc" + p.sep +
+         "elite), files that fit no slot skipped, a table of the units\n"
          "      at the end and the same as JSON in report.json.\n"
          "  orlanvex-cli --die2 " +
          p.absolute_flc + " --export " + p.absolute_out + " --no-near-black --quiet\n" +
@@ -85,7 +88,8 @@ std::string Footer(const HelpPaths& p) {
          "\n"
          "Exit status:\n"
          "  0        done (with --pack: every unit)\n"
-         "  1        a slot failed or gave no sprite, or ffmpeg was not found (with --pack: in some\n"
+         "  1        a slot failed or gave no sprite, or ffmpeg was not found (with --pack: in "
+         "some\n"
          "           unit, or a unit could not be converted)\n"
          "  2        usage error, or a slot's file cannot be read (nothing is written)\n"
          "  3        an error stopped the run (its text on standard error)\n"

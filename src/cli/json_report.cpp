@@ -60,9 +60,8 @@ std::string PackReportJson(const PackReport& report) {
     units.push_back(UnitJson(unit));
     sprites += unit.SpritesWritten();
   }
-  const json whole = {{"units", units},
-                      {"sprites_written", sprites},
-                      {"interrupted", report.cancelled}};
+  const json whole = {
+      {"units", units}, {"sprites_written", sprites}, {"interrupted", report.cancelled}};
   // Invalid UTF-8 in a file name is shown replaced, not refused.
   return whole.dump(kIndent, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -3,8 +3,8 @@
 // run the window's Convert button starts.
 #include <cstdio>
 #include <exception>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,11 +17,11 @@
 #include "cli/run_summary.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
+#include "image/png_writer.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
-#include "image/png_writer.h"
 #include "platform/wildcard_arguments.h"
 #include "run/conversion_run.h"
 #include "run/export_folder.h"

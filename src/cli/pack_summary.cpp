@@ -92,8 +92,9 @@ std::vector<std::string> PackSummaryLines(const PackReport& report) {
 }
 
 int PackExitStatus(const PackReport& report) {
-  const bool all_done = std::all_of(report.units.begin(), report.units.end(),
-                                    [](const UnitReport& u) { return u.result == UnitResult::kDone; });
+  const bool all_done =
+      std::all_of(report.units.begin(), report.units.end(),
+                  [](const UnitReport& u) { return u.result == UnitResult::kDone; });
   return all_done ? kExitDone : kExitRunFailed;
 }
 

@@ -77,8 +77,8 @@ std::optional<GifImage> LoadConvertedGif(const std::string& temp_gif_path, const
 // wrong sprite is never reported as success.
 // A file without a FLIC header is ffmpeg's affair alone: there is no
 // header whose count could be guessed from.
-bool FramesAgree(const SlotFlic& flic, const std::optional<FlicAnimation>& own,
-                 const GifImage& gif, const SlotJob& job, ConvertHost& host) {
+bool FramesAgree(const SlotFlic& flic, const std::optional<FlicAnimation>& own, const GifImage& gif,
+                 const SlotJob& job, ConvertHost& host) {
   if (!own) {
     if (ReadFlicHeader(flic.bytes)) host.AppendLog(GuessedFramesLine(job.source_path));
     return true;
@@ -128,7 +128,9 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexL
       result = {ConvertStatus::kConverted, gif->FrameCount(), {}};
       result.sprite_files = WriteScheduledSprites(
           gif->FrameCount(),
-          [&](std::size_t i, const std::string& path) { return ExtractSprite(*gif, i, path, host); },
+          [&](std::size_t i, const std::string& path) {
+            return ExtractSprite(*gif, i, path, host);
+          },
           job, index_list, host);
       if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     }

@@ -1,10 +1,10 @@
 #include "image/bmp_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <algorithm>
 #include <vector>
 
 #include "platform/error.h"
@@ -59,13 +59,15 @@ Surface32 DecodeSpriteFile(std::span<const std::uint8_t> bytes, const std::strin
   }
   const std::size_t offset = U32(bytes, kPixelOffsetAt);
   const auto row_bytes = static_cast<std::size_t>(4 * width);
-  if (offset > bytes.size() || (bytes.size() - offset) / row_bytes < static_cast<std::size_t>(height)) {
+  if (offset > bytes.size() ||
+      (bytes.size() - offset) / row_bytes < static_cast<std::size_t>(height)) {
     Fail(name, "file cut short");
   }
   Surface32 picture(static_cast<int>(width), static_cast<int>(height));
   std::span<Argb> pixels = picture.Pixels();
   for (std::int64_t y = 0; y < height; ++y) {
-    const std::size_t from = offset + static_cast<std::size_t>(top_down ? y : height - 1 - y) * row_bytes;
+    const std::size_t from =
+        offset + static_cast<std::size_t>(top_down ? y : height - 1 - y) * row_bytes;
     // Blue, green, red, alpha in the file: the little-endian words Argb holds.
     std::memcpy(pixels.data() + y * width, bytes.data() + from, row_bytes);
   }

@@ -98,8 +98,7 @@ void Deinterlace(std::vector<std::uint8_t>& pixels, int width, int height) {
 // Walks a GIF's blocks in file order and builds GifImage's frame list.
 class GifDecoder {
  public:
-  GifDecoder(std::span<const std::uint8_t> data, std::string source,
-             std::size_t max_decoded_bytes);
+  GifDecoder(std::span<const std::uint8_t> data, std::string source, std::size_t max_decoded_bytes);
   GifImage Decode();
 
  private:
@@ -165,8 +164,7 @@ GifImage GifImage::LoadFromFile(const std::string& path_utf8) {
 }
 
 GifImage GifImage::LoadFromMemory(std::span<const std::uint8_t> data,
-                                  const std::string& source_name,
-                                  std::size_t max_decoded_bytes) {
+                                  const std::string& source_name, std::size_t max_decoded_bytes) {
   return GifDecoder(data, source_name, max_decoded_bytes).Decode();
 }
 

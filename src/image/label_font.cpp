@@ -34,7 +34,11 @@ constexpr std::array<std::pair<char32_t, char>, 30> kCzechLetters = {{
 // that starts no well-formed sequence counts as one unknown character.
 std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_t at) {
   const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
   if (length == 0 || at + length > text.size()) return {0xFFFD, 1};
   if (length == 1) return {lead, 1};
   char32_t code = lead & (0x7F >> length);
@@ -47,7 +51,8 @@ std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_
 }
 
 char AsciiFor(char32_t code) {
-  if (code >= static_cast<char32_t>(kFirstPrintable) && code <= static_cast<char32_t>(kLastPrintable)) {
+  if (code >= static_cast<char32_t>(kFirstPrintable) &&
+      code <= static_cast<char32_t>(kLastPrintable)) {
     return static_cast<char>(code);
   }
   for (const auto& [letter, base] : kCzechLetters) {
@@ -78,9 +83,9 @@ int LabelWidth(std::string_view utf8) {
 void DrawLabel(Surface32& picture, int left, int top, std::string_view utf8, Argb colour) {
   std::string ascii = LabelAscii(utf8);
   std::vector<char> quads(ascii.size() * kMostQuadsPerCharacter * kQuadBytes);
-  const int count = stb_easy_font_print(static_cast<float>(left), static_cast<float>(top),
-                                        ascii.data(), nullptr, quads.data(),
-                                        static_cast<int>(quads.size()));
+  const int count =
+      stb_easy_font_print(static_cast<float>(left), static_cast<float>(top), ascii.data(), nullptr,
+                          quads.data(), static_cast<int>(quads.size()));
   for (int q = 0; q < count; ++q) {
     std::array<float, 2> top_left{}, bottom_right{};
     std::memcpy(top_left.data(), quads.data() + q * kQuadBytes, sizeof top_left);

@@ -29,7 +29,6 @@ bool ConsoleOfItsOwn() {
 
 void WaitForKeyPress(const std::string&) {}
 
-
 // The process spawner sets every signal back to its default in the child.
 void KeepRunningWhenOutputCloses() {
   std::signal(SIGPIPE, SIG_IGN);

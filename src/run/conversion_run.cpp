@@ -156,11 +156,11 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   const ConvertSetup setup{converter.value_or(""), env.temp_folder, env.log_converter_output,
                            env.converter};
   try {
-    report.converted =
-        env.jobs > 0
-            ? ConvertFilledSlotsInPool(host, state, export_dir, index,
-                                       {env.jobs, setup, host.GifCopyOption(), host.NearBlackOption()})
-            : ConvertFilledSlots(host, state, export_dir, index, setup);
+    report.converted = env.jobs > 0
+                           ? ConvertFilledSlotsInPool(
+                                 host, state, export_dir, index,
+                                 {env.jobs, setup, host.GifCopyOption(), host.NearBlackOption()})
+                           : ConvertFilledSlots(host, state, export_dir, index, setup);
     SettleStaleSprites(report, env.remove_stale_sprites);
     SaveIndexFile(export_dir + kPathSeparator + kIndexFileName, index);
   } catch (...) {

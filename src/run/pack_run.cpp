@@ -4,8 +4,8 @@
 #include <exception>
 #include <set>
 
-#include "convert/slot_flic.h"
 #include "convert/index_file.h"
+#include "convert/slot_flic.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "run/slot_pool.h"
@@ -57,8 +57,8 @@ std::vector<std::string> UnitProblems(const PackUnit& unit, const std::string& e
 }
 
 // The unit's slots appended to the pool's list, or its problems noted.
-UnitWork PlanUnit(const PackUnit& unit, const std::string& export_root,
-                  std::vector<SlotJob>& jobs, std::vector<int>& job_slots) {
+UnitWork PlanUnit(const PackUnit& unit, const std::string& export_root, std::vector<SlotJob>& jobs,
+                  std::vector<int>& job_slots) {
   UnitWork work;
   work.report.name = unit.Name();
   work.report.folder = unit.folder;

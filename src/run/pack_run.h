@@ -45,9 +45,9 @@ enum class UnitResult {
 };
 
 struct UnitReport {
-  std::string name;        // the unit's relative path, "." for the pack folder
-  std::string folder;      // the unit's folder
-  std::string export_dir;  // where its sprites and liste.txt go
+  std::string name;                        // the unit's relative path, "." for the pack folder
+  std::string folder;                      // the unit's folder
+  std::string export_dir;                  // where its sprites and liste.txt go
   std::vector<SlotReport> converted;       // its slots, in table order
   std::vector<std::string> skipped_files;  // FLIC files whose names fit no slot
   std::vector<std::string> errors;

@@ -8,7 +8,7 @@
 namespace orlanvex {
 
 struct RunState {
-  SlotJob slot;                // the slot being converted, or the last one converted
+  SlotJob slot;                 // the slot being converted, or the last one converted
   bool convert_failed = false;  // a slot of this run failed in a reported way
 };
 

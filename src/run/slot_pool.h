@@ -27,8 +27,8 @@ struct SlotOutcome {
 };
 
 struct PoolSetup {
-  int jobs = 1;          // workers; fewer when there are fewer slots
-  ConvertSetup convert;  // temp_folder: each worker gets a folder of its own inside it
+  int jobs = 1;           // workers; fewer when there are fewer slots
+  ConvertSetup convert;   // temp_folder: each worker gets a folder of its own inside it
   bool gif_copy = false;  // the options, read once for the whole pool
   bool near_black = true;
 };

@@ -1,6 +1,6 @@
 // The thirteen animation slots: captions, picker titles, animation numbers,
-// GIF names and the aliases a file's name may use for a slot. Constant for the life of the program; the run, Reset, the window
-// and the command line all read this one table.
+// GIF names and the aliases a file's name may use for a slot. Constant for the life of the program;
+// the run, Reset, the window and the command line all read this one table.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 namespace orlanvex {
 
 struct AnimationSlot {
-  int slot;                      // 1..13
+  int slot;                       // 1..13
   std::string_view slot_caption;  // the path box's text while unfilled
   std::string_view dialog_title;  // the picker's dialog title
   std::uint8_t anim_number;       // 5 * (slot - 1); sprite numbers anim_number + 0..4

@@ -41,8 +41,8 @@ void Blit(Surface32& picture, const Surface32& sprite, int left, int top) {
   for (int y = std::max(0, -top); y < std::min(sprite.Height(), picture.Height() - top); ++y) {
     const auto from = sprite.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * sprite.Width();
     std::copy(from + x0, from + x1,
-              picture.Pixels().begin() +
-                  static_cast<std::ptrdiff_t>(top + y) * picture.Width() + left + x0);
+              picture.Pixels().begin() + static_cast<std::ptrdiff_t>(top + y) * picture.Width() +
+                  left + x0);
   }
 }
 
@@ -118,7 +118,8 @@ SpriteSheet LoadSpriteSheet(const RunReport& report) {
   for (const SheetRow& row : sheet.layout.rows) {
     while (next < entries.size() && entries[next].sprite_number != row.sprite_number) ++next;
     auto& row_sprites = sheet.sprites.emplace_back();
-    for (std::size_t k = 0; k < row.frames.size(); ++k) row_sprites.push_back(std::move(pictures.at(next++)));
+    for (std::size_t k = 0; k < row.frames.size(); ++k)
+      row_sprites.push_back(std::move(pictures.at(next++)));
   }
   return sheet;
 }

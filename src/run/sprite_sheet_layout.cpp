@@ -16,9 +16,9 @@ namespace {
 constexpr int kRowLabelWidth = 64;
 constexpr int kHeadingGap = 4;
 constexpr int kRowGap = 8;
-constexpr int kMarkSpace = 7;   // above the cells: the centre ticks
+constexpr int kMarkSpace = 7;  // above the cells: the centre ticks
 constexpr int kMarkLength = 3;
-constexpr int kBlankRing = 2;   // the ring's distance from a blank frame's pixel
+constexpr int kBlankRing = 2;  // the ring's distance from a blank frame's pixel
 // The schedule's blocks, by a sprite number's place in its slot.
 constexpr std::array<int, kSpritesPerSlot> kBlockOfOffset = {1, 0, 7, 6, 5};
 
@@ -45,7 +45,8 @@ bool ParseNumber(std::string_view text, int& value) {
 
 // "prefix" + number, as one index line holds it.
 bool ParseField(const std::string& line, std::string_view prefix, int& value) {
-  return line.starts_with(prefix) && ParseNumber(std::string_view(line).substr(prefix.size()), value);
+  return line.starts_with(prefix) &&
+         ParseNumber(std::string_view(line).substr(prefix.size()), value);
 }
 
 // Consecutive entries of one sprite number make a row.
@@ -53,7 +54,8 @@ std::vector<std::vector<const SheetSpriteSource*>> RowsOfSprites(
     const std::vector<SheetSpriteSource>& sprites) {
   std::vector<std::vector<const SheetSpriteSource*>> rows;
   for (const SheetSpriteSource& sprite : sprites) {
-    if (rows.empty() || rows.back().front()->sprite_number != sprite.sprite_number) rows.emplace_back();
+    if (rows.empty() || rows.back().front()->sprite_number != sprite.sprite_number)
+      rows.emplace_back();
     rows.back().push_back(&sprite);
   }
   return rows;
@@ -106,9 +108,12 @@ class SheetBuilder {
     const int anchor_y = cells_top + top_reach;
     for (std::size_t k = 0; k < sprites.size(); ++k) {
       const int cell_left = cells_left + static_cast<int>(k) * (row.cell_width + kSheetCellGap);
-      row.frames.push_back(PlaceFrame(*sprites[k], cell_left + row.cell_width / 2, anchor_y, cells_top));
+      row.frames.push_back(
+          PlaceFrame(*sprites[k], cell_left + row.cell_width / 2, anchor_y, cells_top));
     }
-    const int cells_right = cells_left + static_cast<int>(sprites.size()) * (row.cell_width + kSheetCellGap) - kSheetCellGap;
+    const int cells_right = cells_left +
+                            static_cast<int>(sprites.size()) * (row.cell_width + kSheetCellGap) -
+                            kSheetCellGap;
     const int cells_height = std::max(top_reach + bottom_reach, 2 * kLabelLineHeight);
     row.cells = {cells_left, cells_top, cells_right, cells_top + cells_height};
     row.strip = {cells_left - kBlankRing, y_, cells_right + kBlankRing, row.cells.bottom};
@@ -121,7 +126,8 @@ class SheetBuilder {
     layout_.rows.push_back(std::move(row));
   }
 
-  static SheetFrame PlaceFrame(const SheetSpriteSource& sprite, int anchor_x, int anchor_y, int cells_top) {
+  static SheetFrame PlaceFrame(const SheetSpriteSource& sprite, int anchor_x, int anchor_y,
+                               int cells_top) {
     SheetFrame frame;
     frame.file = SpriteFileName(sprite.sprite_number, sprite.frame);
     const int left = anchor_x - sprite.centre_x;
@@ -159,16 +165,15 @@ std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines,
     const std::string& name = lines[i];
     const std::size_t colon = name.find(':');
     int frame = 0;
-    const bool good =
-        colon != std::string::npos &&
-        ParseNumber(std::string_view(name).substr(0, colon), sprite.sprite_number) &&
-        ParseNumber(std::string_view(name).substr(colon + 1), frame) && frame >= 0 &&
-        sprite.sprite_number >= 0 && sprite.sprite_number < kProgressMax &&
-        ParseField(lines[i + 1], "CenterX:", sprite.centre_x) &&
-        ParseField(lines[i + 2], "CenterY:", sprite.centre_y);
+    const bool good = colon != std::string::npos &&
+                      ParseNumber(std::string_view(name).substr(0, colon), sprite.sprite_number) &&
+                      ParseNumber(std::string_view(name).substr(colon + 1), frame) && frame >= 0 &&
+                      sprite.sprite_number >= 0 && sprite.sprite_number < kProgressMax &&
+                      ParseField(lines[i + 1], "CenterX:", sprite.centre_x) &&
+                      ParseField(lines[i + 2], "CenterY:", sprite.centre_y);
     if (!good) {
-      throw Error(index_name + ": line " + std::to_string(i + 1) + " begins no sprite's three lines: \"" +
-                  name + "\"");
+      throw Error(index_name + ": line " + std::to_string(i + 1) +
+                  " begins no sprite's three lines: \"" + name + "\"");
     }
     sprite.frame = static_cast<std::size_t>(frame);
     sprites.push_back(sprite);

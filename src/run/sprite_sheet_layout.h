@@ -41,8 +41,8 @@ struct SheetLabel {
 };
 
 struct SheetFrame {
-  std::string file;      // the sprite file's name, e.g. "5_0.bmp"
-  PixelRect rect;        // where the sprite's pixels go
+  std::string file;       // the sprite file's name, e.g. "5_0.bmp"
+  PixelRect rect;         // where the sprite's pixels go
   PixelRect centre_mark;  // a short tick above the cell, on the centre point's column
   PixelRect blank_mark;   // for a blank frame a ring around its pixel; empty otherwise
   bool blank = false;
@@ -53,9 +53,9 @@ struct SheetRow {
   int sprite_number = 0;
   int direction_block = 0;  // the block of eight the frames came from: 1, 0, 7, 6 or 5
   int frame_delay_ms = 0;
-  PixelRect cells;       // the cells, side by side
-  PixelRect strip;       // all the row draws beside its labels: cells, ticks, rings
-  int cell_width = 0;    // every cell's width; cells stand kCellGap apart
+  PixelRect cells;     // the cells, side by side
+  PixelRect strip;     // all the row draws beside its labels: cells, ticks, rings
+  int cell_width = 0;  // every cell's width; cells stand kCellGap apart
   std::vector<SheetFrame> frames;
 };
 

@@ -84,10 +84,9 @@ std::string PackUnit::Name() const {
 
 bool IsFlicFileName(const std::string& name) {
   const std::string lower = LowerCase(name);
-  return std::any_of(kFlicExtensions.begin(), kFlicExtensions.end(),
-                     [&lower](std::string_view ext) {
-                       return lower.size() > ext.size() && lower.ends_with(ext);
-                     });
+  return std::any_of(
+      kFlicExtensions.begin(), kFlicExtensions.end(),
+      [&lower](std::string_view ext) { return lower.size() > ext.size() && lower.ends_with(ext); });
 }
 
 std::vector<PackUnit> FindPackUnits(const std::string& pack_folder) {
@@ -96,8 +95,7 @@ std::vector<PackUnit> FindPackUnits(const std::string& pack_folder) {
   std::error_code ec;
   if (!fs::is_directory(root_path, ec)) throw Error(root + ": no such folder");
   std::vector<std::string> relative_folders = {""};
-  fs::recursive_directory_iterator it(root_path, fs::directory_options::skip_permission_denied,
-                                      ec);
+  fs::recursive_directory_iterator it(root_path, fs::directory_options::skip_permission_denied, ec);
   if (ec) throw Error(root + ": " + ec.message());
   for (fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;

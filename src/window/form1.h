@@ -90,11 +90,11 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   std::array<QPushButton*, kSlotCount> pickers_{};   // Button2 ... Button14
   // The controls keep the names a reader of the original form knows them by.
   // NOLINTBEGIN(readability-identifier-naming)
-  QPushButton* Button1 = nullptr;                    // Convert
-  QPushButton* Button15 = nullptr;                   // Reset
-  QLineEdit* Edit14 = nullptr;                       // export name
-  QCheckBox* CheckBox = nullptr;                     // keep GIF copies
-  QCheckBox* CheckBox1 = nullptr;                    // lift near-black colours
+  QPushButton* Button1 = nullptr;   // Convert
+  QPushButton* Button15 = nullptr;  // Reset
+  QLineEdit* Edit14 = nullptr;      // export name
+  QCheckBox* CheckBox = nullptr;    // keep GIF copies
+  QCheckBox* CheckBox1 = nullptr;   // lift near-black colours
   QPlainTextEdit* Memo = nullptr;
   QLabel* Label1 = nullptr;
   QProgressBar* ProgressBar = nullptr;

@@ -110,8 +110,10 @@ void SheetWindow::ZoomClicked(int zoom) {
                    viewer_->Zoom();
   if (!viewer_->SetZoom(zoom)) return;
   ShowViewerState();
-  scroll_->horizontalScrollBar()->setValue(static_cast<int>(x * zoom - scroll_->viewport()->width() / 2.0));
-  scroll_->verticalScrollBar()->setValue(static_cast<int>(y * zoom - scroll_->viewport()->height() / 2.0));
+  scroll_->horizontalScrollBar()->setValue(
+      static_cast<int>(x * zoom - scroll_->viewport()->width() / 2.0));
+  scroll_->verticalScrollBar()->setValue(
+      static_cast<int>(y * zoom - scroll_->viewport()->height() / 2.0));
 }
 
 void SheetWindow::PlayToggled(bool playing) {
@@ -151,8 +153,8 @@ void SheetCanvas::paintEvent(QPaintEvent* event) {
                      QImage::Format_RGB32);
   const int zoom = viewer_->Zoom();
   const QRect exposed = event->rect();
-  const QRect source = QRect(exposed.left() / zoom, exposed.top() / zoom, exposed.width() / zoom + 2,
-                             exposed.height() / zoom + 2)
+  const QRect source = QRect(exposed.left() / zoom, exposed.top() / zoom,
+                             exposed.width() / zoom + 2, exposed.height() / zoom + 2)
                            .intersected(image.rect());
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(QRect(source.topLeft() * zoom, source.size() * zoom), image, source);

@@ -325,8 +325,8 @@ TEST_P(OddFile, BuiltinReadsItAndFfmpegIsRightOrSaysItIsNot) {
   const Snapshot right = TakeSnapshot(work_ + "Builtin");
   ASSERT_EQ(right.size(), 21u);  // twenty sprites and liste.txt
 
-  const ProgramResult ffmpeg =
-      cli_.Run({"--walk", odd, "--run", walk_, "--export", "Ffmpeg", "--converter", "ffmpeg", "--quiet"});
+  const ProgramResult ffmpeg = cli_.Run(
+      {"--walk", odd, "--run", walk_, "--export", "Ffmpeg", "--converter", "ffmpeg", "--quiet"});
   const Snapshot got = TakeSnapshot(work_ + "Ffmpeg");
   if (!GetParam().ffmpeg_wrong) {
     EXPECT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out << ffmpeg.err;
@@ -362,11 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "ignored 9 bytes after frame chunk 16, which are no frame | ignorováno 9 B za "
                     "blokem snímku 16, nejsou snímkem",
                     false},
-        OddFileCase{"UnknownChunks",
-                    [] { return WithSubChunk(WithChunkBefore(PlainWalk(), 4, 0x1234, 10), 2, 25, 8); },
-                    "skipped chunks of unknown type 0x0019, 0x1234 | přeskočeny bloky neznámého "
-                    "typu 0x0019, 0x1234",
-                    false},
+        OddFileCase{
+            "UnknownChunks",
+            [] { return WithSubChunk(WithChunkBefore(PlainWalk(), 4, 0x1234, 10), 2, 25, 8); },
+            "skipped chunks of unknown type 0x0019, 0x1234 | přeskočeny bloky neznámého "
+            "typu 0x0019, 0x1234",
+            false},
         OddFileCase{"UnknownTypeInPlaceOfAPostageStamp",
                     [] {
                       FlicSpec spec = UnitFlic(40, 30, 16);
@@ -378,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "skipped chunks of unknown type 0x0019 | přeskočeny bloky neznámého typu "
                     "0x0019",
                     false},
-        OddFileCase{"PaletteSetsFewEntries",
-                    [] { return WithFirstPaletteEntries(PlainWalk(), 3); }, "", false},
+        OddFileCase{"PaletteSetsFewEntries", [] { return WithFirstPaletteEntries(PlainWalk(), 3); },
+                    "", false},
         OddFileCase{"OddWidthLastPixel",
                     [] {
                       // The last column changes in every frame, so each delta
@@ -408,10 +409,10 @@ TEST_F(BadInput, FfmpegAloneReadsTheFileAndTheLogSaysTheFramesAreAGuess) {
                                "/flic_crashers/delta_flc_undefined_opcode.flc"));
   const ProgramResult result = cli_.Run({"--walk", odd, "--converter", "ffmpeg", "--quiet"});
   EXPECT_NE(result.exit_code, 3) << "the run did not finish: " << result.err;
-  EXPECT_NE(result.out.find(odd +
-                            ": the built-in converter cannot read the file, so the frame count "
+  EXPECT_NE(
+      result.out.find(odd + ": the built-in converter cannot read the file, so the frame count "
                             "and the ring frame are ffmpeg's and the header's guess | "),
-            std::string::npos)
+      std::string::npos)
       << result.out;
 }
 

@@ -45,10 +45,10 @@ TEST(CliSheet, EverySpriteWrittenIsInThePngWhereTheLayoutPutsIt) {
   const std::string s = std::string(ORLANVEX_SAMPLES) + "/";
   const std::string short_flic = work.Folder() + "idle1.flc";
   WriteFlicFile(short_flic, UnitFlic(64, 48, 7));
-  const ProgramResult result = RunProgram(
-      {ORLANVEX_CLI_PATH, "--walk", s + "walk.flc", "--run", s + "run.flc", "--idle1", short_flic,
-       "--die1", s + "die1.flc", "--quiet", "--sheet", "sheet.png"},
-      {std::vector<std::string>{"PATH=/usr/bin:/bin"}, work.Folder()});
+  const ProgramResult result =
+      RunProgram({ORLANVEX_CLI_PATH, "--walk", s + "walk.flc", "--run", s + "run.flc", "--idle1",
+                  short_flic, "--die1", s + "die1.flc", "--quiet", "--sheet", "sheet.png"},
+                 {std::vector<std::string>{"PATH=/usr/bin:/bin"}, work.Folder()});
   ASSERT_EQ(result.exit_code, 1) << result.out << result.err;  // the 7-frame slot gave no sprite
   EXPECT_NE(result.out.find("Sprite sheet: sheet.png"), std::string::npos) << result.out;
 
@@ -62,7 +62,7 @@ TEST(CliSheet, EverySpriteWrittenIsInThePngWhereTheLayoutPutsIt) {
   ASSERT_EQ(png.width, sheet.layout.width);
   ASSERT_EQ(png.height, sheet.layout.height);
   EXPECT_EQ(sheet.layout.sprite_count, static_cast<std::size_t>(kSampleSprites));
-  EXPECT_EQ(sheet.layout.blank_count, 5u);  // die1's last frame of each direction
+  EXPECT_EQ(sheet.layout.blank_count, 5u);   // die1's last frame of each direction
   EXPECT_EQ(sheet.layout.rows.size(), 15u);  // walk, run and die1 five each; idle1 none
 
   std::size_t checked = 0;

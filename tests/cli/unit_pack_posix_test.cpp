@@ -106,24 +106,24 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
     const std::string export_dir = std::string("Pack") + jobs;
     const ProgramResult result = Cli({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;  // broken and orc failed
-    ExpectSameFiles(FilesUnder(work_.Folder() + export_dir), expected,
-                    std::string(jobs) + " jobs");
+    ExpectSameFiles(FilesUnder(work_.Folder() + export_dir), expected, std::string(jobs) + " jobs");
     EXPECT_NE(result.out.find("pack/goblin/readme.flc: its name fits no slot; skipped"),
               std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("pack/orc/orc-walk.flc, pack/orc/walk.flc: all named for the "
                               "slot walk, which takes one file"),
               std::string::npos);
-    EXPECT_NE(result.out.find("\nunit           | slots | sprites | warnings | result\n"
-                              ".              | 1     | 5       | 0        | done | hotovo\n"
-                              "broken         | 2     | 10      | 0        | failed or empty slot | "
-                              "chybná nebo prázdná animace\n"
-                              "goblin         | 2     | 25      | 1        | done | hotovo\n"
-                              "orc            | 0     | 0       | 0        | failed | chyba\n"
-                              "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
-                              "total | celkem | 7     | 55      | 2        | 3 of 5 units done | "
-                              "hotovo 3 z 5 jednotek\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("\nunit           | slots | sprites | warnings | result\n"
+                        ".              | 1     | 5       | 0        | done | hotovo\n"
+                        "broken         | 2     | 10      | 0        | failed or empty slot | "
+                        "chybná nebo prázdná animace\n"
+                        "goblin         | 2     | 25      | 1        | done | hotovo\n"
+                        "orc            | 0     | 0       | 0        | failed | chyba\n"
+                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
+                        "total | celkem | 7     | 55      | 2        | 3 of 5 units done | "
+                        "hotovo 3 z 5 jednotek\n"),
+        std::string::npos)
         << result.out;
   }
 }
@@ -182,9 +182,9 @@ TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
   if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "no script(1) to lend a terminal";
   const std::string cli = ORLANVEX_CLI_PATH;
   const auto on_terminal = [this, &cli](const std::string& options) {
-    return RunProgram({"/usr/bin/script", "-qec", cli + " --pack pack --jobs 2" + options,
-                       "/dev/null"},
-                      {std::nullopt, work_.Folder()});
+    return RunProgram(
+        {"/usr/bin/script", "-qec", cli + " --pack pack --jobs 2" + options, "/dev/null"},
+        {std::nullopt, work_.Folder()});
   };
   const ProgramResult shown = on_terminal("");
   EXPECT_NE(shown.out.find("] 100 % orc/elite"), std::string::npos) << shown.out;

@@ -18,7 +18,9 @@ namespace {
 
 class UnitPackWin32 : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\Čaroděj\\útok")); }
+  void SetUp() override {
+    ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\Čaroděj\\útok"));
+  }
 
   void Flic(const std::string& relative, int frames) {
     WriteFlicFile(work_.Folder() + relative, UnitFlic(40, 30, frames));

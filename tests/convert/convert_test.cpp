@@ -347,9 +347,9 @@ TEST_F(ConvertTest, TemporaryFileThatIsNoGifFailsTheSlotAndEarlierSpritesStay) {
   EXPECT_EQ(result_.status, ConvertStatus::kFailed);
   // Named by the slot's FLIC file: the temporary GIF means nothing to the user.
   ASSERT_GE(host_.log.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(host_.log.end() - 2, host_.log.end()),
-            (std::vector<std::string>{job_.source_path + ": Invalid GIF signature",
-                                      kFileErrorLine}));
+  EXPECT_EQ(
+      std::vector<std::string>(host_.log.end() - 2, host_.log.end()),
+      (std::vector<std::string>{job_.source_path + ": Invalid GIF signature", kFileErrorLine}));
   EXPECT_EQ(FileNames(export_dir_), walk_sprites);
   EXPECT_EQ(index_, walk_index);
   EXPECT_FALSE(FileExists(TempGif()));

@@ -13,15 +13,14 @@
 #include "convert/run_tool_captured.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
+#include "image/flic_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
-
 
 const std::string kPerFrame = "stats_mode=single";
 const std::string kWholeFile = "stats_mode=full";
@@ -93,13 +92,12 @@ TEST_P(ConverterPalette, GifFramesAreOurFlicFramesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ConverterPalette,
-    testing::Values(
-        PaletteCase{"steady_header_0", Variant(UnitFlic(64, 48, 24, true), 0), false},
-        PaletteCase{"steady_af44_header_too_large",
-                    Variant(UnitFlic(64, 48, 24, true), 300, flic::kFlxMagic), false},
-        PaletteCase{"fade", FadingUnitFlic(64, 48, 32, true), true},
-        PaletteCase{"fade_fli_header_0", Variant(Fli(FadingUnitFlic(64, 48, 24, true)), 0),
-                    true}),
+    testing::Values(PaletteCase{"steady_header_0", Variant(UnitFlic(64, 48, 24, true), 0), false},
+                    PaletteCase{"steady_af44_header_too_large",
+                                Variant(UnitFlic(64, 48, 24, true), 300, flic::kFlxMagic), false},
+                    PaletteCase{"fade", FadingUnitFlic(64, 48, 32, true), true},
+                    PaletteCase{"fade_fli_header_0",
+                                Variant(Fli(FadingUnitFlic(64, 48, 24, true)), 0), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConverterArguments, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {

@@ -1,5 +1,5 @@
-#include "convert/ffmpeg_arguments.h"
 #include "convert/ffmpeg_program.h"
+#include "convert/ffmpeg_arguments.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

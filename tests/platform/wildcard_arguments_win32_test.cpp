@@ -30,7 +30,7 @@ TEST(WildcardArgumentsWin32, FileArgumentsBecomeTheFilesTheyMatch) {
       units + "\\run.flc",
       units + "\\walk.flc",
       "--export",
-      "Výstup*",                 // no file matches: as typed
+      "Výstup*",              // no file matches: as typed
       units + "\\run.flc",    // letter case is Windows's
       units + "\\none*.flc",  // no file matches: as typed, for the error to name
       "-w",

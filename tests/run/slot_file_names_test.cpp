@@ -15,12 +15,12 @@ TEST(SlotForFileName, LongestNameOrAliasEndingTheStem) {
       {"walk", 1},
       {"ArcherWalk", 1},
       {"Goblin_Attack2", 7},
-      {"goblin attack", 6},      // alias attack; attack1 and attack2 need their digit
-      {"Idle", 3},               // alias idle: the first Idle
-      {"IDLE2", 10},             // idle2 is longer than any other ending
-      {"idle_2", 10},            // the underscore goes before matching
+      {"goblin attack", 6},  // alias attack; attack1 and attack2 need their digit
+      {"Idle", 3},           // alias idle: the first Idle
+      {"IDLE2", 10},         // idle2 is longer than any other ending
+      {"idle_2", 10},        // the underscore goes before matching
       {"Death", 9},
-      {"death2", 13},            // not Die 1: death2 is longer than death
+      {"death2", 13},  // not Die 1: death2 is longer than death
       {"knight-death-1", 9},
       {"GetHit", 8},
       {"archer_hit", 8},
@@ -31,14 +31,14 @@ TEST(SlotForFileName, LongestNameOrAliasEndingTheStem) {
       {"other", std::nullopt},
       {"", std::nullopt},
       {"__", std::nullopt},
-      {"Chůze", std::nullopt},   // only ASCII letters and digits count
+      {"Chůze", std::nullopt},  // only ASCII letters and digits count
       {"útokWalk", 1},
   };
   for (const auto& [stem, slot] : cases) EXPECT_EQ(SlotForFileName(stem), slot) << stem;
 }
 
 TEST(SlotForFilePath, TheStemOfTheFileNameOnly) {
-  EXPECT_EQ(SlotForFilePath("units/walk/Run.FLC"), 2);  // the folder's name says nothing
+  EXPECT_EQ(SlotForFilePath("units/walk/Run.FLC"), 2);       // the folder's name says nothing
   EXPECT_EQ(SlotForFilePath("die2.flc.flc"), std::nullopt);  // stem die2.flc ends in flc
 }
 

@@ -56,8 +56,10 @@ TEST(SheetLayout, RowsAndFramesOfASmallExport) {
     const SheetFrame& frame = layout.rows[e.row].frames.at(e.frame);
     EXPECT_EQ(frame.file, e.file);
     EXPECT_TRUE(SameRect(frame.rect, e.rect)) << e.file << " " << Show(frame.rect);
-    EXPECT_TRUE(SameRect(frame.centre_mark, e.centre_mark)) << e.file << " " << Show(frame.centre_mark);
-    EXPECT_TRUE(SameRect(frame.blank_mark, e.blank_mark)) << e.file << " " << Show(frame.blank_mark);
+    EXPECT_TRUE(SameRect(frame.centre_mark, e.centre_mark))
+        << e.file << " " << Show(frame.centre_mark);
+    EXPECT_TRUE(SameRect(frame.blank_mark, e.blank_mark))
+        << e.file << " " << Show(frame.blank_mark);
     EXPECT_EQ(frame.blank, e.blank_mark.Width() > 0) << e.file;
   }
 
@@ -110,8 +112,8 @@ TEST(SheetLayout, AnExportWithNoSlotIsTheCountLineAlone) {
 }
 
 TEST(SheetIndex, ReadsEverySpriteOfTheIndex) {
-  const std::vector<SheetSpriteSource> sprites =
-      ParseSheetIndex({"5:0", "CenterX:18", "CenterY:0", "64:12", "CenterX:0", "CenterY:3"}, "liste.txt");
+  const std::vector<SheetSpriteSource> sprites = ParseSheetIndex(
+      {"5:0", "CenterX:18", "CenterY:0", "64:12", "CenterX:0", "CenterY:3"}, "liste.txt");
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0].sprite_number, 5);
   EXPECT_EQ(sprites[0].frame, 0u);
@@ -134,7 +136,8 @@ TEST(SheetIndex, RefusesWhatNoRunWrites) {
       ParseSheetIndex(lines, "/x/liste.txt");
       ADD_FAILURE() << reason;
     } catch (const Error& error) {
-      EXPECT_NE(std::string(error.what()).find("/x/liste.txt: "), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("/x/liste.txt: "), std::string::npos)
+          << error.what();
       EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
     }
   }

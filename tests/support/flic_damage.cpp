@@ -66,8 +66,7 @@ FlicBytes WithChunkBefore(FlicBytes flic, std::size_t before, std::uint16_t type
   return flic;
 }
 
-FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type,
-                       std::size_t payload) {
+FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type, std::size_t payload) {
   const std::size_t at = FrameOffsets(flic).at(frame);
   const FlicBytes chunk = Chunk(type, payload);
   Insert(flic, at + flic::kFrameHeaderSize, chunk);

@@ -29,8 +29,7 @@ FlicBytes WithChunkBefore(FlicBytes flic, std::size_t before, std::uint16_t type
                           std::size_t payload);
 
 // A sub-chunk of type with payload bytes put first in frame chunk `frame`.
-FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type,
-                       std::size_t payload);
+FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type, std::size_t payload);
 
 // The last frame chunk's size one larger than the bytes it has: a pad byte
 // its writer counted but never wrote.

@@ -62,8 +62,9 @@ TEST_F(Form1Host, SlotMarksColourThePathBox) {
     SlotMark mark;
     QColor colour;
   };
-  for (const Case& c : {Case{SlotMark::kConverting, QColor(255, 255, 0)},
-                        Case{SlotMark::kPassed, QColor(0, 255, 0)}, Case{SlotMark::kPlain, plain}}) {
+  for (const Case& c :
+       {Case{SlotMark::kConverting, QColor(255, 255, 0)},
+        Case{SlotMark::kPassed, QColor(0, 255, 0)}, Case{SlotMark::kPlain, plain}}) {
     form.SetSlotMark(5, c.mark);
     EXPECT_EQ(box->palette().color(QPalette::Base), c.colour);
     // Right of the caption, inside the frame: the box's background as painted.

@@ -16,8 +16,8 @@
 #include <functional>
 
 #include "convert/convert.h"
-#include "platform/file_system.h"
 #include "image/flic_writer.h"
+#include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"

@@ -56,7 +56,8 @@ TEST_F(SheetWindowAfterRun, OpensWithEverySpriteAndComesBackFromThePreview) {
   SheetWindow* window = form.SpriteSheetWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->windowTitle().startsWith("Sprites | Sprity")) << window->windowTitle().toStdString();
+  EXPECT_TRUE(window->windowTitle().startsWith("Sprites | Sprity"))
+      << window->windowTitle().toStdString();
   EXPECT_EQ(window->Viewer()->Sheet().layout.sprite_count, 30u);  // two slots of 3 frames a block
   EXPECT_EQ(form.size(), QSize(647, 384));  // the main window keeps its layout
 
@@ -79,8 +80,9 @@ TEST_F(SheetWindowAfterRun, ZoomShowsWholePixelBlocks) {
   EXPECT_EQ(canvas->size(), QSize(2 * viewer.Picture().Width(), 2 * viewer.Picture().Height()));
   const SheetFrame& frame = viewer.Sheet().layout.rows[0].frames[0];
   const Surface32& sprite = viewer.Sheet().sprites[0][0];
-  const QImage shown = canvas->grab(QRect(2 * frame.rect.left, 2 * frame.rect.top,
-                                          2 * sprite.Width(), 2 * sprite.Height()))
+  const QImage shown = canvas
+                           ->grab(QRect(2 * frame.rect.left, 2 * frame.rect.top, 2 * sprite.Width(),
+                                        2 * sprite.Height()))
                            .toImage();
   int wrong = 0;
   for (int y = 0; y < 2 * sprite.Height(); ++y) {

@@ -66,7 +66,7 @@ class FormLogic : public RunHost {
   WindowEnvironment environment_;
   LastFolder last_folder_;
   bool folders_move_logged_ = false;
-  RunState state_;  // the run-wide state, for the life of the program
+  RunState state_;                      // the run-wide state, for the life of the program
   std::shared_ptr<SheetViewer> sheet_;  // the last run's sprites, once a run wrote any
 
   bool running_ = false;

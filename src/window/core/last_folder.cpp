@@ -37,6 +37,8 @@ void LastFolder::RememberFolderOf(const std::string& chosen_file) const {
   }
 }
 
-std::string DefaultLastFolderFile() { return UserSettingsFile("last-folder"); }
+std::string DefaultLastFolderFile() {
+  return UserSettingsFile("last-folder");
+}
 
 }  // namespace orlanvex

@@ -21,7 +21,8 @@ std::string SheetViewer::Title() const {
 }
 
 bool SheetViewer::SetZoom(int zoom) {
-  if (zoom == zoom_ || std::find(kSheetZooms.begin(), kSheetZooms.end(), zoom) == kSheetZooms.end()) {
+  if (zoom == zoom_ ||
+      std::find(kSheetZooms.begin(), kSheetZooms.end(), zoom) == kSheetZooms.end()) {
     return false;
   }
   zoom_ = zoom;

@@ -73,10 +73,9 @@ Win32SheetWindow::~Win32SheetWindow() {
 
 void Win32SheetWindow::CreateControls(HFONT font) {
   auto button = [&](const std::string& text, int id, DWORD style) {
-    HWND control = CreateWindowExW(0, L"BUTTON", Utf8ToWide(text).c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0, 0, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(),
-                                   nullptr);
+    HWND control = CreateWindowExW(
+        0, L"BUTTON", Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0,
+        0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   };
   for (std::size_t i = 0; i < kSheetZooms.size(); ++i) {
@@ -101,8 +100,9 @@ void Win32SheetWindow::LayOut() {
     left += kZoomButtonWidth + kGap;
   }
   MoveWindow(Button(kPlayButtonId), left, kGap, kPlayButtonWidth, kButtonHeight, TRUE);
-  MoveWindow(Button(kOpenFolderButtonId), std::max(left + kPlayButtonWidth + kGap,
-                                                   static_cast<int>(client.right) - kGap - kOpenButtonWidth),
+  MoveWindow(Button(kOpenFolderButtonId),
+             std::max(left + kPlayButtonWidth + kGap,
+                      static_cast<int>(client.right) - kGap - kOpenButtonWidth),
              kGap, kOpenButtonWidth, kButtonHeight, TRUE);
   const int top = 2 * kGap + kButtonHeight;
   MoveWindow(canvas_, kGap, top, std::max(0, static_cast<int>(client.right) - 2 * kGap),
@@ -145,13 +145,19 @@ void Win32SheetWindow::UpdateScrollBars() {
   if (!viewer_ || canvas_ == nullptr) return;
   RECT client{};
   GetClientRect(canvas_, &client);
-  const std::pair<int, int> bars[] = {{SB_HORZ, viewer_->ShownWidth()}, {SB_VERT, viewer_->ShownHeight()}};
+  const std::pair<int, int> bars[] = {{SB_HORZ, viewer_->ShownWidth()},
+                                      {SB_VERT, viewer_->ShownHeight()}};
   for (const auto& [bar, extent] : bars) {
     const int page = bar == SB_HORZ ? client.right : client.bottom;
     int& position = bar == SB_HORZ ? scroll_x_ : scroll_y_;
     position = std::clamp(position, 0, std::max(0, extent - page));
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, extent - 1,
-                    static_cast<UINT>(std::max(page, 0)), position, 0};
+    SCROLLINFO info{sizeof info,
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    extent - 1,
+                    static_cast<UINT>(std::max(page, 0)),
+                    position,
+                    0};
     SetScrollInfo(canvas_, bar, &info, TRUE);
   }
 }
@@ -161,12 +167,24 @@ void Win32SheetWindow::Scroll(int bar, WPARAM request) {
   GetScrollInfo(canvas_, bar, &info);
   int position = info.nPos;
   switch (LOWORD(request)) {
-    case SB_LINEUP: position -= kLineStep; break;
-    case SB_LINEDOWN: position += kLineStep; break;
-    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
-    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
-    case SB_THUMBTRACK: case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    default: return;
+    case SB_LINEUP:
+      position -= kLineStep;
+      break;
+    case SB_LINEDOWN:
+      position += kLineStep;
+      break;
+    case SB_PAGEUP:
+      position -= static_cast<int>(info.nPage);
+      break;
+    case SB_PAGEDOWN:
+      position += static_cast<int>(info.nPage);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      position = info.nTrackPos;
+      break;
+    default:
+      return;
   }
   (bar == SB_HORZ ? scroll_x_ : scroll_y_) = position;
   UpdateScrollBars();
@@ -277,17 +295,18 @@ void Win32SheetWindow::PaintCanvas(HWND canvas) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     const int source_left = scroll_x_ / zoom, source_top = scroll_y_ / zoom;
-    const int source_width = std::min(picture.Width() - source_left, static_cast<int>(client.right) / zoom + 2);
-    const int source_height = std::min(picture.Height() - source_top, static_cast<int>(client.bottom) / zoom + 2);
+    const int source_width =
+        std::min(picture.Width() - source_left, static_cast<int>(client.right) / zoom + 2);
+    const int source_height =
+        std::min(picture.Height() - source_top, static_cast<int>(client.bottom) / zoom + 2);
     if (source_width > 0 && source_height > 0) {
       SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour
       // StretchDIBits counts the source rectangle's y from the bottom row,
       // a top-down DIB's too.
       const int source_y = picture.Height() - source_top - source_height;
       StretchDIBits(dc, source_left * zoom - scroll_x_, source_top * zoom - scroll_y_,
-                    source_width * zoom, source_height * zoom, source_left, source_y,
-                    source_width, source_height, picture.Pixels().data(), &info, DIB_RGB_COLORS,
-                    SRCCOPY);
+                    source_width * zoom, source_height * zoom, source_left, source_y, source_width,
+                    source_height, picture.Pixels().data(), &info, DIB_RGB_COLORS, SRCCOPY);
     }
   }
   EndPaint(canvas, &paint);

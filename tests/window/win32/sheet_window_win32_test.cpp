@@ -10,13 +10,13 @@
 
 #include <memory>
 
-#include "window_capture.h"
 #include "image/flic_writer.h"
 #include "image/png_writer.h"
 #include "platform/console_program.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
+#include "window_capture.h"
 
 namespace orlanvex::test {
 namespace {
@@ -124,7 +124,8 @@ TEST_F(SheetWindowWin32, ScreenshotSavedWhenAsked) {
   SendMessageW(sheet->Button(Win32SheetWindow::kZoomButtonId + 1), BM_CLICK, 0, 0);
   RECT frame{0, 0, 720, 520};
   AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  SetWindowPos(sheet->Window(), HWND_TOP, 40, 40, frame.right - frame.left, frame.bottom - frame.top, 0);
+  SetWindowPos(sheet->Window(), HWND_TOP, 40, 40, frame.right - frame.left,
+               frame.bottom - frame.top, 0);
   RedrawWindow(sheet->Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Sleep(300);
   Settle();
