@@ -124,6 +124,7 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    env_.converter = ConverterKind::kFfmpeg;
     env_.program_folder = program_.Folder();
     env_.converter_folder = program_.Folder();
     env_.temp_folder = temp_.Folder();

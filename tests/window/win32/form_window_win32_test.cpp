@@ -47,6 +47,7 @@ class Win32FormTest : public ::testing::Test {
  protected:
   WindowEnvironment Environment() const {
     WindowEnvironment env;
+    env.run.converter = ConverterKind::kFfmpeg;
     env.run.program_folder = program.Folder();
     env.run.converter_folder = program.Folder();
     env.run.temp_folder = program.Folder();
