@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "cli/option_suggestion.h"
 #include "platform/file_system.h"
@@ -152,18 +151,23 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // The accepted names are the type name; the transformer's own text (its
   // name-to-number map) means nothing to a user, so it stays out of the help.
-  std::map<std::string, ConverterKind> converters;
-  for (const ConverterKind kind :
-       {ConverterKind::kAuto, ConverterKind::kBuiltin, ConverterKind::kFfmpeg}) {
-    converters.emplace(ConverterName(kind), kind);
-  }
-  app.add_option("--converter", options.converter,
-                 "which converter reads the FLIC files: auto (the default), our\n"
-                 "own FLIC reader, and ffmpeg only for a file it cannot read (another\n"
-                 "colour depth, a chunk it cannot make sense of) when ffmpeg is found;\n"
-                 "builtin, never ffmpeg; or ffmpeg, the external converter for every\n"
-                 "file, e.g. --walk walk.flc --converter ffmpeg")
-      ->transform(CLI::CheckedTransformer(converters).description(""))
+  // A value that names no converter is said in our words with the names to
+  // use; CLI11's own would show its name-to-number map.
+  const CLI::Validator converter_name(
+      [](const std::string& value) {
+        return ConverterNamed(value) ? std::string()
+                                     : value + " is not a converter; use " + ConverterNames();
+      },
+      "");
+  app.add_option_function<std::string>(
+         "--converter",
+         [&options](const std::string& value) { options.converter = *ConverterNamed(value); },
+         "which converter reads the FLIC files: auto (the default), our\n"
+         "own FLIC reader, and ffmpeg only for a file it cannot read (another\n"
+         "colour depth, a chunk it cannot make sense of) when ffmpeg is found;\n"
+         "builtin, never ffmpeg; or ffmpeg, the external converter for every\n"
+         "file, e.g. --walk walk.flc --converter ffmpeg")
+      ->check(converter_name)
       ->type_name(ConverterNames())
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_option("--pack", options.pack_folder,

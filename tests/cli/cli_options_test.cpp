@@ -45,6 +45,11 @@ TEST(CliOptions, ConverterChoice) {
     } else {
       EXPECT_EQ(parsed.exit_status, kExitUsage) << given;
       EXPECT_NE(err.find("--converter"), std::string::npos) << given << err;
+      if (row.arguments.back() != "--converter") {
+        EXPECT_NE(err.find(row.arguments.back() + " is not a converter; use auto|builtin|ffmpeg"),
+                  std::string::npos)
+            << err;
+      }
     }
   }
 }
