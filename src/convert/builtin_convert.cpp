@@ -28,8 +28,7 @@ std::string CzechFrames(std::size_t n) {
 // A file cut short is refused as on the converter's path: the frames it
 // still holds would fall into the wrong direction blocks.
 // A folder, an empty or too short file are said plainer than the reader can.
-const FlicAnimation* LoadedFlic(const SlotFlic& flic, const FlicDecode& decode,
-                                ConvertHost& host) {
+const FlicAnimation* LoadedFlic(const SlotFlic& flic, const FlicDecode& decode, ConvertHost& host) {
   if (flic.problem) {
     host.AppendLog(*flic.problem);
   } else if (decode.error) {
@@ -80,8 +79,9 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
          "ffmpeg";
 }
 
-ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic, const FlicDecode& decode,
-                             IndexLines& index_list, ConvertHost& host, bool log_frames_line) {
+ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic,
+                             const FlicDecode& decode, IndexLines& index_list, ConvertHost& host,
+                             bool log_frames_line) {
   const FlicAnimation* flic = LoadedFlic(slot_flic, decode, host);
   if (flic == nullptr) return {};
   for (const std::string& line : PassedOverLines(job.source_path, *flic)) host.AppendLog(line);

@@ -18,7 +18,7 @@ struct RunEnvironment {
   std::string temp_folder;       // holds temp.gif; ends with kPathSeparator
   std::string search_path;       // PATH-style list searched after converter_folder
   bool log_converter_output = true;
-  bool remove_stale_sprites = false;                 // the command line's --clean
+  bool remove_stale_sprites = false;  // the command line's --clean
   // builtin needs no converter program; auto looks for it and needs it only
   // for a file our reader cannot read; ffmpeg cannot run without it.
   ConverterKind converter = ConverterKind::kAuto;

@@ -60,7 +60,8 @@ std::vector<std::string> DraggedFiles(const QMimeData* data) {
   std::vector<std::string> files;
   if (data == nullptr || !data->hasUrls()) return files;
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+    if (url.isLocalFile())
+      files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
   }
   return files;
 }

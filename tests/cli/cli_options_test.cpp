@@ -11,7 +11,7 @@ namespace orlanvex::cli {
 namespace {
 
 struct Row {
-  std::vector<std::string> arguments;  // after the program's name
+  std::vector<std::string> arguments;      // after the program's name
   std::optional<ConverterKind> converter;  // nothing: a usage error
 };
 

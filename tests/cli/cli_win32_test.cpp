@@ -131,7 +131,8 @@ TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {
       "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!\nPut ffmpeg.exe beside the "
       "program, in "))
       << result.out;
-  EXPECT_EQ(result.out.find("PATH"), std::string::npos) << "Windows users put it beside the program";
+  EXPECT_EQ(result.out.find("PATH"), std::string::npos)
+      << "Windows users put it beside the program";
   EXPECT_NE(result.out.find("; get it from https://ffmpeg.org/download.html | Dejte ffmpeg.exe"),
             std::string::npos);
   EXPECT_FALSE(DirectoryExists(work_ + "Export"));

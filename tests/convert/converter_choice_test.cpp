@@ -25,7 +25,8 @@ namespace orlanvex::test {
 namespace {
 
 constexpr int kWidth = 16, kHeight = 8, kFrames = 16;  // 2 frames a direction: 10 sprites
-constexpr const char* kThrough = ": converted through ffmpeg: the built-in converter cannot read it";
+constexpr const char* kThrough =
+    ": converted through ffmpeg: the built-in converter cannot read it";
 
 enum class File { kDepth8, kDepth16, kChunkFault, kCutShort, kEmpty, kMissing };
 enum class Ffmpeg { kThere, kMissing };
@@ -56,8 +57,8 @@ const Row kRows[] = {
      "Invalid chunk size", false},
     {"chunk_auto_no_ffmpeg", File::kChunkFault, ConverterKind::kAuto, Ffmpeg::kMissing, false, 0,
      "Invalid chunk size", true},
-    {"cut_short_auto", File::kCutShort, ConverterKind::kAuto, Ffmpeg::kThere, false, 0,
-     "cut short", false},
+    {"cut_short_auto", File::kCutShort, ConverterKind::kAuto, Ffmpeg::kThere, false, 0, "cut short",
+     false},
     {"cut_short_ffmpeg", File::kCutShort, ConverterKind::kFfmpeg, Ffmpeg::kThere, false, 0,
      "cut short", false},
     {"empty_auto", File::kEmpty, ConverterKind::kAuto, Ffmpeg::kThere, false, 0, "empty", false},
@@ -89,8 +90,9 @@ FlicBytes BytesOf(File file) {
 }
 
 bool Holds(const std::vector<std::string>& log, const std::string& part) {
-  return std::any_of(log.begin(), log.end(),
-                     [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+  return std::any_of(log.begin(), log.end(), [&part](const std::string& line) {
+    return line.find(part) != std::string::npos;
+  });
 }
 
 class ConverterChoice : public testing::TestWithParam<Row> {
@@ -166,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(FilesByConverter, ConverterChoice, testing::ValuesIn(kR
 // twin: the same sprite files and index lines, byte for byte.
 TEST_F(ConverterChoice, Depth16ThroughFfmpegGivesTheSpritesOfIts8BitTwin) {
   const Row auto_row{"", File::kDepth16, ConverterKind::kAuto, Ffmpeg::kThere, true, 1, "", false};
-  const Row builtin_row{"", File::kDepth8, ConverterKind::kBuiltin, Ffmpeg::kThere, true, 0, "",
-                        false};
+  const Row builtin_row{"", File::kDepth8, ConverterKind::kBuiltin, Ffmpeg::kThere, true, 0,
+                        "", false};
   WriteBytes(dir_.Folder() + "deep.flc", BytesOf(File::kDepth16));
   WriteBytes(dir_.Folder() + "twin.flc", BytesOf(File::kDepth8));
   const ConvertResult deep = Run(auto_row, dir_.Folder() + "deep.flc", "Deep");

@@ -437,7 +437,7 @@ TEST_F(CliEndToEnd, CopiedAloneUsesTheConverterBesideIt) {
   const ProgramResult missing = RunProgram({cli, "--walk", walk, "--converter", "ffmpeg"}, no_path);
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.out, "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!\n" +
-                            ConverterHintLine(bin.Folder()) + "\n");
+                             ConverterHintLine(bin.Folder()) + "\n");
   EXPECT_FALSE(fs::exists(work_.path() / "Export"));
 
   fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", bin.Folder() + "ffmpeg");

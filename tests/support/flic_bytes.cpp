@@ -38,7 +38,8 @@ FlicBytes Depth16Flic(int width, int height, int frames) {
   for (int f = 0; f < frames; ++f) {
     FlicChunk copy{flic::kCopy, {}};
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) PutWord(copy.payload, OnBar(x, f, width) ? kGreen555 : kPurple555);
+      for (int x = 0; x < width; ++x)
+        PutWord(copy.payload, OnBar(x, f, width) ? kGreen555 : kPurple555);
     }
     layout.frames.push_back({copy});
   }

@@ -141,8 +141,8 @@ TEST_F(Form1Picker, SeveralFilesDroppedFillTheirSlotsByName) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile("/units/Módy/walk.flc"), QUrl::fromLocalFile("/units/die1.FLC"),
                 QUrl::fromLocalFile("/units/banner.flc")});
-  for (QWidget* target : {static_cast<QWidget*>(Control<QLineEdit>(form, "Edit3")),
-                          static_cast<QWidget*>(&form)}) {
+  for (QWidget* target :
+       {static_cast<QWidget*>(Control<QLineEdit>(form, "Edit3")), static_cast<QWidget*>(&form)}) {
     form.ResetClicked();
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);

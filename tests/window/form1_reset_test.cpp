@@ -43,8 +43,8 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
 
   Control<QPushButton>(form, "Button1")->click();
   auto* memo = Control<QPlainTextEdit>(form, "Memo");
-  EXPECT_TRUE(memo->toPlainText().endsWith(QString::fromStdString(
-      ConverterNotFoundLine() + "\n" + ConverterHintLine(dir.Folder()))));
+  EXPECT_TRUE(memo->toPlainText().endsWith(
+      QString::fromStdString(ConverterNotFoundLine() + "\n" + ConverterHintLine(dir.Folder()))));
   auto* bar = Control<QProgressBar>(form, "ProgressBar");
   ASSERT_EQ(bar->value(), 65);
   ASSERT_EQ(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));

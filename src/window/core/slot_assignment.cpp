@@ -23,7 +23,8 @@ bool EndsWithIgnoringCase(const std::string& text, std::string_view lower_tail) 
 }
 
 std::string NotFlicLine(const std::string& path) {
-  return path + ": not a FLIC file (.flc, .fli); left out | není soubor FLIC (.flc, .fli); vynechán";
+  return path +
+         ": not a FLIC file (.flc, .fli); left out | není soubor FLIC (.flc, .fli); vynechán";
 }
 
 std::string NoSlotLine(const std::string& path) {

@@ -14,8 +14,8 @@ struct SlotFill {
 };
 
 struct SlotAssignment {
-  std::vector<SlotFill> fills;             // in the order the files came
-  std::vector<std::string> misfit_lines;   // one per file left out, naming it and why
+  std::vector<SlotFill> fills;            // in the order the files came
+  std::vector<std::string> misfit_lines;  // one per file left out, naming it and why
 };
 
 // True for a name ending in .flc or .fli, letter case aside.

@@ -140,12 +140,14 @@ TEST(FormLogic, FilesGivenTogetherFillTheirSlotsByName) {
   EXPECT_EQ(view.tooltips[7], "Attack 2 / Útok: " + czech);
   for (int slot : {3, 4, 5, 6, 8, 10, 11, 12, 13}) EXPECT_EQ(logic.SlotFile(slot), std::nullopt);
   ASSERT_EQ(view.log.size(), 3u);
-  EXPECT_EQ(view.log[0], "units/notes.txt: not a FLIC file (.flc, .fli); left out | není soubor "
-                         "FLIC (.flc, .fli); vynechán");
+  EXPECT_EQ(view.log[0],
+            "units/notes.txt: not a FLIC file (.flc, .fli); left out | není soubor "
+            "FLIC (.flc, .fli); vynechán");
   EXPECT_EQ(view.log[1].find("units/banner.flc: its name matches no slot (walk, run, "), 0u)
       << view.log[1];
-  EXPECT_EQ(view.log[2], "other/WALK.flc: Walk / Chůze already takes units/walk.flc; left out | "
-                         "Walk / Chůze už má units/walk.flc; vynechán");
+  EXPECT_EQ(view.log[2],
+            "other/WALK.flc: Walk / Chůze already takes units/walk.flc; left out | "
+            "Walk / Chůze už má units/walk.flc; vynechán");
 }
 
 // One file dropped on a box fills that box's slot whatever its name; more
