@@ -54,19 +54,25 @@ BOOL CALLBACK FindForm(HWND window, LPARAM l) {
   return FALSE;
 }
 
+// The form once it is shown: it is found as soon as it is made, before its
+// controls and before the files fill their slots.
 HWND WaitForForm(DWORD process) {
   Found found{process, nullptr};
-  for (DWORD waited = 0; waited < kStartTimeoutMs && found.window == nullptr; waited += 100) {
-    EnumWindows(FindForm, reinterpret_cast<LPARAM>(&found));
-    if (found.window == nullptr) Sleep(100);
+  for (DWORD waited = 0; waited < kStartTimeoutMs; waited += 100) {
+    if (found.window == nullptr) EnumWindows(FindForm, reinterpret_cast<LPARAM>(&found));
+    if (found.window != nullptr && IsWindowVisible(found.window)) return found.window;
+    Sleep(100);
   }
-  return found.window;
+  return nullptr;
 }
 
+// WM_GETTEXT itself: GetWindowTextW does not ask a control of another process.
 std::string TextOf(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto got =
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(got));
   return WideToUtf8(text);
 }
 
@@ -105,6 +111,11 @@ TEST(Win32StartFiles, ConvertWritesWhatTheCliWritesWithTheBuiltInConverter) {
                              &started));
   const HWND form = WaitForForm(started.dwProcessId);
   ASSERT_NE(form, nullptr) << "orlanvex.exe opened no window";
+  // The slots fill right after the window shows.
+  for (DWORD waited = 0; waited < kStartTimeoutMs; waited += 100) {
+    if (TextOf(ControlOf(form, SlotPathBox(9))) == files[2]) break;
+    Sleep(100);
+  }
   EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(1))), files[0]) << "the Czech path came whole";
   EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(2))), files[1]);
   EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(9))), files[2]);
