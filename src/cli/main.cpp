@@ -11,10 +11,10 @@
 
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
+#include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/pack_summary.h"
-#include "cli/run_summary.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
 #include "image/png_writer.h"
@@ -26,6 +26,7 @@
 #include "run/conversion_run.h"
 #include "run/export_folder.h"
 #include "run/pack_run.h"
+#include "run/run_summary.h"
 #include "run/slot_pool.h"
 #include "run/sprite_sheet.h"
 #include "run/unit_pack.h"
@@ -127,7 +128,9 @@ void WriteSheet(const RunReport& report, const std::string& sheet_file, CliHost&
 
 int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
   for (const std::string& warning : ShortAnimationWarnings(report.converted)) Say(warning);
-  for (const std::string& line : ClosingLines(report)) host.AppendLog(line);
+  for (const std::string& line : ClosingLines(report, StaleSpriteHint::kCleanOption)) {
+    host.AppendLog(line);
+  }
   if (!options.sheet_file.empty() && report.outcome != RunOutcome::kNoConverter) {
     WriteSheet(report, options.sheet_file, host);
   }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cli/cli_options.h"
-#include "cli/run_summary.h"
+#include "run/run_summary.h"
 
 namespace orlanvex::cli {
 

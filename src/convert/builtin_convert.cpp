@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kMsPerGifTick = 10;
 
-std::string EnglishFrames(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " frame" : " frames");
-}
-
-// Czech counts: 1 snímek, 2-4 snímky, 0 and 5 or more snímků.
-std::string CzechFrames(std::size_t n) {
-  const char* word = n == 1 ? " snímek" : (n >= 2 && n <= 4) ? " snímky" : " snímků";
-  return std::to_string(n) + word;
-}
-
 // Nothing when the file cannot be read; the reason is in the log by then.
 // A file cut short is refused as on the converter's path: the frames it
 // still holds would fall into the wrong direction blocks.
@@ -68,10 +58,6 @@ void WriteGifCopy(const FlicAnimation& flic, const SlotJob& job) {
 }
 
 }  // namespace
-
-std::string FlicFramesLine(const std::string& flic_path, std::size_t frames) {
-  return flic_path + ": " + EnglishFrames(frames) + " | " + CzechFrames(frames);
-}
 
 std::string BuiltinCannotReadLine(const FlicError& error) {
   return std::string(error.what()) +

@@ -1,7 +1,6 @@
 // The built-in converter: frames go straight from our FLIC reader into sprite
 // extraction, with no converter program and no temporary GIF; a GIF copy,
-// when asked for, comes from our own GIF encoder. It also owns the log lines
-// that stand where the converter's output would be.
+// when asked for, comes from our own GIF encoder.
 #pragma once
 
 #include <cstddef>
@@ -14,9 +13,6 @@
 #include "image/flic_reader.h"
 
 namespace orlanvex {
-
-// "<file>: 120 frames | 120 snímků", the line where ffmpeg's output would be.
-std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 
 // The reader's error (the file and what was not understood) and the way out.
 std::string BuiltinCannotReadLine(const FlicError& error);

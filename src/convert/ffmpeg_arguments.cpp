@@ -7,6 +7,9 @@ namespace orlanvex {
 namespace {
 
 // Why each option (all seen with ffmpeg 5.1 on FLIC files):
+// -hide_banner -loglevel warning: its version banner, build configuration,
+//   stream dumps and progress lines tell a modder nothing and would bury the
+//   lines that do; its warnings and errors, which say why a file failed, stay.
 // -nostdin: it would otherwise read key commands from its standard input.
 // -f flic: game files with unusual header fields are not refused by format detection.
 // -frames:v: its FLIC reader passes on the ring frame as one more image.
@@ -45,7 +48,8 @@ FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes) {
 std::vector<std::string> ConverterArguments(const std::string& flic_path,
                                             const std::string& temp_gif_path,
                                             const FlicFacts& facts) {
-  std::vector<std::string> arguments = {"-nostdin", "-f", "flic", "-i", flic_path};
+  std::vector<std::string> arguments = {"-hide_banner", "-loglevel", "warning", "-nostdin",
+                                        "-f",           "flic",      "-i",      flic_path};
   if (facts.frames) {
     arguments.push_back("-frames:v");
     arguments.push_back(std::to_string(*facts.frames));

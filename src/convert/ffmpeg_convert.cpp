@@ -115,6 +115,9 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
   {
     const std::optional<GifImage> gif = LoadConvertedGif(temp_gif_path, job, host);
     if (gif && FramesAgree(flic, own, *gif, job, host)) {
+      if (setup.log_converter_output) {
+        host.AppendLog(FlicFramesLine(job.source_path, gif->FrameCount()));
+      }
       result = {ConvertStatus::kConverted, gif->FrameCount(), {}};
       result.sprite_files = WriteScheduledSprites(
           gif->FrameCount(),

@@ -35,7 +35,21 @@ std::size_t PixelsOf(const IndexedBitmap& frame) {
   return frame.indices.size();
 }
 
+std::string EnglishFrames(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " frame" : " frames");
+}
+
+// Czech counts: 1 snímek, 2-4 snímky, 0 and 5 or more snímků.
+std::string CzechFrames(std::size_t n) {
+  const char* word = n == 1 ? " snímek" : (n >= 2 && n <= 4) ? " snímky" : " snímků";
+  return std::to_string(n) + word;
+}
+
 }  // namespace
+
+std::string FlicFramesLine(const std::string& flic_path, std::size_t frames) {
+  return flic_path + ": " + EnglishFrames(frames) + " | " + CzechFrames(frames);
+}
 
 std::vector<std::string> PassedOverLines(const std::string& flic_path, const FlicAnimation& flic) {
   const FlicPassedOver& passed = flic.PassedOver();

@@ -1,6 +1,6 @@
-// The log lines a slot's FLIC file earns beside its sprites: what our reader
-// passed over in it, and, on ffmpeg's path, how ffmpeg's GIF compares with
-// our own decode of the same frames.
+// The log lines a slot's FLIC file earns beside its sprites: its frame count,
+// what our reader passed over in it, and, on ffmpeg's path, how ffmpeg's GIF
+// compares with our own decode of the same frames.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,10 @@
 #include "image/gif_reader.h"
 
 namespace orlanvex {
+
+// "<file>: 120 frames | 120 snímků", for every slot that converts, whichever
+// converter read it.
+std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 
 // One line per kind of thing passed over (unknown chunk types, bytes after
 // the frames where the header's size is wrong); none for a well-formed file.

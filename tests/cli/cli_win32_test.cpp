@@ -75,8 +75,8 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   const ProgramResult result = cli_.Run({"--walk", flic_, "--gif", "--converter", "ffmpeg"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
 
-  const std::string head =
-      "Converting ... | Převádim ...\nfake converter: writing the GIF\n\nDone. | Hotovo.\n";
+  const std::string head = "Converting ... | Převádim ...\nfake converter: writing the GIF\n\n" +
+                           flic_ + ": 24 frames | 24 snímků\nDone. | Hotovo.\n";
   const std::string folder = work_ + "Export";
   const std::string summary = SummaryLine(15, folder);
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;

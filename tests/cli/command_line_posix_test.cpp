@@ -238,6 +238,11 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
   WriteWholeFile(file, "mine");
   fs::create_directories(ToFsPath(work_ + "relative"));
   const ReadOnlyFolder read_only(tmp_.Folder());
+  // ffmpeg names no file at its log level: a stand-in says where the GIF goes, then runs it.
+  const std::string says_gif = std::string("#!/bin/sh\nfor a; do gif=$a; done\n") +
+                               "echo \"GIF: $gif\"\nexec " + kRealConverter + " \"$@\"\n";
+  const std::string path = Environment(says_gif)[0];
+  TempDir trailing;
   struct Case {
     const char* name;
     std::optional<std::string> tmpdir;  // nothing: unset
@@ -248,7 +253,7 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
       {"unset", std::nullopt, "/tmp/", ""},
       {"empty", "", "/tmp/", ""},
       {"relative", "relative", "relative/", ""},
-      {"separator at the end", bin_.Folder(), bin_.Folder(), ""},
+      {"separator at the end", trailing.Folder(), trailing.Folder(), ""},
       {"missing", base_.Folder() + "no/such", "", "No such file or directory"},
       {"a file", file, "", "Not a directory"},
       {"read-only", tmp_.Folder(), "", read_only.Refusal()},
@@ -256,7 +261,7 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
   for (const Case& c : cases) {
     if (c.used.empty() && c.reason.empty()) continue;  // read-only: root without a mount
     SCOPED_TRACE(c.name);
-    std::vector<std::string> env = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+    std::vector<std::string> env = {path, "LC_ALL=C.UTF-8"};
     if (c.tmpdir) env.push_back("TMPDIR=" + *c.tmpdir);
     const std::string export_name = std::string("Export ") + c.name;
     const ProgramResult result =
@@ -264,8 +269,7 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
     if (!c.used.empty()) {
       EXPECT_EQ(result.exit_code, 0) << result.err;
       EXPECT_TRUE(result.out.ends_with(SummaryLine(5, work_ + export_name))) << result.out;
-      // The converter names the GIF it writes.
-      EXPECT_NE(result.out.find(", to '" + c.used + "orlanvex-"), std::string::npos) << result.out;
+      EXPECT_NE(result.out.find("GIF: " + c.used + "orlanvex-"), std::string::npos) << result.out;
       if (c.used != "/tmp/") {
         const std::string folder = c.used.front() == '/' ? c.used : work_ + c.used;
         EXPECT_TRUE(fs::is_empty(ToFsPath(folder))) << folder;

@@ -139,14 +139,15 @@ TEST(ConverterArguments, ExactOrderWithAndWithoutAFlicHeader) {
 
   WriteWholeFile(flic, FlicHeaderStart(0xAF12, 16));
   EXPECT_EQ(ConverterArguments(flic, gif),
-            (std::vector<std::string>{"-nostdin", "-f", "flic", "-i", flic, "-frames:v", "16",
-                                      "-filter_complex", kFilter, "-gifflags",
-                                      "-offsetting-transdiff", gif}));
+            (std::vector<std::string>{"-hide_banner", "-loglevel", "warning", "-nostdin", "-f",
+                                      "flic", "-i", flic, "-frames:v", "16", "-filter_complex",
+                                      kFilter, "-gifflags", "-offsetting-transdiff", gif}));
 
   WriteWholeFile(flic, "no FLIC header here");
   EXPECT_EQ(ConverterArguments(flic, gif),
-            (std::vector<std::string>{"-nostdin", "-f", "flic", "-i", flic, "-filter_complex",
-                                      kFilter, "-gifflags", "-offsetting-transdiff", gif}));
+            (std::vector<std::string>{"-hide_banner", "-loglevel", "warning", "-nostdin", "-f",
+                                      "flic", "-i", flic, "-filter_complex", kFilter, "-gifflags",
+                                      "-offsetting-transdiff", gif}));
 }
 
 // The arguments reach the program one by one even when the FLIC path is hostile.

@@ -270,7 +270,7 @@ TEST_F(CliEndToEnd, ConvertsIntoExportBesideTheCurrentFolder) {
   EXPECT_EQ(result.err, "");  // not a terminal: no progress bar
 }
 
-TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndConverterOutput) {
+TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndTheFramesLine) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 16));
   TempDir elsewhere;
   const std::string export_dir = elsewhere.Folder() + "a b/č/out";
@@ -278,7 +278,10 @@ TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndConverterOutput) {
       {"--walk", walk, "--export", export_dir, "--no-near-black", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 0) << result.err;
   ExpectAllSprites(export_dir, false);
-  EXPECT_NE(result.out.find("Input #0, flic"), std::string::npos);  // the converter's own text
+  // ffmpeg's banner and stream dump stay out; the slot's frames line is there.
+  EXPECT_EQ(result.out.find("ffmpeg version"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("Input #0"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(walk + ": 16 frames | 16 snímků"), std::string::npos) << result.out;
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
 }
 

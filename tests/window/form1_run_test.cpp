@@ -115,8 +115,10 @@ std::size_t FirstWhere(const std::vector<Glimpse>& seen, Pred pred) {
 }
 
 TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
-  Fill(2, Flic("run.flc", UnitFlic(64, 48, 24)));
-  Fill(5, Flic("alert.flc", UnitFlic(40, 30, 16)));
+  const std::string run = Flic("run.flc", UnitFlic(64, 48, 24));
+  const std::string alert = Flic("alert.flc", UnitFlic(40, 30, 16));
+  Fill(2, run);
+  Fill(5, alert);
   const QColor plain = Control<QLineEdit>(form, "Edit1")->palette().color(QPalette::Base);
   Convert();
 
@@ -153,9 +155,14 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   const QString export_folder = QString::fromStdString(program.Folder() + "Export");
   EXPECT_EQ(log[5], "Export folder: " + export_folder + " | Adresář exportu: " + export_folder);
   EXPECT_EQ(log[6], "Converting ... | Převádim ...");
-  EXPECT_GT(log.size(), 8) << "the converter's own output is in between";
-  EXPECT_EQ(log[log.size() - 2], "Done. | Hotovo.");
-  EXPECT_TRUE(log.back().contains(':')) << log.back().toStdString();
+  // ffmpeg says nothing of a good file; each slot's frames line stands for it.
+  ASSERT_EQ(log.size(), 12);
+  EXPECT_EQ(log[7].toStdString(), run + ": 24 frames | 24 snímků");
+  EXPECT_EQ(log[8].toStdString(), alert + ": 16 frames | 16 snímků");
+  EXPECT_EQ(log[9], "Done. | Hotovo.");
+  EXPECT_TRUE(log[10].contains(':')) << log[10].toStdString();
+  EXPECT_EQ(log[11],
+            "Sprites written: 25 in " + export_folder + " | Zapsané sprity: 25 v " + export_folder);
 
   auto* bar = Control<QProgressBar>(form, "ProgressBar");
   EXPECT_EQ(bar->value(), 65);
@@ -186,7 +193,7 @@ TEST_F(Form1Run, FilePickedForALaterSlotDuringTheRunIsConvertedInIt) {
   EXPECT_TRUE(FileExists(ExportDir() + "0_0.bmp"));
   EXPECT_TRUE(FileExists(ExportDir() + "55_0.bmp"));
   EXPECT_TRUE(FileExists(ExportDir() + "59_0.bmp"));
-  EXPECT_EQ(LogLines()[LogLines().size() - 2], "Done. | Hotovo.");
+  EXPECT_EQ(LogLines()[LogLines().size() - 3], "Done. | Hotovo.");
 }
 
 // A file where the export folder should be: the folder cannot be made, the

@@ -5,6 +5,7 @@
 #include "convert/convert.h"
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
+#include "run/run_summary.h"
 #include "run/slot_table.h"
 #include "run/sprite_sheet.h"
 #include "window/core/form_texts.h"
@@ -59,7 +60,9 @@ void FormLogic::ConvertClicked() {
       AppendLog(FoldersMovedLogLine(environment_));
       folders_move_logged_ = true;
     }
-    OfferSpriteSheet(RunConversion(*this, state_, run));
+    const RunReport report = RunConversion(*this, state_, run);
+    LogRunSummary(report);
+    OfferSpriteSheet(report);
   } catch (const RunCancelled&) {
     // The runner has stopped and reaped the converter; what it had written is ours to remove.
     DeleteFileAt(run.temp_folder + kTempGifName);
@@ -130,6 +133,14 @@ void FormLogic::ResetClicked() {
   } catch (...) {
     ReportException();
   }
+}
+
+// After the run's closing lines, as the command line has them: what went
+// short, what an earlier run left, and what was written where. The window
+// has no option that removes stale sprites, so their line says to by hand.
+void FormLogic::LogRunSummary(const RunReport& report) {
+  for (const std::string& warning : ShortAnimationWarnings(report.converted)) AppendLog(warning);
+  for (const std::string& line : ClosingLines(report, StaleSpriteHint::kByHand)) AppendLog(line);
 }
 
 // Drawn from what the run left in the export folder, once, when the run

@@ -1,7 +1,8 @@
 // FormLogic: what the window does, apart from how it draws. Holds the slots'
 // filled state, the marks, Convert, the pickers, Reset, dropped files, the
-// log's line handling, the read-only-folder fallback, closing during a run and
-// the general error report; serves RunHost to the run through a FormView.
+// log's line handling and the run's summary in it, the read-only-folder
+// fallback, closing during a run and the general error report; serves
+// RunHost to the run through a FormView.
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
@@ -69,6 +70,7 @@ class FormLogic : public RunHost {
  private:
   void FillSlot(int slot, const std::string& path);
   void ReportException();
+  void LogRunSummary(const RunReport& report);
   void OfferSpriteSheet(const RunReport& report);
 
   FormView& view_;

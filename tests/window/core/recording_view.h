@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,15 @@ class RecordingView : public FormView {
   std::optional<std::string> next_file;
   bool closed = false;
 };
+
+// The log as its lines, one element each, however they were added.
+inline std::vector<std::string> LogLinesOf(const RecordingView& view) {
+  std::vector<std::string> lines;
+  for (const std::string& added : view.log) {
+    std::istringstream text(added);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+  }
+  return lines;
+}
 
 }  // namespace orlanvex::test

@@ -219,6 +219,16 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   EXPECT_NE(log.find("Export folder: " + export_dir), std::string::npos) << log;
   EXPECT_NE(log.find("Converting ... | Převádim ..."), std::string::npos) << log;
   EXPECT_NE(log.find("Done. | Hotovo."), std::string::npos) << log;
+  // ffmpeg.exe's banner and configuration stay out; the frames line and the
+  // summary are what a modder reads.
+  for (const char* noise : {"ffmpeg version", "configuration:", "libavutil", "Input #"}) {
+    EXPECT_EQ(log.find(noise), std::string::npos) << noise << " in\n" << log;
+  }
+  EXPECT_NE(log.find(inputs.Folder() + "run.flc: 16 frames | 16 snímků"), std::string::npos) << log;
+  EXPECT_NE(
+      log.find("Sprites written: 10 in " + export_dir + " | Zapsané sprity: 10 v " + export_dir),
+      std::string::npos)
+      << log;
   for (const char* name : {"liste.txt", "5_0.bmp", "5_1.bmp", "9_1.bmp"}) {
     EXPECT_TRUE(FileExists(export_dir + kPathSeparator + name)) << name;
   }

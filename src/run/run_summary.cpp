@@ -1,9 +1,8 @@
-#include "cli/run_summary.h"
+#include "run/run_summary.h"
 
-#include "cli/cli_options.h"
 #include "convert/block_schedule.h"
 
-namespace orlanvex::cli {
+namespace orlanvex {
 
 namespace {
 
@@ -20,6 +19,15 @@ std::string ShortAnimationWarning(const SlotReport& slot) {
          named + "snímků " + count + ", není násobek 8: vynechány poslední " + dropped;
 }
 
+std::string StaleSpritesLine(std::size_t stale, StaleSpriteHint hint) {
+  const std::string left = std::to_string(stale);
+  const bool clean = hint == StaleSpriteHint::kCleanOption;
+  return "Stale sprites left from an earlier run: " + left +
+         (clean ? " (--clean removes them)" : " (not in liste.txt: delete them by hand)") +
+         " | Zbylé staré sprity z dřívějšího běhu: " + left +
+         (clean ? " (--clean je odstraní)" : " (nejsou v liste.txt: smažte je ručně)");
+}
+
 }  // namespace
 
 std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots) {
@@ -32,7 +40,7 @@ std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& s
   return lines;
 }
 
-std::vector<std::string> ClosingLines(const RunReport& report) {
+std::vector<std::string> ClosingLines(const RunReport& report, StaleSpriteHint hint) {
   if (report.export_dir.empty()) return {};
   std::vector<std::string> lines;
   const std::string& folder = report.export_dir;
@@ -41,10 +49,7 @@ std::vector<std::string> ClosingLines(const RunReport& report) {
     lines.push_back("Stale sprites removed: " + removed + " | Odstraněné staré sprity: " + removed);
   }
   if (!report.stale_sprites.empty()) {
-    const std::string left = std::to_string(report.stale_sprites.size());
-    lines.push_back("Stale sprites left from an earlier run: " + left +
-                    " (--clean removes them) | Zbylé staré sprity z dřívějšího běhu: " + left +
-                    " (--clean je odstraní)");
+    lines.push_back(StaleSpritesLine(report.stale_sprites.size(), hint));
   }
   const std::string written = std::to_string(report.SpritesWritten());
   lines.push_back("Sprites written: " + written + " in " + folder +
@@ -52,9 +57,4 @@ std::vector<std::string> ClosingLines(const RunReport& report) {
   return lines;
 }
 
-int ExitStatusOf(const RunReport& report) {
-  if (report.outcome != RunOutcome::kDone || report.SlotWithoutSprites()) return kExitRunFailed;
-  return kExitDone;
-}
-
-}  // namespace orlanvex::cli
+}  // namespace orlanvex

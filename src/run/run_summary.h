@@ -1,0 +1,29 @@
+// What a run says after its last slot, from its report, for both front ends:
+// a warning for each animation that lost frames, the sprites an earlier run
+// left, and the closing summary of what was written where.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/conversion_run.h"
+
+namespace orlanvex {
+
+// How the stale-sprite line tells the user to be rid of them: the command
+// line has an option that removes them, the window has none.
+enum class StaleSpriteHint {
+  kCleanOption,  // "--clean removes them"
+  kByHand,       // liste.txt does not list them; delete them by hand
+};
+
+// One line per converted slot whose frame count is under 8 or no multiple
+// of 8, naming its file, the count and what was left out.
+std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots);
+
+// The stale sprites removed or left, when there are any, then the sprites
+// written and the export folder's full path. Nothing when the run never
+// reached the export folder.
+std::vector<std::string> ClosingLines(const RunReport& report, StaleSpriteHint hint);
+
+}  // namespace orlanvex

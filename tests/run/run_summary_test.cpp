@@ -1,0 +1,78 @@
+// What a run says after its last slot: the warning for frames that fill no
+// direction block, at the counts where it starts and stops, and the closing
+// lines each front end words its stale-sprite hint in.
+#include "run/run_summary.h"
+
+#include <gtest/gtest.h>
+
+namespace orlanvex {
+namespace {
+
+RunReport OneSlot(std::size_t frames, ConvertStatus status = ConvertStatus::kConverted) {
+  RunReport report;
+  SlotReport slot;
+  slot.slot = 1;
+  slot.source_path = "walk.flc";
+  slot.result.status = status;
+  slot.result.frame_count = frames;
+  report.converted.push_back(slot);
+  return report;
+}
+
+TEST(ShortAnimationWarnings, AtTheEdgesOfEightAndItsMultiples) {
+  const std::pair<std::size_t, std::string> cases[] = {
+      {1,
+       "walk.flc: 1 frames, fewer than 8: no sprite written | walk.flc: snímků 1, méně než 8: "
+       "žádný sprite nezapsán"},
+      {7,
+       "walk.flc: 7 frames, fewer than 8: no sprite written | walk.flc: snímků 7, méně než 8: "
+       "žádný sprite nezapsán"},
+      {8, ""},
+      {9,
+       "walk.flc: 9 frames, not a multiple of 8: the last 1 left out | walk.flc: snímků 9, "
+       "není násobek 8: vynechány poslední 1"},
+      {15,
+       "walk.flc: 15 frames, not a multiple of 8: the last 7 left out | walk.flc: snímků 15, "
+       "není násobek 8: vynechány poslední 7"},
+      {16, ""},
+  };
+  for (const auto& [frames, warning] : cases) {
+    const std::vector<std::string> lines = ShortAnimationWarnings(OneSlot(frames).converted);
+    EXPECT_EQ(lines, warning.empty() ? std::vector<std::string>{} : std::vector{warning}) << frames;
+  }
+  // A failed slot has said why in the log already.
+  EXPECT_TRUE(ShortAnimationWarnings(OneSlot(7, ConvertStatus::kFailed).converted).empty());
+}
+
+// The command line points at --clean; the window, which has no such option,
+// says why they matter and what to do.
+TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
+  RunReport report = OneSlot(8);
+  report.export_dir = "/units/Export";
+  report.converted[0].result.sprite_files = {"0_0.bmp", "1_0.bmp", "2_0.bmp", "3_0.bmp", "4_0.bmp"};
+  report.stale_sprites = {"0_1.bmp", "4_1.bmp"};
+  const std::string summary =
+      "Sprites written: 5 in /units/Export | Zapsané sprity: 5 v /units/Export";
+  EXPECT_EQ(ClosingLines(report, StaleSpriteHint::kCleanOption),
+            (std::vector<std::string>{"Stale sprites left from an earlier run: 2 (--clean removes "
+                                      "them) | Zbylé staré sprity z dřívějšího běhu: 2 (--clean "
+                                      "je odstraní)",
+                                      summary}));
+  EXPECT_EQ(ClosingLines(report, StaleSpriteHint::kByHand),
+            (std::vector<std::string>{"Stale sprites left from an earlier run: 2 (not in "
+                                      "liste.txt: delete them by hand) | Zbylé staré sprity z "
+                                      "dřívějšího běhu: 2 (nejsou v liste.txt: smažte je ručně)",
+                                      summary}));
+
+  report.stale_sprites.clear();
+  report.removed_sprites = 2;
+  EXPECT_EQ(
+      ClosingLines(report, StaleSpriteHint::kCleanOption),
+      (std::vector<std::string>{"Stale sprites removed: 2 | Odstraněné staré sprity: 2", summary}));
+  // A run that never reached its export folder has nothing to sum up.
+  report.export_dir.clear();
+  EXPECT_TRUE(ClosingLines(report, StaleSpriteHint::kByHand).empty());
+}
+
+}  // namespace
+}  // namespace orlanvex
