@@ -132,7 +132,9 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
   Fixture& fx = SharedFixture();
   const bool replacing = bench.range(0) != 0;
   QuietHost host;
-  ConvertSetup setup{fx.FakeConverter(), fx.dir.Folder(), true};
+  ConvertSetup setup;
+  setup.converter_path = fx.FakeConverter();
+  setup.temp_folder = fx.dir.Folder();
   for (auto _ : bench) {
     if (!replacing) {
       bench.PauseTiming();
