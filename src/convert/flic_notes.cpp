@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/file_system.h"
+
 namespace orlanvex {
 
 namespace {
@@ -48,7 +50,8 @@ std::string CzechFrames(std::size_t n) {
 }  // namespace
 
 std::string FlicFramesLine(const std::string& flic_path, std::size_t frames) {
-  return flic_path + ": " + EnglishFrames(frames) + " | " + CzechFrames(frames);
+  const std::string name = FileNameOf(flic_path);
+  return name + ": " + EnglishFrames(frames) + " | " + CzechFrames(frames);
 }
 
 std::vector<std::string> PassedOverLines(const std::string& flic_path, const FlicAnimation& flic) {

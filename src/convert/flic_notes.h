@@ -13,7 +13,8 @@
 
 namespace orlanvex {
 
-// "<file>: 120 frames | 120 snímků", for every slot that converts, whichever
+// "walk.flc: 120 frames | 120 snímků", the file by its name alone (the slot
+// box shows where it lies), for every slot that converts, whichever
 // converter read it.
 std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 

@@ -30,6 +30,10 @@ std::string FromFsPath(const fs::path& path) {
   return std::string(s.begin(), s.end());
 }
 
+std::string FileNameOf(const std::string& path) {
+  return FromFsPath(ToFsPath(path).filename());
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(ToFsPath(path), ec);

@@ -21,6 +21,8 @@ inline constexpr char kPathSeparator = '/';
 
 std::filesystem::path ToFsPath(const std::string& utf8);
 std::string FromFsPath(const std::filesystem::path& path);
+// The last part of a path, by this system's separators: "walk.flc".
+std::string FileNameOf(const std::string& path);
 
 bool FileExists(const std::string& path);  // a regular file; a folder does not count
 bool DirectoryExists(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "image/label_font.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "run/slot_table.h"
 
 namespace orlanvex {
@@ -24,11 +25,6 @@ constexpr std::array<int, kSpritesPerSlot> kBlockOfOffset = {1, 0, 7, 6, 5};
 
 int SlotOfSprite(int sprite_number) {
   return sprite_number / kSpritesPerSlot + 1;
-}
-
-std::string FileNameOf(const std::string& path) {
-  const std::size_t cut = path.find_last_of("/\\");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 std::string HeadingText(const SheetSlotSource& slot, bool has_rows) {

@@ -429,7 +429,7 @@ TEST_F(BadInput, PathsWithQuotesCommandsNewlinesAndCzechLetters) {
       cli_.Run({"--walk", walk, "--export", export_name, "--gif", "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
   // The frames line comes only once ffmpeg's GIF matched the file.
-  EXPECT_NE(result.out.find(walk + ": 16 frames | 16 snímků"), std::string::npos)
+  EXPECT_NE(result.out.find(FileNameOf(walk) + ": 16 frames | 16 snímků"), std::string::npos)
       << "the converter opened the file by its whole name, newline and all";
   EXPECT_EQ(TakeSnapshot(work_ + export_name), plain);
   EXPECT_TRUE(fs::exists(ToFsPath(work_ + export_name + "_GIF/walk.gif")));
@@ -574,7 +574,7 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   std::string expected;
   for (int i = 0; i < kLines; ++i) expected += line;
   // ffmpeg itself says nothing of a good file; the slot's frames line follows.
-  EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + walk_ +
+  EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + FileNameOf(walk_) +
                                  ": 16 frames | 16 snímků"));
 
   const ProgramResult quiet =
@@ -601,7 +601,8 @@ TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
   const ProgramResult result =
       RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH, walk_, hangs}, {env, work_});
-  EXPECT_NE(result.out.find(walk_ + ": 16 frames | 16 snímků"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(FileNameOf(walk_) + ": 16 frames | 16 snímků"), std::string::npos)
+      << result.out;
   EXPECT_NE(result.out.find("\nhanging\n"), std::string::npos) << result.out;
   EXPECT_TRUE(result.out.ends_with("\nstatus 130\n")) << result.out;
   EXPECT_EQ(result.err, "orlanvex-cli: interrupted | přerušeno\n");

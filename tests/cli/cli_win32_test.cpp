@@ -76,7 +76,7 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
 
   const std::string head = "Converting ... | Převádim ...\nfake converter: writing the GIF\n\n" +
-                           flic_ + ": 24 frames | 24 snímků\nDone. | Hotovo.\n";
+                           FileNameOf(flic_) + ": 24 frames | 24 snímků\nDone. | Hotovo.\n";
   const std::string folder = work_ + "Export";
   const std::string summary = SummaryLine(15, folder);
   ASSERT_TRUE(result.out.starts_with(head)) << result.out;
@@ -145,7 +145,7 @@ TEST_F(CliWin32, BuiltinConverterNeedsNoConverterProgram) {
   WriteFlicFile(flic, UnitFlic(40, 30, 24, true));
   const ProgramResult result = cli_.Run({"--walk", flic, "--gif"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
-  EXPECT_TRUE(result.out.starts_with("Converting ... | Převádim ...\n" + flic +
+  EXPECT_TRUE(result.out.starts_with("Converting ... | Převádim ...\n" + FileNameOf(flic) +
                                      ": 24 frames | 24 snímků\nDone. | Hotovo.\n"))
       << result.out;
   const std::string index = ReadFile(work_ + "Export" + kPathSeparator + "liste.txt");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_system.h"
+
 namespace orlanvex {
 namespace {
 
@@ -14,6 +16,12 @@ TEST(FlicFramesLine, CountWordsAtTheirEdges) {
       {5, "walk.flc: 5 frames | 5 snímků"}, {120, "walk.flc: 120 frames | 120 snímků"},
   };
   for (const auto& [frames, line] : cases) EXPECT_EQ(FlicFramesLine("walk.flc", frames), line);
+}
+
+// The window's slots hold whole paths; its narrow log names the file alone.
+TEST(FlicFramesLine, NamesTheFileWithoutItsFolder) {
+  const std::string folder = std::string("Módy") + kPathSeparator + "units" + kPathSeparator;
+  EXPECT_EQ(FlicFramesLine(folder + "walk.flc", 16), "walk.flc: 16 frames | 16 snímků");
 }
 
 }  // namespace

@@ -281,7 +281,8 @@ TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndTheFramesLine) {
   // ffmpeg's banner and stream dump stay out; the slot's frames line is there.
   EXPECT_EQ(result.out.find("ffmpeg version"), std::string::npos) << result.out;
   EXPECT_EQ(result.out.find("Input #0"), std::string::npos) << result.out;
-  EXPECT_NE(result.out.find(walk + ": 16 frames | 16 snímků"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(FileNameOf(walk) + ": 16 frames | 16 snímků"), std::string::npos)
+      << result.out;
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
 }
 
@@ -336,7 +337,7 @@ TEST_F(CliEndToEnd, BuiltinAndFfmpegWriteTheSameFiles) {
   for (const auto& [name, spec] : slots) {
     const std::string flic_path = inputs_.Folder() + name + ".flc";
     const std::string count = std::to_string(spec.frames.size());
-    EXPECT_NE(builtin.out.find(flic_path + ": " + count + " frames | " + count + " snímků\n"),
+    EXPECT_NE(builtin.out.find(name + ".flc: " + count + " frames | " + count + " snímků\n"),
               std::string::npos)
         << builtin.out;
     const FlicAnimation flic = FlicAnimation::LoadFromFile(flic_path);

@@ -157,8 +157,8 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   EXPECT_EQ(log[6], "Converting ... | Převádim ...");
   // ffmpeg says nothing of a good file; each slot's frames line stands for it.
   ASSERT_EQ(log.size(), 12);
-  EXPECT_EQ(log[7].toStdString(), run + ": 24 frames | 24 snímků");
-  EXPECT_EQ(log[8].toStdString(), alert + ": 16 frames | 16 snímků");
+  EXPECT_EQ(log[7].toStdString(), FileNameOf(run) + ": 24 frames | 24 snímků");
+  EXPECT_EQ(log[8].toStdString(), FileNameOf(alert) + ": 16 frames | 16 snímků");
   EXPECT_EQ(log[9], "Done. | Hotovo.");
   EXPECT_TRUE(log[10].contains(':')) << log[10].toStdString();
   EXPECT_EQ(log[11],

@@ -60,7 +60,7 @@ TEST(FormLogicFfmpeg, LogKeepsFfmpegsReasonsAndNoneOfItsNoise) {
     return std::find(log.begin(), log.end(), line) != log.end();
   };
   EXPECT_TRUE(has(eat + ": Invalid data found when processing input")) << joined;
-  EXPECT_TRUE(has(walk + ": 16 frames | 16 snímků")) << joined;
+  EXPECT_TRUE(has(FileNameOf(walk) + ": 16 frames | 16 snímků")) << joined;
   EXPECT_TRUE(has("Error !!! | Chyba !!!")) << joined;
   const std::string export_dir = program.Folder() + "Export";
   EXPECT_EQ(log.back(),

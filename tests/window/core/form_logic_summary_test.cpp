@@ -46,7 +46,7 @@ TEST(FormLogicSummary, AfterARunTheLogSaysWhatTheCommandLineSays) {
   EXPECT_TRUE(view.errors.empty()) << view.errors.front();
   const std::vector<std::string> log = LogLinesOf(view);
   for (const std::string& frames :
-       {walk + ": 16 frames | 16 snímků", eat + ": 7 frames | 7 snímků"}) {
+       {FileNameOf(walk) + ": 16 frames | 16 snímků", FileNameOf(eat) + ": 7 frames | 7 snímků"}) {
     EXPECT_NE(std::find(log.begin(), log.end(), frames), log.end()) << frames;
   }
   // After "Done." and the elapsed time, in the command line's order.

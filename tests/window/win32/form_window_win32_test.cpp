@@ -224,7 +224,7 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   for (const char* noise : {"ffmpeg version", "configuration:", "libavutil", "Input #"}) {
     EXPECT_EQ(log.find(noise), std::string::npos) << noise << " in\n" << log;
   }
-  EXPECT_NE(log.find(inputs.Folder() + "run.flc: 16 frames | 16 snímků"), std::string::npos) << log;
+  EXPECT_NE(log.find("run.flc: 16 frames | 16 snímků"), std::string::npos) << log;
   EXPECT_NE(
       log.find("Sprites written: 10 in " + export_dir + " | Zapsané sprity: 10 v " + export_dir),
       std::string::npos)
