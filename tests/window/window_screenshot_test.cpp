@@ -1,14 +1,15 @@
 // Writes docs/window.png when ORLANVEX_WINDOW_SCREENSHOT names the file: the
-// window after a real run of two slots. Run it under xvfb-run so the window
-// is drawn as on a desktop.
+// window after a real run of the three samples, with no ffmpeg anywhere. Run it under xvfb-run so
+// the window is drawn as on a desktop.
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPushButton>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "image/flic_writer.h"
-#include "samples/unit_animation.h"
+#include "platform/file_system.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window_test_support.h"
@@ -20,21 +21,21 @@ TEST(WindowScreenshot, SavedWhenAsked) {
   const char* target = std::getenv("ORLANVEX_WINDOW_SCREENSHOT");
   if (target == nullptr || *target == '\0') GTEST_SKIP() << "ORLANVEX_WINDOW_SCREENSHOT not set";
   TestApplication();
-  TempDir program, inputs;
+  TempDir program, inputs, no_ffmpeg;
   WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = program.Folder();
-  env.run.search_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin";
+  env.run.search_path = FromFsPath(no_ffmpeg.path());  // the default converter needs none
   TForm1 form(env);
-  QString next;
-  form.show_open_dialog = [&](QFileDialog&) { return next; };
-  for (const auto& [slot, name] : {std::pair{1, "walk.flc"}, std::pair{2, "run.flc"}}) {
-    next = QString::fromStdString(inputs.Folder() + name);
-    WriteFlicFile(next.toStdString(), UnitFlic(64, 48, 24));
-    form.findChild<QPushButton*>("Button" + QString::number(slot + 1))->click();
+  // As `orlanvex walk.flc run.flc die1.flc` starts it: the samples, by name.
+  std::vector<std::string> files;
+  for (const char* name : {"walk.flc", "run.flc", "die1.flc"}) {
+    files.push_back(inputs.Folder() + name);
+    ASSERT_TRUE(
+        CopyFileReplacing(std::string(ORLANVEX_SAMPLES) + kPathSeparator + name, files.back()));
   }
+  form.FilesGiven(files);
   form.show();
   form.findChild<QPushButton*>("Button1")->click();
   QCoreApplication::processEvents();

@@ -1,10 +1,15 @@
 // The picture of docs/window-windows.png: the Win32 window after a real run,
-// captured from the screen (Xvfb under Wine) as a BMP, when asked:
+// started with three files in a Czech folder and no ffmpeg.exe, captured
+// from the screen (Xvfb under Wine) as a BMP, when asked:
 //   ORLANVEX_WINDOW_SCREENSHOT=Z:/tmp/window.bmp xvfb-run -a wine orlanvex_win32_window_tests.exe
 //     --gtest_filter='WindowScreenshotWin32*'
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "image/bmp_writer.h"
 #include "image/flic_writer.h"
@@ -22,22 +27,29 @@ namespace {
 TEST(WindowScreenshotWin32, SavedWhenAsked) {
   const auto target = EnvironmentVariable("ORLANVEX_WINDOW_SCREENSHOT");
   if (!target || target->empty()) GTEST_SKIP() << "ORLANVEX_WINDOW_SCREENSHOT not set";
-  if (!FileExists(ORLANVEX_WINDOWS_FFMPEG)) GTEST_SKIP() << "no " << ORLANVEX_WINDOWS_FFMPEG;
   TempDir program, inputs;
-  ASSERT_TRUE(CopyFileReplacing(ORLANVEX_WINDOWS_FFMPEG, program.Folder() + "ffmpeg.exe"));
+  // A Czech folder, as modders keep theirs, and no ffmpeg.exe: the default
+  // converter needs none for these files.
+  const std::string units = inputs.Folder() + "Módy" + kPathSeparator;
+  ASSERT_TRUE(ForceDirectories(units));
   WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = program.Folder();
+  env.run.search_path = program.Folder();
   Win32Form form(env);
-  for (const auto& [slot, name] : {std::pair{1, "walk.flc"}, std::pair{2, "run.flc"}}) {
-    WriteFlicFile(inputs.Folder() + name, UnitFlic(64, 48, 24));
-    form.FileDropped(slot, inputs.Folder() + name);
+  std::vector<std::string> files;
+  for (const auto& [name, frames] :
+       {std::pair{"walk.flc", 24}, std::pair{"run.flc", 16}, std::pair{"die1.flc", 7}}) {
+    files.push_back(units + name);
+    WriteFlicFile(files.back(), UnitFlic(64, 48, frames));
   }
+  form.FilesGiven(files);
   ShowWindow(form.Window(), SW_SHOW);
   SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
   form.PumpEvents();
+  // The result window opens after the run; only the main window is pictured.
+  if (HWND sheet = FindWindowW(L"OrlanvexSheet", nullptr)) ShowWindow(sheet, SW_HIDE);
   RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Sleep(500);
   form.PumpEvents();
