@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cli/option_suggestion.h"
+#include "cli/unit_sheets.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
 
@@ -287,6 +288,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   if (!options.pack_folder.empty()) {
     if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); })) {
       return UsageError({"--pack takes its files from its folders; give no slot files with it"});
+    }
+    if (!options.sheet_file.empty()) {
+      if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
+        return UsageError({*problem});
+      }
     }
     return {options, kExitDone};
   }
