@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 #include <zlib.h>
@@ -14,9 +15,8 @@ namespace orlanvex {
 namespace {
 
 // stb_image_write's own compressor searches hard and takes a byte at a time:
-// on a whole run's sheet (44 MB of samples) it took over 250 ms, zlib's
-// fastest level on two threads about a fifth of that, for a file of the same
-// size give or take a few per cent.
+// on a whole run's sheet (44 MB of samples) it took about 250 ms, zlib's
+// fastest level about 90 ms on one thread, for a file 4 % larger.
 unsigned char* CompressForStb(const unsigned char* data, int size, int* out_size) {
   try {
     const std::vector<std::uint8_t> stream =
@@ -48,7 +48,7 @@ namespace orlanvex {
 
 namespace {
 
-// A sheet is mostly flat: the "sub" filter turns its runs into zeros, which
+// A sheet is mostly flat colour: the "sub" filter turns its runs into zeros, which
 // the fastest compression level handles best. Trying all five filters on
 // every row made a whole run's sheet several times slower for a file a few
 // per cent smaller.
