@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "cli/option_suggestion.h"
 #include "cli/unit_sheets.h"
@@ -82,10 +81,13 @@ std::string Footer(const HelpPaths& p) {
          "\"CenterY:0\"\n"
          "\n"
          "Converter:\n"
-         "  The built-in converter, the default, reads each FLIC file itself and needs\n"
-         "  no other program. With --converter ffmpeg, ffmpeg turns each FLIC file into\n"
-         "  a temporary GIF; it is looked for beside orlanvex-cli, then on PATH, never\n"
-         "  in the current folder. The Orlanvex window converts through ffmpeg.\n"
+         "  The built-in converter reads each FLIC file itself and needs no other\n"
+         "  program. By default (auto) a file it cannot read but ffmpeg may, such as a\n"
+         "  FLC of 16-bit colour, goes through ffmpeg, with a line saying so; without\n"
+         "  ffmpeg that slot fails and says where to put it. With --converter ffmpeg,\n"
+         "  ffmpeg turns every FLIC file into a temporary GIF. ffmpeg is looked for\n"
+         "  beside orlanvex-cli, then on PATH, never in the current folder. The Orlanvex\n"
+         "  window takes the same choice: orlanvex --converter ffmpeg.\n"
          "\n"
          "Exit status:\n"
          "  0        done (with --pack: every unit)\n"
@@ -154,16 +156,24 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // The accepted names are the type name; the transformer's own text (its
   // name-to-number map) means nothing to a user, so it stays out of the help.
-  app.add_option("--converter", options.converter,
-                 "which converter reads the FLIC files: builtin (the default),\n"
-                 "our own FLIC reader, no ffmpeg needed; or ffmpeg, the external\n"
-                 "converter, as the window uses, for FLIC files the built-in one\n"
-                 "cannot read, e.g. --walk walk.flc --converter ffmpeg")
-      ->transform(CLI::CheckedTransformer(
-                      std::map<std::string, ConverterKind>{{"builtin", ConverterKind::kBuiltin},
-                                                           {"ffmpeg", ConverterKind::kFfmpeg}})
-                      .description(""))
-      ->type_name("builtin|ffmpeg")
+  // A value that names no converter is said in our words with the names to
+  // use; CLI11's own would show its name-to-number map.
+  const CLI::Validator converter_name(
+      [](const std::string& value) {
+        return ConverterNamed(value) ? std::string()
+                                     : value + " is not a converter; use " + ConverterNames();
+      },
+      "");
+  app.add_option_function<std::string>(
+         "--converter",
+         [&options](const std::string& value) { options.converter = *ConverterNamed(value); },
+         "which converter reads the FLIC files: auto (the default), our\n"
+         "own FLIC reader, and ffmpeg only for a file it cannot read (another\n"
+         "colour depth, a chunk it cannot make sense of) when ffmpeg is found;\n"
+         "builtin, never ffmpeg; or ffmpeg, the external converter for every\n"
+         "file, e.g. --walk walk.flc --converter ffmpeg")
+      ->check(converter_name)
+      ->type_name(ConverterNames())
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_option("--pack", options.pack_folder,
                  "convert a unit pack: every folder under DIR (DIR included) that\n"

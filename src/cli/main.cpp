@@ -137,11 +137,37 @@ int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
   return ExitStatusOf(report);
 }
 
-int Run(const CliOptions& options) {
-  // Only ffmpeg writes a temporary file: a built-in run needs no temporary
-  // folder, so an unusable TMPDIR does not stop it.
+// Only ffmpeg writes a temporary file: a run that cannot start ffmpeg needs
+// no temporary folder, so an unusable TMPDIR does not stop it.
+bool MayRunFfmpeg(const CliOptions& options) {
+  if (options.converter == ConverterKind::kBuiltin) return false;
+  if (options.converter == ConverterKind::kFfmpeg) return true;
+  const RunEnvironment env = EnvironmentFor(options, "");
+  return FindConverter(env.converter_folder, env.search_path).has_value();
+}
+
+// The temporary folder, when ffmpeg may run, and the converter to run with.
+// ffmpeg chosen cannot do without the folder; auto can: a folder that cannot
+// be made is said once and leaves the files to the built-in converter, which
+// converts all that it reads.
+ConverterKind PrepareTempFolder(const CliOptions& options, std::optional<PrivateTempFolder>& temp) {
+  if (!MayRunFfmpeg(options)) return options.converter;
+  if (options.converter == ConverterKind::kFfmpeg) {
+    temp.emplace();
+    return options.converter;
+  }
+  try {
+    temp.emplace();
+  } catch (const std::exception& error) {
+    Say(std::string(error.what()) + "; files only ffmpeg reads cannot be converted");
+    return ConverterKind::kBuiltin;
+  }
+  return options.converter;
+}
+
+int Run(CliOptions options) {
   std::optional<PrivateTempFolder> temp;
-  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
+  options.converter = PrepareTempFolder(options, temp);
   CliHost host(SettingsFrom(options));
   RunState state;
   try {
@@ -171,12 +197,13 @@ PackEnvironment PackEnvironmentFor(const CliOptions& options, const std::string&
   const RunEnvironment run = EnvironmentFor(options, temp_folder);
   PackEnvironment env;
   env.export_root = PackExportRoot(options);
-  env.convert = {"", temp_folder, run.log_converter_output, options.converter};
+  env.convert = {"", temp_folder, run.log_converter_output, options.converter,
+                 run.converter_folder};
   env.gif_copy = options.gif_copy;
   env.near_black = options.near_black;
   env.remove_stale_sprites = options.clean;
   env.jobs = JobsOf(options);
-  if (options.converter == ConverterKind::kFfmpeg) {
+  if (options.converter != ConverterKind::kBuiltin) {
     env.convert.converter_path = FindConverter(run.converter_folder, run.search_path).value_or("");
   }
   return env;
@@ -214,15 +241,16 @@ int ReportPack(PackReport report, CliHost& host, const CliOptions& options) {
 
 // Every unit of the pack; the export root is made and proved writable first,
 // so that a root that cannot be written stops the pack before any unit.
-int RunPackCommand(const CliOptions& options, const std::vector<PackUnit>& units) {
+int RunPackCommand(CliOptions options, const std::vector<PackUnit>& units) {
   std::optional<PrivateTempFolder> temp;
-  if (options.converter == ConverterKind::kFfmpeg) temp.emplace();
+  options.converter = PrepareTempFolder(options, temp);
   CliSettings settings;
   settings.progress_bar = IsTerminal(stderr) && !options.quiet;
   CliHost host(settings);
   const PackEnvironment env = PackEnvironmentFor(options, temp ? temp->Folder() : "");
   if (options.converter == ConverterKind::kFfmpeg && env.convert.converter_path.empty()) {
     host.AppendLog(ConverterNotFoundLine());
+    host.AppendLog(ConverterHintLine(ProgramFolder()));
     return kExitRunFailed;
   }
   PrepareWritableFolder(env.export_root);

@@ -28,18 +28,13 @@ std::string CzechFrames(std::size_t n) {
 // A file cut short is refused as on the converter's path: the frames it
 // still holds would fall into the wrong direction blocks.
 // A folder, an empty or too short file are said plainer than the reader can.
-std::optional<FlicAnimation> LoadFlic(const SlotFlic& flic, ConvertHost& host) {
+const FlicAnimation* LoadedFlic(const SlotFlic& flic, const FlicDecode& decode, ConvertHost& host) {
   if (flic.problem) {
     host.AppendLog(*flic.problem);
-    return std::nullopt;
+  } else if (decode.error) {
+    host.AppendLog(BuiltinCannotReadLine(*decode.error));
   }
-  try {
-    if (!flic.read_error.empty()) throw FlicError(flic.path, flic.read_error);
-    return FlicAnimation::LoadFromMemory(flic.bytes, flic.path);
-  } catch (const FlicError& error) {
-    host.AppendLog(BuiltinCannotReadLine(error));
-    return std::nullopt;
-  }
+  return decode.animation ? &*decode.animation : nullptr;
 }
 
 // One palette for the file where it never changes, one per frame where it does.
@@ -84,10 +79,11 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
          "ffmpeg";
 }
 
-ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic, IndexLines& index_list,
-                             ConvertHost& host, bool log_frames_line) {
-  const std::optional<FlicAnimation> flic = LoadFlic(slot_flic, host);
-  if (!flic) return {};
+ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic,
+                             const FlicDecode& decode, IndexLines& index_list, ConvertHost& host,
+                             bool log_frames_line) {
+  const FlicAnimation* flic = LoadedFlic(slot_flic, decode, host);
+  if (flic == nullptr) return {};
   for (const std::string& line : PassedOverLines(job.source_path, *flic)) host.AppendLog(line);
   if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
   ConvertResult result{ConvertStatus::kConverted, flic->FrameCount(), {}};

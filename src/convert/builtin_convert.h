@@ -21,9 +21,9 @@ std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 // The reader's error (the file and what was not understood) and the way out.
 std::string BuiltinCannotReadLine(const FlicError& error);
 
-// Converts the slot. A file that cannot be read is reported by one log line
-// and ends Failed; nothing is written for it.
-ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& flic, IndexLines& index_list,
-                             ConvertHost& host, bool log_frames_line);
+// Converts the slot from our reader's decode of its file. A file that cannot
+// be read is reported by one log line and ends Failed; nothing is written for it.
+ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& flic, const FlicDecode& decode,
+                             IndexLines& index_list, ConvertHost& host, bool log_frames_line);
 
 }  // namespace orlanvex

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "convert/convert_host.h"
+#include "convert/converter_kind.h"
 #include "convert/index_lines.h"
 
 namespace orlanvex {
@@ -24,10 +25,6 @@ struct SlotJob {
 
 enum class ConvertStatus { kConverted, kFailed };
 
-// builtin: our own FLIC reader, no converter program, no temporary GIF.
-// ffmpeg: the external converter, which reads more kinds of FLIC.
-enum class ConverterKind { kBuiltin, kFfmpeg };
-
 // What one slot gave: the front ends tell from it which sprites the run
 // wrote and which frames a short animation lost.
 struct ConvertResult {
@@ -37,17 +34,23 @@ struct ConvertResult {
 };
 
 struct ConvertSetup {
-  std::string converter_path;        // full path of the converter to start (ffmpeg only)
+  // Full path of the converter to start; empty when it was not found (auto)
+  // or is not wanted (builtin).
+  std::string converter_path;
   std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
   bool log_converter_output = true;  // the command line's --quiet turns it off
   ConverterKind converter = ConverterKind::kFfmpeg;
+  // Where a missing converter belongs: the program's folder, for the hint.
+  std::string converter_folder;
 };
 
 inline constexpr const char* kTempGifName = "temp.gif";
 inline constexpr const char* kFileErrorLine =
     "File error after conversion into GIF | Chyba souboru po konverzi do GIFu";
 
-// Reads the slot's file once and converts it; appends three lines per sprite
+// Reads and decodes the slot's file once and converts it by the converter the
+// setup names; with auto, a file our reader cannot read though ffmpeg may
+// goes through ffmpeg, with a log line saying so. Appends three lines per sprite
 // to index_list. A slot that gives no animation is reported by log lines and
 // ends Failed; anything else that goes wrong raises.
 ConvertResult Convert(const SlotJob& job, IndexLines& index_list, ConvertHost& host,

@@ -49,16 +49,6 @@ void ReportNoGif(const SlotFlic& flic, const OutputTail& tail,
   host.AppendLog(kFileErrorLine);
 }
 
-// Our own reader's animation, where it reads the file.
-std::optional<FlicAnimation> OwnDecode(const SlotFlic& flic) {
-  if (flic.bytes.empty()) return std::nullopt;
-  try {
-    return FlicAnimation::LoadFromMemory(flic.bytes, flic.path);
-  } catch (const FlicError&) {
-    return std::nullopt;
-  }
-}
-
 // The temporary GIF's name means nothing to the user and is gone once the
 // run ends; the slot's FLIC file is what the GIF was made from. A GIF that
 // cannot be read fails its slot alone, as any other bad file does.
@@ -98,7 +88,8 @@ void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
 
 }  // namespace
 
-ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexLines& index_list,
+ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
+                                const std::optional<FlicAnimation>& own, IndexLines& index_list,
                                 ConvertHost& host, const ConvertSetup& setup) {
   const std::string temp_gif_path = setup.temp_folder + kTempGifName;
   // A file left there would otherwise pass for this slot's output.
@@ -108,7 +99,6 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexL
   // it is not handed to the converter, which would convert what is there.
   OutputTail tail;
   std::optional<std::string> start_error;
-  const std::optional<FlicAnimation> own = OwnDecode(flic);
   if (!flic.cut_short) {
     if (own) {
       for (const std::string& line : PassedOverLines(job.source_path, *own)) host.AppendLog(line);

@@ -3,6 +3,8 @@
 // is that GIF. The temporary GIF is gone when the slot is done.
 #pragma once
 
+#include <optional>
+
 #include "convert/convert.h"
 #include "convert/convert_host.h"
 #include "convert/index_lines.h"
@@ -15,7 +17,9 @@ namespace orlanvex {
 // or a GIF whose frames differ from our own decode of the file is reported
 // by log lines and ends Failed, with nothing written; anything else that
 // goes wrong raises.
-ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, IndexLines& index_list,
+// own: our reader's decode of the same file, where it read it.
+ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
+                                const std::optional<FlicAnimation>& own, IndexLines& index_list,
                                 ConvertHost& host, const ConvertSetup& setup);
 
 }  // namespace orlanvex

@@ -10,6 +10,7 @@ namespace orlanvex {
 namespace {
 
 constexpr std::string_view kConverterStem = "ffmpeg";
+constexpr std::string_view kDownloadPage = "https://ffmpeg.org/download.html";
 
 std::string WithSeparator(const std::string& folder) {
   if (!folder.empty() && folder.back() == kPathSeparator) return folder;
@@ -29,6 +30,19 @@ std::string ConverterFileName() {
 std::string ConverterNotFoundLine() {
   const std::string name = ConverterFileName();
   return "File " + name + " not found !!! | Soubor " + name + " nenalezen !!!";
+}
+
+// Windows users put the program beside orlanvex.exe; on POSIX it is
+// usually installed, and so found on PATH.
+std::string ConverterHintLine(const std::string& program_folder) {
+  const std::string name = ConverterFileName();
+  const std::string folder = WithSeparator(program_folder);
+  const std::string page(kDownloadPage);
+  const bool posix = kPathSeparator == '/';
+  return "Put " + name + " beside the program, in " + folder +
+         (posix ? ", or in a folder on PATH" : "") + "; get it from " + page + " | Dejte " + name +
+         " vedle programu, do " + folder + (posix ? ", nebo do složky v PATH" : "") +
+         "; ke stažení je na " + page;
 }
 
 // Relative and empty search-path entries are skipped: they would name a

@@ -13,6 +13,11 @@ std::string ConverterFileName();
 // "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!" with this platform's name.
 std::string ConverterNotFoundLine();
 
+// Where to put the converter and where to get it, for a run or a slot that
+// needed it and did not find it: beside the program, in program_folder (on
+// POSIX also a folder on PATH), and the FFmpeg project's download page.
+std::string ConverterHintLine(const std::string& program_folder);
+
 // The converter's full path: program_folder first, then each folder of
 // search_path (a PATH-style list). Only a regular, executable file counts.
 std::optional<std::string> FindConverter(const std::string& program_folder,

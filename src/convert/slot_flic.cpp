@@ -70,6 +70,21 @@ SlotFlic ReadSlotFlic(const std::string& flic_path) {
   return flic;
 }
 
+FlicDecode DecodeSlotFlic(const SlotFlic& flic) {
+  FlicDecode decode;
+  if (flic.problem) return decode;
+  if (!flic.read_error.empty()) {
+    decode.error.emplace(flic.path, flic.read_error);
+    return decode;
+  }
+  try {
+    decode.animation = FlicAnimation::LoadFromMemory(flic.bytes, flic.path);
+  } catch (const FlicError& error) {
+    decode.error = error;
+  }
+  return decode;
+}
+
 std::optional<std::string> FlicFileUnreadable(const std::string& flic_path) {
   std::error_code ec;
   const fs::file_status status = fs::status(ToFsPath(flic_path), ec);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "image/flic_reader.h"
+
 namespace orlanvex {
 
 struct SlotFlic {
@@ -25,6 +27,16 @@ struct SlotFlic {
 
 // Looks at the path without opening it, then opens and reads it once.
 SlotFlic ReadSlotFlic(const std::string& flic_path);
+
+// Our reader's decode of a slot's file, done once for whichever converter
+// takes it: the animation, or the reader's error. Neither for a file whose
+// problem is said already (SlotFlic::problem): nothing was decoded.
+struct FlicDecode {
+  std::optional<FlicAnimation> animation;
+  std::optional<FlicError> error;
+};
+
+FlicDecode DecodeSlotFlic(const SlotFlic& flic);
 
 // A line naming the file and why nothing can read it at all: it is missing,
 // a folder, or this process may not read it. Asked of the file system alone:

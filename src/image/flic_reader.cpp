@@ -13,6 +13,8 @@
 //                                         the file by more than its pad byte.
 //   "... in frame N"                      a sub-chunk's fault (flic_chunks.cpp),
 //                                         its size among them.
+// FlicFault::kDepth goes with the depth, kChunk with the invalid chunk sizes
+// and the sub-chunk faults; the premature ends are a file cut short (kFile).
 // After a frame, bytes that cannot be a chunk end the frames instead.
 //   "FLIC frame too large"    one frame, or all together, would pass the limit.
 //   "No frames"               the file holds no frame chunk.
@@ -78,7 +80,9 @@ class FlicDecoder {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& reason) const { throw FlicError(source_, reason); }
+  [[noreturn]] void Fail(const std::string& reason, FlicFault fault = FlicFault::kFile) const {
+    throw FlicError(source_, reason, fault);
+  }
 
   // Where the header's size says the file ends, once a frame is read, or
   // where the bytes end: what follows (padding, a stray end-of-file mark)
@@ -95,7 +99,7 @@ class FlicDecoder {
     if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + Hex16(magic) + ")");
     const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
-      Fail("Unsupported colour depth " + std::to_string(depth));
+      Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);
     }
     declared_size_ = Le32At(header, flic::kSizeOffset);
     result_.magic_ = magic;
@@ -137,7 +141,8 @@ class FlicDecoder {
     }
     if (!result_.frames_.empty()) return std::nullopt;
     if (size < flic::kChunkHeaderSize) {
-      Fail("Invalid chunk size " + std::to_string(size) + " at offset " + std::to_string(at));
+      Fail("Invalid chunk size " + std::to_string(size) + " at offset " + std::to_string(at),
+           FlicFault::kChunk);
     }
     Fail("Premature end of data after offset " + std::to_string(at));
   }
@@ -150,7 +155,8 @@ class FlicDecoder {
   void ReadFrame(std::span<const std::uint8_t> frame, int number) {
     if (frame.size() < flic::kFrameHeaderSize) {
       Fail("Invalid chunk size " + std::to_string(frame.size()) + " of frame " +
-           std::to_string(number));
+               std::to_string(number),
+           FlicFault::kChunk);
     }
     if (decoded_bytes_ + frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
     decoded_bytes_ += frame_bytes_;
@@ -161,7 +167,8 @@ class FlicDecoder {
     for (; chunks > 0 && rest.size() >= flic::kChunkHeaderSize; --chunks) {
       const std::uint32_t size = Le32At(rest, 0);
       if (size < flic::kChunkHeaderSize || size > rest.size()) {
-        Fail("Invalid chunk size " + std::to_string(size) + " in frame " + std::to_string(number));
+        Fail("Invalid chunk size " + std::to_string(size) + " in frame " + std::to_string(number),
+             FlicFault::kChunk);
       }
       ApplyChunk(Le16At(rest, 4),
                  rest.subspan(flic::kChunkHeaderSize, size - flic::kChunkHeaderSize), number);
@@ -174,7 +181,7 @@ class FlicDecoder {
     try {
       if (!ApplyFlicChunk(type, payload, canvas_)) NoteUnknownType(type);
     } catch (const FlicChunkFault& fault) {
-      Fail(fault.reason + " in frame " + std::to_string(number));
+      Fail(fault.reason + " in frame " + std::to_string(number), FlicFault::kChunk);
     }
   }
 
@@ -197,8 +204,8 @@ class FlicDecoder {
   FlicAnimation result_;
 };
 
-FlicError::FlicError(const std::string& source, const std::string& reason)
-    : Error(source + ": " + reason), reason_(reason) {}
+FlicError::FlicError(const std::string& source, const std::string& reason, FlicFault fault)
+    : Error(source + ": " + reason), source_(source), reason_(reason), fault_(fault) {}
 
 FlicAnimation FlicAnimation::LoadFromFile(const std::string& path_utf8) {
   const WholeFile file = ReadWholeFile(path_utf8, kMaxFlicDecodedBytes);

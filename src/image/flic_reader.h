@@ -36,14 +36,28 @@ namespace orlanvex {
 // before anything is allocated for it.
 inline constexpr std::size_t kMaxFlicDecodedBytes = std::size_t{1} << 30;
 
+// What kind of thing stopped the reader. Another FLIC decoder may still read
+// a file of another colour depth or with a chunk this reader cannot make
+// sense of; nobody reads a file that is not there, no FLIC file, or too large.
+enum class FlicFault {
+  kFile,   // the file: cannot be read, too large, no FLIC header, no frames
+  kDepth,  // a colour depth other than 8
+  kChunk,  // a chunk whose size or contents this reader cannot make sense of
+};
+
 // A reader failure. what() is "<source>: <reason>"; reason() is the bare text.
 class FlicError : public Error {
  public:
-  FlicError(const std::string& source, const std::string& reason);
+  FlicError(const std::string& source, const std::string& reason,
+            FlicFault fault = FlicFault::kFile);
+  const std::string& source() const { return source_; }
   const std::string& reason() const { return reason_; }
+  FlicFault fault() const { return fault_; }
 
  private:
+  std::string source_;
   std::string reason_;
+  FlicFault fault_;
 };
 
 // The header's facts, which can be had without decoding a frame.

@@ -110,9 +110,11 @@ void SettleStaleSprites(RunReport& report, bool remove) {
   report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
 }
 
-bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter) {
+bool ConverterMissing(RunHost& host, const std::optional<std::string>& converter,
+                      const std::string& converter_folder) {
   if (converter) return false;
   host.AppendLog(ConverterNotFoundLine());
+  host.AppendLog(ConverterHintLine(converter_folder));
   host.SetProgress(host.ProgressMax());
   host.SetProgressError();
   return true;
@@ -133,13 +135,16 @@ bool RunReport::SlotWithoutSprites() const {
 
 RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& env) {
   RunReport report;
+  // auto looks for ffmpeg too, but does without it: only a slot that needs
+  // it fails for its want.
   std::optional<std::string> converter;
-  if (env.converter == ConverterKind::kFfmpeg) {
+  if (env.converter != ConverterKind::kBuiltin) {
     converter = FindConverter(env.converter_folder, env.search_path);
-    if (ConverterMissing(host, converter)) {
-      report.outcome = RunOutcome::kNoConverter;
-      return report;
-    }
+  }
+  if (env.converter == ConverterKind::kFfmpeg &&
+      ConverterMissing(host, converter, env.converter_folder)) {
+    report.outcome = RunOutcome::kNoConverter;
+    return report;
   }
 
   IndexLines index;
@@ -154,7 +159,7 @@ RunReport RunConversion(RunHost& host, RunState& state, const RunEnvironment& en
   const auto start = std::chrono::steady_clock::now();
 
   const ConvertSetup setup{converter.value_or(""), env.temp_folder, env.log_converter_output,
-                           env.converter};
+                           env.converter, env.converter_folder};
   try {
     report.converted = env.jobs > 0
                            ? ConvertFilledSlotsInPool(

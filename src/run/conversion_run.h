@@ -18,8 +18,10 @@ struct RunEnvironment {
   std::string temp_folder;       // holds temp.gif; ends with kPathSeparator
   std::string search_path;       // PATH-style list searched after converter_folder
   bool log_converter_output = true;
-  bool remove_stale_sprites = false;                 // the command line's --clean
-  ConverterKind converter = ConverterKind::kFfmpeg;  // builtin needs no converter program
+  bool remove_stale_sprites = false;  // the command line's --clean
+  // builtin needs no converter program; auto looks for it and needs it only
+  // for a file our reader cannot read; ffmpeg cannot run without it.
+  ConverterKind converter = ConverterKind::kAuto;
   // 0: slot after slot on the calling thread, every host call as it happens
   // (the window). N: the slots go to a pool of N workers, the options are
   // read once at the start and nothing is shown in the preview; the files
@@ -30,7 +32,7 @@ struct RunEnvironment {
 enum class RunOutcome {
   kDone,         // every filled slot converted, liste.txt written
   kSlotFailed,   // at least one slot failed in a reported way; liste.txt written
-  kNoConverter,  // the converter was not found; nothing was done
+  kNoConverter,  // ffmpeg was chosen and not found; nothing was done
 };
 
 // One filled slot and what its conversion gave.

@@ -109,12 +109,12 @@ void Work(std::stop_token stop, PoolQueue& queue, const PoolSetup& setup,
 }
 
 // Each worker's temp.gif in a folder of its own, so that two converters
-// never write one file; gone with everything in it once the pool ends. The
-// built-in converter writes no temporary file and gets none.
+// never write one file; gone with everything in it once the pool ends.
+// Without a converter to start nothing writes a temporary file.
 class WorkerTempFolders {
  public:
   WorkerTempFolders(const ConvertSetup& setup, int count) : base_(setup.temp_folder) {
-    if (setup.converter != ConverterKind::kFfmpeg) return;
+    if (setup.converter_path.empty()) return;
     for (int k = 0; k < count; ++k) {
       const std::string folder = base_ + "worker" + std::to_string(k);
       ForceDirectories(folder);

@@ -49,27 +49,34 @@ T* Place(QWidget* parent, FormControl which) {
   auto* control = new T(parent);
   control->setObjectName(Q(place.name));
   control->setGeometry(place.left, place.top, place.width, place.height);
-  control->setAcceptDrops(false);  // files are dropped on the path boxes only
+  // Files are dropped on the path boxes or on the window itself, which
+  // takes what lands on the other controls.
+  control->setAcceptDrops(false);
   return control;
 }
 
-// The one local file a drag carries, or an empty text.
-QString DraggedFile(const QMimeData* data) {
-  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
-  const QUrl url = data->urls().first();
-  return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-WindowEnvironment StartEnvironment() {
-  WindowEnvironment env =
-      MakeWindowEnvironment(ProgramFolder(), QDir::homePath().toStdString(), std::getenv("PATH"));
-  env.last_folder_file = DefaultLastFolderFile();
-  return env;
+// The local files a drag carries, in native form; empty when it carries none.
+std::vector<std::string> DraggedFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile())
+      files.push_back(QDir::toNativeSeparators(url.toLocalFile()).toStdString());
+  }
+  return files;
 }
 
 }  // namespace
 
-TForm1::TForm1() : TForm1(StartEnvironment()) {}
+WindowEnvironment StartEnvironment(ConverterKind converter) {
+  WindowEnvironment env =
+      MakeWindowEnvironment(ProgramFolder(), QDir::homePath().toStdString(), std::getenv("PATH"));
+  env.last_folder_file = DefaultLastFolderFile();
+  env.run.converter = converter;
+  return env;
+}
+
+TForm1::TForm1() : TForm1(StartEnvironment(ConverterKind::kAuto)) {}
 
 TForm1::TForm1(WindowEnvironment environment)
     : FormLogic(static_cast<FormView&>(*this), std::move(environment)) {
@@ -82,7 +89,7 @@ TForm1::TForm1(WindowEnvironment environment)
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
   setAutoFillBackground(true);
-  setAcceptDrops(false);
+  setAcceptDrops(true);
   setFont(TahomaFont(kWindowFontPixels));
 
   CreateControls();
@@ -208,25 +215,38 @@ int TForm1::SlotOfBox(const QObject* box) const {
   return 0;
 }
 
-// A path box takes one dropped local file; FormLogic decides whether it fills the slot.
+// Local files dropped on a path box or beside the boxes; FormLogic decides
+// which slots they fill.
+bool TForm1::TakeDrag(QEvent* event, int slot) {
+  auto* drop = static_cast<QDropEvent*>(event);
+  const std::vector<std::string> files = DraggedFiles(drop->mimeData());
+  if (files.empty()) return false;
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop) FilesDropped(slot, files);
+  return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const int slot = SlotOfBox(watched);
   if (slot == 0) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-    auto* drag = static_cast<QDropEvent*>(event);
-    if (!DraggedFile(drag->mimeData()).isEmpty()) drag->acceptProposedAction();
-    return true;
-  }
-  if (event->type() == QEvent::Drop) {
-    auto* drop = static_cast<QDropEvent*>(event);
-    const QString file = DraggedFile(drop->mimeData());
-    if (!file.isEmpty()) {
-      drop->acceptProposedAction();
-      FileDropped(slot, QDir::toNativeSeparators(file).toStdString());
-    }
+  const QEvent::Type type = event->type();
+  if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+    TakeDrag(event, slot);
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  TakeDrag(event, 0);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  TakeDrag(event, 0);
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  TakeDrag(event, 0);
 }
 
 // ---- FormView ----

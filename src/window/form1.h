@@ -25,6 +25,10 @@ class QPushButton;
 
 namespace orlanvex {
 
+// The environment of the program as it was started, with the converter its
+// command line chose.
+WindowEnvironment StartEnvironment(ConverterKind converter);
+
 class PreviewWidget;
 class SheetWindow;
 
@@ -32,7 +36,7 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   Q_OBJECT
 
  public:
-  // The environment of the program as it was started.
+  // The environment of the program as it was started, converter auto.
   TForm1();
   explicit TForm1(WindowEnvironment environment);
 
@@ -50,6 +54,10 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   // A close during a run waits for the run to unwind (see FormLogic::PumpEvents).
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Files dropped beside the path boxes go by their names.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
@@ -62,6 +70,9 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   void FormCreate();
   QString ShowDialog(QFileDialog& dialog);
   int SlotOfBox(const QObject* box) const;
+  // Accepts a drag that carries local files; a drop hands them to
+  // FilesDropped (slot 0: beside the boxes). False when it carries none.
+  bool TakeDrag(QEvent* event, int slot);
 
   // FormView.
   std::string SlotText(int slot) override;

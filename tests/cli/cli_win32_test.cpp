@@ -127,7 +127,14 @@ TEST_F(CliWin32, HelpShowsWindowsPaths) {
 TEST_F(CliWin32, WithoutAConverterStopsAtTheCheck) {
   const ProgramResult result = cli_.Run({"--walk", flic_, "--converter", "ffmpeg"});
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.out, "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!\n");
+  EXPECT_TRUE(result.out.starts_with(
+      "File ffmpeg.exe not found !!! | Soubor ffmpeg.exe nenalezen !!!\nPut ffmpeg.exe beside the "
+      "program, in "))
+      << result.out;
+  EXPECT_EQ(result.out.find("PATH"), std::string::npos)
+      << "Windows users put it beside the program";
+  EXPECT_NE(result.out.find("; get it from https://ffmpeg.org/download.html | Dejte ffmpeg.exe"),
+            std::string::npos);
   EXPECT_FALSE(DirectoryExists(work_ + "Export"));
 }
 

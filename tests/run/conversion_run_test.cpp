@@ -51,6 +51,7 @@ class ConversionRun : public ::testing::Test {
     const std::string converter = program_.Folder() + std::string(ConverterFileName());
     fs::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/copy_input_gif", converter);
     chmod(converter.c_str(), 0755);
+    env_.converter = ConverterKind::kFfmpeg;
     env_.program_folder = program_.Folder();
     env_.converter_folder = program_.Folder();
     env_.temp_folder = temp_.Folder();
@@ -95,10 +96,12 @@ TEST_F(ConversionRun, MissingConverterGivesOneLineAndNothingElse) {
     host.slot_files = host_.slot_files;
     state_.convert_failed = failed_before;
     EXPECT_EQ(RunConversion(host, state_, env_).outcome, RunOutcome::kNoConverter);
-    EXPECT_EQ(host.log, std::vector<std::string>{ConverterNotFoundLine()});
+    const std::string hint = ConverterHintLine(program_.Folder());
+    EXPECT_EQ(host.log, (std::vector<std::string>{ConverterNotFoundLine(), hint}));
     EXPECT_EQ(ConverterNotFoundLine(), "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!");
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"AppendLog " + ConverterNotFoundLine(),
-                                                    "SetProgress 65", "SetProgressError"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"AppendLog " + ConverterNotFoundLine(), "AppendLog " + hint,
+                                        "SetProgress 65", "SetProgressError"}));
     EXPECT_EQ(state_.convert_failed, failed_before);
   }
   EXPECT_FALSE(fs::exists(export_dir()));

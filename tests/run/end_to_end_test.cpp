@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "convert/ffmpeg_program.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "image/flic_writer.h"
@@ -124,6 +125,7 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
+    env_.converter = ConverterKind::kFfmpeg;
     env_.program_folder = program_.Folder();
     env_.converter_folder = program_.Folder();
     env_.temp_folder = temp_.Folder();
@@ -434,7 +436,8 @@ TEST_F(CliEndToEnd, CopiedAloneUsesTheConverterBesideIt) {
   ExpectAllSprites(work_.Folder() + "Own");
   const ProgramResult missing = RunProgram({cli, "--walk", walk, "--converter", "ffmpeg"}, no_path);
   EXPECT_EQ(missing.exit_code, 1);
-  EXPECT_EQ(missing.out, "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!\n");
+  EXPECT_EQ(missing.out, "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!\n" +
+                             ConverterHintLine(bin.Folder()) + "\n");
   EXPECT_FALSE(fs::exists(work_.path() / "Export"));
 
   fs::copy_file(std::string(kConverterFolder) + "/ffmpeg", bin.Folder() + "ffmpeg");

@@ -1,5 +1,7 @@
 #include "support/file_bytes.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +17,19 @@ std::string ReadFile(const std::string& path) {
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
   const std::string bytes = ReadFile(path);
   return {bytes.begin(), bytes.end()};
+}
+
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> files;
+  if (!fs::is_directory(ToFsPath(folder))) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(ToFsPath(folder))) {
+    if (!entry.is_regular_file()) continue;
+    std::string name = FromFsPath(entry.path().lexically_relative(ToFsPath(folder)));
+    std::replace(name.begin(), name.end(), '\\', '/');
+    files[name] = ReadFile(FromFsPath(entry.path()));
+  }
+  return files;
 }
 
 std::uint32_t Le32(const std::string& bytes, std::size_t at) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ std::string ReadFile(const std::string& path);
 
 // The same, as bytes to compare with what an encoder returns.
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+
+// Every file under folder by its path relative to it ('/' between
+// folders), with its bytes; empty when folder is no folder.
+std::map<std::string, std::string> FolderContents(const std::string& folder);
 
 // The little-endian 32-bit value at offset at, as in a sprite file's header.
 std::uint32_t Le32(const std::string& bytes, std::size_t at);

@@ -1,6 +1,7 @@
 #include "support/flic_bytes.h"
 
 #include "image/flic_format.h"
+#include "image/flic_writer.h"
 
 namespace orlanvex::test {
 
@@ -19,7 +20,46 @@ void PutChunk(FlicBytes& out, const FlicChunk& chunk) {
   if (pad) out.push_back(0);
 }
 
+constexpr unsigned kPurple555 = 0x7C1F;  // 31, 0, 31: 255, 0, 255 widened
+constexpr unsigned kGreen555 = 0x03E0;   // 0, 31, 0: 0, 255, 0 widened
+
+bool OnBar(int x, int frame, int width) {
+  return x == frame % width || x == (frame + 1) % width;
+}
+
 }  // namespace
+
+FlicBytes Depth16Flic(int width, int height, int frames) {
+  FlicLayout layout;
+  layout.width = width;
+  layout.height = height;
+  layout.depth = 16;
+  layout.speed = 70;
+  for (int f = 0; f < frames; ++f) {
+    FlicChunk copy{flic::kCopy, {}};
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        PutWord(copy.payload, OnBar(x, f, width) ? kGreen555 : kPurple555);
+    }
+    layout.frames.push_back({copy});
+  }
+  return AssembleFlic(layout);
+}
+
+FlicBytes Depth8Twin(int width, int height, int frames) {
+  FlicSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.palette[0] = {255, 0, 255};
+  spec.palette[1] = {0, 255, 0};
+  for (int f = 0; f < frames; ++f) {
+    std::vector<std::uint8_t>& frame = spec.frames.emplace_back();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) frame.push_back(OnBar(x, f, width) ? 1 : 0);
+    }
+  }
+  return EncodeFlic(spec);
+}
 
 void PutWord(FlicBytes& out, unsigned value) {
   out.push_back(value & 0xFF);

@@ -37,6 +37,15 @@ struct FlicLayout {
 
 FlicBytes AssembleFlic(const FlicLayout& layout);
 
+// A FLC of 16-bit colour, the form ffmpeg reads (depth 16, one COPY chunk
+// of little-endian RGB555 words a frame) and our reader refuses: `frames`
+// frames of width x height, purple with a green bar two columns wide that
+// moves a column a frame. Its colours survive RGB555 exactly.
+FlicBytes Depth16Flic(int width, int height, int frames);
+
+// The same pictures as an 8-bit FLC from our FLIC writer.
+FlicBytes Depth8Twin(int width, int height, int frames);
+
 // A COLOR_256 chunk setting all 256 entries: entry i is (i, 3i mod 256,
 // 255 - i), so every index has a colour of its own.
 FlicChunk DistinctPalette();

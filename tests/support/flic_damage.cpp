@@ -76,6 +76,12 @@ FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type, st
   return flic;
 }
 
+FlicBytes WithSubChunkSizeOver(FlicBytes flic, std::size_t frame, std::uint32_t by) {
+  const std::size_t chunk = FrameOffsets(flic).at(frame) + flic::kFrameHeaderSize;
+  Put32(flic, chunk, Get32(flic, chunk) + by);
+  return flic;
+}
+
 FlicBytes WithoutLastPadByte(FlicBytes flic) {
   const std::size_t last = FrameOffsets(flic).back();
   Put32(flic, last, Get32(flic, last) + 1);

@@ -31,6 +31,11 @@ FlicBytes WithChunkBefore(FlicBytes flic, std::size_t before, std::uint16_t type
 // A sub-chunk of type with payload bytes put first in frame chunk `frame`.
 FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type, std::size_t payload);
 
+// The first sub-chunk of frame chunk `frame` says it is `by` bytes longer
+// than the frame holds: our reader refuses the size, ffmpeg cuts it to the
+// frame and reads on.
+FlicBytes WithSubChunkSizeOver(FlicBytes flic, std::size_t frame, std::uint32_t by);
+
 // The last frame chunk's size one larger than the bytes it has: a pad byte
 // its writer counted but never wrote.
 FlicBytes WithoutLastPadByte(FlicBytes flic);

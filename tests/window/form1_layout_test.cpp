@@ -80,9 +80,10 @@ TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
     EXPECT_EQ(CaptionOf(*control).toStdString(), row.caption);
   }
   EXPECT_NE(form.findChild<PreviewWidget*>("img"), nullptr);
-  EXPECT_FALSE(form.acceptDrops());
-  // Files are dropped on the path boxes alone. The file dialog is a window of
-  // its own and keeps its drag and drop.
+  EXPECT_TRUE(form.acceptDrops()) << "files dropped beside the boxes go by their names";
+  // Files are dropped on the path boxes or the window itself, none on the
+  // other controls. The file dialog is a window of its own and keeps its
+  // drag and drop.
   for (const QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w->isWindow()) continue;
     const bool path_box = w->objectName().startsWith("Edit") && w->objectName() != "Edit14";

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -132,6 +133,28 @@ TEST_F(Form1Picker, FlicDroppedOnAPathBoxFillsItsSlot) {
   EXPECT_EQ(form.SlotFile(3), "/units/goblin idle.flc");
   EXPECT_EQ(box->toolTip(), "Idle / Stání na místě: /units/goblin idle.flc");
   EXPECT_EQ(form.SlotFile(2), std::nullopt);
+}
+
+// Several files dropped at once, on a box or beside the boxes, fill the
+// slots their names name; one that fits none is named in the log.
+TEST_F(Form1Picker, SeveralFilesDroppedFillTheirSlotsByName) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/units/Módy/walk.flc"), QUrl::fromLocalFile("/units/die1.FLC"),
+                QUrl::fromLocalFile("/units/banner.flc")});
+  for (QWidget* target :
+       {static_cast<QWidget*>(Control<QLineEdit>(form, "Edit3")), static_cast<QWidget*>(&form)}) {
+    form.ResetClicked();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_EQ(form.SlotFile(1), "/units/Módy/walk.flc");
+    EXPECT_EQ(form.SlotFile(9), "/units/die1.FLC");
+    EXPECT_EQ(form.SlotFile(3), std::nullopt) << "the box dropped on goes by the names too";
+    const QString log = Control<QPlainTextEdit>(form, "Memo")->toPlainText();
+    EXPECT_TRUE(log.startsWith("/units/banner.flc: its name matches no slot")) << log.toStdString();
+  }
 }
 
 // A path longer than its box shows its end, the file's name, and the run

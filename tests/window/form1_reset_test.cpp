@@ -19,6 +19,7 @@ namespace {
 // No converter anywhere: every run fails at its first step.
 WindowEnvironment WithoutConverter(const TempDir& dir) {
   WindowEnvironment env;
+  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = dir.Folder();
   env.run.converter_folder = dir.Folder();
   env.run.temp_folder = dir.Folder();
@@ -42,7 +43,8 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
 
   Control<QPushButton>(form, "Button1")->click();
   auto* memo = Control<QPlainTextEdit>(form, "Memo");
-  EXPECT_TRUE(memo->toPlainText().endsWith(QString::fromStdString(ConverterNotFoundLine())));
+  EXPECT_TRUE(memo->toPlainText().endsWith(
+      QString::fromStdString(ConverterNotFoundLine() + "\n" + ConverterHintLine(dir.Folder()))));
   auto* bar = Control<QProgressBar>(form, "ProgressBar");
   ASSERT_EQ(bar->value(), 65);
   ASSERT_EQ(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));

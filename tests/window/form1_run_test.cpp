@@ -50,6 +50,7 @@ class Form1Run : public ::testing::Test {
 
   WindowEnvironment Environment() {
     WindowEnvironment env;
+    env.run.converter = ConverterKind::kFfmpeg;
     env.run.program_folder = program.Folder();
     env.run.converter_folder = program.Folder();
     env.run.temp_folder = temp.Folder();
@@ -283,6 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   WindowEnvironment env;
+  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = temp.Folder();

@@ -45,6 +45,7 @@ TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 16));
 
   WindowEnvironment env;
+  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = temp.Folder();

@@ -22,6 +22,7 @@ TEST(WindowScreenshot, SavedWhenAsked) {
   TestApplication();
   TempDir program, inputs;
   WindowEnvironment env;
+  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = program.Folder();

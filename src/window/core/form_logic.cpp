@@ -1,7 +1,5 @@
 #include "window/core/form_logic.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "convert/convert.h"
@@ -10,22 +8,9 @@
 #include "run/slot_table.h"
 #include "run/sprite_sheet.h"
 #include "window/core/form_texts.h"
+#include "window/core/slot_assignment.h"
 
 namespace orlanvex {
-
-namespace {
-
-constexpr std::string_view kFlicExtension = ".flc";
-
-bool IsFlicName(const std::string& path) {
-  if (path.size() < kFlicExtension.size()) return false;
-  const std::string_view tail = std::string_view(path).substr(path.size() - kFlicExtension.size());
-  return std::equal(tail.begin(), tail.end(), kFlicExtension.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
-}
-
-}  // namespace
 
 std::string LogLines(const std::string& text) {
   std::string lines;
@@ -103,8 +88,26 @@ void FormLogic::PickerClicked(int slot) {
 
 void FormLogic::FileDropped(int slot, const std::string& path) {
   try {
-    if (slot < 1 || slot > kSlotCount || !IsFlicName(path)) return;
+    if (slot < 1 || slot > kSlotCount || !IsFlicFileName(path)) return;
     FillSlot(slot, path);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::FilesDropped(int slot, const std::vector<std::string>& paths) {
+  if (paths.size() == 1 && slot >= 1 && slot <= kSlotCount) {
+    FileDropped(slot, paths.front());
+  } else {
+    FilesGiven(paths);
+  }
+}
+
+void FormLogic::FilesGiven(const std::vector<std::string>& paths) {
+  try {
+    const SlotAssignment assignment = AssignFilesToSlots(paths);
+    for (const SlotFill& fill : assignment.fills) FillSlot(fill.slot, fill.path);
+    for (const std::string& line : assignment.misfit_lines) AppendLog(line);
   } catch (...) {
     ReportException();
   }

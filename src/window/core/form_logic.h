@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "run/run_host.h"
 #include "run/run_state.h"
@@ -29,7 +30,15 @@ class FormLogic : public RunHost {
   void ConvertClicked();
   void PickerClicked(int slot);  // the "..." button beside a slot
   void ResetClicked();
+  // One FLIC file dropped on a slot's box fills that slot, whatever its name.
   void FileDropped(int slot, const std::string& path);
+  // Files dropped together: one on a slot's box as FileDropped; more than one,
+  // or any dropped beside the boxes (slot 0), as FilesGiven.
+  void FilesDropped(int slot, const std::vector<std::string>& paths);
+  // Files handed over together (a drop, the window's command line) fill the
+  // slots their names name, as orlanvex-cli's files do; a file that fits no
+  // slot gets one log line naming it and why.
+  void FilesGiven(const std::vector<std::string>& paths);
   // A click on the preview: the last run's sprite sheet again, if it had one.
   void PreviewClicked();
   // The user asks to close the window. True: close now. False: a run holds

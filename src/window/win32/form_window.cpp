@@ -6,6 +6,7 @@
 #include <uxtheme.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/wide_text.h"
 #include "window/core/form_texts.h"
@@ -262,23 +263,31 @@ void Win32Form::OnCommand(int id) {
   }
 }
 
-// A drop lands on the main window; the path box under its point takes it.
+// A drop lands on the main window: the path box under its point, if any,
+// and every file it carries go to FormLogic, which decides the slots.
 void Win32Form::OnDropFiles(HDROP drop) {
   POINT at{};
   DragQueryPoint(drop, &at);
   const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-  std::wstring file(kLongestPath, L'\0');
-  const UINT length = count == 1 ? DragQueryFileW(drop, 0, file.data(), kLongestPath) : 0;
+  std::vector<std::string> files;
+  for (UINT i = 0; i < count; ++i) {
+    std::wstring file(kLongestPath, L'\0');
+    const UINT length = DragQueryFileW(drop, i, file.data(), kLongestPath);
+    if (length == 0) continue;
+    file.resize(length);
+    files.push_back(WideToUtf8(file));
+  }
   DragFinish(drop);
-  if (length == 0) return;
-  file.resize(length);
+  if (files.empty()) return;
+  int on_slot = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const ControlPlace& box = PlaceOf(SlotPathBox(slot));
     if (at.x >= box.left && at.x < box.left + box.width && at.y >= box.top &&
         at.y < box.top + box.height) {
-      FileDropped(slot, WideToUtf8(file));
+      on_slot = slot;
     }
   }
+  FilesDropped(on_slot, files);
 }
 
 // The brush of a marked slot's path box; nullptr lets the system draw it plain.

@@ -10,48 +10,16 @@
 #include "run/slot_table.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
+#include "window/core/recording_view.h"
 
 namespace orlanvex::test {
 namespace {
-
-class RecordingView : public FormView {
- public:
-  std::string SlotText(int slot) override { return slots[slot]; }
-  void ShowSlotText(int slot, const std::string& text) override { slots[slot] = text; }
-  void ShowSlotTooltip(int slot, const std::string& text) override { tooltips[slot] = text; }
-  void ShowSlotMark(int, SlotMark) override {}
-  std::string ExportText() override { return export_text; }
-  bool GifCopyChecked() override { return false; }
-  bool NearBlackChecked() override { return true; }
-  void EnableCommands(bool) override {}
-  void AddLogLines(const std::string& lines) override { log.push_back(lines); }
-  void ClearLog() override { log.clear(); }
-  void ShowProgress(int) override {}
-  void ShowProgressError(bool error) override { bar_errors.push_back(error); }
-  void PaintSprite(const Surface32&) override {}
-  void PaintBlank() override {}
-  void HandleWaitingEvents() override {}
-  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
-  std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
-    asked_in.push_back(folder);
-    return next_file;
-  }
-  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
-  void CloseWindow() override { closed = true; }
-
-  std::map<int, std::string> slots, tooltips;
-  std::string export_text = "Export";
-  std::vector<std::string> log, errors, asked_in;
-  std::vector<bool> bar_errors;
-  std::vector<std::shared_ptr<SheetViewer>> sheets;
-  std::optional<std::string> next_file;
-  bool closed = false;
-};
 
 // No converter anywhere: each run fails at the converter check, after the
 // window's own first lines.
 WindowEnvironment NoConverter(const std::string& program_folder) {
   WindowEnvironment env;
+  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program_folder;
   env.run.converter_folder = program_folder;
   env.run.temp_folder = program_folder;
@@ -152,6 +120,56 @@ TEST(FormLogic, PickerOpensInTheFolderLastUsedAcrossStarts) {
   FormLogic logic(view, env);
   logic.PickerClicked(1);
   EXPECT_EQ(view.asked_in, std::vector<std::string>{units_folder});
+}
+
+// Files handed over together fill the slots their names name, as
+// orlanvex-cli's files do; each that fits none gets one line naming it and why.
+TEST(FormLogic, FilesGivenTogetherFillTheirSlotsByName) {
+  TempDir program;
+  RecordingView view;
+  FormLogic logic(view, NoConverter(program.Folder()));
+  logic.ShowInitialState();
+  view.log.clear();
+  const std::string czech = "Módy/Příšera_Attack2.FLC";
+  logic.FilesGiven({"units/walk.flc", "units/Goblin Run.FLC", czech, "units/Death.fli",
+                    "units/notes.txt", "units/banner.flc", "other/WALK.flc"});
+  EXPECT_EQ(logic.SlotFile(1), "units/walk.flc");
+  EXPECT_EQ(logic.SlotFile(2), "units/Goblin Run.FLC");
+  EXPECT_EQ(logic.SlotFile(7), czech) << "Attack 2";
+  EXPECT_EQ(logic.SlotFile(9), "units/Death.fli") << "Die 1 by its alias";
+  EXPECT_EQ(view.tooltips[7], "Attack 2 / Útok: " + czech);
+  for (int slot : {3, 4, 5, 6, 8, 10, 11, 12, 13}) EXPECT_EQ(logic.SlotFile(slot), std::nullopt);
+  ASSERT_EQ(view.log.size(), 3u);
+  EXPECT_EQ(view.log[0],
+            "units/notes.txt: not a FLIC file (.flc, .fli); left out | není soubor "
+            "FLIC (.flc, .fli); vynechán");
+  EXPECT_EQ(view.log[1].find("units/banner.flc: its name matches no slot (walk, run, "), 0u)
+      << view.log[1];
+  EXPECT_EQ(view.log[2],
+            "other/WALK.flc: Walk / Chůze already takes units/walk.flc; left out | "
+            "Walk / Chůze už má units/walk.flc; vynechán");
+}
+
+// One file dropped on a box fills that box's slot whatever its name; more
+// than one, or one dropped beside the boxes, go by their names.
+TEST(FormLogic, DropsFillTheBoxOrGoByName) {
+  TempDir program;
+  RecordingView view;
+  FormLogic logic(view, NoConverter(program.Folder()));
+  logic.ShowInitialState();
+  view.log.clear();
+  logic.FilesDropped(3, {"u/walk.flc"});
+  EXPECT_EQ(logic.SlotFile(3), "u/walk.flc");
+  EXPECT_EQ(logic.SlotFile(1), std::nullopt);
+  logic.FilesDropped(5, {"u/run.flc", "u/eat.flc"});
+  EXPECT_EQ(logic.SlotFile(2), "u/run.flc");
+  EXPECT_EQ(logic.SlotFile(4), "u/eat.flc");
+  EXPECT_EQ(logic.SlotFile(5), std::nullopt);
+  logic.FilesDropped(0, {"u/fidget.flc"});
+  EXPECT_EQ(logic.SlotFile(11), "u/fidget.flc");
+  logic.FilesDropped(6, {"u/readme.txt"});
+  EXPECT_EQ(logic.SlotFile(6), std::nullopt) << "one file on a box: as before, a FLIC file only";
+  EXPECT_TRUE(view.log.empty());
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 #include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
@@ -47,6 +50,7 @@ class Win32FormTest : public ::testing::Test {
  protected:
   WindowEnvironment Environment() const {
     WindowEnvironment env;
+    env.run.converter = ConverterKind::kFfmpeg;
     env.run.program_folder = program.Folder();
     env.run.converter_folder = program.Folder();
     env.run.temp_folder = program.Folder();
@@ -267,6 +271,52 @@ TEST_F(Win32FormTest, ClosingDuringARunStopsTheConverter) {
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(ProcessesNamed(L"ffmpeg.exe"), before) << "the converter was stopped and reaped";
   EXPECT_FALSE(FileExists(program.Folder() + "temp.gif"));
+}
+
+// A drop as Explorer makes it: WM_DROPFILES with wide file names and the
+// point it landed on, in the window's client coordinates.
+HGLOBAL DropOf(const std::vector<std::string>& files, POINT at) {
+  std::wstring names;
+  for (const std::string& file : files) names += Utf8ToWide(file) + L'\0';
+  names += L'\0';
+  const std::size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  HGLOBAL drop = GlobalAlloc(GHND, bytes);
+  auto* header = static_cast<DROPFILES*>(GlobalLock(drop));
+  header->pFiles = sizeof(DROPFILES);
+  header->pt = at;
+  header->fNC = FALSE;
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
+              names.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  return drop;
+}
+
+// Several files dropped at once, on a box or beside the boxes, fill the
+// slots their names name, Czech names whole; one that fits none is logged.
+TEST_F(Win32FormTest, SeveralDroppedFilesFillTheirSlotsByName) {
+  const std::string folder = "C:\\Hry\\Módy\\Příšera ";
+  const std::vector<std::string> files = {folder + "Walk.flc", folder + "útok_attack2.FLC",
+                                          folder + "poznámky.txt"};
+  const ControlPlace& box3 = PlaceOf(SlotPathBox(3));
+  for (const POINT at : {POINT{box3.left + 4, box3.top + 4}, POINT{4, kClientHeight - 4}}) {
+    Win32Form form(Environment());
+    SendMessageW(form.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files, at)), 0);
+    EXPECT_EQ(form.SlotFile(1), files[0]);
+    EXPECT_EQ(Text(form.Control(SlotPathBox(1))), files[0]);
+    EXPECT_EQ(form.SlotFile(7), files[1]);
+    EXPECT_EQ(form.SlotFile(3), std::nullopt) << "the box dropped on goes by the names too";
+    const std::string log = Text(form.Control(FormControl::kLog));
+    EXPECT_NE(log.find("\r\n" + files[2] + ": not a FLIC file (.flc, .fli); left out"),
+              std::string::npos)
+        << log;
+  }
+  // One file on a box fills that box, whatever its name.
+  Win32Form form(Environment());
+  SendMessageW(form.Window(), WM_DROPFILES,
+               reinterpret_cast<WPARAM>(DropOf({files[0]}, POINT{box3.left + 4, box3.top + 4})), 0);
+  EXPECT_EQ(form.SlotFile(3), files[0]);
+  EXPECT_EQ(form.SlotFile(1), std::nullopt);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ TEST(WindowScreenshotWin32, SavedWhenAsked) {
   TempDir program, inputs;
   ASSERT_TRUE(CopyFileReplacing(ORLANVEX_WINDOWS_FFMPEG, program.Folder() + "ffmpeg.exe"));
   WindowEnvironment env;
+  env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
   env.run.temp_folder = program.Folder();

@@ -1,0 +1,41 @@
+#include "convert/converter_kind.h"
+
+#include <array>
+#include <utility>
+
+namespace orlanvex {
+
+namespace {
+
+constexpr std::array<std::pair<ConverterKind, std::string_view>, 3> kNames{{
+    {ConverterKind::kAuto, "auto"},
+    {ConverterKind::kBuiltin, "builtin"},
+    {ConverterKind::kFfmpeg, "ffmpeg"},
+}};
+
+}  // namespace
+
+std::string_view ConverterName(ConverterKind kind) {
+  for (const auto& [each, name] : kNames) {
+    if (each == kind) return name;
+  }
+  return {};
+}
+
+std::optional<ConverterKind> ConverterNamed(std::string_view name) {
+  for (const auto& [kind, each] : kNames) {
+    if (each == name) return kind;
+  }
+  return std::nullopt;
+}
+
+std::string ConverterNames() {
+  std::string names;
+  for (const auto& [kind, name] : kNames) {
+    if (!names.empty()) names += '|';
+    names += name;
+  }
+  return names;
+}
+
+}  // namespace orlanvex

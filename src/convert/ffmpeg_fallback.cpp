@@ -1,0 +1,25 @@
+#include "convert/ffmpeg_fallback.h"
+
+#include "convert/ffmpeg_program.h"
+
+namespace orlanvex {
+
+bool FfmpegMayRead(const FlicDecode& decode) {
+  return decode.error && decode.error->fault() != FlicFault::kFile;
+}
+
+std::string ThroughFfmpegLine(const FlicError& error) {
+  const std::string reason = " (" + error.reason() + ")";
+  return error.source() + ": converted through ffmpeg: the built-in converter cannot read it" +
+         reason + " | převedeno přes ffmpeg: vestavěný převodník soubor nepřečte" + reason;
+}
+
+std::vector<std::string> FfmpegNeededLines(const FlicError& error,
+                                           const std::string& converter_folder) {
+  return {std::string(error.what()) +
+              "; the built-in converter cannot read it, ffmpeg may | vestavěný převodník soubor "
+              "nepřečte, ffmpeg možná ano",
+          ConverterNotFoundLine(), ConverterHintLine(converter_folder)};
+}
+
+}  // namespace orlanvex

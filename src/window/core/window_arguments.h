@@ -1,0 +1,31 @@
+// The window's own command line: the converter choice (--converter
+// auto|builtin|ffmpeg, as orlanvex-cli takes it) and FLIC files to fill
+// their slots by name (how "Open with", a drop on the program's icon and
+// the desktop entry's %F hand files over).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "convert/converter_kind.h"
+
+namespace orlanvex {
+
+struct WindowArguments {
+  ConverterKind converter = ConverterKind::kAuto;
+  std::vector<std::string> files;  // in the order given
+};
+
+// error: what is wrong, for the error box; empty when arguments is set.
+struct WindowArgumentsParse {
+  std::optional<WindowArguments> arguments;
+  std::string error;
+};
+
+// arguments: UTF-8, the program's own name left out. "--converter NAME" or
+// "--converter=NAME"; "--" ends the options; anything else beginning with
+// "--" is an unknown option.
+WindowArgumentsParse ParseWindowArguments(const std::vector<std::string>& arguments);
+
+}  // namespace orlanvex

@@ -1,0 +1,49 @@
+// RecordingView: a FormView for tests of the window's logic. It keeps what
+// it is told to show in plain fields and serves the file dialog from one.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/core/form_view.h"
+
+namespace orlanvex::test {
+
+class RecordingView : public FormView {
+ public:
+  std::string SlotText(int slot) override { return slots[slot]; }
+  void ShowSlotText(int slot, const std::string& text) override { slots[slot] = text; }
+  void ShowSlotTooltip(int slot, const std::string& text) override { tooltips[slot] = text; }
+  void ShowSlotMark(int, SlotMark) override {}
+  std::string ExportText() override { return export_text; }
+  bool GifCopyChecked() override { return false; }
+  bool NearBlackChecked() override { return true; }
+  void EnableCommands(bool) override {}
+  void AddLogLines(const std::string& lines) override { log.push_back(lines); }
+  void ClearLog() override { log.clear(); }
+  void ShowProgress(int) override {}
+  void ShowProgressError(bool error) override { bar_errors.push_back(error); }
+  void PaintSprite(const Surface32&) override {}
+  void PaintBlank() override {}
+  void HandleWaitingEvents() override {}
+  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
+  std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
+    asked_in.push_back(folder);
+    return next_file;
+  }
+  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
+  void CloseWindow() override { closed = true; }
+
+  std::map<int, std::string> slots, tooltips;
+  std::string export_text = "Export";
+  std::vector<std::string> log, errors, asked_in;
+  std::vector<bool> bar_errors;
+  std::vector<std::shared_ptr<SheetViewer>> sheets;
+  std::optional<std::string> next_file;
+  bool closed = false;
+};
+
+}  // namespace orlanvex::test
