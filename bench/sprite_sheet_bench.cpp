@@ -4,7 +4,8 @@
 // out and draw the sheet), one Play step of every row, and what --sheet adds
 // to a run (the same, plus the PNG encoding). With ORLANVEX_SHEET_BENCH_FLIC
 // naming a folder, the thirteen FLIC files are also left there, for timing
-// whole orlanvex-cli processes with and without --sheet.
+// whole orlanvex-cli processes with and without --sheet by hand;
+// bench/sheet_cli_bench times them itself.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "image/flic_writer.h"
 #include "image/png_writer.h"
 #include "run/conversion_run.h"
+#include "run/sheet_png.h"
 #include "run/slot_table.h"
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
@@ -102,10 +104,12 @@ void BM_PlayStepEveryRow(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
 
+// As --sheet does it: drawn in bands on two threads straight into the PNG's
+// samples, then compressed.
 void BM_SheetPng(benchmark::State& state) {
   const RunReport& report = TheExport();
   for (auto _ : state) {
-    const std::vector<std::uint8_t> png = EncodePng(RenderSpriteSheet(LoadSpriteSheet(report)));
+    const std::vector<std::uint8_t> png = EncodePng(SheetPngSamples(LoadSpriteSheet(report), 2));
     state.counters["png_bytes"] = static_cast<double>(png.size());
   }
 }

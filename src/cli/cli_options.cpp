@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/option_suggestion.h"
+#include "cli/unit_sheets.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
 
@@ -146,7 +147,11 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
   app.add_option("--sheet", options.sheet_file,
                  "write the sprite sheet of this run as a PNG file: every sprite\n"
                  "written, a row per sprite number, centre points and blank\n"
-                 "frames marked, e.g. --walk walk.flc --sheet sheet.png")
+                 "frames marked, e.g. --walk walk.flc --sheet sheet.png; with\n"
+                 "--pack a file name without a folder, ending in .png, and each\n"
+                 "unit gets its sheet beside its liste.txt, e.g. --pack units\n"
+                 "--sheet sheet.png (" +
+                     p.here + "Export" + p.sep + "goblin" + p.sep + "sheet.png)")
       ->type_name("FILE.png")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   // The accepted names are the type name; the transformer's own text (its
@@ -297,6 +302,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   if (!options.pack_folder.empty()) {
     if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); })) {
       return UsageError({"--pack takes its files from its folders; give no slot files with it"});
+    }
+    if (!options.sheet_file.empty()) {
+      if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
+        return UsageError({*problem});
+      }
     }
     return {options, kExitDone};
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_host.h"
@@ -15,9 +16,9 @@
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/pack_summary.h"
+#include "cli/unit_sheets.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
-#include "image/png_writer.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
@@ -27,6 +28,7 @@
 #include "run/export_folder.h"
 #include "run/pack_run.h"
 #include "run/run_summary.h"
+#include "run/sheet_png.h"
 #include "run/slot_pool.h"
 #include "run/sprite_sheet.h"
 #include "run/unit_pack.h"
@@ -121,8 +123,8 @@ PackReport AsPackReport(const RunReport& run) {
 
 // The sheet is drawn from what the run left in the export folder, after the
 // closing lines, so that a sheet that cannot be written spoils nothing.
-void WriteSheet(const RunReport& report, const std::string& sheet_file, CliHost& host) {
-  WritePngFile(sheet_file, RenderSpriteSheet(LoadSpriteSheet(report)));
+void WriteSheet(const RunReport& report, const std::string& sheet_file, int jobs, CliHost& host) {
+  WriteSheetPng(sheet_file, LoadSpriteSheet(report), jobs);
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }
 
@@ -132,7 +134,7 @@ int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
     host.AppendLog(line);
   }
   if (!options.sheet_file.empty() && report.outcome != RunOutcome::kNoConverter) {
-    WriteSheet(report, options.sheet_file, host);
+    WriteSheet(report, options.sheet_file, JobsOf(options), host);
   }
   if (!options.report_file.empty()) WritePackReport(options.report_file, AsPackReport(report));
   return ExitStatusOf(report);
@@ -210,17 +212,34 @@ PackEnvironment PackEnvironmentFor(const CliOptions& options, const std::string&
   return env;
 }
 
-int ReportPack(const PackReport& report, CliHost& host, const CliOptions& options) {
+// The units' sheets come after the table, like the single run's after its
+// closing lines; an interrupt stops them as it stops the pack.
+bool WritePackSheets(PackReport& report, CliHost& host, const CliOptions& options) {
+  if (options.sheet_file.empty() || report.cancelled) return true;
+  try {
+    const std::vector<std::string> errors =
+        WriteUnitSheets(report, options.sheet_file, JobsOf(options), host);
+    for (const std::string& error : errors) Say(error);
+    return errors.empty();
+  } catch (const RunCancelled& cancelled) {
+    report.cancelled = true;
+    report.cancel_reason = cancelled.what();
+    return true;
+  }
+}
+
+int ReportPack(PackReport report, CliHost& host, const CliOptions& options) {
   for (const UnitReport& unit : report.units) {
     for (const std::string& warning : UnitWarnings(unit)) Say(unit.name + ": " + warning);
   }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
+  const bool sheets_written = WritePackSheets(report, host, options);
   if (!options.report_file.empty()) WritePackReport(options.report_file, report);
   if (report.cancelled) {
     Say(report.cancel_reason);
     return 128 + PendingInterrupt();
   }
-  return PackExitStatus(report);
+  return sheets_written ? PackExitStatus(report) : kExitError;
 }
 
 // Every unit of the pack; the export root is made and proved writable first,
@@ -238,9 +257,9 @@ int RunPackCommand(CliOptions options, const std::vector<PackUnit>& units) {
     return kExitRunFailed;
   }
   PrepareWritableFolder(env.export_root);
-  const PackReport report = RunPack(host, units, env);
+  PackReport report = RunPack(host, units, env);
   host.FinishProgressBar();
-  return ReportPack(report, host, options);
+  return ReportPack(std::move(report), host, options);
 }
 
 int Pack(const CliOptions& options) {

@@ -25,4 +25,10 @@ void KeepFreedMemoryForReuse() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace orlanvex

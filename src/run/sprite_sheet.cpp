@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "convert/index_file.h"
 #include "image/bmp_reader.h"
@@ -46,8 +47,8 @@ void Blit(Surface32& picture, const Surface32& sprite, int left, int top) {
   }
 }
 
-PixelRect Shifted(const PixelRect& rect, int dx) {
-  return {rect.left + dx, rect.top, rect.right + dx, rect.bottom};
+PixelRect Shifted(const PixelRect& rect, int dx, int dy = 0) {
+  return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
 // Frame k's cell: the row's cells are cell_width wide and kSheetCellGap apart.
@@ -56,10 +57,33 @@ PixelRect CellOf(const SheetRow& row, std::size_t k) {
   return {left, row.cells.top, left + row.cell_width, row.cells.bottom};
 }
 
-void DrawFrame(Surface32& picture, const SheetFrame& frame, const Surface32& sprite, int dx) {
-  Blit(picture, sprite, frame.rect.left + dx, frame.rect.top);
-  FillRect(picture, Shifted(frame.centre_mark, dx), kSheetCentreColour);
-  if (frame.blank) OutlineRect(picture, Shifted(frame.blank_mark, dx), kSheetBlankColour);
+// frame moved by (dx, dy): Play draws it in another cell, a band of the
+// sheet higher up.
+void DrawFrame(Surface32& picture, const SheetFrame& frame, const Surface32& sprite, int dx,
+               int dy) {
+  Blit(picture, sprite, frame.rect.left + dx, frame.rect.top + dy);
+  FillRect(picture, Shifted(frame.centre_mark, dx, dy), kSheetCentreColour);
+  if (frame.blank) OutlineRect(picture, Shifted(frame.blank_mark, dx, dy), kSheetBlankColour);
+}
+
+// The lines from the topmost to the bottommost one that row draws on: its
+// strip, and any sprite whose centre point puts it beyond.
+std::pair<int, int> RowReach(const SheetRow& row) {
+  int top = row.strip.top, bottom = row.strip.bottom;
+  for (const SheetFrame& frame : row.frames) {
+    for (const PixelRect& rect : {frame.rect, frame.centre_mark, frame.blank_mark}) {
+      if (rect.Width() <= 0 || rect.Height() <= 0) continue;
+      top = std::min(top, rect.top);
+      bottom = std::max(bottom, rect.bottom);
+    }
+  }
+  return {top, bottom};
+}
+
+// The font's strokes, descenders included, stay within a line height below a
+// label's top; a line more on either side costs nothing.
+bool LabelReaches(const SheetLabel& label, int top, int bottom) {
+  return label.top - kLabelLineHeight < bottom && label.top + 2 * kLabelLineHeight > top;
 }
 
 IndexLines ReadIndexLines(const std::string& path) {
@@ -124,19 +148,29 @@ SpriteSheet LoadSpriteSheet(const RunReport& report) {
   return sheet;
 }
 
-Surface32 RenderSpriteSheet(const SpriteSheet& sheet) {
-  Surface32 picture(sheet.layout.width, sheet.layout.height);
-  picture.Clear(kSheetBackground);
+void RenderSpriteSheetRows(const SpriteSheet& sheet, int top, Surface32& band) {
+  band.Clear(kSheetBackground);
+  const int bottom = top + band.Height();
   for (const SheetLabel& label : sheet.layout.labels) {
-    DrawLabel(picture, label.left, label.top, label.text, kSheetTextColour);
+    if (LabelReaches(label, top, bottom)) {
+      DrawLabel(band, label.left, label.top - top, label.text, kSheetTextColour);
+    }
   }
   for (std::size_t r = 0; r < sheet.layout.rows.size(); ++r) {
     const SheetRow& row = sheet.layout.rows[r];
+    if (const auto [row_top, row_bottom] = RowReach(row); row_top >= bottom || row_bottom <= top) {
+      continue;
+    }
     for (std::size_t k = 0; k < row.frames.size(); ++k) {
-      FillRect(picture, CellOf(row, k), kSheetCellColour);
-      DrawFrame(picture, row.frames[k], sheet.sprites[r][k], 0);
+      FillRect(band, Shifted(CellOf(row, k), 0, -top), kSheetCellColour);
+      DrawFrame(band, row.frames[k], sheet.sprites[r][k], 0, -top);
     }
   }
+}
+
+Surface32 RenderSpriteSheet(const SpriteSheet& sheet) {
+  Surface32 picture(sheet.layout.width, sheet.layout.height);
+  RenderSpriteSheetRows(sheet, 0, picture);
   return picture;
 }
 
@@ -146,7 +180,7 @@ void DrawPlayFrame(Surface32& picture, const SpriteSheet& sheet, std::size_t row
   FillRect(picture, row.strip, kSheetBackground);
   FillRect(picture, CellOf(row, 0), kSheetCellColour);
   const int dx = CellOf(row, 0).left - CellOf(row, frame).left;
-  DrawFrame(picture, row.frames.at(frame), sheet.sprites.at(row_index).at(frame), dx);
+  DrawFrame(picture, row.frames.at(frame), sheet.sprites.at(row_index).at(frame), dx, 0);
 }
 
 }  // namespace orlanvex

@@ -33,6 +33,10 @@ SpriteSheet LoadSpriteSheet(const RunReport& report);
 // The whole sheet at scale 1.
 Surface32 RenderSpriteSheet(const SpriteSheet& sheet);
 
+// The band of the sheet from line top down, as tall as band and as wide as
+// the sheet: the same pixels RenderSpriteSheet gives those lines.
+void RenderSpriteSheetRows(const SpriteSheet& sheet, int top, Surface32& band);
+
 // Play: the row's cells emptied and its frame drawn in the first cell, where
 // the row's frame 0 stands.
 void DrawPlayFrame(Surface32& picture, const SpriteSheet& sheet, std::size_t row,

@@ -90,6 +90,30 @@ TEST(PngWriter, AnOpaquePictureIsRgb) {
   stbi_image_free(rgba);
 }
 
+// Over kZlibPieceBytes twice: compressed in pieces on more than one thread
+// wherever the machine has them.
+TEST(PngWriter, ALargePictureDecodesToTheSamePixels) {
+  Surface32 large(1600, 1400);
+  for (int y = 0; y < large.Height(); ++y) {
+    for (int x = 0; x < large.Width(); ++x) {
+      large.SetPixel(x, y, (x / 40 + y / 30) % 2 ? MakeArgb(x * 7, y * 3, x ^ y) : 0xFF404048);
+    }
+  }
+  const std::vector<std::uint8_t> png = EncodePng(large);
+  int width = 0, height = 0, channels = 0;
+  unsigned char* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
+                                              &height, &channels, 4);
+  ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
+  ASSERT_EQ(width * height, large.Width() * large.Height());
+  int wrong = 0;
+  for (std::size_t i = 0; i < large.Pixels().size(); ++i) {
+    const unsigned char* p = rgba + 4 * i;
+    wrong += MakeArgb(p[0], p[1], p[2], p[3]) != large.Pixels()[i];
+  }
+  stbi_image_free(rgba);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(PngWriter, AnEmptyPictureIsAnError) {
   EXPECT_THROW(EncodePng(Surface32()), Error);
 }

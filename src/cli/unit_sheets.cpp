@@ -1,0 +1,86 @@
+#include "cli/unit_sheets.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+
+#include "platform/file_system.h"
+#include "run/sheet_png.h"
+#include "run/sprite_sheet.h"
+
+namespace orlanvex::cli {
+
+namespace {
+
+constexpr char kSheetExtension[] = ".png";
+
+bool EndsInPng(const std::string& name) {
+  const std::string_view extension = kSheetExtension;
+  if (name.size() < extension.size()) return false;
+  return std::equal(
+      extension.begin(), extension.end(), name.end() - extension.size(),
+      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// A folder in the name on either system: the same name works or is refused
+// on both. A drive ("C:sheet.png") counts where there are drives.
+bool HasFolder(const std::string& name) {
+  const std::filesystem::path path = ToFsPath(name);
+  return name.find_first_of("/\\") != std::string::npos || path.has_root_path() ||
+         path.has_parent_path();
+}
+
+bool WroteIndex(const UnitReport& unit) {
+  return unit.result == UnitResult::kDone || unit.result == UnitResult::kSlotFailed;
+}
+
+// The unit as the sheet reads a run: its export folder and its slots.
+RunReport AsRunReport(const UnitReport& unit) {
+  RunReport run;
+  run.export_dir = unit.export_dir;
+  run.converted = unit.converted;
+  return run;
+}
+
+}  // namespace
+
+std::optional<std::string> UnitSheetNameProblem(const std::string& name) {
+  if (HasFolder(name)) {
+    return "--sheet " + name +
+           ": with --pack, give a file name without a folder, e.g. --sheet sheet.png; each "
+           "unit's sheet goes into its export folder, beside its liste.txt";
+  }
+  if (!EndsInPng(name)) {
+    return "--sheet " + name +
+           ": with --pack, the name must end in .png, e.g. --sheet sheet.png; it is written "
+           "into every unit's export folder, where another name could replace the unit's "
+           "liste.txt or a sprite";
+  }
+  return std::nullopt;
+}
+
+std::string UnitSheetPath(const UnitReport& unit, const std::string& name) {
+  const bool ends_in_separator =
+      !unit.export_dir.empty() && unit.export_dir.back() == kPathSeparator;
+  return unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
+}
+
+std::vector<std::string> WriteUnitSheets(const PackReport& report, const std::string& name,
+                                         int jobs, PackHost& host) {
+  std::vector<std::string> errors;
+  for (const UnitReport& unit : report.units) {
+    if (!WroteIndex(unit)) continue;
+    host.PumpEvents();
+    const std::string path = UnitSheetPath(unit, name);
+    try {
+      WriteSheetPng(path, LoadSpriteSheet(AsRunReport(unit)), jobs);
+      host.AppendLog("Sprite sheet: " + path + " | Přehled spritů: " + path);
+    } catch (const std::exception& error) {
+      errors.push_back(error.what());
+    }
+  }
+  return errors;
+}
+
+}  // namespace orlanvex::cli

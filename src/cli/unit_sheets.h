@@ -1,0 +1,32 @@
+// --sheet with --pack: a sprite sheet for every unit, written into the
+// unit's export folder beside its liste.txt, all under the one file name
+// given. A name with a folder is refused rather than bent into one path per
+// unit: units nest (goblin/archer), so any rule that put them all in one
+// folder would have to flatten their names into ones that can clash, and
+// beside liste.txt is where each unit's sheet is looked for.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "run/pack_run.h"
+
+namespace orlanvex::cli {
+
+// Why name cannot name every unit's sheet, or nothing when it can: it must be
+// a file name without a folder, ending in .png (letter case aside), so that it
+// is no unit's liste.txt or sprite file.
+std::optional<std::string> UnitSheetNameProblem(const std::string& name);
+
+// The sheet file of unit under name.
+std::string UnitSheetPath(const UnitReport& unit, const std::string& name);
+
+// Writes the sheet of every unit that wrote its liste.txt, drawing each on up
+// to jobs threads and logging its file; a sheet that cannot be written leaves
+// the others to be written. Returns those errors, each naming its file.
+// Between units the host's pump may raise RunCancelled, which stops here.
+std::vector<std::string> WriteUnitSheets(const PackReport& report, const std::string& name,
+                                         int jobs, PackHost& host);
+
+}  // namespace orlanvex::cli
