@@ -56,8 +56,11 @@ void CliHost::ShowPackProgress(std::size_t blocks_done, std::size_t blocks_total
   const std::size_t total = blocks_total == 0 ? 1 : blocks_total;
   const std::size_t done = blocks_done > total ? total : blocks_done;
   const int filled = static_cast<int>(done * kBarWidth / total);
-  std::string bar = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " +
-                    std::to_string(done * 100 / total) + " % " + unit;
+  // Appended in place: GCC 12 at -O2 misreads "[" + std::string(n, c) as an
+  // overlapping copy (-Wrestrict).
+  std::string bar = "[";
+  bar.append(filled, '#').append(kBarWidth - filled, '.');
+  bar += "] " + std::to_string(done * 100 / total) + " % " + unit;
   if (done > 0 && done < total) {
     const auto elapsed = std::chrono::steady_clock::now() - pack_start_;
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(
