@@ -317,6 +317,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                    [](const auto& file) { return file.has_value(); })) {
     return UsageError({"no slot given; name at least one FLIC file, e.g. --walk walk.flc"});
   }
+  if (!options.sheet_file.empty()) {
+    if (const auto problem = SheetNameProblem(options.sheet_file)) return UsageError({*problem});
+  }
   return {options, kExitDone};
 }
 

@@ -45,6 +45,13 @@ RunReport AsRunReport(const UnitReport& unit) {
 
 }  // namespace
 
+std::optional<std::string> SheetNameProblem(const std::string& name) {
+  if (EndsInPng(name)) return std::nullopt;
+  return "--sheet " + name +
+         ": the name must end in .png, e.g. --sheet sheet.png; another name could replace "
+         "the run's liste.txt, a sprite or a FLIC file";
+}
+
 std::optional<std::string> UnitSheetNameProblem(const std::string& name) {
   if (HasFolder(name)) {
     return "--sheet " + name +

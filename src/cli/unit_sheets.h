@@ -14,6 +14,11 @@
 
 namespace orlanvex::cli {
 
+// Why name cannot be a single run's sheet file, or nothing when it can: it
+// must end in .png (letter case aside), or a slip such as --sheet
+// Export/liste.txt would replace the index the run has just written.
+std::optional<std::string> SheetNameProblem(const std::string& name);
+
 // Why name cannot name every unit's sheet, or nothing when it can: it must be
 // a file name without a folder, ending in .png (letter case aside), so that it
 // is no unit's liste.txt or sprite file.

@@ -55,5 +55,25 @@ TEST(CliSheet, ASheetThatCannotBeWrittenIsNamed) {
   EXPECT_TRUE(std::filesystem::exists(work.path() / "Export" / "liste.txt"));
 }
 
+// A sheet name that is no .png could replace what the run writes or reads:
+// refused before any work, whatever the letter case of a good one.
+TEST(CliSheet, NamesNotEndingInPngAreRefusedBeforeAnyWork) {
+  TempDir work;
+  const std::string walk = std::string(ORLANVEX_SAMPLES) + "/walk.flc";
+  const ProgramOptions in_work{std::vector<std::string>{"PATH=/usr/bin:/bin"}, work.Folder()};
+  for (const std::string name : {"Export/liste.txt", "Export/0_0.bmp", "sheet", "walk.flc"}) {
+    const ProgramResult result =
+        RunProgram({ORLANVEX_CLI_PATH, "--walk", walk, "--quiet", "--sheet", name}, in_work);
+    EXPECT_EQ(result.exit_code, 2) << name;
+    EXPECT_NE(result.err.find("--sheet " + name + ": the name must end in .png"), std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "Export")) << name;
+  }
+  const ProgramResult upper =
+      RunProgram({ORLANVEX_CLI_PATH, "--walk", walk, "--quiet", "--sheet", "Sheet.PNG"}, in_work);
+  EXPECT_EQ(upper.exit_code, 0) << upper.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(work.path() / "Sheet.PNG"));
+}
+
 }  // namespace
 }  // namespace orlanvex::test
