@@ -9,17 +9,12 @@
 //
 // Usage: pack_bench [ROUNDS]   (default 3; the median of each is printed)
 //        pack_bench --make DIR  (only writes the pack into DIR, for timing by hand)
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,8 +29,7 @@
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
+#include "whole_process.h"
 
 namespace orlanvex::test {
 namespace {
@@ -62,40 +56,6 @@ void WritePack(const std::string& pack) {
   for (int u = 1; u < kUnits; ++u) fs::copy(first, pack + "/" + UnitName(u));
 }
 
-struct ProcessFigures {
-  double seconds = 0;
-  long peak_kb = 0;  // the largest resident size, as /usr/bin/time -v reports it
-};
-
-ProcessFigures RunProcess(const std::vector<std::string>& argv, const std::string& folder) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const auto start = Clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
-    throw std::runtime_error("cannot start " + argv[0]);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    throw std::runtime_error(argv[0] + " failed: status " + std::to_string(status));
-  }
-  return {seconds, usage.ru_maxrss};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 struct Modes {
   std::vector<double> jobs1, jobs2, singles;
   std::vector<double> peak1, peak2;
@@ -114,13 +74,13 @@ void RunRound(const std::string& work, Modes& modes) {
     for (const auto& row : kSlots) {
       argv.push_back("pack/" + UnitName(u) + "/" + std::string(row.gif_name) + ".flc");
     }
-    singles += RunProcess(argv, work).seconds;
+    singles += RunProcess(argv, work).wall;
   }
-  modes.jobs1.push_back(one.seconds);
-  modes.jobs2.push_back(two.seconds);
+  modes.jobs1.push_back(one.wall);
+  modes.jobs2.push_back(two.wall);
   modes.singles.push_back(singles);
-  modes.peak1.push_back(one.peak_kb / 1024.0);
-  modes.peak2.push_back(two.peak_kb / 1024.0);
+  modes.peak1.push_back(one.peak_mb);
+  modes.peak2.push_back(two.peak_mb);
 }
 
 struct Split {
