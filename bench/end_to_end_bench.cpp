@@ -18,6 +18,7 @@
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
+#include "quiet_run_host.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
@@ -55,25 +56,6 @@ const Inputs& TheInputs() {
   static const Inputs inputs;
   return inputs;
 }
-
-// A host that serves the slots and drops everything shown.
-class QuietHost : public RunHost {
- public:
-  std::optional<std::string> SlotFile(int slot) override { return TheInputs().Paths()[slot - 1]; }
-  void SetSlotMark(int, SlotMark) override {}
-  std::string ExportName() override { return "Export"; }
-  void ShowExportFolder(const std::string&) override {}
-  void SetCommandsEnabled(bool) override {}
-  void AppendLog(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-  int ProgressMax() override { return kProgressMax; }
-  void SetProgress(int) override {}
-  void SetProgressError() override {}
-  bool GifCopyOption() override { return false; }
-  bool NearBlackOption() override { return true; }
-  void ShowSprite(const Surface32&) override {}
-  void BlankPreview() override {}
-  void PumpEvents() override {}
-};
 
 // Runs program with its output thrown away and waits for it.
 void SpawnQuietly(const char* program, const std::vector<std::string>& arguments) {
@@ -120,7 +102,7 @@ void WholeRun(benchmark::State& state, ConverterKind converter) {
   env.temp_folder = temp.Folder();
   env.search_path = "/usr/bin";
   for (auto _ : state) {
-    QuietHost host;
+    QuietRunHost host(TheInputs().Paths());
     RunState run_state;
     if (RunConversion(host, run_state, env).outcome != RunOutcome::kDone)
       state.SkipWithError("the run reported a failure");

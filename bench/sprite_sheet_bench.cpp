@@ -12,6 +12,7 @@
 
 #include "image/flic_writer.h"
 #include "image/png_writer.h"
+#include "quiet_run_host.h"
 #include "run/conversion_run.h"
 #include "run/sheet_png.h"
 #include "run/slot_table.h"
@@ -26,28 +27,6 @@ namespace {
 constexpr int kFrames = 120;
 constexpr int kSize = 240;
 
-class QuietHost : public RunHost {
- public:
-  explicit QuietHost(std::vector<std::string> files) : files_(std::move(files)) {}
-  std::optional<std::string> SlotFile(int slot) override { return files_[slot - 1]; }
-  void SetSlotMark(int, SlotMark) override {}
-  std::string ExportName() override { return "Export"; }
-  void ShowExportFolder(const std::string&) override {}
-  void SetCommandsEnabled(bool) override {}
-  void AppendLog(const std::string&) override {}
-  int ProgressMax() override { return kProgressMax; }
-  void SetProgress(int) override {}
-  void SetProgressError() override {}
-  bool GifCopyOption() override { return false; }
-  bool NearBlackOption() override { return true; }
-  void ShowSprite(const Surface32&) override {}
-  void BlankPreview() override {}
-  void PumpEvents() override {}
-
- private:
-  std::vector<std::string> files_;
-};
-
 // The export of the whole table, made once.
 class Export {
  public:
@@ -61,7 +40,7 @@ class Export {
       if (keep != nullptr) WriteFlicFile(std::string(keep) + "/" + name, spec);
       files.push_back(dir_.Folder() + name);
     }
-    QuietHost host(files);
+    QuietRunHost host(files);
     RunState state;
     RunEnvironment env;
     env.program_folder = env.temp_folder = dir_.Folder();

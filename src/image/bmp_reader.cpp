@@ -1,12 +1,9 @@
 #include "image/bmp_reader.h"
 
-#include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <vector>
 
+#include "image/byte_reader.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 
@@ -27,13 +24,10 @@ constexpr std::uint32_t kBitFields = 3;  // 32-bit files may name their masks; o
 constexpr std::int64_t kLargestSide = 1 << 15;
 static_assert(std::endian::native == std::endian::little, "sprite words are read as they lie");
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
+// The largest file a sprite of the largest sides can need, with room for the
+// headers and a gap before the pixels; anything larger is refused unread.
+constexpr std::size_t kLargestFileBytes =
+    kFileHeaderSize + 4 * static_cast<std::size_t>(kLargestSide * kLargestSide) + (1 << 16);
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason) {
   throw Error(name + ": " + reason);
@@ -45,19 +39,19 @@ Surface32 DecodeSpriteFile(std::span<const std::uint8_t> bytes, const std::strin
   if (bytes.size() < kFileHeaderSize + kMinInfoHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') {
     Fail(name, "not a BMP file");
   }
-  const std::uint32_t compression = U32(bytes, kCompressionAt);
-  if (U16(bytes, kBitsAt) != kBitsPerPixel ||
+  const std::uint32_t compression = Le32At(bytes, kCompressionAt);
+  if (Le16At(bytes, kBitsAt) != kBitsPerPixel ||
       (compression != kNoCompression && compression != kBitFields)) {
     Fail(name, "not an uncompressed 32-bit BMP");
   }
-  const std::int64_t width = static_cast<std::int32_t>(U32(bytes, kWidthAt));
-  const std::int64_t stored_height = static_cast<std::int32_t>(U32(bytes, kHeightAt));
+  const std::int64_t width = static_cast<std::int32_t>(Le32At(bytes, kWidthAt));
+  const std::int64_t stored_height = static_cast<std::int32_t>(Le32At(bytes, kHeightAt));
   const bool top_down = stored_height < 0;
   const std::int64_t height = top_down ? -stored_height : stored_height;
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
     Fail(name, "unusable size " + std::to_string(width) + " x " + std::to_string(height));
   }
-  const std::size_t offset = U32(bytes, kPixelOffsetAt);
+  const std::size_t offset = Le32At(bytes, kPixelOffsetAt);
   const auto row_bytes = static_cast<std::size_t>(4 * width);
   if (offset > bytes.size() ||
       (bytes.size() - offset) / row_bytes < static_cast<std::size_t>(height)) {
@@ -75,14 +69,9 @@ Surface32 DecodeSpriteFile(std::span<const std::uint8_t> bytes, const std::strin
 }
 
 Surface32 ReadSpriteFile(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary | std::ios::ate);
-  if (!in) Fail(path, std::string("cannot open file: ") + std::strerror(errno));
-  const std::streamoff size = in.tellg();
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!in) Fail(path, std::string("cannot read file: ") + std::strerror(errno));
-  return DecodeSpriteFile(bytes, path);
+  const WholeFile file = ReadWholeFile(path, kLargestFileBytes);
+  if (!file.error.empty()) Fail(path, file.error);
+  return DecodeSpriteFile(file.bytes, path);
 }
 
 }  // namespace orlanvex

@@ -10,6 +10,7 @@
 
 #include "platform/wide_text.h"
 #include "window/core/form_texts.h"
+#include "window/win32/window_owner.h"
 
 namespace orlanvex {
 
@@ -213,11 +214,7 @@ HWND Win32Form::Control(FormControl control) const {
 // ---- Messages ----
 
 LRESULT CALLBACK Win32Form::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* form = WindowOwner<Win32Form>(window, message, l);
   if (form == nullptr || form->window_ == nullptr) return DefWindowProcW(window, message, w, l);
   return form->OnMessage(message, w, l);
 }
@@ -307,11 +304,7 @@ HBRUSH Win32Form::SlotBrush(HWND box) {
 }
 
 LRESULT CALLBACK Win32Form::PreviewProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* form = WindowOwner<Win32Form>(window, message, l);
   if (message == WM_PAINT && form != nullptr) {
     form->PaintPreview(window);
     return 0;

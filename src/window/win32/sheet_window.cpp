@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/wide_text.h"
+#include "window/win32/window_owner.h"
 
 namespace orlanvex {
 
@@ -42,15 +43,6 @@ void RegisterClasses(WNDPROC window_proc, WNDPROC canvas_proc) {
   canvas.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
   canvas.lpszClassName = kCanvasClass;
   RegisterClassExW(&canvas);
-}
-
-template <typename T>
-T* Owner(HWND window, UINT message, LPARAM l) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 }  // namespace
@@ -220,7 +212,7 @@ void Win32SheetWindow::SetPlaying(bool playing) {
 }
 
 LRESULT CALLBACK Win32SheetWindow::WindowProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-  auto* sheet = Owner<Win32SheetWindow>(window, message, l);
+  auto* sheet = WindowOwner<Win32SheetWindow>(window, message, l);
   if (sheet == nullptr || sheet->window_ == nullptr) return DefWindowProcW(window, message, w, l);
   return sheet->OnMessage(message, w, l);
 }
@@ -251,7 +243,7 @@ LRESULT Win32SheetWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
 }
 
 LRESULT CALLBACK Win32SheetWindow::CanvasProc(HWND window, UINT message, WPARAM w, LPARAM l) {
-  auto* sheet = Owner<Win32SheetWindow>(window, message, l);
+  auto* sheet = WindowOwner<Win32SheetWindow>(window, message, l);
   if (sheet == nullptr) return DefWindowProcW(window, message, w, l);
   return sheet->OnCanvasMessage(window, message, w, l);
 }
