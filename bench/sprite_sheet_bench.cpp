@@ -83,12 +83,14 @@ void BM_PlayStepEveryRow(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
 
-// As --sheet does it: drawn in bands on two threads straight into the PNG's
-// samples, then compressed.
+// As --pack --sheet does it for each unit: read back after the run in full
+// colour, its colours counted, then drawn and compressed in bands on two
+// threads. (A single run's --sheet reads its sprites while the run goes on:
+// bench/sheet_cli_bench measures that as a whole process.)
 void BM_SheetPng(benchmark::State& state) {
   const RunReport& report = TheExport();
   for (auto _ : state) {
-    const std::vector<std::uint8_t> png = EncodePng(SheetPngSamples(LoadSpriteSheet(report), 2));
+    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(report), 2);
     state.counters["png_bytes"] = static_cast<double>(png.size());
   }
 }

@@ -15,6 +15,7 @@
 
 #include "run/pack_run.h"
 #include "run/run_host.h"
+#include "run/sheet_read_ahead.h"
 #include "run/slot_table.h"
 
 namespace orlanvex::cli {
@@ -53,10 +54,19 @@ class CliHost : public RunHost, public PackHost {
   // Ends the bar's line on standard error, if one was drawn.
   void FinishProgressBar();
 
+  // The sprite files each slot writes go to read_ahead from now on.
+  void ReadSpritesAhead(SheetReadAhead* read_ahead) { read_ahead_ = read_ahead; }
+  void SlotSpritesWritten(const std::string& export_dir,
+                          const std::vector<std::string>& names) override {
+    if (read_ahead_ != nullptr) read_ahead_->Read(export_dir, names);
+  }
+
  private:
   void DrawBar();
   void DrawBarText(const std::string& text);
   void EraseBar();
+
+  SheetReadAhead* read_ahead_ = nullptr;  // when --sheet is drawn after the run
 
   CliSettings settings_;
   int position_ = 0;

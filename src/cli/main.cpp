@@ -122,19 +122,28 @@ PackReport AsPackReport(const RunReport& run) {
 }
 
 // The sheet is drawn from what the run left in the export folder, after the
-// closing lines, so that a sheet that cannot be written spoils nothing.
-void WriteSheet(const RunReport& report, const std::string& sheet_file, int jobs, CliHost& host) {
-  WriteSheetPng(sheet_file, LoadSpriteSheet(report), jobs);
+// closing lines, so that a sheet that cannot be written spoils nothing. Its
+// sprites were read as the run went on, in palette indices; a sheet of too
+// many colours for a palette is read again in full colour.
+void WriteSheet(const RunReport& report, const std::string& sheet_file, int jobs, CliHost& host,
+                SheetSprites read_ahead) {
+  if (const auto indexed = LoadIndexedSpriteSheet(report, std::move(read_ahead))) {
+    WriteSheetPng(sheet_file, *indexed, jobs);
+  } else {
+    WriteSheetPng(sheet_file, LoadSpriteSheet(report), jobs);
+  }
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }
 
-int Report(const RunReport& report, CliHost& host, const CliOptions& options) {
+int Report(const RunReport& report, CliHost& host, const CliOptions& options,
+           SheetReadAhead* read_ahead) {
   for (const std::string& warning : ShortAnimationWarnings(report.converted)) Say(warning);
   for (const std::string& line : ClosingLines(report, StaleSpriteHint::kCleanOption)) {
     host.AppendLog(line);
   }
   if (!options.sheet_file.empty() && report.outcome != RunOutcome::kNoConverter) {
-    WriteSheet(report, options.sheet_file, JobsOf(options), host);
+    WriteSheet(report, options.sheet_file, JobsOf(options), host,
+               read_ahead != nullptr ? read_ahead->Take() : SheetSprites{});
   }
   if (!options.report_file.empty()) WritePackReport(options.report_file, AsPackReport(report));
   return ExitStatusOf(report);
@@ -171,13 +180,16 @@ ConverterKind PrepareTempFolder(const CliOptions& options, std::optional<Private
 int Run(CliOptions options) {
   std::optional<PrivateTempFolder> temp;
   options.converter = PrepareTempFolder(options, temp);
+  // The sheet's sprites are read while later slots convert.
+  std::optional<SheetReadAhead> read_ahead;
   CliHost host(SettingsFrom(options));
+  if (!options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
   RunState state;
   try {
     const RunReport report =
         RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
     host.FinishProgressBar();
-    return Report(report, host, options);
+    return Report(report, host, options, read_ahead ? &*read_ahead : nullptr);
   } catch (const RunCancelled& cancelled) {
     host.FinishProgressBar();
     Say(cancelled.what());

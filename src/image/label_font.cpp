@@ -80,23 +80,30 @@ int LabelWidth(std::string_view utf8) {
 
 // The font gives each stroke as a quad of four vertices; its corners 0 and 2
 // are the rectangle's top left and bottom right, on whole pixels.
-void DrawLabel(Surface32& picture, int left, int top, std::string_view utf8, Argb colour) {
+std::vector<PixelRect> LabelStrokes(int left, int top, std::string_view utf8) {
   std::string ascii = LabelAscii(utf8);
   std::vector<char> quads(ascii.size() * kMostQuadsPerCharacter * kQuadBytes);
   const int count =
       stb_easy_font_print(static_cast<float>(left), static_cast<float>(top), ascii.data(), nullptr,
                           quads.data(), static_cast<int>(quads.size()));
+  std::vector<PixelRect> strokes;
   for (int q = 0; q < count; ++q) {
     std::array<float, 2> top_left{}, bottom_right{};
     std::memcpy(top_left.data(), quads.data() + q * kQuadBytes, sizeof top_left);
     std::memcpy(bottom_right.data(), quads.data() + q * kQuadBytes + 2 * kVertexBytes,
                 sizeof bottom_right);
-    const int x0 = static_cast<int>(std::lround(top_left[0]));
-    const int y0 = static_cast<int>(std::lround(top_left[1]));
-    const int x1 = static_cast<int>(std::lround(bottom_right[0]));
-    const int y1 = static_cast<int>(std::lround(bottom_right[1]));
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) picture.SetPixel(x, y, colour);
+    strokes.push_back({static_cast<int>(std::lround(top_left[0])),
+                       static_cast<int>(std::lround(top_left[1])),
+                       static_cast<int>(std::lround(bottom_right[0])),
+                       static_cast<int>(std::lround(bottom_right[1]))});
+  }
+  return strokes;
+}
+
+void DrawLabel(Surface32& picture, int left, int top, std::string_view utf8, Argb colour) {
+  for (const PixelRect& stroke : LabelStrokes(left, top, utf8)) {
+    for (int y = stroke.top; y < stroke.bottom; ++y) {
+      for (int x = stroke.left; x < stroke.right; ++x) picture.SetPixel(x, y, colour);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "image/surface32.h"
 
@@ -19,6 +20,10 @@ std::string LabelAscii(std::string_view utf8);
 
 // The width in pixels that DrawLabel covers with text.
 int LabelWidth(std::string_view utf8);
+
+// The rectangles the font's strokes cover for one line of text with its top
+// left at (left, top).
+std::vector<PixelRect> LabelStrokes(int left, int top, std::string_view utf8);
 
 // Draws one line of text with its top left at (left, top); pixels outside
 // the picture are left out.

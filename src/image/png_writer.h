@@ -1,11 +1,17 @@
-// PNG files of ARGB pictures, laid out by stb_image_write (Debian's
-// libstb-dev) and compressed by zlib at its fastest level, a large picture on
-// the machine's hardware threads: the sprite sheet goes out this way.
+// PNG files: the sprite sheet and the pictures the tests and the
+// documentation keep. libpng lays the file out: signature, header, palette,
+// and every chunk with its length and checksum. The image data is one zlib
+// stream of the rows, each after a filter byte of 0 (none), compressed by
+// zlib at its fastest level in pieces that threads make side by side, since
+// libpng compresses on one thread only. A picture of few colours is stored a
+// byte a pixel through its palette, any other as RGB, or RGBA when a pixel
+// is not opaque.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,43 +19,81 @@
 
 namespace orlanvex {
 
-// A picture's samples as a PNG file holds them: rows top first, each pixel
-// red, green, blue, and alpha when channels is 4. A large picture's rows can
-// be filled on several threads, each its own rows, without a copy.
-class PngSamples {
- public:
-  // Room for the rows, not yet filled.
-  PngSamples(int width, int height, int channels);
-
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  int Channels() const { return channels_; }
-  std::size_t RowBytes() const { return static_cast<std::size_t>(width_) * channels_; }
-  const std::uint8_t* Data() const { return bytes_.get(); }
-
-  // Fills rows top to top + rows.Height() - 1 with the pixels of rows, as
-  // wide as this picture. False when a pixel of rows is not opaque and there
-  // is no alpha to keep it in: those rows then need a picture with alpha.
-  bool PutRows(const Surface32& rows, int top);
-
- private:
-  int width_, height_, channels_;
-  std::unique_ptr<std::uint8_t[]> bytes_;
+enum class PngColour {
+  kIndexed,  // a byte a pixel, the index of its colour in the palette
+  kRgb,      // red, green, blue
+  kRgba,     // red, green, blue, alpha
 };
 
-inline constexpr int kPngRgb = 3;
-inline constexpr int kPngRgba = 4;
+struct PngFormat {
+  int width = 0, height = 0;
+  PngColour colour = PngColour::kRgb;
+  std::vector<Argb> palette;  // kIndexed: 1 to 256 opaque colours
+};
 
-// The whole PNG file of samples.
-std::vector<std::uint8_t> EncodePng(const PngSamples& samples);
+// The bytes of one row of a picture of format as the image data holds it:
+// the filter byte, then the samples.
+std::size_t PngRowBytes(const PngFormat& format);
 
-// The whole PNG file of picture: 8-bit RGB when every pixel is opaque, RGBA
-// otherwise.
+// Writes the samples of pixels to out, as a row of an RGB or RGBA picture
+// holds them after its filter byte: 3 or 4 bytes a pixel.
+void PutPngSamples(std::span<const Argb> pixels, PngColour colour, std::uint8_t* out);
+
+// Rows of the image data, compressed: a run of deflate blocks that ends on a
+// byte boundary, and what the stream's checksum needs of them.
+struct PngPiece {
+  std::vector<std::uint8_t> deflated;
+  std::uint32_t adler = 0;    // the Adler-32 of the rows alone
+  std::size_t row_bytes = 0;  // the rows' bytes before compression
+  bool last = false;          // ends the stream
+};
+
+// Compresses rows into pieces; one per thread, as it keeps zlib's state from
+// piece to piece.
+class PngPieceCompressor {
+ public:
+  PngPieceCompressor();
+  ~PngPieceCompressor();
+  PngPieceCompressor(const PngPieceCompressor&) = delete;
+  PngPieceCompressor& operator=(const PngPieceCompressor&) = delete;
+
+  // rows: whole rows of PngRowBytes, filter bytes in place; last: they end
+  // the picture. Raises Error when zlib fails.
+  PngPiece Compress(std::span<const std::uint8_t> rows, bool last);
+
+ private:
+  struct Stream;
+  std::unique_ptr<Stream> stream_;
+};
+
+// A PNG file made in memory, piece after piece of its rows.
+class PngEncoder {
+ public:
+  // Raises Error when format names no pixels or a palette it cannot hold.
+  explicit PngEncoder(const PngFormat& format);
+  ~PngEncoder();
+  PngEncoder(const PngEncoder&) = delete;
+  PngEncoder& operator=(const PngEncoder&) = delete;
+
+  // The next rows, top first. Raises Error for a piece beyond the picture,
+  // or for a last piece before the last row or a last row in a piece that is
+  // not last.
+  void AddPiece(const PngPiece& piece);
+  // The whole file; raises Error unless every row has been given.
+  std::vector<std::uint8_t> Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The whole PNG file of picture: indexed when it has at most 256 colours,
+// all opaque; RGB when it has more, all opaque; RGBA otherwise.
 std::vector<std::uint8_t> EncodePng(const Surface32& picture);
 
-// Writes samples or picture as a PNG file at path, replacing it whole; raises
-// Error naming the file and the reason.
-void WritePngFile(const std::string& path, const PngSamples& samples);
+// Writes bytes, a whole PNG file, or picture's, at path, replacing it whole;
+// raises Error naming the file and the reason.
+void WritePngFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 void WritePngFile(const std::string& path, const Surface32& picture);
 
 }  // namespace orlanvex

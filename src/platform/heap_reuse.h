@@ -10,10 +10,4 @@ namespace orlanvex {
 // nothing changes.
 void KeepFreedMemoryForReuse();
 
-// Hands the heap's free memory back to the system now: after a phase whose
-// many small buffers (a sheet's sprites) will not be wanted again, before one
-// that maps large buffers of its own. Nothing where the C library offers no
-// such call.
-void ReturnFreedMemory();
-
 }  // namespace orlanvex

@@ -25,10 +25,4 @@ void KeepFreedMemoryForReuse() {
 #endif
 }
 
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
 }  // namespace orlanvex

@@ -42,6 +42,7 @@ std::vector<SlotReport> ConvertFilledSlots(RunHost& host, RunState& state,
       state.slot = {row.anim_number, std::move(*file), export_dir, std::string(row.gif_name)};
       ConvertResult result = Convert(state.slot, index, host, setup);
       if (result.status == ConvertStatus::kFailed) state.convert_failed = true;
+      host.SlotSpritesWritten(export_dir, result.sprite_files);
       reports.push_back({row.slot, state.slot.source_path, std::move(result)});
     }
     host.SetSlotMark(row.slot, SlotMark::kPassed);
@@ -88,6 +89,7 @@ std::vector<SlotReport> ConvertFilledSlotsInPool(RunHost& host, RunState& state,
         state.slot = jobs[i];
         ReplayOutcome(host, outcome, index);
         if (outcome.result.status == ConvertStatus::kFailed) state.convert_failed = true;
+        host.SlotSpritesWritten(export_dir, outcome.result.sprite_files);
         reports.push_back({slots[i], jobs[i].source_path, std::move(outcome.result)});
         host.SetSlotMark(slots[i], SlotMark::kPassed);
       },

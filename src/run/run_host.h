@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "convert/convert_host.h"
 
@@ -34,6 +35,11 @@ class RunHost : public ConvertHost {
   virtual int ProgressMax() = 0;
   // From now on the bar shows its error look.
   virtual void SetProgressError() = 0;
+
+  // A slot's conversion is over and these sprite files of export_dir are
+  // written: told in table order, while later slots may still convert.
+  virtual void SlotSpritesWritten(const std::string& /*export_dir*/,
+                                  const std::vector<std::string>& /*names*/) {}
 };
 
 }  // namespace orlanvex

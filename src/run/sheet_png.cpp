@@ -1,67 +1,258 @@
 #include "run/sheet_png.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <thread>
-#include <vector>
 
-#include "platform/heap_reuse.h"
+#include "image/colour_table.h"
+#include "platform/error.h"
 
 namespace orlanvex {
 
 namespace {
 
-// A band's pixels (1302 x 64 on a whole run's sheet: 333 KB) stay in the
-// worker's cache from drawing to conversion.
+// A band's pixels (1302 x 64 on a whole run's sheet: 83 KB of indices) stay
+// in the worker's cache from drawing through compression. Each band is a
+// piece of its own, compressed without the one before it: a loss of about
+// 2 % in size.
 constexpr int kBandLines = 64;
+constexpr std::uint8_t kFilterNone = 0;
 
-// Draws bands in turn until none is left, or until a band held a pixel that
-// is not opaque and samples have no alpha.
-void DrawBands(const SpriteSheet& sheet, PngSamples& samples, std::atomic<int>& next_band,
-               std::atomic<bool>& opaque) {
-  Surface32 band;
-  for (int b = next_band++; b * kBandLines < samples.Height() && opaque; b = next_band++) {
-    const int top = b * kBandLines;
-    const int lines = std::min(kBandLines, samples.Height() - top);
-    if (band.Width() != samples.Width() || band.Height() != lines) {
-      band.SetSize(samples.Width(), lines);
+// Draws the band of lines lines from line top into rows, as the image data
+// holds them; false when a pixel's colour is not in the palette. Each worker
+// has its own, with its own room to draw in.
+using BandDrawer = std::function<bool(int top, int lines, std::vector<std::uint8_t>& rows)>;
+
+struct Band {
+  PngPiece piece;
+  bool done = false;
+  bool indexed = true;  // false: a pixel's colour is not in the palette
+  std::exception_ptr error;
+};
+
+// The bands of the sheet, each drawn and compressed by a worker and handed to
+// the encoder in order.
+class BandLine {
+ public:
+  BandLine(int height, std::function<BandDrawer()> make_drawer)
+      : height_(height),
+        make_drawer_(std::move(make_drawer)),
+        bands_(static_cast<std::size_t>((height + kBandLines - 1) / kBandLines)) {}
+
+  // Draws and compresses bands until none is left or the line is stopped.
+  void Work() {
+    const BandDrawer draw = make_drawer_();
+    std::vector<std::uint8_t> rows;
+    std::optional<PngPieceCompressor> compressor;
+    for (;;) {
+      std::size_t b = 0;
+      {
+        std::lock_guard lock(mutex_);
+        if (stop_ || next_ >= bands_.size()) return;
+        b = next_++;
+      }
+      Band band;
+      try {
+        if (!compressor) compressor.emplace();
+        const int top = static_cast<int>(b) * kBandLines;
+        band.indexed = draw(top, std::min(kBandLines, height_ - top), rows);
+        if (band.indexed) band.piece = compressor->Compress(rows, b + 1 == bands_.size());
+      } catch (...) {
+        band.error = std::current_exception();
+      }
+      std::lock_guard lock(mutex_);
+      band.done = true;
+      bands_[b] = std::move(band);
+      done_.notify_all();
     }
-    RenderSpriteSheetRows(sheet, top, band);
-    if (!samples.PutRows(band, top)) opaque = false;
   }
+
+  // Gives every band to encoder in order; false when a band held a colour the
+  // palette lacks.
+  bool Encode(PngEncoder& encoder) {
+    for (Band& slot : bands_) {
+      Band band;
+      {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&slot] { return slot.done; });
+        band = std::move(slot);
+      }
+      if (band.error) std::rethrow_exception(band.error);
+      if (!band.indexed) return false;
+      encoder.AddPiece(band.piece);
+    }
+    return true;
+  }
+
+  void Stop() {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+
+ private:
+  const int height_;
+  const std::function<BandDrawer()> make_drawer_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::vector<Band> bands_;
+  std::size_t next_ = 0;  // the next band to draw
+  bool stop_ = false;
+};
+
+// The file in format, its bands drawn by the drawers make_drawer makes, or
+// nothing when the sheet held a colour the palette lacks. The workers draw
+// and compress; the calling thread lays the pieces into the file.
+std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
+                                                     std::function<BandDrawer()> make_drawer,
+                                                     int threads) {
+  PngEncoder encoder(format);
+  BandLine line(format.height, std::move(make_drawer));
+  std::vector<std::jthread> workers;
+  // Stops the drawing when the encoder fails or finds a colour missing, before
+  // the workers are joined.
+  struct StopOnExit {
+    BandLine& line;
+    ~StopOnExit() { line.Stop(); }
+  };
+  for (int i = 0; i < std::max(threads, 1); ++i) workers.emplace_back([&line] { line.Work(); });
+  StopOnExit stop{line};
+  if (!line.Encode(encoder)) return std::nullopt;
+  return encoder.Finish();
 }
 
-bool FillSamples(const SpriteSheet& sheet, PngSamples& samples, int threads) {
-  std::atomic<int> next_band = 0;
-  std::atomic<bool> opaque = true;
-  const int bands = (samples.Height() + kBandLines - 1) / kBandLines;
-  std::vector<std::jthread> workers;
-  for (int i = 1; i < std::min(threads, bands); ++i) {
-    workers.emplace_back([&] { DrawBands(sheet, samples, next_band, opaque); });
+// Each row of pixels, after its filter byte, as format stores it.
+bool PutRows(const Surface32& pixels, const PngFormat& format, const ColourTable* colours,
+             std::vector<std::uint8_t>& rows) {
+  const std::size_t row_bytes = PngRowBytes(format);
+  const auto width = static_cast<std::size_t>(pixels.Width());
+  rows.resize(row_bytes * static_cast<std::size_t>(pixels.Height()));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(pixels.Height()); ++y) {
+    std::uint8_t* row = rows.data() + y * row_bytes;
+    const std::span<const Argb> line = pixels.Pixels().subspan(y * width, width);
+    row[0] = kFilterNone;
+    if (format.colour != PngColour::kIndexed) {
+      PutPngSamples(line, format.colour, row + 1);
+    } else if (!colours->Index(line, row + 1)) {
+      return false;
+    }
   }
-  DrawBands(sheet, samples, next_band, opaque);
-  workers.clear();  // joins them
-  return opaque;
+  return true;
+}
+
+// The sprites' colours, counted by the rows threads take in turn, then the
+// sheet's own.
+ColourTable SheetColours(const SpriteSheet& sheet, int threads) {
+  const auto count = static_cast<std::size_t>(std::max(threads, 1));
+  std::vector<ColourTable> parts(std::min(count, std::max<std::size_t>(sheet.sprites.size(), 1)));
+  const auto look = [&sheet, &parts](std::size_t part) {
+    for (std::size_t r = part; r < sheet.sprites.size(); r += parts.size()) {
+      for (const Surface32& sprite : sheet.sprites[r]) {
+        if (!parts[part].Add(sprite.Pixels())) return;
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    for (std::size_t part = 1; part < parts.size(); ++part) workers.emplace_back(look, part);
+    look(0);
+  }
+  ColourTable colours;
+  for (const ColourTable& part : parts) colours.Add(part);
+  colours.Add(kSheetOwnColours);
+  return colours;
+}
+
+bool Opaque(const SpriteSheet& sheet) {
+  Argb all = kOpaqueBlack;  // the alpha bits every pixel has
+  for (const auto& row : sheet.sprites) {
+    for (const Surface32& sprite : row) {
+      for (const Argb c : sprite.Pixels()) all &= c;
+    }
+  }
+  return AlphaOf(all) == 0xFF;
+}
+
+// The file of sheet in format: drawn in ARGB, then stored as format says.
+std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
+                                                    const PngFormat& format,
+                                                    const ColourTable* colours, int threads) {
+  return EncodeBands(
+      format,
+      [&sheet, &format, colours] {
+        return [&sheet, &format, colours, pixels = Surface32()](
+                   int top, int lines, std::vector<std::uint8_t>& rows) mutable {
+          if (pixels.Width() != format.width || pixels.Height() != lines) {
+            pixels.SetSize(format.width, lines);
+          }
+          RenderSpriteSheetRows(sheet, top, pixels);
+          return PutRows(pixels, format, colours, rows);
+        };
+      },
+      threads);
 }
 
 }  // namespace
 
-PngSamples SheetPngSamples(const SpriteSheet& sheet, int threads) {
-  // The sheet's own colours are opaque, so only a sprite file can bring
-  // alpha; the sprites a run writes never do, and a sheet is drawn again
-  // with alpha only when one did.
-  PngSamples samples(sheet.layout.width, sheet.layout.height, kPngRgb);
-  if (FillSamples(sheet, samples, threads)) return samples;
-  PngSamples with_alpha(sheet.layout.width, sheet.layout.height, kPngRgba);
-  FillSamples(sheet, with_alpha, threads);
-  return with_alpha;
+std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads) {
+  const int width = sheet.layout.width, height = sheet.layout.height;
+  const ColourTable colours = SheetColours(sheet, threads);
+  if (colours.Usable()) {
+    const PngFormat indexed{width, height, PngColour::kIndexed, colours.Palette()};
+    if (auto file = EncodeArgb(sheet, indexed, &colours, threads)) return std::move(*file);
+  }
+  const PngFormat samples{width, height, Opaque(sheet) ? PngColour::kRgb : PngColour::kRgba, {}};
+  return *EncodeArgb(sheet, samples, nullptr, threads);
 }
 
-void WriteSheetPng(const std::string& path, SpriteSheet sheet, int threads) {
-  const PngSamples samples = SheetPngSamples(sheet, threads);
-  sheet = {};
-  ReturnFreedMemory();  // the sprites' pages, before the encoder maps its own
-  WritePngFile(path, samples);
+std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int threads) {
+  const PngFormat format{sheet.layout.width, sheet.layout.height, PngColour::kIndexed,
+                         sheet.palette};
+  const auto make_drawer = [&sheet, &format] {
+    return [&sheet, &format, pixels = Surface8()](int top, int lines,
+                                                  std::vector<std::uint8_t>& rows) mutable {
+      if (pixels.Width() != format.width || pixels.Height() != lines) {
+        pixels.SetSize(format.width, lines);
+      }
+      RenderSpriteSheetRows(sheet, top, pixels);
+      const std::size_t row_bytes = PngRowBytes(format);
+      const auto width = static_cast<std::size_t>(format.width);
+      rows.resize(row_bytes * static_cast<std::size_t>(lines));
+      for (std::size_t y = 0; y < static_cast<std::size_t>(lines); ++y) {
+        rows[y * row_bytes] = kFilterNone;
+        std::memcpy(rows.data() + y * row_bytes + 1, pixels.Pixels().data() + y * width, width);
+      }
+      return true;
+    };
+  };
+  return *EncodeBands(format, make_drawer, threads);
+}
+
+namespace {
+
+template <class Sheet>
+void WriteNamed(const std::string& path, const Sheet& sheet, int threads) {
+  std::vector<std::uint8_t> file;
+  try {
+    file = EncodeSheetPng(sheet, threads);
+  } catch (const Error& error) {
+    throw Error(path + ": " + error.what());
+  }
+  WritePngFile(path, file);
+}
+
+}  // namespace
+
+void WriteSheetPng(const std::string& path, const SpriteSheet& sheet, int threads) {
+  WriteNamed(path, sheet, threads);
+}
+
+void WriteSheetPng(const std::string& path, const IndexedSpriteSheet& sheet, int threads) {
+  WriteNamed(path, sheet, threads);
 }
 
 }  // namespace orlanvex

@@ -17,10 +17,17 @@ namespace orlanvex {
 
 namespace {
 
-void FillRect(Surface32& picture, const PixelRect& rect, Argb colour) {
+constexpr SheetPens<Argb> kArgbPens = {kSheetBackground, kSheetCellColour, kSheetTextColour,
+                                       kSheetCentreColour, kSheetBlankColour};
+
+// The drawing below serves ARGB pictures (the windows, a sheet of many
+// colours) and pictures of palette indices (a sheet bound for an indexed
+// PNG file) alike.
+template <class Picture, class Pixel>
+void FillRect(Picture& picture, const PixelRect& rect, Pixel colour) {
   const int left = std::max(rect.left, 0), right = std::min(rect.right, picture.Width());
   const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, picture.Height());
-  std::span<Argb> pixels = picture.Pixels();
+  auto pixels = picture.Pixels();
   for (int y = top; y < bottom; ++y) {
     const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.Width());
     std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(row + left),
@@ -28,7 +35,8 @@ void FillRect(Surface32& picture, const PixelRect& rect, Argb colour) {
   }
 }
 
-void OutlineRect(Surface32& picture, const PixelRect& rect, Argb colour) {
+template <class Picture, class Pixel>
+void OutlineRect(Picture& picture, const PixelRect& rect, Pixel colour) {
   FillRect(picture, {rect.left, rect.top, rect.right, rect.top + 1}, colour);
   FillRect(picture, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, colour);
   FillRect(picture, {rect.left, rect.top, rect.left + 1, rect.bottom}, colour);
@@ -36,7 +44,8 @@ void OutlineRect(Surface32& picture, const PixelRect& rect, Argb colour) {
 }
 
 // sprite's pixels at (left, top), as they are; what falls outside is left out.
-void Blit(Surface32& picture, const Surface32& sprite, int left, int top) {
+template <class Picture>
+void Blit(Picture& picture, const Picture& sprite, int left, int top) {
   const int x0 = std::max(0, -left), x1 = std::min(sprite.Width(), picture.Width() - left);
   if (x0 >= x1) return;
   for (int y = std::max(0, -top); y < std::min(sprite.Height(), picture.Height() - top); ++y) {
@@ -59,11 +68,12 @@ PixelRect CellOf(const SheetRow& row, std::size_t k) {
 
 // frame moved by (dx, dy): Play draws it in another cell, a band of the
 // sheet higher up.
-void DrawFrame(Surface32& picture, const SheetFrame& frame, const Surface32& sprite, int dx,
-               int dy) {
+template <class Picture, class Pixel>
+void DrawFrame(Picture& picture, const SheetFrame& frame, const Picture& sprite, int dx, int dy,
+               const SheetPens<Pixel>& pens) {
   Blit(picture, sprite, frame.rect.left + dx, frame.rect.top + dy);
-  FillRect(picture, Shifted(frame.centre_mark, dx, dy), kSheetCentreColour);
-  if (frame.blank) OutlineRect(picture, Shifted(frame.blank_mark, dx, dy), kSheetBlankColour);
+  FillRect(picture, Shifted(frame.centre_mark, dx, dy), pens.centre);
+  if (frame.blank) OutlineRect(picture, Shifted(frame.blank_mark, dx, dy), pens.blank);
 }
 
 // The lines from the topmost to the bottommost one that row draws on: its
@@ -112,6 +122,65 @@ bool IsBlank(const Surface32& sprite) {
   return sprite.Width() == 1 && sprite.Height() == 1 && sprite.Pixel(0, 0) == kOpaqueBlack;
 }
 
+struct IndexEntries {
+  std::string folder;  // the export folder, ending with the separator
+  std::vector<SheetSpriteSource> entries;
+};
+
+IndexEntries ReadIndexEntries(const RunReport& report) {
+  const std::string folder = report.export_dir + kPathSeparator;
+  const std::string index_path = folder + kIndexFileName;
+  return {folder, ParseSheetIndex(ReadIndexLines(index_path), index_path)};
+}
+
+// The layout of entries, whose pictures come in liste.txt's order; the
+// pictures go to rows, row after row as the layout's rows hold them.
+template <class Picture, class IsBlankFn>
+SheetLayout LayOutPictures(const RunReport& report, std::vector<SheetSpriteSource>& entries,
+                           std::vector<Picture>& pictures, std::vector<std::vector<Picture>>& rows,
+                           IsBlankFn is_blank) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    entries[i].width = pictures[i].Width();
+    entries[i].height = pictures[i].Height();
+    entries[i].blank = is_blank(pictures[i]);
+  }
+  SheetLayout layout = LayOutSheet(SheetSlotsOf(report), entries);
+  std::size_t next = 0;
+  for (const SheetRow& row : layout.rows) {
+    while (next < entries.size() && entries[next].sprite_number != row.sprite_number) ++next;
+    auto& row_pictures = rows.emplace_back();
+    for (std::size_t k = 0; k < row.frames.size(); ++k) {
+      row_pictures.push_back(std::move(pictures.at(next++)));
+    }
+  }
+  return layout;
+}
+
+// The band of the sheet from line top down, as tall as band and as wide as
+// the sheet.
+template <class Picture, class Pixel>
+void DrawRows(const SheetLayout& layout, const std::vector<std::vector<Picture>>& sprites,
+              const SheetPens<Pixel>& pens, int top, Picture& band) {
+  band.Clear(pens.background);
+  const int bottom = top + band.Height();
+  for (const SheetLabel& label : layout.labels) {
+    if (!LabelReaches(label, top, bottom)) continue;
+    for (const PixelRect& stroke : LabelStrokes(label.left, label.top - top, label.text)) {
+      FillRect(band, stroke, pens.text);
+    }
+  }
+  for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+    const SheetRow& row = layout.rows[r];
+    if (const auto [row_top, row_bottom] = RowReach(row); row_top >= bottom || row_bottom <= top) {
+      continue;
+    }
+    for (std::size_t k = 0; k < row.frames.size(); ++k) {
+      FillRect(band, Shifted(CellOf(row, k), 0, -top), pens.cell);
+      DrawFrame(band, row.frames[k], sprites[r][k], 0, -top, pens);
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report) {
@@ -125,47 +194,58 @@ std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report) {
 }
 
 SpriteSheet LoadSpriteSheet(const RunReport& report) {
-  const std::string folder = report.export_dir + kPathSeparator;
-  const std::string index_path = folder + kIndexFileName;
-  std::vector<SheetSpriteSource> entries = ParseSheetIndex(ReadIndexLines(index_path), index_path);
+  auto [folder, entries] = ReadIndexEntries(report);
   std::vector<Surface32> pictures;
   pictures.reserve(entries.size());
-  for (SheetSpriteSource& entry : entries) {
+  for (const SheetSpriteSource& entry : entries) {
     pictures.push_back(ReadSpriteFile(folder + SpriteFileName(entry.sprite_number, entry.frame)));
-    entry.width = pictures.back().Width();
-    entry.height = pictures.back().Height();
-    entry.blank = IsBlank(pictures.back());
   }
-  SpriteSheet sheet{LayOutSheet(SheetSlotsOf(report), entries), {}};
-  // The layout's rows hold liste.txt's sprites in its order, row after row.
-  std::size_t next = 0;
-  for (const SheetRow& row : sheet.layout.rows) {
-    while (next < entries.size() && entries[next].sprite_number != row.sprite_number) ++next;
-    auto& row_sprites = sheet.sprites.emplace_back();
-    for (std::size_t k = 0; k < row.frames.size(); ++k)
-      row_sprites.push_back(std::move(pictures.at(next++)));
+  SpriteSheet sheet;
+  sheet.layout = LayOutPictures(report, entries, pictures, sheet.sprites, IsBlank);
+  return sheet;
+}
+
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const RunReport& report,
+                                                         SheetSprites read_ahead) {
+  ColourTable& colours = read_ahead.colours;
+  if (!colours.Usable()) return std::nullopt;
+  auto [folder, entries] = ReadIndexEntries(report);
+  std::vector<Surface8> pictures;
+  pictures.reserve(entries.size());
+  for (const SheetSpriteSource& entry : entries) {
+    const std::string path = folder + SpriteFileName(entry.sprite_number, entry.frame);
+    if (auto read = read_ahead.pictures.extract(path)) {
+      pictures.push_back(std::move(read.mapped()));
+      continue;
+    }
+    const Surface32 sprite = ReadSpriteFile(path);
+    Surface8& indexed = pictures.emplace_back(sprite.Width(), sprite.Height());
+    if (!colours.AddAndIndex(sprite.Pixels(), indexed.Pixels().data())) return std::nullopt;
   }
+  if (!colours.Add(kSheetOwnColours)) return std::nullopt;
+  IndexedSpriteSheet sheet;
+  sheet.palette = colours.Palette();
+  const auto pen = [&colours](Argb colour) {
+    std::uint8_t index = 0;
+    colours.Index({&colour, 1}, &index);
+    return index;
+  };
+  sheet.pens = {pen(kSheetBackground), pen(kSheetCellColour), pen(kSheetTextColour),
+                pen(kSheetCentreColour), pen(kSheetBlankColour)};
+  const auto blank = [&sheet](const Surface8& sprite) {
+    return sprite.Width() == 1 && sprite.Height() == 1 &&
+           sheet.palette[sprite.Pixels()[0]] == kOpaqueBlack;
+  };
+  sheet.layout = LayOutPictures(report, entries, pictures, sheet.sprites, blank);
   return sheet;
 }
 
 void RenderSpriteSheetRows(const SpriteSheet& sheet, int top, Surface32& band) {
-  band.Clear(kSheetBackground);
-  const int bottom = top + band.Height();
-  for (const SheetLabel& label : sheet.layout.labels) {
-    if (LabelReaches(label, top, bottom)) {
-      DrawLabel(band, label.left, label.top - top, label.text, kSheetTextColour);
-    }
-  }
-  for (std::size_t r = 0; r < sheet.layout.rows.size(); ++r) {
-    const SheetRow& row = sheet.layout.rows[r];
-    if (const auto [row_top, row_bottom] = RowReach(row); row_top >= bottom || row_bottom <= top) {
-      continue;
-    }
-    for (std::size_t k = 0; k < row.frames.size(); ++k) {
-      FillRect(band, Shifted(CellOf(row, k), 0, -top), kSheetCellColour);
-      DrawFrame(band, row.frames[k], sheet.sprites[r][k], 0, -top);
-    }
-  }
+  DrawRows(sheet.layout, sheet.sprites, kArgbPens, top, band);
+}
+
+void RenderSpriteSheetRows(const IndexedSpriteSheet& sheet, int top, Surface8& band) {
+  DrawRows(sheet.layout, sheet.sprites, sheet.pens, top, band);
 }
 
 Surface32 RenderSpriteSheet(const SpriteSheet& sheet) {
@@ -180,7 +260,7 @@ void DrawPlayFrame(Surface32& picture, const SpriteSheet& sheet, std::size_t row
   FillRect(picture, row.strip, kSheetBackground);
   FillRect(picture, CellOf(row, 0), kSheetCellColour);
   const int dx = CellOf(row, 0).left - CellOf(row, frame).left;
-  DrawFrame(picture, row.frames.at(frame), sheet.sprites.at(row_index).at(frame), dx, 0);
+  DrawFrame(picture, row.frames.at(frame), sheet.sprites.at(row_index).at(frame), dx, 0, kArgbPens);
 }
 
 }  // namespace orlanvex

@@ -3,11 +3,16 @@
 // picture as a PNG file; the windows show it and play its rows.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "image/surface32.h"
+#include "image/surface8.h"
 #include "run/conversion_run.h"
+#include "run/sheet_read_ahead.h"
 #include "run/sprite_sheet_layout.h"
 
 namespace orlanvex {
@@ -17,11 +22,29 @@ struct SpriteSheet {
   std::vector<std::vector<Surface32>> sprites;  // [row][frame], as the layout's rows
 };
 
+// The sheet's own colours as a picture of Pixel holds them.
+template <class Pixel>
+struct SheetPens {
+  Pixel background, cell, text, centre, blank;
+};
+
+// The sheet in palette indices, as an indexed PNG file stores it: a run's
+// sprites have few colours, and a byte a pixel is a quarter of ARGB's.
+struct IndexedSpriteSheet {
+  SheetLayout layout;
+  std::vector<std::vector<Surface8>> sprites;  // [row][frame], as the layout's rows
+  std::vector<Argb> palette;                   // the colour of each index
+  SheetPens<std::uint8_t> pens;
+};
+
 inline constexpr Argb kSheetBackground = MakeArgb(0x40, 0x40, 0x48);
 inline constexpr Argb kSheetCellColour = MakeArgb(0x58, 0x58, 0x60);
 inline constexpr Argb kSheetTextColour = MakeArgb(0xF0, 0xF0, 0xF0);
 inline constexpr Argb kSheetCentreColour = MakeArgb(0xFF, 0x40, 0x40);
 inline constexpr Argb kSheetBlankColour = MakeArgb(0xFF, 0xC0, 0x00);
+// Every colour the sheet draws besides its sprites' own.
+inline constexpr std::array<Argb, 5> kSheetOwnColours = {
+    kSheetBackground, kSheetCellColour, kSheetTextColour, kSheetCentreColour, kSheetBlankColour};
 
 // The slots of the report that converted, with their files' frame delays.
 std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report);
@@ -30,12 +53,19 @@ std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report);
 // folder; raises Error naming a file that is missing or unreadable.
 SpriteSheet LoadSpriteSheet(const RunReport& report);
 
+// The same in palette indices, taking the sprites read_ahead holds from it
+// and reading the others; nothing when the sprites and the sheet have more
+// than 256 colours, or one that is not opaque. Raises as LoadSpriteSheet.
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const RunReport& report,
+                                                         SheetSprites read_ahead);
+
 // The whole sheet at scale 1.
 Surface32 RenderSpriteSheet(const SpriteSheet& sheet);
 
 // The band of the sheet from line top down, as tall as band and as wide as
 // the sheet: the same pixels RenderSpriteSheet gives those lines.
 void RenderSpriteSheetRows(const SpriteSheet& sheet, int top, Surface32& band);
+void RenderSpriteSheetRows(const IndexedSpriteSheet& sheet, int top, Surface8& band);
 
 // Play: the row's cells emptied and its frame drawn in the first cell, where
 // the row's frame 0 stands.

@@ -2,13 +2,17 @@
 // back, PNG files (decoded with stb_image), and the labels' ASCII.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <span>
 
 #include "image/bmp_reader.h"
 #include "image/bmp_writer.h"
 #include "image/label_font.h"
 #include "image/png_writer.h"
 #include "platform/error.h"
+#include "support/png_decode.h"
 
 namespace orlanvex {
 namespace {
@@ -58,64 +62,105 @@ TEST(SpriteFileReader, RefusesOtherFilesNamingThem) {
   }
 }
 
-TEST(PngWriter, DecodesToTheSamePixelsAndAlpha) {
-  const std::vector<std::uint8_t> png = EncodePng(ThreeByTwo());
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
-                                              &height, &channels, 4);
-  ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
-  EXPECT_EQ(channels, 4);
-  EXPECT_EQ(width, 3);
-  EXPECT_EQ(height, 2);
-  const std::vector<unsigned char> pixels(rgba, rgba + 4 * 3 * 2);
-  stbi_image_free(rgba);
-  EXPECT_EQ(std::vector<unsigned char>(pixels.begin(), pixels.begin() + 4),
-            (std::vector<unsigned char>{0x11, 0x22, 0x33, 0xFF}));
-  EXPECT_EQ(std::vector<unsigned char>(pixels.end() - 4, pixels.end()),
-            (std::vector<unsigned char>{0xAA, 0xBB, 0xCC, 0x80}));
+// n opaque colours in turn along the rows of a 40 x 20 picture.
+Surface32 Colours(int n) {
+  Surface32 s(40, 20);
+  for (int i = 0; i < 40 * 20; ++i) {
+    s.Pixels()[static_cast<std::size_t>(i)] = MakeArgb(i % n, (i % n) >> 8, 0x40);
+  }
+  return s;
 }
 
-// A sheet is opaque: it goes out as RGB, a quarter smaller before compression.
-TEST(PngWriter, AnOpaquePictureIsRgb) {
-  Surface32 opaque = ThreeByTwo();
-  opaque.SetPixel(2, 1, 0xFFAABBCC);
-  const std::vector<std::uint8_t> png = EncodePng(opaque);
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
-                                              &height, &channels, 4);
-  ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
-  EXPECT_EQ(channels, 3);
-  EXPECT_EQ(std::vector<unsigned char>(rgba + 20, rgba + 24),
-            (std::vector<unsigned char>{0xAA, 0xBB, 0xCC, 0xFF}));
-  stbi_image_free(rgba);
+Surface32 With(Surface32 s, int x, int y, Argb colour) {
+  s.SetPixel(x, y, colour);
+  return s;
 }
 
-// Over kZlibPieceBytes twice: compressed in pieces on more than one thread
-// wherever the machine has them.
-TEST(PngWriter, ALargePictureDecodesToTheSamePixels) {
-  Surface32 large(1600, 1400);
-  for (int y = 0; y < large.Height(); ++y) {
-    for (int x = 0; x < large.Width(); ++x) {
-      large.SetPixel(x, y, (x / 40 + y / 30) % 2 ? MakeArgb(x * 7, y * 3, x ^ y) : 0xFF404048);
+// Each picture goes out in the smallest form that holds it, and decodes to
+// the same pixels.
+TEST(PngWriter, EachPictureInTheFormThatHoldsIt) {
+  const struct {
+    const char* name;
+    Surface32 picture;
+    int colour_type;
+  } cases[] = {
+      {"one colour", Colours(1), test::kPngTypeIndexed},
+      {"256 colours", Colours(256), test::kPngTypeIndexed},
+      {"257 colours", Colours(257), test::kPngTypeRgb},
+      {"half transparent pixel", ThreeByTwo(), test::kPngTypeRgba},
+      {"transparent black first", With(Colours(2), 0, 0, 0), test::kPngTypeRgba},
+      {"transparent black later", With(Colours(2), 5, 5, 0), test::kPngTypeRgba},
+  };
+  for (const auto& c : cases) {
+    const test::DecodedPng png = test::DecodePng(EncodePng(c.picture));
+    ASSERT_TRUE(png.error.empty()) << c.name << ": " << png.error;
+    EXPECT_EQ(png.colour_type, c.colour_type) << c.name;
+    EXPECT_TRUE(png.picture == c.picture) << c.name;
+  }
+}
+
+// The image data of a PNG file: its IDAT chunks joined, inflated by zlib,
+// which checks the stream's checksum as stb_image does not.
+std::vector<std::uint8_t> InflatedImageData(const std::vector<std::uint8_t>& file,
+                                            std::size_t size) {
+  std::vector<std::uint8_t> stream;
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::size_t length = std::size_t{file[at]} << 24 | std::size_t{file[at + 1]} << 16 |
+                               std::size_t{file[at + 2]} << 8 | file[at + 3];
+    if (std::equal(file.begin() + at + 4, file.begin() + at + 8, "IDAT")) {
+      stream.insert(stream.end(), file.begin() + at + 8, file.begin() + at + 8 + length);
     }
+    at += 12 + length;
   }
-  const std::vector<std::uint8_t> png = EncodePng(large);
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width,
-                                              &height, &channels, 4);
-  ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
-  ASSERT_EQ(width * height, large.Width() * large.Height());
-  int wrong = 0;
-  for (std::size_t i = 0; i < large.Pixels().size(); ++i) {
-    const unsigned char* p = rgba + 4 * i;
-    wrong += MakeArgb(p[0], p[1], p[2], p[3]) != large.Pixels()[i];
-  }
-  stbi_image_free(rgba);
-  EXPECT_EQ(wrong, 0);
+  std::vector<std::uint8_t> out(size + 1);  // a byte more: a longer stream shows
+  uLongf out_size = static_cast<uLongf>(out.size());
+  const int result =
+      uncompress(out.data(), &out_size, stream.data(), static_cast<uLong>(stream.size()));
+  EXPECT_EQ(result, Z_OK) << "zlib: " << result;
+  out.resize(out_size);
+  return out;
 }
 
-TEST(PngWriter, AnEmptyPictureIsAnError) {
+// Rows compressed in pieces of any size, by compressors used again and
+// again as the workers use them, make one stream, checksum and all.
+TEST(PngWriter, PiecesOfAnySizeMakeOneStream) {
+  const Surface32 picture = Colours(300);
+  const PngFormat format{40, 20, PngColour::kRgb, {}};
+  const std::size_t row_bytes = PngRowBytes(format);
+  std::vector<std::uint8_t> rows(row_bytes * 20);
+  for (std::size_t y = 0; y < 20; ++y) {
+    PutPngSamples(picture.Pixels().subspan(y * 40, 40), PngColour::kRgb,
+                  rows.data() + y * row_bytes + 1);
+  }
+  PngPieceCompressor compressors[2];
+  for (std::size_t first : {std::size_t{20}, std::size_t{1}, std::size_t{7}}) {
+    PngEncoder encoder(format);
+    for (std::size_t at = 0, count = first, i = 0; at < 20; at += count, ++count, ++i) {
+      count = std::min<std::size_t>(count, 20 - at);  // first, first + 1, ... rows
+      encoder.AddPiece(compressors[i % 2].Compress(
+          std::span(rows).subspan(at * row_bytes, count * row_bytes), at + count == 20));
+    }
+    const std::vector<std::uint8_t> file = encoder.Finish();
+    EXPECT_TRUE(InflatedImageData(file, rows.size()) == rows) << "first piece " << first;
+    EXPECT_TRUE(test::DecodePng(file).picture == picture) << "first piece " << first;
+  }
+}
+
+TEST(PngWriter, RefusesWhatNoFileCanHold) {
   EXPECT_THROW(EncodePng(Surface32()), Error);
+  EXPECT_THROW(PngEncoder({0, 5, PngColour::kRgb, {}}), Error);
+  EXPECT_THROW(PngEncoder({5, 5, PngColour::kIndexed, {}}), Error);
+  EXPECT_THROW(PngEncoder({5, 5, PngColour::kIndexed, std::vector<Argb>(257, kOpaqueBlack)}),
+               Error);
+  PngEncoder encoder({2, 2, PngColour::kIndexed, {kOpaqueBlack}});  // rows of 3 bytes
+  PngPieceCompressor compressor;
+  const std::vector<std::uint8_t> zeros(9);
+  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(4), false)), Error);
+  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(3), true)), Error);
+  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(6), false)), Error);
+  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(9), true)), Error);
+  encoder.AddPiece(compressor.Compress(std::span(zeros).first(3), false));
+  EXPECT_THROW(encoder.Finish(), Error);  // a row never given
 }
 
 TEST(LabelFont, CzechLettersLoseTheirMarksOtherLettersAreQuestionMarks) {

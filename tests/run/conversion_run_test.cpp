@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -262,6 +263,34 @@ TEST_F(ConversionRun, ReportNamesTheSlotsAndWhatTheyGave) {
   EXPECT_TRUE(report.converted[1].result.sprite_files.empty());
   EXPECT_EQ(report.SpritesWritten(), 5u);
   EXPECT_TRUE(report.SlotWithoutSprites());
+}
+
+// Each slot's sprites are told as the slot ends, before the next slot shows
+// as converting, slot after slot and through the worker pool alike: the
+// sheet reads them while the run goes on.
+TEST_F(ConversionRun, EachSlotsSpritesAreToldAsItEnds) {
+  host_.slot_files[0] = Input("walk.gif", 12);
+  host_.slot_files[2] = Input("idle.gif", 7);
+  host_.slot_files[4] = Input("alert.gif", 9);
+  for (int jobs : {0, 2}) {
+    env_.jobs = jobs;
+    host_.calls.clear();
+    host_.sprites_written.clear();
+    const RunReport report = RunConversion(host_, state_, env_);
+    ASSERT_EQ(report.converted.size(), 3u);
+    ASSERT_EQ(host_.sprites_written.size(), 3u) << jobs << " jobs";
+    for (std::size_t i = 0; i < 3; ++i) {
+      std::vector<std::string> expected = {export_dir()};
+      const auto& names = report.converted[i].result.sprite_files;
+      expected.insert(expected.end(), names.begin(), names.end());
+      EXPECT_EQ(host_.sprites_written[i], expected) << jobs << " jobs, slot " << i;
+    }
+    const auto at = [this](const std::string& call) {
+      return std::find(host_.calls.begin(), host_.calls.end(), call) - host_.calls.begin();
+    };
+    EXPECT_LT(at("SlotSpritesWritten 5"), at("SetSlotMark 3 Converting")) << jobs << " jobs";
+    EXPECT_LT(at("SlotSpritesWritten 0"), at("SetSlotMark 5 Converting")) << jobs << " jobs";
+  }
 }
 
 // "x/" and "x" name the same folder, and its GIF copies go beside it.

@@ -1,10 +1,14 @@
-// The sheet's PNG samples, drawn in bands on worker threads: the same pixels
-// as the whole sheet drawn at once, whatever the threads, with a sprite
-// reaching beyond its row and a blank frame's ring across band edges; alpha
-// only when a sprite has it.
+// The sheet's PNG file, drawn in bands on worker threads while they are
+// compressed: the same pixels as the whole sheet drawn at once, whatever the
+// threads, with a sprite reaching beyond its row and a blank frame's ring
+// across band edges; a palette while the colours are few, alpha only when a
+// sprite has it.
 #include "run/sheet_png.h"
 
 #include <gtest/gtest.h>
+
+#include "image/colour_table.h"
+#include "support/png_decode.h"
 
 #include <vector>
 
@@ -41,19 +45,6 @@ SpriteSheet TallSheet() {
   return sheet;
 }
 
-std::vector<std::uint8_t> RgbOf(const Surface32& picture, bool alpha) {
-  std::vector<std::uint8_t> bytes;
-  for (Argb c : picture.Pixels()) {
-    bytes.insert(bytes.end(), {RedOf(c), GreenOf(c), BlueOf(c)});
-    if (alpha) bytes.push_back(AlphaOf(c));
-  }
-  return bytes;
-}
-
-std::vector<std::uint8_t> BytesOf(const PngSamples& samples) {
-  return {samples.Data(), samples.Data() + samples.RowBytes() * samples.Height()};
-}
-
 TEST(SheetPng, EveryBandIsTheWholeSheetsLines) {
   const SpriteSheet sheet = TallSheet();
   const SheetRow& last = sheet.layout.rows.back();
@@ -70,25 +61,71 @@ TEST(SheetPng, EveryBandIsTheWholeSheetsLines) {
   }
 }
 
-TEST(SheetPng, BandsOnAnyThreadsGiveTheWholeSheetsPixels) {
-  const SpriteSheet sheet = TallSheet();
-  ASSERT_GT(sheet.layout.height, 3 * 64);
-  const std::vector<std::uint8_t> whole = RgbOf(RenderSpriteSheet(sheet), false);
-  for (int threads : {1, 2, 5}) {
-    const PngSamples samples = SheetPngSamples(sheet, threads);
-    EXPECT_EQ(samples.Channels(), kPngRgb);
-    EXPECT_EQ(samples.Width(), sheet.layout.width);
-    EXPECT_EQ(samples.Height(), sheet.layout.height);
-    EXPECT_TRUE(BytesOf(samples) == whole) << threads << " threads";
+// sheet in palette indices, as LoadIndexedSpriteSheet gives it.
+IndexedSpriteSheet Indexed(const SpriteSheet& sheet) {
+  IndexedSpriteSheet indexed{sheet.layout, {}, {}, {}};
+  ColourTable colours;
+  for (const auto& row : sheet.sprites) {
+    auto& out = indexed.sprites.emplace_back();
+    for (const Surface32& sprite : row) {
+      out.emplace_back(sprite.Width(), sprite.Height());
+      EXPECT_TRUE(colours.AddAndIndex(sprite.Pixels(), out.back().Pixels().data()));
+    }
+  }
+  EXPECT_TRUE(colours.Add(kSheetOwnColours));
+  indexed.palette = colours.Palette();
+  const auto pen = [&colours](Argb colour) {
+    std::uint8_t index = 0;
+    EXPECT_TRUE(colours.Index({&colour, 1}, &index));
+    return index;
+  };
+  indexed.pens = {pen(kSheetBackground), pen(kSheetCellColour), pen(kSheetTextColour),
+                  pen(kSheetCentreColour), pen(kSheetBlankColour)};
+  return indexed;
+}
+
+// Indexed while the sprites and the sheet have 256 colours at most, RGB with
+// more, RGBA with a pixel that is not opaque: on any number of threads the
+// file decodes to the whole sheet drawn at once.
+TEST(SheetPng, TheFileShowsTheWholeSheetOnAnyThreads) {
+  SpriteSheet many = TallSheet();
+  for (int i = 0; i < 300; ++i)
+    many.sprites[2][0].Pixels()[static_cast<std::size_t>(i)] = 0xFF000000 | i;
+  SpriteSheet translucent = TallSheet();
+  translucent.sprites.back().front().SetPixel(3, 40, 0x80FF0000);
+  const struct {
+    const char* name;
+    const SpriteSheet& sheet;
+    int colour_type;
+  } cases[] = {
+      {"few colours", TallSheet(), test::kPngTypeIndexed},
+      {"300 colours", many, test::kPngTypeRgb},
+      {"a translucent pixel", translucent, test::kPngTypeRgba},
+  };
+  for (const auto& c : cases) {
+    ASSERT_GT(c.sheet.layout.height, 3 * 64);
+    const Surface32 whole = RenderSpriteSheet(c.sheet);
+    for (int threads : {1, 2, 5}) {
+      const test::DecodedPng png = test::DecodePng(EncodeSheetPng(c.sheet, threads));
+      ASSERT_TRUE(png.error.empty()) << c.name << ": " << png.error;
+      EXPECT_EQ(png.colour_type, c.colour_type) << c.name;
+      EXPECT_TRUE(png.picture == whole) << c.name << ", " << threads << " threads";
+    }
   }
 }
 
-TEST(SheetPng, ASpriteWithAlphaGivesSamplesWithAlpha) {
-  SpriteSheet sheet = TallSheet();
-  sheet.sprites.back().front().SetPixel(3, 40, 0x80FF0000);
-  const PngSamples samples = SheetPngSamples(sheet, 2);
-  EXPECT_EQ(samples.Channels(), kPngRgba);
-  EXPECT_TRUE(BytesOf(samples) == RgbOf(RenderSpriteSheet(sheet), true));
+// Drawn in palette indices, the sheet is the same picture as drawn in ARGB:
+// labels, cells, sprites, centre marks and blank rings alike.
+TEST(SheetPng, AnIndexedSheetShowsTheSamePicture) {
+  const SpriteSheet sheet = TallSheet();
+  const Surface32 whole = RenderSpriteSheet(sheet);
+  const IndexedSpriteSheet indexed = Indexed(sheet);
+  for (int threads : {1, 2, 5}) {
+    const test::DecodedPng png = test::DecodePng(EncodeSheetPng(indexed, threads));
+    ASSERT_TRUE(png.error.empty()) << png.error;
+    EXPECT_EQ(png.colour_type, test::kPngTypeIndexed);
+    EXPECT_TRUE(png.picture == whole) << threads << " threads";
+  }
 }
 
 }  // namespace

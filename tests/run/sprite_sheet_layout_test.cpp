@@ -14,9 +14,13 @@ bool SameRect(const PixelRect& a, const PixelRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Appended piece by piece: GCC 12 at -O2 mistakes "{" + std::to_string(...)
+// for an overlapping copy (-Wrestrict).
 std::string Show(const PixelRect& r) {
-  return "{" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-         std::to_string(r.right) + "," + std::to_string(r.bottom) + "}";
+  std::string text = "{";
+  for (const int value : {r.left, r.top, r.right, r.bottom}) text += std::to_string(value) + ",";
+  text.back() = '}';
+  return text;
 }
 
 // Run (16 frames) wrote sprite 5 with a crop that moves and sprite 6 whose

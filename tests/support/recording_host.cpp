@@ -86,4 +86,11 @@ void RecordingHost::PumpEvents() {
   if (on_pump) on_pump();
 }
 
+void RecordingHost::SlotSpritesWritten(const std::string& export_dir,
+                                       const std::vector<std::string>& names) {
+  calls.push_back("SlotSpritesWritten " + std::to_string(names.size()));
+  sprites_written.push_back({export_dir});
+  sprites_written.back().insert(sprites_written.back().end(), names.begin(), names.end());
+}
+
 }  // namespace orlanvex::test

@@ -36,6 +36,8 @@ class RecordingHost : public RunHost {
   std::vector<Surface32> shown;  // every sprite shown, in order
   Surface32 preview;             // what the preview holds now
   int blanks = 0;
+  // Each SlotSpritesWritten: the folder, then the names.
+  std::vector<std::vector<std::string>> sprites_written;
 
   std::optional<std::string> SlotFile(int slot) override;
   void SetSlotMark(int slot, SlotMark mark) override;
@@ -51,6 +53,8 @@ class RecordingHost : public RunHost {
   void ShowSprite(const Surface32& sprite) override;
   void BlankPreview() override;
   void PumpEvents() override;
+  void SlotSpritesWritten(const std::string& export_dir,
+                          const std::vector<std::string>& names) override;
 };
 
 }  // namespace orlanvex::test
