@@ -14,18 +14,13 @@
 #include "run/sheet_png.h"
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "support/filled_surface.h"
 #include "support/png_decode.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
-
-Surface32 Filled(int width, int height, Argb colour) {
-  Surface32 s(width, height);
-  s.Clear(colour);
-  return s;
-}
 
 // picture's colours, through palette.
 Surface32 Expanded(const Surface8& picture, const std::vector<Argb>& palette) {

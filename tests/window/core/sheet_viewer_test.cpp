@@ -9,17 +9,12 @@
 #include "image/flic_writer.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
+#include "support/filled_surface.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 
 namespace orlanvex::test {
 namespace {
-
-Surface32 Filled(int width, int height, Argb colour) {
-  Surface32 s(width, height);
-  s.Clear(colour);
-  return s;
-}
 
 constexpr Argb kColours[] = {0xFF00FF00, 0xFF00C000, 0xFF008000, 0xFF0000FF, 0xFF0000A0};
 
