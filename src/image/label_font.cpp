@@ -100,12 +100,4 @@ std::vector<PixelRect> LabelStrokes(int left, int top, std::string_view utf8) {
   return strokes;
 }
 
-void DrawLabel(Surface32& picture, int left, int top, std::string_view utf8, Argb colour) {
-  for (const PixelRect& stroke : LabelStrokes(left, top, utf8)) {
-    for (int y = stroke.top; y < stroke.bottom; ++y) {
-      for (int x = stroke.left; x < stroke.right; ++x) picture.SetPixel(x, y, colour);
-    }
-  }
-}
-
 }  // namespace orlanvex

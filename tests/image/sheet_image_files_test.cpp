@@ -174,22 +174,16 @@ TEST(LabelFont, CzechLettersLoseTheirMarksOtherLettersAreQuestionMarks) {
   for (const auto& [text, ascii] : cases) EXPECT_EQ(LabelAscii(text), ascii) << text;
 }
 
-TEST(LabelFont, DrawsInsideItsWidthAndLineOnly) {
-  Surface32 picture(40, 20);
-  picture.Clear(kOpaqueBlack);
-  DrawLabel(picture, 2, 3, "5_0", 0xFFFFFFFF);
-  int drawn = 0;
-  for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      if (picture.Pixel(x, y) == kOpaqueBlack) continue;
-      ++drawn;
-      EXPECT_GE(x, 2);
-      EXPECT_LT(x, 2 + LabelWidth("5_0"));
-      EXPECT_GE(y, 3);
-      EXPECT_LT(y, 3 + kLabelLineHeight);
-    }
+TEST(LabelFont, StrokesStayInsideItsWidthAndLine) {
+  int area = 0;
+  for (const PixelRect& stroke : LabelStrokes(2, 3, "5_0")) {
+    area += stroke.Width() * stroke.Height();
+    EXPECT_GE(stroke.left, 2);
+    EXPECT_LE(stroke.right, 2 + LabelWidth("5_0"));
+    EXPECT_GE(stroke.top, 3);
+    EXPECT_LE(stroke.bottom, 3 + kLabelLineHeight);
   }
-  EXPECT_GT(drawn, 10);
+  EXPECT_GT(area, 10);
 }
 
 }  // namespace
