@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstring>
 #include <exception>
 #include <string>
 
-#include "image/colour_table.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 
@@ -164,12 +164,35 @@ std::size_t PngRowBytes(const PngFormat& format) {
   return 1 + per_pixel * static_cast<std::size_t>(std::max(format.width, 0));
 }
 
-void PutPngSamples(std::span<const Argb> pixels, PngColour colour, std::uint8_t* out) {
-  for (const Argb c : pixels) {
-    *out++ = RedOf(c);
-    *out++ = GreenOf(c);
-    *out++ = BlueOf(c);
-    if (colour == PngColour::kRgba) *out++ = AlphaOf(c);
+bool PutPngRows(const Surface32& pixels, const PngFormat& format, const ColourTable* colours,
+                std::vector<std::uint8_t>& rows) {
+  const std::size_t row_bytes = PngRowBytes(format);
+  const auto width = static_cast<std::size_t>(pixels.Width());
+  rows.resize(row_bytes * static_cast<std::size_t>(pixels.Height()));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(pixels.Height()); ++y) {
+    std::uint8_t* out = rows.data() + y * row_bytes;
+    *out++ = kFilterNone;
+    const std::span<const Argb> line = pixels.Pixels().subspan(y * width, width);
+    if (format.colour == PngColour::kIndexed) {
+      if (!colours->Index(line, out)) return false;
+      continue;
+    }
+    for (const Argb c : line) {
+      *out++ = RedOf(c);
+      *out++ = GreenOf(c);
+      *out++ = BlueOf(c);
+      if (format.colour == PngColour::kRgba) *out++ = AlphaOf(c);
+    }
+  }
+  return true;
+}
+
+void PutPngRows(const Surface8& pixels, std::vector<std::uint8_t>& rows) {
+  const auto width = static_cast<std::size_t>(pixels.Width());
+  rows.resize((1 + width) * static_cast<std::size_t>(pixels.Height()));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(pixels.Height()); ++y) {
+    rows[y * (1 + width)] = kFilterNone;
+    std::memcpy(rows.data() + y * (1 + width) + 1, pixels.Pixels().data() + y * width, width);
   }
 }
 
@@ -232,19 +255,8 @@ std::vector<std::uint8_t> EncodePng(const Surface32& picture) {
     for (const Argb c : picture.Pixels()) all &= c;
     format.colour = AlphaOf(all) == kOpaque ? PngColour::kRgb : PngColour::kRgba;
   }
-  const std::size_t row_bytes = PngRowBytes(format);
-  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(format.height));
-  for (int y = 0; y < format.height; ++y) {
-    std::uint8_t* row = rows.data() + row_bytes * static_cast<std::size_t>(y);
-    const auto pixels = picture.Pixels().subspan(static_cast<std::size_t>(y) * picture.Width(),
-                                                 static_cast<std::size_t>(picture.Width()));
-    row[0] = kFilterNone;
-    if (format.colour == PngColour::kIndexed) {
-      colours.Index(pixels, row + 1);
-    } else {
-      PutPngSamples(pixels, format.colour, row + 1);
-    }
-  }
+  std::vector<std::uint8_t> rows;
+  PutPngRows(picture, format, &colours, rows);
   PngEncoder encoder(format);
   encoder.AddPiece(PngPieceCompressor().Compress(rows, true));
   return encoder.Finish();

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "image/colour_table.h"
 #include "image/surface32.h"
+#include "image/surface8.h"
 
 namespace orlanvex {
 
@@ -35,9 +37,13 @@ struct PngFormat {
 // the filter byte, then the samples.
 std::size_t PngRowBytes(const PngFormat& format);
 
-// Writes the samples of pixels to out, as a row of an RGB or RGBA picture
-// holds them after its filter byte: 3 or 4 bytes a pixel.
-void PutPngSamples(std::span<const Argb> pixels, PngColour colour, std::uint8_t* out);
+// The rows of pixels as the image data of a picture of format holds them,
+// each after its filter byte. An indexed format takes each pixel's index from
+// colours; false when a pixel's colour is not in it.
+bool PutPngRows(const Surface32& pixels, const PngFormat& format, const ColourTable* colours,
+                std::vector<std::uint8_t>& rows);
+// The same of a picture already in palette indices.
+void PutPngRows(const Surface8& pixels, std::vector<std::uint8_t>& rows);
 
 // Rows of the image data, compressed: a run of deflate blocks that ends on a
 // byte boundary, and what the stream's checksum needs of them.

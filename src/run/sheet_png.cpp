@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-#include "image/colour_table.h"
 #include "platform/error.h"
 
 namespace orlanvex {
@@ -21,7 +19,6 @@ namespace {
 // piece of its own, compressed without the one before it: a loss of about
 // 2 % in size.
 constexpr int kBandLines = 64;
-constexpr std::uint8_t kFilterNone = 0;
 
 // Draws the band of lines lines from line top into rows, as the image data
 // holds them; false when a pixel's colour is not in the palette. Each worker
@@ -125,25 +122,6 @@ std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
   return encoder.Finish();
 }
 
-// Each row of pixels, after its filter byte, as format stores it.
-bool PutRows(const Surface32& pixels, const PngFormat& format, const ColourTable* colours,
-             std::vector<std::uint8_t>& rows) {
-  const std::size_t row_bytes = PngRowBytes(format);
-  const auto width = static_cast<std::size_t>(pixels.Width());
-  rows.resize(row_bytes * static_cast<std::size_t>(pixels.Height()));
-  for (std::size_t y = 0; y < static_cast<std::size_t>(pixels.Height()); ++y) {
-    std::uint8_t* row = rows.data() + y * row_bytes;
-    const std::span<const Argb> line = pixels.Pixels().subspan(y * width, width);
-    row[0] = kFilterNone;
-    if (format.colour != PngColour::kIndexed) {
-      PutPngSamples(line, format.colour, row + 1);
-    } else if (!colours->Index(line, row + 1)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The sprites' colours, counted by the rows threads take in turn, then the
 // sheet's own.
 ColourTable SheetColours(const SpriteSheet& sheet, int threads) {
@@ -190,7 +168,7 @@ std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
             pixels.SetSize(format.width, lines);
           }
           RenderSpriteSheetRows(sheet, top, pixels);
-          return PutRows(pixels, format, colours, rows);
+          return PutPngRows(pixels, format, colours, rows);
         };
       },
       threads);
@@ -219,13 +197,7 @@ std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int th
         pixels.SetSize(format.width, lines);
       }
       RenderSpriteSheetRows(sheet, top, pixels);
-      const std::size_t row_bytes = PngRowBytes(format);
-      const auto width = static_cast<std::size_t>(format.width);
-      rows.resize(row_bytes * static_cast<std::size_t>(lines));
-      for (std::size_t y = 0; y < static_cast<std::size_t>(lines); ++y) {
-        rows[y * row_bytes] = kFilterNone;
-        std::memcpy(rows.data() + y * row_bytes + 1, pixels.Pixels().data() + y * width, width);
-      }
+      PutPngRows(pixels, rows);
       return true;
     };
   };

@@ -127,11 +127,8 @@ TEST(PngWriter, PiecesOfAnySizeMakeOneStream) {
   const Surface32 picture = Colours(300);
   const PngFormat format{40, 20, PngColour::kRgb, {}};
   const std::size_t row_bytes = PngRowBytes(format);
-  std::vector<std::uint8_t> rows(row_bytes * 20);
-  for (std::size_t y = 0; y < 20; ++y) {
-    PutPngSamples(picture.Pixels().subspan(y * 40, 40), PngColour::kRgb,
-                  rows.data() + y * row_bytes + 1);
-  }
+  std::vector<std::uint8_t> rows;
+  ASSERT_TRUE(PutPngRows(picture, format, nullptr, rows));
   PngPieceCompressor compressors[2];
   for (std::size_t first : {std::size_t{20}, std::size_t{1}, std::size_t{7}}) {
     PngEncoder encoder(format);

@@ -37,11 +37,7 @@ TEST(FormLogicSummary, AfterARunTheLogSaysWhatTheCommandLineSays) {
   RecordingView view;
   FormLogic logic(view, env);
   logic.ShowInitialState();
-  for (const auto& [slot, file] : {std::pair{1, walk}, std::pair{4, eat}}) {
-    view.next_file = file;
-    logic.PickerClicked(slot);
-  }
-  logic.ConvertClicked();
+  PickAndConvert(logic, view, {{1, walk}, {4, eat}});
 
   EXPECT_TRUE(view.errors.empty()) << view.errors.front();
   const std::vector<std::string> log = LogLinesOf(view);

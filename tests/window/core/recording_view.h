@@ -7,8 +7,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "window/core/form_logic.h"
 #include "window/core/form_view.h"
 
 namespace orlanvex::test {
@@ -48,6 +50,17 @@ class RecordingView : public FormView {
 };
 
 // The log as its lines, one element each, however they were added.
+// Picks each file for its slot through the file dialog, as a user would,
+// then presses Convert.
+inline void PickAndConvert(FormLogic& logic, RecordingView& view,
+                           const std::vector<std::pair<int, std::string>>& files) {
+  for (const auto& [slot, file] : files) {
+    view.next_file = file;
+    logic.PickerClicked(slot);
+  }
+  logic.ConvertClicked();
+}
+
 inline std::vector<std::string> LogLinesOf(const RecordingView& view) {
   std::vector<std::string> lines;
   for (const std::string& added : view.log) {
