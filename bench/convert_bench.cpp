@@ -142,10 +142,10 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
       ForceDirectories(fx.export_dir);
       bench.ResumeTiming();
     }
-    IndexLines index;
     const SlotJob job{5, fx.source_flc, fx.export_dir, "run"};
-    Convert(job, index, host, setup);
-    if (index.size() != 3 * 75) bench.SkipWithError("wrong sprite count");
+    if (Convert(job, host, setup).index_lines.size() != 3 * 75) {
+      bench.SkipWithError("wrong sprite count");
+    }
   }
 }
 BENCHMARK(BM_ConvertWithFakeConverter)

@@ -66,19 +66,19 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
 }
 
 ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic,
-                             const FlicDecode& decode, IndexLines& index_list, ConvertHost& host,
-                             bool log_frames_line) {
+                             const FlicDecode& decode, ConvertHost& host, bool log_frames_line) {
   const FlicAnimation* flic = LoadedFlic(slot_flic, decode, host);
   if (flic == nullptr) return {};
   for (const std::string& line : PassedOverLines(job.source_path, *flic)) host.AppendLog(line);
   if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
-  ConvertResult result{ConvertStatus::kConverted, flic->FrameCount(), {}};
-  result.sprite_files = WriteScheduledSprites(
-      flic->FrameCount(),
+  ConvertResult result;
+  result.status = ConvertStatus::kConverted;
+  result.frame_count = flic->FrameCount();
+  WriteScheduledSprites(
       [&](std::size_t i, const std::string& path) {
         return ExtractSprite(flic->Frame(i), path, host);
       },
-      job, index_list, host);
+      job, host, result);
   if (host.GifCopyOption()) WriteGifCopy(*flic, job);
   host.BlankPreview();
   return result;

@@ -8,7 +8,6 @@
 
 #include "convert/convert.h"
 #include "convert/convert_host.h"
-#include "convert/index_lines.h"
 #include "convert/slot_flic.h"
 #include "image/flic_reader.h"
 
@@ -20,6 +19,6 @@ std::string BuiltinCannotReadLine(const FlicError& error);
 // Converts the slot from our reader's decode of its file. A file that cannot
 // be read is reported by one log line and ends Failed; nothing is written for it.
 ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& flic, const FlicDecode& decode,
-                             IndexLines& index_list, ConvertHost& host, bool log_frames_line);
+                             ConvertHost& host, bool log_frames_line);
 
 }  // namespace orlanvex

@@ -12,8 +12,8 @@ namespace {
 // auto's ffmpeg for a file our reader refused; without ffmpeg the slot fails
 // with the lines that tell the user what it needed.
 ConvertResult ConvertThroughFallback(const SlotJob& job, const SlotFlic& flic,
-                                     const FlicError& error, IndexLines& index_list,
-                                     ConvertHost& host, const ConvertSetup& setup) {
+                                     const FlicError& error, ConvertHost& host,
+                                     const ConvertSetup& setup) {
   if (setup.converter_path.empty()) {
     for (const std::string& line : FfmpegNeededLines(error, setup.converter_folder)) {
       host.AppendLog(line);
@@ -21,28 +21,41 @@ ConvertResult ConvertThroughFallback(const SlotJob& job, const SlotFlic& flic,
     return {};
   }
   host.AppendLog(ThroughFfmpegLine(error));
-  return ConvertWithFfmpeg(job, flic, std::nullopt, index_list, host, setup);
+  return ConvertWithFfmpeg(job, flic, std::nullopt, host, setup);
 }
 
-}  // namespace
-
-// The file is read and decoded here once and handed to the path that converts it.
-ConvertResult Convert(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
-                      const ConvertSetup& setup) {
-  const SlotFlic flic = ReadSlotFlic(job.source_path);
-  const FlicDecode decode = DecodeSlotFlic(flic);
+ConvertResult ConvertBy(const SlotJob& job, const SlotFlic& flic, const FlicDecode& decode,
+                        ConvertHost& host, const ConvertSetup& setup) {
   switch (setup.converter) {
     case ConverterKind::kFfmpeg:
-      return ConvertWithFfmpeg(job, flic, decode.animation, index_list, host, setup);
+      return ConvertWithFfmpeg(job, flic, decode.animation, host, setup);
     case ConverterKind::kAuto:
       if (FfmpegMayRead(decode)) {
-        return ConvertThroughFallback(job, flic, *decode.error, index_list, host, setup);
+        return ConvertThroughFallback(job, flic, *decode.error, host, setup);
       }
       break;
     case ConverterKind::kBuiltin:
       break;
   }
-  return ConvertBuiltin(job, flic, decode, index_list, host, setup.log_converter_output);
+  return ConvertBuiltin(job, flic, decode, host, setup.log_converter_output);
+}
+
+// The header's delay, whichever path converted: ffmpeg's GIF rounds it to
+// hundredths, and a file our reader refused still has its header.
+int HeaderDelayMs(const SlotFlic& flic) {
+  const std::optional<FlicHeader> header = ReadFlicHeader(flic.bytes);
+  return header ? header->delay_ms : 0;
+}
+
+}  // namespace
+
+// The file is read and decoded here once and handed to the path that converts it.
+ConvertResult Convert(const SlotJob& job, ConvertHost& host, const ConvertSetup& setup) {
+  const SlotFlic flic = ReadSlotFlic(job.source_path);
+  const FlicDecode decode = DecodeSlotFlic(flic);
+  ConvertResult result = ConvertBy(job, flic, decode, host, setup);
+  if (result.status == ConvertStatus::kConverted) result.frame_delay_ms = HeaderDelayMs(flic);
+  return result;
 }
 
 }  // namespace orlanvex

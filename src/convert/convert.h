@@ -30,7 +30,9 @@ enum class ConvertStatus { kConverted, kFailed };
 struct ConvertResult {
   ConvertStatus status = ConvertStatus::kFailed;
   std::size_t frame_count = 0;            // the animation's frames; 0 when none came
+  int frame_delay_ms = 0;                 // the file header's delay between frames; 0 when none
   std::vector<std::string> sprite_files;  // names written into export_dir, in writing order
+  IndexLines index_lines;                 // the slot's own three lines per sprite, in that order
 };
 
 struct ConvertSetup {
@@ -50,10 +52,9 @@ inline constexpr const char* kFileErrorLine =
 
 // Reads and decodes the slot's file once and converts it by the converter the
 // setup names; with auto, a file our reader cannot read though ffmpeg may
-// goes through ffmpeg, with a log line saying so. Appends three lines per sprite
-// to index_list. A slot that gives no animation is reported by log lines and
-// ends Failed; anything else that goes wrong raises.
-ConvertResult Convert(const SlotJob& job, IndexLines& index_list, ConvertHost& host,
-                      const ConvertSetup& setup);
+// goes through ffmpeg, with a log line saying so. A slot that gives no
+// animation is reported by log lines and ends Failed; anything else that goes
+// wrong raises.
+ConvertResult Convert(const SlotJob& job, ConvertHost& host, const ConvertSetup& setup);
 
 }  // namespace orlanvex

@@ -89,8 +89,8 @@ void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
 }  // namespace
 
 ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
-                                const std::optional<FlicAnimation>& own, IndexLines& index_list,
-                                ConvertHost& host, const ConvertSetup& setup) {
+                                const std::optional<FlicAnimation>& own, ConvertHost& host,
+                                const ConvertSetup& setup) {
   const std::string temp_gif_path = setup.temp_folder + kTempGifName;
   // A file left there would otherwise pass for this slot's output.
   if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
@@ -118,13 +118,13 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
       if (setup.log_converter_output) {
         host.AppendLog(FlicFramesLine(job.source_path, gif->FrameCount()));
       }
-      result = {ConvertStatus::kConverted, gif->FrameCount(), {}};
-      result.sprite_files = WriteScheduledSprites(
-          gif->FrameCount(),
+      result.status = ConvertStatus::kConverted;
+      result.frame_count = gif->FrameCount();
+      WriteScheduledSprites(
           [&](std::size_t i, const std::string& path) {
             return ExtractSprite(*gif, i, path, host);
           },
-          job, index_list, host);
+          job, host, result);
       if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     }
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);

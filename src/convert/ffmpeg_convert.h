@@ -7,7 +7,6 @@
 
 #include "convert/convert.h"
 #include "convert/convert_host.h"
-#include "convert/index_lines.h"
 #include "convert/slot_flic.h"
 
 namespace orlanvex {
@@ -19,7 +18,7 @@ namespace orlanvex {
 // goes wrong raises.
 // own: our reader's decode of the same file, where it read it.
 ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
-                                const std::optional<FlicAnimation>& own, IndexLines& index_list,
-                                ConvertHost& host, const ConvertSetup& setup);
+                                const std::optional<FlicAnimation>& own, ConvertHost& host,
+                                const ConvertSetup& setup);
 
 }  // namespace orlanvex

@@ -12,22 +12,18 @@ constexpr const char* kGifCopyExtension = ".gif";
 
 }  // namespace
 
-std::vector<std::string> WriteScheduledSprites(std::size_t frame_count,
-                                               const FrameSpriteWriter& write_sprite,
-                                               const SlotJob& job, IndexLines& index_list,
-                                               ConvertHost& host) {
-  std::vector<std::string> written;
-  for (const BlockRow& row : MakeBlockSchedule(frame_count)) {
+void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob& job,
+                           ConvertHost& host, ConvertResult& result) {
+  for (const BlockRow& row : MakeBlockSchedule(result.frame_count)) {
     const int sprite_number = job.anim_number + row.sprite_offset;
     std::size_t n = 0;
     for (std::size_t i = row.first_frame; i < row.end_frame; ++i, ++n) {
       const int width = write_sprite(i, SpriteFilePath(job.export_dir, sprite_number, n));
-      AppendSpriteIndexLines(index_list, sprite_number, n, width);
-      written.push_back(SpriteFileName(sprite_number, n));
+      AppendSpriteIndexLines(result.index_lines, sprite_number, n, width);
+      result.sprite_files.push_back(SpriteFileName(sprite_number, n));
     }
     host.SetProgress(sprite_number);
   }
-  return written;
 }
 
 // Folder creation's outcome is ignored: a missing copy is no reason to fail the slot.

@@ -18,12 +18,11 @@ namespace orlanvex {
 // Writes frame `frame` as the sprite file at `path`; returns the sprite's width.
 using FrameSpriteWriter = std::function<int(std::size_t frame, const std::string& path)>;
 
-// The five rows of the schedule; the bar moves after every row, also an empty one.
-// Returns the names of the sprite files written, in writing order.
-std::vector<std::string> WriteScheduledSprites(std::size_t frame_count,
-                                               const FrameSpriteWriter& write_sprite,
-                                               const SlotJob& job, IndexLines& index_list,
-                                               ConvertHost& host);
+// The five rows of the schedule for result's frame count; the bar moves after
+// every row, also an empty one. The names of the sprite files written and
+// their index lines join result's, in writing order.
+void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob& job,
+                           ConvertHost& host, ConvertResult& result);
 
 // The slot's GIF copy: export folder + "_GIF", then the slot's GIF name.
 // Creates the folder when missing; nothing for a slot without a GIF name.

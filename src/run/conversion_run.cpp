@@ -40,7 +40,8 @@ std::vector<SlotReport> ConvertFilledSlots(RunHost& host, RunState& state,
     if (std::optional<std::string> file = host.SlotFile(row.slot)) {
       host.SetSlotMark(row.slot, SlotMark::kConverting);
       state.slot = {row.anim_number, std::move(*file), export_dir, std::string(row.gif_name)};
-      ConvertResult result = Convert(state.slot, index, host, setup);
+      ConvertResult result = Convert(state.slot, host, setup);
+      index.insert(index.end(), result.index_lines.begin(), result.index_lines.end());
       if (result.status == ConvertStatus::kFailed) state.convert_failed = true;
       host.SlotSpritesWritten(export_dir, result.sprite_files);
       reports.push_back({row.slot, state.slot.source_path, std::move(result)});
@@ -53,7 +54,7 @@ std::vector<SlotReport> ConvertFilledSlots(RunHost& host, RunState& state,
 void ReplayOutcome(RunHost& host, const SlotOutcome& outcome, IndexLines& index) {
   for (const std::string& line : outcome.log_lines) host.AppendLog(line);
   if (outcome.last_progress) host.SetProgress(*outcome.last_progress);
-  index.insert(index.end(), outcome.index_lines.begin(), outcome.index_lines.end());
+  index.insert(index.end(), outcome.result.index_lines.begin(), outcome.result.index_lines.end());
   if (outcome.error) std::rethrow_exception(outcome.error);
 }
 

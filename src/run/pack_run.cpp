@@ -101,7 +101,8 @@ void LogUnitStart(PackHost& host, const UnitReport& report) {
 void TakeOutcome(PackHost& host, UnitWork& work, int slot, const SlotJob& job,
                  SlotOutcome outcome) {
   for (const std::string& line : outcome.log_lines) host.AppendLog(line);
-  work.index.insert(work.index.end(), outcome.index_lines.begin(), outcome.index_lines.end());
+  work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
+                    outcome.result.index_lines.end());
   if (outcome.error) {
     try {
       std::rethrow_exception(outcome.error);

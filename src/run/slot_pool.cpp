@@ -94,7 +94,7 @@ void Work(std::stop_token stop, PoolQueue& queue, const PoolSetup& setup,
     SlotOutcome outcome;
     WorkerHost host(queue, index, outcome, setup, stop);
     try {
-      outcome.result = Convert(queue.jobs[index], outcome.index_lines, host, convert);
+      outcome.result = Convert(queue.jobs[index], host, convert);
     } catch (...) {
       outcome.error = std::current_exception();
     }

@@ -21,7 +21,6 @@ namespace orlanvex {
 struct SlotOutcome {
   std::vector<std::string> log_lines;  // the slot's log lines that on_line has not had
   std::optional<int> last_progress;    // the last progress position it set
-  IndexLines index_lines;              // its own three lines per sprite
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
 };

@@ -111,7 +111,8 @@ class ConvertTest : public testing::Test {
   void ConvertSlot(std::uint8_t anim_number, const std::string& gif_name = "unit") {
     job_.anim_number = anim_number;
     job_.gif_name = gif_name;
-    result_ = Convert(job_, index_, host_, setup_);
+    result_ = Convert(job_, host_, setup_);
+    index_.insert(index_.end(), result_.index_lines.begin(), result_.index_lines.end());
   }
 
   // Every sprite file byte for byte, no others, and the index lines in schedule order.

@@ -115,8 +115,7 @@ class ConverterChoice : public testing::TestWithParam<Row> {
     setup.temp_folder = dir_.Folder() + "temp" + kPathSeparator;
     setup.converter = row.converter;
     setup.converter_folder = dir_.Folder();
-    IndexLines index;
-    return Convert(job, index, host_, setup);
+    return Convert(job, host_, setup);
   }
 
   int FfmpegStarts() const {

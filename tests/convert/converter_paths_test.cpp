@@ -37,8 +37,7 @@ class ConverterPaths : public testing::Test {
     setup.log_converter_output = false;
     setup.converter = kind;
     host_.gif_copy = true;
-    IndexLines index;
-    return Convert(job, index, host_, setup);
+    return Convert(job, host_, setup);
   }
 
   std::string GifCopy(const std::string& name) const {
