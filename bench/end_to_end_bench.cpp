@@ -15,12 +15,13 @@
 #include <stdexcept>
 
 #include "convert/ffmpeg_arguments.h"
+#include "convert/ffmpeg_program.h"
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "quiet_run_host.h"
-#include "run/conversion_run.h"
 #include "run/slot_table.h"
+#include "run/unit_run.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 
@@ -96,15 +97,15 @@ void BM_BareConverterCalls(benchmark::State& state) {
 
 void WholeRun(benchmark::State& state, ConverterKind converter) {
   TempDir program, temp;
-  RunEnvironment env;
-  env.converter = converter;
-  env.program_folder = env.converter_folder = program.Folder();
-  env.temp_folder = temp.Folder();
-  env.search_path = "/usr/bin";
+  RunOptions options;
+  options.convert.converter = converter;
+  options.convert.converter_path =
+      ConverterFor(converter, program.Folder(), "/usr/bin").value_or("");
+  options.convert.temp_folder = temp.Folder();
+  const Unit unit = UnitOfFiles(TheInputs().Paths(), program.Folder() + "Export");
   for (auto _ : state) {
-    QuietRunHost host(TheInputs().Paths());
-    RunState run_state;
-    if (RunConversion(host, run_state, env).outcome != RunOutcome::kDone)
+    QuietRunHost host;
+    if (ConvertUnits(host, {unit}, options).units.at(0).result != UnitResult::kDone)
       state.SkipWithError("the run reported a failure");
   }
 }

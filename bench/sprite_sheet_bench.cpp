@@ -13,7 +13,7 @@
 #include "image/flic_writer.h"
 #include "image/png_writer.h"
 #include "quiet_run_host.h"
-#include "run/conversion_run.h"
+#include "run/unit_run.h"
 #include "run/sheet_png.h"
 #include "run/slot_table.h"
 #include "run/sprite_sheet.h"
@@ -40,27 +40,25 @@ class Export {
       if (keep != nullptr) WriteFlicFile(std::string(keep) + "/" + name, spec);
       files.push_back(dir_.Folder() + name);
     }
-    QuietRunHost host(files);
-    RunState state;
-    RunEnvironment env;
-    env.program_folder = env.temp_folder = dir_.Folder();
-    env.converter = ConverterKind::kBuiltin;
-    report_ = RunConversion(host, state, env);
+    QuietRunHost host;
+    RunOptions options;
+    options.convert.converter = ConverterKind::kBuiltin;
+    report_ = ConvertUnits(host, {UnitOfFiles(files, dir_.Folder() + "Export")}, options).units.at(0);
   }
-  const RunReport& Report() const { return report_; }
+  const UnitReport& Report() const { return report_; }
 
  private:
   TempDir dir_;
-  RunReport report_;
+  UnitReport report_;
 };
 
-const RunReport& TheExport() {
+const UnitReport& TheExport() {
   static const Export the_export;
   return the_export.Report();
 }
 
 void BM_SheetWindowOpens(benchmark::State& state) {
-  const RunReport& report = TheExport();
+  const UnitReport& report = TheExport();
   for (auto _ : state) {
     SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
     benchmark::DoNotOptimize(viewer.Picture().Pixels().data());
@@ -72,7 +70,7 @@ BENCHMARK(BM_SheetWindowOpens)->Unit(benchmark::kMillisecond);
 
 // Every row moves on by one frame: the most a Play tick ever redraws.
 void BM_PlayStepEveryRow(benchmark::State& state) {
-  const RunReport& report = TheExport();
+  const UnitReport& report = TheExport();
   SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
   viewer.SetPlaying(true, 0);
   long long now = 0;
@@ -88,7 +86,7 @@ BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
 // threads. (A single run's --sheet reads its sprites while the run goes on:
 // bench/sheet_cli_bench measures that as a whole process.)
 void BM_SheetPng(benchmark::State& state) {
-  const RunReport& report = TheExport();
+  const UnitReport& report = TheExport();
   for (auto _ : state) {
     const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(report), 2);
     state.counters["png_bytes"] = static_cast<double>(png.size());

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cli/interrupt.h"
+#include "run/slot_table.h"
 
 namespace orlanvex::cli {
 
@@ -26,9 +27,18 @@ void CliHost::SetProgress(int position) {
   DrawBar();
 }
 
-void CliHost::SetProgressError() {
-  progress_error_ = true;
-  DrawBar();
+void CliHost::UnitReached(std::size_t, const UnitReport& report) {
+  export_dir_ = report.export_dir;
+}
+
+void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) {
+  if (read_ahead_ != nullptr) read_ahead_->Read(export_dir_, slot.result.sprite_files);
+  if (!settings_.pack_bar && shown.progress) SetProgress(*shown.progress);
+}
+
+void CliHost::EndProgress(bool error) {
+  progress_error_ = error;
+  SetProgress(kProgressMax);
 }
 
 void CliHost::PumpEvents() {
@@ -50,9 +60,9 @@ void CliHost::EraseBar() {
   if (settings_.progress_bar && bar_drawn_) std::fputs("\r\033[K", stderr);
 }
 
-void CliHost::ShowPackProgress(std::size_t blocks_done, std::size_t blocks_total,
-                               const std::string& unit) {
-  if (!settings_.progress_bar) return;
+void CliHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
+                           const std::string& unit) {
+  if (!settings_.progress_bar || !settings_.pack_bar) return;
   const std::size_t total = blocks_total == 0 ? 1 : blocks_total;
   const std::size_t done = blocks_done > total ? total : blocks_done;
   const int filled = static_cast<int>(done * kBarWidth / total);

@@ -241,6 +241,12 @@ std::vector<std::string> CollectSlotSources(const CLI::App& app,
   return lines;
 }
 
+// The file came with the slot's own option, not by its name.
+bool FromSlotOption(const CLI::App& app, const AnimationSlot& row, const std::string& file) {
+  const auto& given = app.get_option("--" + std::string(row.gif_name))->results();
+  return std::find(given.begin(), given.end(), file) != given.end();
+}
+
 std::string Joined(const std::vector<std::string>& items) {
   std::string text;
   for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
@@ -311,7 +317,11 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     return {options, kExitDone};
   }
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    if (!sources[i].empty()) options.slot_files[i] = sources[i].front();
+    if (sources[i].empty()) continue;
+    options.slot_files[i] = sources[i].front();
+    options.slot_sources[i] = FromSlotOption(app, kSlots[i], options.slot_files[i].value())
+                                  ? SlotSource::kSlotOption
+                                  : SlotSource::kNameRule;
   }
   if (std::none_of(options.slot_files.begin(), options.slot_files.end(),
                    [](const auto& file) { return file.has_value(); })) {

@@ -10,11 +10,13 @@
 
 #include "convert/convert.h"
 #include "run/slot_table.h"
+#include "run/unit.h"
 
 namespace orlanvex::cli {
 
 struct CliOptions {
   std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
+  std::array<SlotSource, kSlotCount> slot_sources{};              // where each came from
   std::string export_folder = "Export";
   bool gif_copy = false;
   bool near_black = true;

@@ -1,11 +1,11 @@
-// The command line's exit status of a single run, from the run's report.
+// The command line's exit status of a run that ran, single or pack, from its report.
 #pragma once
 
-#include "run/conversion_run.h"
+#include "run/run_report.h"
 
 namespace orlanvex::cli {
 
-// 0 done; 1 when a slot failed or gave no sprite, or the converter is missing.
+// 0 every unit done; 1 when a unit failed or had a failed or empty slot.
 int ExitStatusOf(const RunReport& report);
 
 }  // namespace orlanvex::cli

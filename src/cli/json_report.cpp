@@ -53,7 +53,7 @@ json UnitJson(const UnitReport& unit) {
 
 }  // namespace
 
-std::string PackReportJson(const PackReport& report) {
+std::string RunReportJson(const RunReport& report) {
   json units = json::array();
   std::size_t sprites = 0;
   for (const UnitReport& unit : report.units) {
@@ -66,8 +66,8 @@ std::string PackReportJson(const PackReport& report) {
   return whole.dump(kIndent, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-void WritePackReport(const std::string& path, const PackReport& report) {
-  WriteWholeFile(path, PackReportJson(report));
+void WriteRunReport(const std::string& path, const RunReport& report) {
+  WriteWholeFile(path, RunReportJson(report));
 }
 
 }  // namespace orlanvex::cli

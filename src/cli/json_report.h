@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "run/pack_run.h"
+#include "run/run_report.h"
 
 namespace orlanvex::cli {
 
 // The report as JSON text, ending with a line break.
-std::string PackReportJson(const PackReport& report);
+std::string RunReportJson(const RunReport& report);
 
 // Writes it to path whole; raises Error naming the file when it cannot.
-void WritePackReport(const std::string& path, const PackReport& report);
+void WriteRunReport(const std::string& path, const RunReport& report);
 
 }  // namespace orlanvex::cli

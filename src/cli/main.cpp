@@ -24,14 +24,13 @@
 #include "platform/heap_reuse.h"
 #include "platform/temp_folder.h"
 #include "platform/wildcard_arguments.h"
-#include "run/conversion_run.h"
 #include "run/export_folder.h"
-#include "run/pack_run.h"
 #include "run/run_summary.h"
 #include "run/sheet_png.h"
 #include "run/slot_pool.h"
 #include "run/sprite_sheet.h"
 #include "run/unit_pack.h"
+#include "run/unit_run.h"
 
 namespace orlanvex::cli {
 
@@ -76,157 +75,111 @@ bool SlotFilesReadable(const CliOptions& options) {
   return readable;
 }
 
-CliSettings SettingsFrom(const CliOptions& options) {
-  CliSettings settings;
-  settings.slot_files = options.slot_files;
-  settings.export_name = options.export_folder;
-  settings.gif_copy = options.gif_copy;
-  settings.near_black = options.near_black;
-  settings.progress_bar = IsTerminal(stderr);
-  return settings;
-}
-
 int JobsOf(const CliOptions& options) {
   return options.jobs > 0 ? options.jobs : DefaultJobs();
 }
 
 // The export folder is relative to the current folder, which stands in for
-// the window's program folder. The converter is looked for beside the program
-// and then on PATH, never in the current folder, so an ffmpeg lying in
-// whatever folder the user works in is not run by surprise.
-RunEnvironment EnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
-  RunEnvironment env;
-  env.program_folder = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
-  env.converter_folder = ProgramFolder();
-  if (const auto path = EnvironmentVariable("PATH")) env.search_path = *path;
-  env.temp_folder = temp_folder;
-  env.log_converter_output = !options.quiet;
-  env.remove_stale_sprites = options.clean;
-  env.converter = options.converter;
-  env.jobs = JobsOf(options);
-  return env;
+// the window's program folder.
+std::string ExportRoot(const CliOptions& options) {
+  const std::string here = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
+  return ExportFolderPath(here, options.export_folder);
 }
 
-// A single run in the report's terms: one unit, the export folder itself.
-PackReport AsPackReport(const RunReport& run) {
-  UnitReport unit;
-  unit.name = ".";
-  unit.export_dir = run.export_dir;
-  unit.converted = run.converted;
-  unit.stale_sprites = run.stale_sprites;
-  unit.removed_sprites = run.removed_sprites;
-  unit.result = run.outcome == RunOutcome::kNoConverter ? UnitResult::kFailed
-                : ExitStatusOf(run) == kExitDone        ? UnitResult::kDone
-                                                        : UnitResult::kSlotFailed;
-  return {{unit}, false, ""};
+// A single run: one unit, its slots from the command line.
+Unit SingleUnit(const CliOptions& options) {
+  Unit unit;
+  unit.export_dir = ExportRoot(options);
+  for (const auto& row : kSlots) {
+    if (const auto& file = options.slot_files[row.slot - 1]) {
+      unit.filled.push_back({row.slot, *file, options.slot_sources[row.slot - 1]});
+    }
+  }
+  return unit;
+}
+
+// The converter is looked for beside the program and then on PATH, never in
+// the current folder, so an ffmpeg lying in whatever folder the user works
+// in is not run by surprise. Only ffmpeg writes a temporary file, so only a
+// run that may start it makes the private folder: an unusable TMPDIR stops
+// a run that chose ffmpeg, and leaves auto's files to the built-in converter.
+RunOptions RunOptionsFor(const CliOptions& options, bool pack,
+                         std::optional<PrivateTempFolder>& temp) {
+  RunOptions run;
+  run.convert.converter = options.converter;
+  run.convert.converter_folder = ProgramFolder();
+  run.convert.log_converter_output = !options.quiet;
+  const std::optional<std::string> converter = ConverterFor(
+      options.converter, run.convert.converter_folder, EnvironmentVariable("PATH").value_or(""));
+  if (converter) {
+    try {
+      temp.emplace();
+      run.convert.converter_path = *converter;
+      run.convert.temp_folder = temp->Folder();
+    } catch (const std::exception& error) {
+      if (options.converter == ConverterKind::kFfmpeg) throw;
+      Say(std::string(error.what()) + "; files only ffmpeg reads cannot be converted");
+      run.convert.converter = ConverterKind::kBuiltin;
+    }
+  }
+  run.gif_copy = options.gif_copy;
+  run.near_black = options.near_black;
+  run.remove_stale_sprites = options.clean;
+  run.jobs = JobsOf(options);
+  run.narration = pack ? RunNarration::kPack : RunNarration::kOneUnit;
+  return run;
 }
 
 // The sheet is drawn from what the run left in the export folder, after the
 // closing lines, so that a sheet that cannot be written spoils nothing. Its
 // sprites were read as the run went on, in palette indices; a sheet of too
 // many colours for a palette is read again in full colour.
-void WriteSheet(const RunReport& report, const std::string& sheet_file, int jobs, CliHost& host,
+void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs, CliHost& host,
                 SheetSprites read_ahead) {
-  if (const auto indexed = LoadIndexedSpriteSheet(report, std::move(read_ahead))) {
+  if (const auto indexed = LoadIndexedSpriteSheet(unit, std::move(read_ahead))) {
     WriteSheetPng(sheet_file, *indexed, jobs);
   } else {
-    WriteSheetPng(sheet_file, LoadSpriteSheet(report), jobs);
+    WriteSheetPng(sheet_file, LoadSpriteSheet(unit), jobs);
   }
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }
 
-int Report(const RunReport& report, CliHost& host, const CliOptions& options,
-           SheetReadAhead* read_ahead) {
-  for (const std::string& warning : ShortAnimationWarnings(report.converted)) Say(warning);
-  for (const std::string& line : ClosingLines(report, StaleSpriteHint::kCleanOption)) {
-    host.AppendLog(line);
-  }
-  if (!options.sheet_file.empty() && report.outcome != RunOutcome::kNoConverter) {
-    WriteSheet(report, options.sheet_file, JobsOf(options), host,
-               read_ahead != nullptr ? read_ahead->Take() : SheetSprites{});
-  }
-  if (!options.report_file.empty()) WritePackReport(options.report_file, AsPackReport(report));
-  return ExitStatusOf(report);
+int Cancelled(const RunReport& report) {
+  Say(report.cancel_reason);
+  return 128 + PendingInterrupt();
 }
 
-// Only ffmpeg writes a temporary file: a run that cannot start ffmpeg needs
-// no temporary folder, so an unusable TMPDIR does not stop it.
-bool MayRunFfmpeg(const CliOptions& options) {
-  if (options.converter == ConverterKind::kBuiltin) return false;
-  if (options.converter == ConverterKind::kFfmpeg) return true;
-  const RunEnvironment env = EnvironmentFor(options, "");
-  return FindConverter(env.converter_folder, env.search_path).has_value();
-}
-
-// The temporary folder, when ffmpeg may run, and the converter to run with.
-// ffmpeg chosen cannot do without the folder; auto can: a folder that cannot
-// be made is said once and leaves the files to the built-in converter, which
-// converts all that it reads.
-ConverterKind PrepareTempFolder(const CliOptions& options, std::optional<PrivateTempFolder>& temp) {
-  if (!MayRunFfmpeg(options)) return options.converter;
-  if (options.converter == ConverterKind::kFfmpeg) {
-    temp.emplace();
-    return options.converter;
-  }
-  try {
-    temp.emplace();
-  } catch (const std::exception& error) {
-    Say(std::string(error.what()) + "; files only ffmpeg reads cannot be converted");
-    return ConverterKind::kBuiltin;
-  }
-  return options.converter;
-}
-
-int Run(CliOptions options) {
-  std::optional<PrivateTempFolder> temp;
-  options.converter = PrepareTempFolder(options, temp);
-  // The sheet's sprites are read while later slots convert.
-  std::optional<SheetReadAhead> read_ahead;
-  CliHost host(SettingsFrom(options));
-  if (!options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
-  RunState state;
-  try {
-    const RunReport report =
-        RunConversion(host, state, EnvironmentFor(options, temp ? temp->Folder() : ""));
+// A single run reports an error that stopped its unit (an export folder
+// that cannot be written, a sprite that cannot be) as the one that ended it.
+int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& options,
+                 SheetReadAhead* read_ahead) {
+  const UnitReport& unit = report.units.front();
+  if (report.cancelled || (!report.converter_missing && !unit.errors.empty())) {
     host.FinishProgressBar();
-    return Report(report, host, options, read_ahead ? &*read_ahead : nullptr);
-  } catch (const RunCancelled& cancelled) {
-    host.FinishProgressBar();
-    Say(cancelled.what());
-    return 128 + PendingInterrupt();
-  } catch (const std::exception& error) {
-    host.FinishProgressBar();
+    if (report.cancelled) return Cancelled(report);
     std::fflush(stdout);
-    Say(error.what());
+    for (const std::string& error : unit.errors) Say(error);
     return kExitError;
   }
-}
-
-// The export root as the single run composes its export folder: relative to
-// the current folder, or absolute.
-std::string PackExportRoot(const CliOptions& options) {
-  return ExportFolderPath(EnvironmentFor(options, "").program_folder, options.export_folder);
-}
-
-PackEnvironment PackEnvironmentFor(const CliOptions& options, const std::string& temp_folder) {
-  const RunEnvironment run = EnvironmentFor(options, temp_folder);
-  PackEnvironment env;
-  env.export_root = PackExportRoot(options);
-  env.convert = {"", temp_folder, run.log_converter_output, options.converter,
-                 run.converter_folder};
-  env.gif_copy = options.gif_copy;
-  env.near_black = options.near_black;
-  env.remove_stale_sprites = options.clean;
-  env.jobs = JobsOf(options);
-  if (options.converter != ConverterKind::kBuiltin) {
-    env.convert.converter_path = FindConverter(run.converter_folder, run.search_path).value_or("");
+  host.EndProgress(unit.SlotFailed() || report.converter_missing);
+  host.FinishProgressBar();
+  for (const std::string& warning : ShortAnimationWarnings(unit.converted)) Say(warning);
+  if (!report.converter_missing) {
+    for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kCleanOption)) {
+      host.AppendLog(line);
+    }
+    if (!options.sheet_file.empty()) {
+      WriteSheet(unit, options.sheet_file, JobsOf(options), host,
+                 read_ahead != nullptr ? read_ahead->Take() : SheetSprites{});
+    }
   }
-  return env;
+  if (!options.report_file.empty()) WriteRunReport(options.report_file, report);
+  return ExitStatusOf(report);
 }
 
 // The units' sheets come after the table, like the single run's after its
 // closing lines; an interrupt stops them as it stops the pack.
-bool WritePackSheets(PackReport& report, CliHost& host, const CliOptions& options) {
+bool WritePackSheets(RunReport& report, CliHost& host, const CliOptions& options) {
   if (options.sheet_file.empty() || report.cancelled) return true;
   try {
     const std::vector<std::string> errors =
@@ -240,54 +193,65 @@ bool WritePackSheets(PackReport& report, CliHost& host, const CliOptions& option
   }
 }
 
-int ReportPack(PackReport report, CliHost& host, const CliOptions& options) {
+int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
+  host.FinishProgressBar();
+  if (report.converter_missing) return kExitRunFailed;
   for (const UnitReport& unit : report.units) {
     for (const std::string& warning : UnitWarnings(unit)) Say(unit.name + ": " + warning);
   }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
   const bool sheets_written = WritePackSheets(report, host, options);
-  if (!options.report_file.empty()) WritePackReport(options.report_file, report);
-  if (report.cancelled) {
-    Say(report.cancel_reason);
-    return 128 + PendingInterrupt();
-  }
-  return sheets_written ? PackExitStatus(report) : kExitError;
+  if (!options.report_file.empty()) WriteRunReport(options.report_file, report);
+  if (report.cancelled) return Cancelled(report);
+  return sheets_written ? ExitStatusOf(report) : kExitError;
 }
 
-// Every unit of the pack; the export root is made and proved writable first,
-// so that a root that cannot be written stops the pack before any unit.
-int RunPackCommand(CliOptions options, const std::vector<PackUnit>& units) {
+// The export root is made and proved writable first, so that a root that
+// cannot be written stops a pack before any unit.
+int RunUnits(const CliOptions& options, const std::vector<Unit>& units, bool pack) {
   std::optional<PrivateTempFolder> temp;
-  options.converter = PrepareTempFolder(options, temp);
-  CliSettings settings;
-  settings.progress_bar = IsTerminal(stderr) && !options.quiet;
-  CliHost host(settings);
-  const PackEnvironment env = PackEnvironmentFor(options, temp ? temp->Folder() : "");
-  if (options.converter == ConverterKind::kFfmpeg && env.convert.converter_path.empty()) {
-    host.AppendLog(ConverterNotFoundLine());
-    host.AppendLog(ConverterHintLine(ProgramFolder()));
-    return kExitRunFailed;
+  const RunOptions run = RunOptionsFor(options, pack, temp);
+  CliHost host({IsTerminal(stderr) && !(pack && options.quiet), pack});
+  // The sheet's sprites are read while later slots convert.
+  std::optional<SheetReadAhead> read_ahead;
+  if (!pack && !options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
+  if (pack && !(run.convert.converter == ConverterKind::kFfmpeg && run.convert.converter_path.empty())) {
+    PrepareWritableFolder(ExportRoot(options));
   }
-  PrepareWritableFolder(env.export_root);
-  PackReport report = RunPack(host, units, env);
-  host.FinishProgressBar();
-  return ReportPack(std::move(report), host, options);
+  RunReport report = ConvertUnits(host, units, run);
+  if (pack) return ReportPack(std::move(report), host, options);
+  return ReportSingle(report, host, options, read_ahead ? &*read_ahead : nullptr);
 }
 
-int Pack(const CliOptions& options) {
-  std::vector<PackUnit> units;
+// The units of a pack folder, or the usage error that there are none.
+std::optional<std::vector<Unit>> PackUnits(const CliOptions& options) {
+  std::vector<Unit> units;
   try {
-    units = FindPackUnits(options.pack_folder);
+    units = FindPackUnits(options.pack_folder, ExportRoot(options));
   } catch (const std::exception& error) {
     Say(error.what());
-    return kExitUsage;
+    return std::nullopt;
   }
   if (units.empty()) {
     Say(options.pack_folder + ": no folder under it holds .flc or .fli files");
-    return kExitUsage;
+    return std::nullopt;
+  }
+  return units;
+}
+
+int RunCommand(const CliOptions& options) {
+  const bool pack = !options.pack_folder.empty();
+  std::vector<Unit> units;
+  if (pack) {
+    std::optional<std::vector<Unit>> found = PackUnits(options);
+    if (!found) return kExitUsage;
+    units = std::move(*found);
+  } else {
+    if (!SlotFilesReadable(options)) return kExitUsage;
+    units.push_back(SingleUnit(options));
   }
   InstallInterruptHandlers();
-  return RunPackCommand(options, units);
+  return RunUnits(options, units, pack);
 }
 
 int ParseAndRun(std::vector<std::string> arguments) {
@@ -297,19 +261,8 @@ int ParseAndRun(std::vector<std::string> arguments) {
   const ParseOutcome parsed =
       ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (!parsed.options) return parsed.exit_status;
-  if (!parsed.options->pack_folder.empty()) {
-    try {
-      return Pack(*parsed.options);
-    } catch (const std::exception& error) {
-      std::fflush(stdout);
-      Say(error.what());
-      return kExitError;
-    }
-  }
-  if (!SlotFilesReadable(*parsed.options)) return kExitUsage;
-  InstallInterruptHandlers();
   try {
-    return Run(*parsed.options);
+    return RunCommand(*parsed.options);
   } catch (const std::exception& error) {
     std::fflush(stdout);
     Say(error.what());

@@ -73,7 +73,7 @@ std::string UnitResultText(UnitResult result) {
   return "not converted | nepřevedeno";
 }
 
-std::vector<std::string> PackSummaryLines(const PackReport& report) {
+std::vector<std::string> PackSummaryLines(const RunReport& report) {
   std::vector<Row> rows = {{"unit", "slots", "sprites", "warnings", "result"}};
   std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
   for (const UnitReport& unit : report.units) {
@@ -89,13 +89,6 @@ std::vector<std::string> PackSummaryLines(const PackReport& report) {
   rows.push_back({kTotalsName, std::to_string(slots), std::to_string(sprites),
                   std::to_string(warnings), UnitsDoneText(done, report.units.size())});
   return Aligned(rows);
-}
-
-int PackExitStatus(const PackReport& report) {
-  const bool all_done =
-      std::all_of(report.units.begin(), report.units.end(),
-                  [](const UnitReport& u) { return u.result == UnitResult::kDone; });
-  return all_done ? kExitDone : kExitRunFailed;
 }
 
 }  // namespace orlanvex::cli

@@ -1,12 +1,12 @@
 // What the command line says after a unit pack: a table of the units (unit |
 // slots | sprites | warnings | result) with a line of totals, each unit's
-// warnings, and the exit status.
+// warnings.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "run/pack_run.h"
+#include "run/run_report.h"
 
 namespace orlanvex::cli {
 
@@ -18,9 +18,6 @@ std::vector<std::string> UnitWarnings(const UnitReport& unit);
 std::string UnitResultText(UnitResult result);
 
 // The table, its header first and the totals last, columns padded to line up.
-std::vector<std::string> PackSummaryLines(const PackReport& report);
-
-// 0 every unit done; 1 some unit failed or had a failed or empty slot.
-int PackExitStatus(const PackReport& report);
+std::vector<std::string> PackSummaryLines(const RunReport& report);
 
 }  // namespace orlanvex::cli

@@ -31,18 +31,6 @@ bool HasFolder(const std::string& name) {
          path.has_parent_path();
 }
 
-bool WroteIndex(const UnitReport& unit) {
-  return unit.result == UnitResult::kDone || unit.result == UnitResult::kSlotFailed;
-}
-
-// The unit as the sheet reads a run: its export folder and its slots.
-RunReport AsRunReport(const UnitReport& unit) {
-  RunReport run;
-  run.export_dir = unit.export_dir;
-  run.converted = unit.converted;
-  return run;
-}
-
 }  // namespace
 
 std::optional<std::string> SheetNameProblem(const std::string& name) {
@@ -73,15 +61,15 @@ std::string UnitSheetPath(const UnitReport& unit, const std::string& name) {
   return unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
 }
 
-std::vector<std::string> WriteUnitSheets(const PackReport& report, const std::string& name,
-                                         int jobs, PackHost& host) {
+std::vector<std::string> WriteUnitSheets(const RunReport& report, const std::string& name,
+                                         int jobs, RunHost& host) {
   std::vector<std::string> errors;
   for (const UnitReport& unit : report.units) {
-    if (!WroteIndex(unit)) continue;
+    if (!unit.IndexWritten()) continue;
     host.PumpEvents();
     const std::string path = UnitSheetPath(unit, name);
     try {
-      WriteSheetPng(path, LoadSpriteSheet(AsRunReport(unit)), jobs);
+      WriteSheetPng(path, LoadSpriteSheet(unit), jobs);
       host.AppendLog("Sprite sheet: " + path + " | Přehled spritů: " + path);
     } catch (const std::exception& error) {
       errors.push_back(error.what());

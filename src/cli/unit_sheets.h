@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "run/pack_run.h"
+#include "run/run_host.h"
+#include "run/run_report.h"
 
 namespace orlanvex::cli {
 
@@ -31,7 +32,7 @@ std::string UnitSheetPath(const UnitReport& unit, const std::string& name);
 // to jobs threads and logging its file; a sheet that cannot be written leaves
 // the others to be written. Returns those errors, each naming its file.
 // Between units the host's pump may raise RunCancelled, which stops here.
-std::vector<std::string> WriteUnitSheets(const PackReport& report, const std::string& name,
-                                         int jobs, PackHost& host);
+std::vector<std::string> WriteUnitSheets(const RunReport& report, const std::string& name,
+                                         int jobs, RunHost& host);
 
 }  // namespace orlanvex::cli

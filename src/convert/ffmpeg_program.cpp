@@ -68,4 +68,10 @@ std::optional<std::string> FindConverter(const std::string& program_folder,
   return std::nullopt;
 }
 
+std::optional<std::string> ConverterFor(ConverterKind kind, const std::string& program_folder,
+                                        const std::string& search_path) {
+  if (kind == ConverterKind::kBuiltin) return std::nullopt;
+  return FindConverter(program_folder, search_path);
+}
+
 }  // namespace orlanvex

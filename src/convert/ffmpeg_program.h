@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "convert/converter_kind.h"
+
 namespace orlanvex {
 
 // "ffmpeg" here, "ffmpeg.exe" on Windows.
@@ -22,5 +24,12 @@ std::string ConverterHintLine(const std::string& program_folder);
 // search_path (a PATH-style list). Only a regular, executable file counts.
 std::optional<std::string> FindConverter(const std::string& program_folder,
                                          const std::string& search_path);
+
+// The converter a run may start, looked for once for the whole run as
+// FindConverter does: nothing for builtin, which never starts one, or when
+// none is found. Whether a missing one stops the run (ffmpeg chosen) or only
+// the slots that need it (auto) is the run's to say.
+std::optional<std::string> ConverterFor(ConverterKind kind, const std::string& program_folder,
+                                        const std::string& search_path);
 
 }  // namespace orlanvex

@@ -1,45 +1,48 @@
-// RunHost: everything the conversion run needs of the window beyond what one
-// animation's conversion needs: the slots and their marks, the export name
-// and the folder made of it, the commands and the progress bar's error look.
-// The window serves it with its controls, the command-line front end with
-// standard output, and tests with a recording fake.
+// RunHost: what a run tells whoever shows it (the window, the command line, a
+// test's recording fake). Every call comes on the thread that called
+// ConvertUnits, in the order of the units and of their slots, whatever order
+// the workers finish in.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "convert/convert_host.h"
+#include "image/surface32.h"
+#include "run/run_report.h"
 
 namespace orlanvex {
 
-// The background a slot's path box shows during a run.
-enum class SlotMark { kPlain, kConverting, kPassed };
+// What a slot showed while it converted, handed over once it is done.
+struct SlotShown {
+  std::optional<int> progress;      // the last bar position it set (its last sprite number)
+  std::optional<Surface32> sprite;  // its last sprite, when the run keeps one for a preview
+};
 
-class RunHost : public ConvertHost {
+class RunHost {
  public:
-  // Slots are numbered 1 to 13 in table order. The slot's FLIC file, or
-  // nothing when the slot is not filled; asked when the run reaches the slot.
-  virtual std::optional<std::string> SlotFile(int slot) = 0;
-  virtual void SetSlotMark(int slot, SlotMark mark) = 0;
+  virtual ~RunHost() = default;
 
-  virtual std::string ExportName() = 0;
-  // The folder this run writes, as the run worked it out from the export
-  // name: told once, after the converter is found and before the folder is made.
-  virtual void ShowExportFolder(const std::string& folder) = 0;
+  // A line for the log; text may hold line breaks of its own.
+  virtual void AppendLog(const std::string& text) = 0;
 
-  // Convert and Reset together.
-  virtual void SetCommandsEnabled(bool enabled) = 0;
+  // The unit's turn: nothing of it is in the log yet. Its errors hold what
+  // was found wrong before any work; it then converts nothing.
+  virtual void UnitReached(std::size_t /*unit*/, const UnitReport& /*report*/) {}
+  // The slot's log lines come next.
+  virtual void SlotReached(std::size_t /*unit*/, int /*slot*/) {}
+  // The slot is converted, its sprite files written.
+  virtual void SlotDone(std::size_t /*unit*/, const SlotReport& /*slot*/,
+                        const SlotShown& /*shown*/) {}
+  // The unit is over: its liste.txt saved, or its errors say why not.
+  virtual void UnitDone(std::size_t /*unit*/, const UnitReport& /*report*/) {}
 
-  // kProgressMax, the bar's end: the run fills the bar to it when it ends.
-  virtual int ProgressMax() = 0;
-  // From now on the bar shows its error look.
-  virtual void SetProgressError() = 0;
-
-  // A slot's conversion is over and these sprite files of export_dir are
-  // written: told in table order, while later slots may still convert.
-  virtual void SlotSpritesWritten(const std::string& /*export_dir*/,
-                                  const std::vector<std::string>& /*names*/) {}
+  // blocks_done of blocks_total direction blocks (five per slot) are done;
+  // unit names the unit now in the log. At least every poll interval.
+  virtual void ShowProgress(std::size_t /*blocks_done*/, std::size_t /*blocks_total*/,
+                            const std::string& /*unit*/) {}
+  // May raise RunCancelled, which stops the run.
+  virtual void PumpEvents() = 0;
 };
 
 }  // namespace orlanvex

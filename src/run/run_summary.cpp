@@ -40,7 +40,7 @@ std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& s
   return lines;
 }
 
-std::vector<std::string> ClosingLines(const RunReport& report, StaleSpriteHint hint) {
+std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint hint) {
   if (report.export_dir.empty()) return {};
   std::vector<std::string> lines;
   const std::string& folder = report.export_dir;

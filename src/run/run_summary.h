@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/conversion_run.h"
+#include "run/run_report.h"
 
 namespace orlanvex {
 
@@ -24,6 +24,6 @@ std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& s
 // The stale sprites removed or left, when there are any, then the sprites
 // written and the export folder's full path. Nothing when the run never
 // reached the export folder.
-std::vector<std::string> ClosingLines(const RunReport& report, StaleSpriteHint hint);
+std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint hint);
 
 }  // namespace orlanvex

@@ -1,5 +1,8 @@
 #include "run/slot_file_names.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/file_system.h"
 #include "run/slot_table.h"
 
@@ -30,6 +33,16 @@ void KeepLonger(Match& best, std::string_view key, std::string_view name, int sl
   if (name.size() > best.length && key.ends_with(name)) best = {name.size(), slot};
 }
 
+constexpr std::array<std::string_view, 2> kFlicExtensions = {".flc", ".fli"};
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view lower_tail) {
+  if (text.size() < lower_tail.size()) return false;
+  const std::string_view tail = text.substr(text.size() - lower_tail.size());
+  return std::equal(tail.begin(), tail.end(), lower_tail.begin(), [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
 }  // namespace
 
 std::optional<int> SlotForFileName(std::string_view stem) {
@@ -43,6 +56,13 @@ std::optional<int> SlotForFileName(std::string_view stem) {
 
 std::optional<int> SlotForFilePath(const std::string& path) {
   return SlotForFileName(FromFsPath(ToFsPath(path).stem()));
+}
+
+bool IsFlicFileName(const std::string& path) {
+  const std::string name = FromFsPath(ToFsPath(path).filename());
+  return std::any_of(kFlicExtensions.begin(), kFlicExtensions.end(), [&name](std::string_view ext) {
+    return name.size() > ext.size() && EndsWithIgnoringCase(name, ext);
+  });
 }
 
 std::string KnownSlotNames() {

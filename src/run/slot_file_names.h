@@ -17,6 +17,10 @@ std::optional<int> SlotForFileName(std::string_view stem);
 // The same for a path: its file name without the last extension.
 std::optional<int> SlotForFilePath(const std::string& path);
 
+// True for a path whose file name is a stem and .flc or .fli, letter case
+// aside: the files the name rule, a pack and a drop take for FLIC files.
+bool IsFlicFileName(const std::string& path);
+
 // The names a file may end in, e.g. "walk, run, ..., die2 (also idle, attack, ...)".
 std::string KnownSlotNames();
 

@@ -61,7 +61,9 @@ class WorkerHost : public ConvertHost {
   }
   bool GifCopyOption() override { return setup_.gif_copy; }
   bool NearBlackOption() override { return setup_.near_black; }
-  void ShowSprite(const Surface32&) override {}
+  void ShowSprite(const Surface32& sprite) override {
+    if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
+  }
   void BlankPreview() override {}
   void PumpEvents() override {
     if (stop_.stop_requested()) throw RunCancelled(kStoppedText);
@@ -157,7 +159,7 @@ SlotOutcome WaitForHead(PoolQueue& queue, const LineSink& on_line, const PoolPum
     const bool done = queue.done[queue.head];
     lock.unlock();
     for (const std::string& line : fresh) on_line(queue.head, line);
-    pump(queue.blocks.load());
+    pump(queue.head, queue.blocks.load());
     if (done) break;
     lock.lock();
     if (!queue.done[queue.head] && queue.logs[queue.head].size() == queue.shown) {

@@ -1,8 +1,8 @@
 // The worker pool: slots converted on worker threads, at most one animation
 // per worker decoded at a time, with every outcome handed back on the calling
-// thread in the order of the list. Workers never touch a RunHost or the
-// caller's ConvertHost: each converts through a host of its own that keeps
-// the log lines for the caller and checks for a stop request.
+// thread in the order of the list. Workers never touch the caller's host:
+// each converts through a host of its own that keeps the log lines for the
+// caller and checks for a stop request.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/index_lines.h"
+#include "image/surface32.h"
 
 namespace orlanvex {
 
@@ -21,6 +21,7 @@ namespace orlanvex {
 struct SlotOutcome {
   std::vector<std::string> log_lines;  // the slot's log lines that on_line has not had
   std::optional<int> last_progress;    // the last progress position it set
+  std::optional<Surface32> last_sprite;  // the last sprite it showed, when the setup keeps it
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
 };
@@ -30,6 +31,7 @@ struct PoolSetup {
   ConvertSetup convert;   // temp_folder: each worker gets a folder of its own inside it
   bool gif_copy = false;  // the options, read once for the whole pool
   bool near_black = true;
+  bool keep_last_sprite = false;  // for a preview: one sprite a slot, not every sprite
 };
 
 // Called on the calling thread with a slot's log lines as they come, but only
@@ -38,9 +40,10 @@ struct PoolSetup {
 using LineSink = std::function<void(std::size_t index, const std::string& line)>;
 // Called on the calling thread for each slot, in list order, once it is done.
 using OutcomeSink = std::function<void(std::size_t index, SlotOutcome outcome)>;
-// Called on the calling thread while it waits, at least every poll interval,
-// with the direction blocks finished so far (five per slot); may raise.
-using PoolPump = std::function<void(std::size_t blocks_done)>;
+// Called on the calling thread while it waits for the first job not yet
+// handed to the sink (head), at least every poll interval, with the
+// direction blocks finished so far (five per slot); may raise.
+using PoolPump = std::function<void(std::size_t head, std::size_t blocks_done)>;
 
 // Converts every job. When on_line, sink or pump raise, every worker is asked to
 // stop (an external converter is stopped and reaped), all are joined, their

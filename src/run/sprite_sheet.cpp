@@ -127,7 +127,7 @@ struct IndexEntries {
   std::vector<SheetSpriteSource> entries;
 };
 
-IndexEntries ReadIndexEntries(const RunReport& report) {
+IndexEntries ReadIndexEntries(const UnitReport& report) {
   const std::string folder = report.export_dir + kPathSeparator;
   const std::string index_path = folder + kIndexFileName;
   return {folder, ParseSheetIndex(ReadIndexLines(index_path), index_path)};
@@ -136,7 +136,7 @@ IndexEntries ReadIndexEntries(const RunReport& report) {
 // The layout of entries, whose pictures come in liste.txt's order; the
 // pictures go to rows, row after row as the layout's rows hold them.
 template <class Picture, class IsBlankFn>
-SheetLayout LayOutPictures(const RunReport& report, std::vector<SheetSpriteSource>& entries,
+SheetLayout LayOutPictures(const UnitReport& report, std::vector<SheetSpriteSource>& entries,
                            std::vector<Picture>& pictures, std::vector<std::vector<Picture>>& rows,
                            IsBlankFn is_blank) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -183,7 +183,7 @@ void DrawRows(const SheetLayout& layout, const std::vector<std::vector<Picture>>
 
 }  // namespace
 
-std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report) {
+std::vector<SheetSlotSource> SheetSlotsOf(const UnitReport& report) {
   std::vector<SheetSlotSource> slots;
   for (const SlotReport& converted : report.converted) {
     if (converted.result.status != ConvertStatus::kConverted) continue;
@@ -193,7 +193,7 @@ std::vector<SheetSlotSource> SheetSlotsOf(const RunReport& report) {
   return slots;
 }
 
-SpriteSheet LoadSpriteSheet(const RunReport& report) {
+SpriteSheet LoadSpriteSheet(const UnitReport& report) {
   auto [folder, entries] = ReadIndexEntries(report);
   std::vector<Surface32> pictures;
   pictures.reserve(entries.size());
@@ -205,7 +205,7 @@ SpriteSheet LoadSpriteSheet(const RunReport& report) {
   return sheet;
 }
 
-std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const RunReport& report,
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& report,
                                                          SheetSprites read_ahead) {
   ColourTable& colours = read_ahead.colours;
   if (!colours.Usable()) return std::nullopt;

@@ -1,27 +1,22 @@
 #include "run/unit_pack.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
+#include "convert/slot_flic.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
+#include "run/slot_table.h"
 
 namespace orlanvex {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<std::string_view, 2> kFlicExtensions = {".flc", ".fli"};
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The FLIC files directly in folder, by name.
 std::vector<std::string> FlicFileNamesIn(const fs::path& folder) {
@@ -43,26 +38,58 @@ std::string JoinedNames(const std::vector<std::string>& names) {
   return text;
 }
 
-PackUnit UnitOf(const std::string& folder, const std::string& relative_path,
-                const std::vector<std::string>& names) {
-  PackUnit unit{folder, relative_path, {}, {}, {}};
+std::string ExportDirOf(const std::string& export_root, const std::string& relative_path) {
+  if (relative_path.empty()) return export_root;
+  // An empty export name leaves the root ending in its separator.
+  if (!export_root.empty() && export_root.back() == kPathSeparator) {
+    return export_root + relative_path;
+  }
+  return export_root + kPathSeparator + relative_path;
+}
+
+// The slots the names fill, a problem for each slot named twice, and the
+// files whose names fit no slot.
+void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
   std::map<int, std::vector<std::string>> by_slot;
   for (const std::string& name : names) {
-    const std::string path = folder + kPathSeparator + name;
+    const std::string path = unit.folder + kPathSeparator + name;
     if (const std::optional<int> slot = SlotForFilePath(path)) {
       by_slot[*slot].push_back(path);
     } else {
-      unit.unknown_files.push_back(path);
+      unit.skipped_files.push_back(path);
     }
   }
   for (const auto& [slot, paths] : by_slot) {
     if (paths.size() == 1) {
-      unit.slot_files[slot - 1] = paths.front();
+      unit.filled.push_back({slot, paths.front(), SlotSource::kNameRule});
     } else {
-      unit.clashes.push_back(JoinedNames(paths) + ": all named for the slot " +
-                             std::string(kSlots[slot - 1].gif_name) + ", which takes one file");
+      unit.problems.push_back(JoinedNames(paths) + ": all named for the slot " +
+                              std::string(kSlots[slot - 1].gif_name) + ", which takes one file");
     }
   }
+}
+
+// Looked at before any work, so that a unit never half converts for a file
+// that was never there to read.
+void NoteUnreadableFiles(Unit& unit) {
+  for (const UnitSlot& slot : unit.filled) {
+    if (const std::optional<std::string> problem = FlicFileUnreadable(slot.file)) {
+      unit.problems.push_back(*problem);
+    }
+  }
+  if (unit.filled.empty() && unit.problems.empty()) {
+    unit.problems.push_back(unit.folder + ": no file named for a slot");
+  }
+}
+
+Unit UnitOf(const std::string& folder, const std::string& relative_path,
+            const std::vector<std::string>& names, const std::string& export_root) {
+  Unit unit;
+  unit.name = relative_path.empty() ? "." : relative_path;
+  unit.folder = folder;
+  unit.export_dir = ExportDirOf(export_root, relative_path);
+  FillSlotsByName(unit, names);
+  NoteUnreadableFiles(unit);
   return unit;
 }
 
@@ -76,21 +103,8 @@ std::string PackRoot(const std::string& pack_folder) {
   return root;
 }
 
-}  // namespace
-
-std::string PackUnit::Name() const {
-  return relative_path.empty() ? "." : relative_path;
-}
-
-bool IsFlicFileName(const std::string& name) {
-  const std::string lower = LowerCase(name);
-  return std::any_of(
-      kFlicExtensions.begin(), kFlicExtensions.end(),
-      [&lower](std::string_view ext) { return lower.size() > ext.size() && lower.ends_with(ext); });
-}
-
-std::vector<PackUnit> FindPackUnits(const std::string& pack_folder) {
-  const std::string root = PackRoot(pack_folder);
+// Every folder under root, root itself first as "", by path.
+std::vector<std::string> RelativeFolders(const std::string& root) {
   const fs::path root_path = ToFsPath(root);
   std::error_code ec;
   if (!fs::is_directory(root_path, ec)) throw Error(root + ": no such folder");
@@ -104,11 +118,18 @@ std::vector<PackUnit> FindPackUnits(const std::string& pack_folder) {
     relative_folders.push_back(FromFsPath(it->path().lexically_relative(root_path)));
   }
   std::sort(relative_folders.begin(), relative_folders.end());
-  std::vector<PackUnit> units;
-  for (const std::string& relative : relative_folders) {
+  return relative_folders;
+}
+
+}  // namespace
+
+std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root) {
+  const std::string root = PackRoot(pack_folder);
+  std::vector<Unit> units;
+  for (const std::string& relative : RelativeFolders(root)) {
     const std::string folder = relative.empty() ? root : root + kPathSeparator + relative;
     const std::vector<std::string> names = FlicFileNamesIn(ToFsPath(folder));
-    if (!names.empty()) units.push_back(UnitOf(folder, relative, names));
+    if (!names.empty()) units.push_back(UnitOf(folder, relative, names, export_root));
   }
   return units;
 }

@@ -3,32 +3,19 @@
 // or .fli files is one unit; its files find their slots by the name rule.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "run/slot_table.h"
+#include "run/unit.h"
 
 namespace orlanvex {
 
-struct PackUnit {
-  std::string folder;         // the unit's folder: the pack folder joined with relative_path
-  std::string relative_path;  // to the pack folder, with kPathSeparator; empty for the pack folder
-  std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
-  std::vector<std::string> unknown_files;  // FLIC files whose names fit no slot: skipped
-  std::vector<std::string> clashes;        // one line per slot named by two files or more
-
-  // The relative path, or "." for the pack folder itself.
-  std::string Name() const;
-};
-
-// The units, sorted by relative path; inside a unit the files are taken in
-// name order. Raises Error naming pack_folder when it is no folder or cannot
-// be read; a subfolder that cannot be read is left out.
-std::vector<PackUnit> FindPackUnits(const std::string& pack_folder);
-
-// True for a name ending in .flc or .fli, letter case aside.
-bool IsFlicFileName(const std::string& name);
+// The units, sorted by their paths under the pack folder, each exporting to
+// the same path under export_root (the pack folder itself to export_root);
+// inside a unit the files are taken in name order. A unit whose files cannot
+// all be read, or name one slot twice, or none at all, carries its problems.
+// Raises Error naming pack_folder when it is no folder or cannot be read; a
+// subfolder that cannot be read is left out.
+std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root);
 
 }  // namespace orlanvex

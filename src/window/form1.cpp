@@ -104,6 +104,10 @@ TForm1::TForm1(WindowEnvironment environment)
   FormCreate();
 }
 
+TForm1::~TForm1() {
+  StopRun();
+}
+
 void TForm1::CreateControls() {
   CreateSlotRows();
   CreateLogAndPreview();
@@ -333,6 +337,11 @@ void TForm1::ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) {
 
 void TForm1::HandleWaitingEvents() {
   QCoreApplication::processEvents();
+}
+
+// Queued on this widget, so a call still waiting when it goes is dropped.
+void TForm1::CallOnWindowThread(std::function<void()> call) {
+  QMetaObject::invokeMethod(this, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
 }
 
 std::optional<std::string> TForm1::AskForFile(std::string_view title, const std::string& folder) {

@@ -1,6 +1,6 @@
 // TForm1: the Qt view of the main window. Draws the controls of the geometry
 // table and serves FormView with them; what the window does is FormLogic's,
-// which TForm1 is too, so the run sees the window as its RunHost.
+// which TForm1 is too.
 #pragma once
 
 #include <QWidget>
@@ -39,6 +39,7 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   // The environment of the program as it was started, converter auto.
   TForm1();
   explicit TForm1(WindowEnvironment environment);
+  ~TForm1() override;
 
   // Shows the picker dialog, already titled for its slot and opened in its
   // folder, and gives back the chosen file, or an empty text when nothing was
@@ -50,8 +51,11 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   // The result window, once a run has opened it; nullptr before.
   SheetWindow* SpriteSheetWindow() const { return sheet_window_; }
 
+  // What the logic asks of the controls, for tests of the drawing alone.
+  FormView& View() { return *this; }
+
  protected:
-  // A close during a run waits for the run to unwind (see FormLogic::PumpEvents).
+  // A close during a run stops it; the window closes once the run has ended.
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Files dropped beside the path boxes go by their names.
@@ -91,6 +95,7 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   void PaintBlank() override;
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override;
   void HandleWaitingEvents() override;
+  void CallOnWindowThread(std::function<void()> call) override;
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
   void CloseWindow() override;

@@ -46,7 +46,7 @@ class PackSheet : public testing::Test {
   // The sheet a unit's export should show: its one slot and its sprites.
   SpriteSheet SheetOf(const std::string& export_dir, int slot, const std::string& flic,
                       std::size_t frames) {
-    RunReport report;
+    UnitReport report;
     report.export_dir = work_.Folder() + export_dir;
     SlotReport converted{slot, work_.Folder() + "pack/" + flic, {}};
     converted.result.status = ConvertStatus::kConverted;

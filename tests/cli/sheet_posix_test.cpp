@@ -32,7 +32,7 @@ TEST(CliSheet, EverySpriteWrittenIsInThePngWhereTheLayoutPutsIt) {
   ASSERT_EQ(result.exit_code, 1) << result.out << result.err;  // the 7-frame slot gave no sprite
   EXPECT_NE(result.out.find("Sprite sheet: sheet.png"), std::string::npos) << result.out;
 
-  RunReport report;
+  UnitReport report;
   report.export_dir = work.Folder() + "Export";
   report.converted = {Converted(1, s + "walk.flc", 16), Converted(2, s + "run.flc", 24),
                       Converted(3, short_flic, 7), Converted(9, s + "die1.flc", 24)};

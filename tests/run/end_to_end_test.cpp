@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,7 +17,7 @@
 #include "image/flic_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
-#include "run/conversion_run.h"
+#include "run/unit_run.h"
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
 #include "support/elapsed_line.h"
@@ -121,22 +122,34 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
-// A run through RunConversion with the real converter from /usr/bin.
+// A single run through ConvertUnits with the real converter from /usr/bin.
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    env_.converter = ConverterKind::kFfmpeg;
-    env_.program_folder = program_.Folder();
-    env_.converter_folder = program_.Folder();
-    env_.temp_folder = temp_.Folder();
-    env_.search_path = kConverterFolder;
+    options_.convert.converter = ConverterKind::kFfmpeg;
+    options_.convert.converter_path = FindConverter(program_.Folder(), kConverterFolder).value();
+    options_.convert.temp_folder = temp_.Folder();
+    options_.jobs = 2;
+    unit_.export_dir = export_dir();
   }
   std::string Flic(int slot, const std::string& name, const FlicSpec& spec) {
     const std::string path = inputs_.Folder() + name;
     WriteFlicFile(path, spec);
-    host_.slot_files[slot - 1] = path;
+    Fill(slot, path);
     specs_[slot] = spec;
     return path;
+  }
+  void Fill(int slot, const std::string& path) {
+    unit_.filled.push_back({slot, path, SlotSource::kGivenFile});
+    std::sort(unit_.filled.begin(), unit_.filled.end(),
+              [](const UnitSlot& a, const UnitSlot& b) { return a.slot < b.slot; });
+  }
+  UnitReport Run() { return ConvertUnits(host_, {unit_}, options_).units.at(0); }
+  // The bar's position as each slot ended.
+  std::vector<int> SlotProgress() const {
+    std::vector<int> positions;
+    for (const SlotShown& shown : host_.shown) positions.push_back(shown.progress.value_or(-1));
+    return positions;
   }
   std::string export_dir() const { return program_.Folder() + "Export"; }
   // Checks every slot's sprites and the whole of liste.txt.
@@ -150,15 +163,15 @@ class EndToEnd : public ::testing::Test {
   }
 
   TempDir program_, temp_, inputs_;
-  RunEnvironment env_;
-  RecordingHost host_;
-  RunState state_;
+  RunOptions options_;
+  Unit unit_;
+  RecordingRunHost host_;
   std::map<int, FlicSpec> specs_;
 };
 
 TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
   Flic(2, "run.flc", UnitFlic(64, 48, 24));
-  RunConversion(host_, state_, env_);
+  const UnitReport report = Run();
   std::vector<std::string> expected_files = {"liste.txt"};
   for (int sprite = 5; sprite <= 9; ++sprite) {
     for (int k = 0; k < 3; ++k)
@@ -166,14 +179,14 @@ TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
   }
   std::sort(expected_files.begin(), expected_files.end());
   EXPECT_EQ(FilesIn(export_dir()), expected_files);
-  EXPECT_EQ(host_.progress, (std::vector<int>{5, 6, 7, 8, 9, 65}));
+  EXPECT_EQ(SlotProgress(), std::vector<int>{9});
   ExpectAllSprites(export_dir());
   const std::string index = ReadFile(export_dir() + "/liste.txt");
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
   EXPECT_EQ(host_.log.front(), "Converting ... | Převádim ...");
   EXPECT_EQ(host_.log[host_.log.size() - 2], "Done. | Hotovo.");
-  EXPECT_EQ(host_.shown.size(), 15u);
-  EXPECT_FALSE(fs::exists(temp_.Folder() + "temp.gif"));
+  EXPECT_EQ(report.result, UnitResult::kDone);
+  EXPECT_TRUE(fs::is_empty(temp_.path())) << "no temp.gif, no worker folder left";
 }
 
 // 43 frames (three left over), a ring frame on 16, 7 frames (no block at
@@ -189,23 +202,21 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
   FlicSpec die1 = UnitFlic(48, 36, 16);
   for (int f = 13; f < 16; ++f) std::fill(die1.frames[f].begin(), die1.frames[f].end(), 0);
   Flic(9, "die1.flc", die1);
-  RunConversion(host_, state_, env_);
-  EXPECT_FALSE(state_.convert_failed);
+  EXPECT_FALSE(Run().SlotFailed());
   ExpectAllSprites(export_dir());
   for (const char* blank : {"42_0.bmp", "42_1.bmp", "43_1.bmp"}) {  // frames 14, 15, 13
     EXPECT_EQ(ReadSprite(export_dir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
   }
   EXPECT_FALSE(FileExists(export_dir() + "/60_0.bmp"));
-  EXPECT_EQ(host_.progress, (std::vector<int>{0,  1,  2,  3,  4,  10, 11, 12, 13, 14, 40,
-                                              41, 42, 43, 44, 60, 61, 62, 63, 64, 65}));
+  EXPECT_EQ(SlotProgress(), (std::vector<int>{4, 14, 44, 64}));
 }
 
 TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
   Flic(1, "walk.flc", UnitFlic(64, 48, 16));
   Flic(11, "fidget.flc", UnitFlic(32, 32, 8));
-  host_.near_black = false;
-  host_.gif_copy = true;
-  RunConversion(host_, state_, env_);
+  options_.near_black = false;
+  options_.gif_copy = true;
+  Run();
   ExpectAllSprites(export_dir(), false);
   EXPECT_EQ(FilesIn(export_dir() + "_GIF"), (std::vector<std::string>{"fidget.gif", "walk.gif"}));
   EXPECT_EQ(ReadFile(export_dir() + "_GIF/walk.gif").substr(0, 6), "GIF89a");
@@ -214,15 +225,15 @@ TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
 TEST_F(EndToEnd, CorruptFlicAmongGoodOnes) {
   Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   WriteWholeFile(inputs_.Folder() + "broken.flc", std::string(300, '\x5a'));
-  host_.slot_files[1] = inputs_.Folder() + "broken.flc";
+  Fill(2, inputs_.Folder() + "broken.flc");
   Flic(3, "idle.flc", UnitFlic(40, 30, 8));
-  RunConversion(host_, state_, env_);
-  EXPECT_TRUE(state_.convert_failed);
+  const UnitReport report = Run();
+  EXPECT_TRUE(report.SlotFailed());
+  EXPECT_EQ(report.result, UnitResult::kSlotFailed);
   EXPECT_EQ(std::count(host_.log.begin(), host_.log.end(),
                        "File error after conversion into GIF | Chyba souboru po konverzi do GIFu"),
             1);
   EXPECT_EQ(host_.log[host_.log.size() - 2], "Error !!! | Chyba !!!");
-  EXPECT_TRUE(host_.progress_error);
   ExpectAllSprites(export_dir());
 }
 
@@ -232,11 +243,10 @@ TEST_F(EndToEnd, PathsWithSpacesAndCzechLetters) {
   fs::create_directories(ToFsPath(folder));
   const FlicSpec spec = UnitFlic(40, 30, 8);
   WriteFlicFile(folder + "útok č. 1.flc", spec);
-  host_.slot_files[5] = folder + "útok č. 1.flc";
+  Fill(6, folder + "útok č. 1.flc");
   specs_[6] = spec;
-  host_.export_name = "Výstup s mezerou/Žluťoučký kůň";
-  RunConversion(host_, state_, env_);
-  EXPECT_FALSE(state_.convert_failed);
+  unit_.export_dir = program_.Folder() + "Výstup s mezerou/Žluťoučký kůň";
+  EXPECT_FALSE(Run().SlotFailed());
   ExpectAllSprites(program_.Folder() + "Výstup s mezerou/Žluťoučký kůň");
 }
 

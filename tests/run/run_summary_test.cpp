@@ -8,8 +8,8 @@
 namespace orlanvex {
 namespace {
 
-RunReport OneSlot(std::size_t frames, ConvertStatus status = ConvertStatus::kConverted) {
-  RunReport report;
+UnitReport OneSlot(std::size_t frames, ConvertStatus status = ConvertStatus::kConverted) {
+  UnitReport report;
   SlotReport slot;
   slot.slot = 1;
   slot.source_path = "walk.flc";
@@ -47,7 +47,7 @@ TEST(ShortAnimationWarnings, AtTheEdgesOfEightAndItsMultiples) {
 // The command line points at --clean; the window, which has no such option,
 // says why they matter and what to do.
 TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
-  RunReport report = OneSlot(8);
+  UnitReport report = OneSlot(8);
   report.export_dir = "/units/Export";
   report.converted[0].result.sprite_files = {"0_0.bmp", "1_0.bmp", "2_0.bmp", "3_0.bmp", "4_0.bmp"};
   report.stale_sprites = {"0_1.bmp", "4_1.bmp"};

@@ -10,7 +10,7 @@
 #include "image/bmp_writer.h"
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
-#include "run/conversion_run.h"
+#include "run/unit_run.h"
 #include "run/sheet_png.h"
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
@@ -70,34 +70,37 @@ TEST(SheetReadAhead, TooManyColoursGiveUpThePalette) {
 }
 
 // Reads ahead the sprites of the first slots_ahead slots.
-class ReadingAheadHost : public RecordingHost {
+class ReadingAheadHost : public RecordingRunHost {
  public:
   ReadingAheadHost(SheetReadAhead& ahead, int slots_ahead) : ahead_(ahead), left_(slots_ahead) {}
-  void SlotSpritesWritten(const std::string& export_dir,
-                          const std::vector<std::string>& names) override {
-    RecordingHost::SlotSpritesWritten(export_dir, names);
-    if (left_-- > 0) ahead_.Read(export_dir, names);
+  void UnitReached(std::size_t unit, const UnitReport& report) override {
+    RecordingRunHost::UnitReached(unit, report);
+    export_dir_ = report.export_dir;
+  }
+  void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override {
+    RecordingRunHost::SlotDone(unit, slot, shown);
+    if (left_-- > 0) ahead_.Read(export_dir_, slot.result.sprite_files);
   }
 
  private:
   SheetReadAhead& ahead_;
   int left_;
+  std::string export_dir_;
 };
 
 class SheetReadAheadRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    env_.converter = ConverterKind::kBuiltin;
-    env_.program_folder = program_.Folder();
-    env_.jobs = 2;
+    options_.convert.converter = ConverterKind::kBuiltin;
+    options_.jobs = 2;
   }
-  RunReport Run(SheetReadAhead& ahead, int slots_ahead, const std::string& walk,
-                const std::string& run) {
+  UnitReport Run(SheetReadAhead& ahead, int slots_ahead, const std::string& walk,
+                 const std::string& run) {
     ReadingAheadHost host(ahead, slots_ahead);
-    host.slot_files[0] = walk;
-    host.slot_files[1] = run;
-    RunState state;
-    return RunConversion(host, state, env_);
+    Unit unit;
+    unit.export_dir = program_.Folder() + "Export";
+    unit.filled = {{1, walk, SlotSource::kGivenFile}, {2, run, SlotSource::kGivenFile}};
+    return ConvertUnits(host, {unit}, options_).units.at(0);
   }
   std::string Flic(const std::string& name, const FlicSpec& spec) {
     WriteFlicFile(inputs_.Folder() + name, spec);
@@ -105,7 +108,7 @@ class SheetReadAheadRun : public ::testing::Test {
   }
 
   TempDir program_, inputs_;
-  RunEnvironment env_;
+  RunOptions options_;
 };
 
 // Whether both slots, one or none were read ahead, the indexed sheet's file
@@ -117,8 +120,8 @@ TEST_F(SheetReadAheadRun, TheIndexedSheetShowsWhatTheRunLeft) {
   const std::string run = Flic("run.flc", UnitFlic(40, 32, 24));
   for (int slots_ahead : {2, 1, 0}) {
     SheetReadAhead ahead;
-    const RunReport report = Run(ahead, slots_ahead, walk, run);
-    ASSERT_EQ(report.outcome, RunOutcome::kDone);
+    const UnitReport report = Run(ahead, slots_ahead, walk, run);
+    ASSERT_EQ(report.result, UnitResult::kDone);
     if (slots_ahead < 2) {
       const std::string sprite =
           report.export_dir + kPathSeparator + report.converted[1].result.sprite_files.at(0);
@@ -142,8 +145,8 @@ TEST_F(SheetReadAheadRun, TooManyColoursLeaveTheSheetToFullColour) {
   const std::string run = Flic("run.flc", FadingUnitFlic(40, 32, 24));
   for (int slots_ahead : {2, 1}) {
     SheetReadAhead ahead;
-    const RunReport report = Run(ahead, slots_ahead, walk, run);
-    ASSERT_EQ(report.outcome, RunOutcome::kDone);
+    const UnitReport report = Run(ahead, slots_ahead, walk, run);
+    ASSERT_EQ(report.result, UnitResult::kDone);
     EXPECT_FALSE(LoadIndexedSpriteSheet(report, ahead.Take()).has_value()) << slots_ahead;
   }
 }

@@ -2,46 +2,6 @@
 
 namespace orlanvex::test {
 
-namespace {
-
-const char* MarkName(SlotMark mark) {
-  switch (mark) {
-    case SlotMark::kPlain:
-      return "Plain";
-    case SlotMark::kConverting:
-      return "Converting";
-    case SlotMark::kPassed:
-      return "Passed";
-  }
-  return "?";
-}
-
-}  // namespace
-
-std::optional<std::string> RecordingHost::SlotFile(int slot) {
-  calls.push_back("SlotFile " + std::to_string(slot));
-  return slot_files.at(slot - 1);
-}
-
-void RecordingHost::SetSlotMark(int slot, SlotMark mark) {
-  calls.push_back("SetSlotMark " + std::to_string(slot) + " " + MarkName(mark));
-  marks.at(slot - 1) = mark;
-}
-
-std::string RecordingHost::ExportName() {
-  calls.push_back("ExportName");
-  return export_name;
-}
-
-void RecordingHost::ShowExportFolder(const std::string& folder) {
-  calls.push_back("ShowExportFolder " + folder);
-}
-
-void RecordingHost::SetCommandsEnabled(bool enabled) {
-  calls.push_back(enabled ? "SetCommandsEnabled 1" : "SetCommandsEnabled 0");
-  commands_enabled = enabled;
-}
-
 void RecordingHost::AppendLog(const std::string& text) {
   calls.push_back("AppendLog " + text);
   log.push_back(text);
@@ -50,11 +10,6 @@ void RecordingHost::AppendLog(const std::string& text) {
 void RecordingHost::SetProgress(int position) {
   calls.push_back("SetProgress " + std::to_string(position));
   progress.push_back(position);
-}
-
-void RecordingHost::SetProgressError() {
-  calls.push_back("SetProgressError");
-  progress_error = true;
 }
 
 bool RecordingHost::GifCopyOption() {
@@ -86,11 +41,38 @@ void RecordingHost::PumpEvents() {
   if (on_pump) on_pump();
 }
 
-void RecordingHost::SlotSpritesWritten(const std::string& export_dir,
-                                       const std::vector<std::string>& names) {
-  calls.push_back("SlotSpritesWritten " + std::to_string(names.size()));
-  sprites_written.push_back({export_dir});
-  sprites_written.back().insert(sprites_written.back().end(), names.begin(), names.end());
+void RecordingRunHost::AppendLog(const std::string& text) {
+  calls.push_back("AppendLog " + text);
+  log.push_back(text);
+}
+
+void RecordingRunHost::UnitReached(std::size_t unit, const UnitReport&) {
+  calls.push_back("UnitReached " + std::to_string(unit));
+}
+
+void RecordingRunHost::SlotReached(std::size_t unit, int slot) {
+  calls.push_back("SlotReached " + std::to_string(unit) + " " + std::to_string(slot));
+}
+
+void RecordingRunHost::SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& done) {
+  calls.push_back("SlotDone " + std::to_string(unit) + " " + std::to_string(slot.slot));
+  shown.push_back(done);
+}
+
+void RecordingRunHost::UnitDone(std::size_t unit, const UnitReport& report) {
+  calls.push_back("UnitDone " + std::to_string(unit));
+  units_done.push_back(report);
+}
+
+void RecordingRunHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
+                                    const std::string&) {
+  last_blocks_done = blocks_done;
+  last_blocks_total = blocks_total;
+}
+
+void RecordingRunHost::PumpEvents() {
+  ++pumps;
+  if (on_pump) on_pump();
 }
 
 }  // namespace orlanvex::test

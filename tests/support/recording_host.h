@@ -1,26 +1,23 @@
-// RecordingHost: a RunHost for tests. It records every call in order, serves
-// slot files, the export name and the options from plain fields, and lets a
-// test act inside the event pump (switch an option, pick a file, raise).
+// RecordingHost: a ConvertHost for tests. It records every call in order,
+// serves the options from plain fields, and lets a test act inside the
+// event pump (switch an option, raise).
+// RecordingRunHost: the same for a whole run's RunHost.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "convert/convert_host.h"
 #include "run/run_host.h"
-#include "run/slot_table.h"
 
 namespace orlanvex::test {
 
-class RecordingHost : public RunHost {
+class RecordingHost : public ConvertHost {
  public:
-  RecordingHost() = default;  // no slot filled; export "Export"; near-black on
+  RecordingHost() = default;  // near-black on, no GIF copy
 
   // What the host serves.
-  std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
-  std::string export_name = "Export";
   bool gif_copy = false;
   bool near_black = true;
   std::function<void()> on_pump;  // called inside every PumpEvents
@@ -29,32 +26,41 @@ class RecordingHost : public RunHost {
   std::vector<std::string> calls;  // one line per call, e.g. "SetProgress 5", "AppendLog ..."
   std::vector<std::string> log;    // AppendLog texts in order
   std::vector<int> progress;       // every position set
-  std::array<SlotMark, kSlotCount> marks{};
-  bool commands_enabled = true;
-  bool progress_error = false;
   int pumps = 0;
   std::vector<Surface32> shown;  // every sprite shown, in order
   Surface32 preview;             // what the preview holds now
   int blanks = 0;
-  // Each SlotSpritesWritten: the folder, then the names.
-  std::vector<std::vector<std::string>> sprites_written;
 
-  std::optional<std::string> SlotFile(int slot) override;
-  void SetSlotMark(int slot, SlotMark mark) override;
-  std::string ExportName() override;
-  void ShowExportFolder(const std::string& folder) override;
-  void SetCommandsEnabled(bool enabled) override;
   void AppendLog(const std::string& text) override;
-  int ProgressMax() override { return kProgressMax; }
   void SetProgress(int position) override;
-  void SetProgressError() override;
   bool GifCopyOption() override;
   bool NearBlackOption() override;
   void ShowSprite(const Surface32& sprite) override;
   void BlankPreview() override;
   void PumpEvents() override;
-  void SlotSpritesWritten(const std::string& export_dir,
-                          const std::vector<std::string>& names) override;
+};
+
+class RecordingRunHost : public RunHost {
+ public:
+  std::function<void()> on_pump;  // called inside every PumpEvents
+
+  // One line per call but the pump's, e.g. "UnitReached 0", "SlotReached 0 2",
+  // "SlotDone 0 2", "UnitDone 0", "AppendLog ...".
+  std::vector<std::string> calls;
+  std::vector<std::string> log;          // AppendLog texts in order
+  std::vector<SlotShown> shown;          // each SlotDone's
+  std::vector<UnitReport> units_done;    // each UnitDone's report
+  std::size_t last_blocks_done = 0, last_blocks_total = 0;
+  int pumps = 0;
+
+  void AppendLog(const std::string& text) override;
+  void UnitReached(std::size_t unit, const UnitReport& report) override;
+  void SlotReached(std::size_t unit, int slot) override;
+  void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override;
+  void UnitDone(std::size_t unit, const UnitReport& report) override;
+  void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
+                    const std::string& unit) override;
+  void PumpEvents() override;
 };
 
 }  // namespace orlanvex::test

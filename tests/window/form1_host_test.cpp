@@ -1,4 +1,5 @@
-// The window serving RunHost: marks, log, bar, options, commands, preview, pump.
+// The Qt view drawing what the logic asks: marks, log, bar, options,
+// commands, preview, and calls brought to the window's thread.
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "window/form1.h"
 #include "window/preview_widget.h"
@@ -65,7 +68,7 @@ TEST_F(Form1Host, SlotMarksColourThePathBox) {
   for (const Case& c :
        {Case{SlotMark::kConverting, QColor(255, 255, 0)},
         Case{SlotMark::kPassed, QColor(0, 255, 0)}, Case{SlotMark::kPlain, plain}}) {
-    form.SetSlotMark(5, c.mark);
+    form.View().ShowSlotMark(5, c.mark);
     EXPECT_EQ(box->palette().color(QPalette::Base), c.colour);
     // Right of the caption, inside the frame: the box's background as painted.
     EXPECT_EQ(PaintedColour(*box, box->width() - 6, box->height() / 2), c.colour);
@@ -93,37 +96,37 @@ TEST_F(Form1Host, LogAppendsLinesSplitsTheirBreaksAndShowsTheNewest) {
 
 TEST_F(Form1Host, ProgressErrorLookIsRedAndStays) {
   QProgressBar* bar = Control<QProgressBar>(form, "ProgressBar");
-  form.SetProgress(65);
+  form.View().ShowProgress(65);
   EXPECT_NE(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));
-  form.SetProgress(30);
-  form.SetProgressError();
+  form.View().ShowProgress(30);
+  form.View().ShowProgressError(true);
   EXPECT_EQ(bar->value(), 30) << "the error look keeps the position";
   EXPECT_EQ(PaintedColour(*bar, 5, bar->height() / 2), QColor(255, 0, 0));
-  form.SetProgress(65);
+  form.View().ShowProgress(65);
   EXPECT_EQ(PaintedColour(*bar, bar->width() - 5, bar->height() / 2), QColor(255, 0, 0));
-  form.SetProgress(0);
-  form.SetProgress(65);
+  form.View().ShowProgress(0);
+  form.View().ShowProgress(65);
   EXPECT_EQ(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));
 }
 
 TEST_F(Form1Host, OptionsExportNameAndCommandsComeFromTheControls) {
-  EXPECT_FALSE(form.GifCopyOption());
-  EXPECT_TRUE(form.NearBlackOption());
+  EXPECT_FALSE(form.View().GifCopyChecked());
+  EXPECT_TRUE(form.View().NearBlackChecked());
   Control<QCheckBox>(form, "CheckBox")->click();
   Control<QCheckBox>(form, "CheckBox1")->click();
-  EXPECT_TRUE(form.GifCopyOption());
-  EXPECT_FALSE(form.NearBlackOption());
+  EXPECT_TRUE(form.View().GifCopyChecked());
+  EXPECT_FALSE(form.View().NearBlackChecked());
 
-  EXPECT_EQ(form.ExportName(), "Export");
+  EXPECT_EQ(form.View().ExportText(), "Export");
   Control<QLineEdit>(form, "Edit14")->setText("Výstup/jednotky");
-  EXPECT_EQ(form.ExportName(), "Výstup/jednotky");
+  EXPECT_EQ(form.View().ExportText(), "Výstup/jednotky");
 
-  form.SetCommandsEnabled(false);
+  form.View().EnableCommands(false);
   EXPECT_FALSE(Control<QPushButton>(form, "Button1")->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(form, "Button15")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(form, "Button2")->isEnabled());
   EXPECT_TRUE(Control<QLineEdit>(form, "Edit14")->isEnabled());
-  form.SetCommandsEnabled(true);
+  form.View().EnableCommands(true);
   EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(form, "Button15")->isEnabled());
 }
@@ -134,7 +137,7 @@ TEST_F(Form1Host, PreviewShowsAnExactCopyAndBlanksToOpaqueBlack) {
   sprite.SetPixel(1, 0, MakeArgb(247, 247, 247));
   sprite.SetPixel(2, 0, MakeArgb(10, 200, 30, 0));  // alpha is not applied
   sprite.SetPixel(0, 1, MakeArgb(1, 2, 3));
-  form.ShowSprite(sprite);
+  form.View().PaintSprite(sprite);
   auto* img = Control<PreviewWidget>(form, "img");
   EXPECT_EQ(img->Bitmap(), sprite);
   sprite.SetPixel(0, 0, 0);  // the preview holds its own copy
@@ -147,26 +150,34 @@ TEST_F(Form1Host, PreviewShowsAnExactCopyAndBlanksToOpaqueBlack) {
   EXPECT_EQ(painted.pixelColor(left + 2, top), QColor(10, 200, 30));
   EXPECT_EQ(painted.pixelColor(left, top + 1), QColor(1, 2, 3));
 
-  form.BlankPreview();
+  form.View().PaintBlank();
   EXPECT_EQ(img->Bitmap().Width(), 3);
   EXPECT_EQ(img->Bitmap().Height(), 2);
   for (Argb pixel : img->Bitmap().Pixels()) EXPECT_EQ(pixel, kOpaqueBlack);
   EXPECT_EQ(img->grab().toImage().pixelColor(left + 1, top), QColor(0, 0, 0));
 }
 
-TEST_F(Form1Host, PumpHandlesWaitingEvents) {
-  bool handled = false;
-  QMetaObject::invokeMethod(
-      &form, [&] { handled = true; }, Qt::QueuedConnection);
-  form.PumpEvents();
-  EXPECT_TRUE(handled);
+TEST_F(Form1Host, CallsFromAnotherThreadRunOnTheWindowsThreadInOrder) {
+  std::vector<int> order;
+  std::vector<std::thread::id> threads;
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) {
+      form.View().CallOnWindowThread([&, i] {
+        order.push_back(i);
+        threads.push_back(std::this_thread::get_id());
+      });
+    }
+  }).join();
+  EXPECT_TRUE(order.empty()) << "never inside the caller";
+  form.View().HandleWaitingEvents();
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  for (const std::thread::id id : threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 TEST_F(Form1Host, OutsideARunClosingJustCloses) {
   form.show();
   EXPECT_TRUE(form.close());
   EXPECT_FALSE(form.isVisible());
-  EXPECT_NO_THROW(form.PumpEvents());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(Form1Layout, InitialTextsChecksLogAndBar) {
   EXPECT_EQ(bar->value(), 0);
   EXPECT_EQ(bar->orientation(), Qt::Horizontal);
   EXPECT_TRUE(bar->styleSheet().isEmpty()) << "normal state";
-  EXPECT_EQ(form.ProgressMax(), 65);
+  EXPECT_EQ(kProgressMax, 65);
 
   EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(form, "Button15")->isEnabled());

@@ -38,10 +38,10 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
   Control<QCheckBox>(form, "CheckBox")->setChecked(true);
   Surface32 sprite(2, 2);
   sprite.Clear(MakeArgb(0, 255, 0));
-  form.ShowSprite(sprite);
-  form.SetSlotMark(7, SlotMark::kPassed);
+  form.View().PaintSprite(sprite);
+  form.View().ShowSlotMark(7, SlotMark::kPassed);
 
-  Control<QPushButton>(form, "Button1")->click();
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
   auto* memo = Control<QPlainTextEdit>(form, "Memo");
   EXPECT_TRUE(memo->toPlainText().endsWith(
       QString::fromStdString(ConverterNotFoundLine() + "\n" + ConverterHintLine(dir.Folder()))));
@@ -56,9 +56,9 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
   EXPECT_EQ(memo->blockCount(), 1) << "not even an empty line is left";
   EXPECT_EQ(bar->value(), 65);
   EXPECT_EQ(PaintedColour(*bar, bar->width() / 2, bar->height() / 2), QColor(255, 0, 0));
-  EXPECT_EQ(form.ExportName(), "Out");
-  EXPECT_TRUE(form.GifCopyOption());
-  EXPECT_TRUE(form.NearBlackOption());
+  EXPECT_EQ(form.View().ExportText(), "Out");
+  EXPECT_TRUE(form.View().GifCopyChecked());
+  EXPECT_TRUE(form.View().NearBlackChecked());
   EXPECT_EQ(Control<PreviewWidget>(form, "img")->Bitmap(), sprite);
   EXPECT_EQ(Control<QLineEdit>(form, "Edit7")->palette().color(QPalette::Base), QColor(0, 255, 0));
 

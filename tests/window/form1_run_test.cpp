@@ -42,8 +42,8 @@ class Form1Run : public ::testing::Test {
   Form1Run() : form(Environment()) {
     form.report_error = [this](const QString& text) { errors.push_back(text); };
     form.show_open_dialog = [this](QFileDialog&) { return std::exchange(answer, QString()); };
-    // A zero timer fires only while the run pumps events: every tick is a
-    // look at the window in the middle of the run.
+    // A zero timer fires whenever the window's thread is free: every tick
+    // during the run is a look at the window in the middle of it.
     watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, [this] { Watch(); });
   }
@@ -70,11 +70,12 @@ class Form1Run : public ::testing::Test {
   }
   void Convert() {
     watcher.start();
-    Control<QPushButton>(form, "Button1")->click();
+    ClickAndWait(form, Control<QPushButton>(form, "Button1"));
     watcher.stop();
   }
 
   void Watch() {
+    if (!form.Running()) return;
     Glimpse g{Control<QPushButton>(form, "Button1")->isEnabled(),
               Control<QPushButton>(form, "Button15")->isEnabled(),
               {},
@@ -129,14 +130,12 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   }
   const auto run_yellow = FirstWhere(seen, [](const Glimpse& g) { return g.marks[1] == kYellow; });
   const auto run_lime = FirstWhere(seen, [](const Glimpse& g) { return g.marks[1] == kLime; });
-  const auto alert_yellow =
-      FirstWhere(seen, [](const Glimpse& g) { return g.marks[4] == kYellow; });
   ASSERT_LT(run_yellow, seen.size());
   ASSERT_LT(run_lime, seen.size());
-  ASSERT_LT(alert_yellow, seen.size());
   EXPECT_LT(run_yellow, run_lime);
-  EXPECT_EQ(seen[alert_yellow].marks[0], kLime) << "unfilled slot 1 passed too";
-  EXPECT_EQ(seen[alert_yellow].marks[5], plain) << "slot 6 not reached yet";
+  EXPECT_EQ(seen[run_yellow].marks[0], kLime) << "unfilled slot 1 passed too";
+  EXPECT_EQ(seen[run_yellow].marks[5], plain) << "slot 6 not reached yet";
+  // The slots' marks and the preview come back in slot order as each is done.
   EXPECT_LT(FirstWhere(seen, [](const Glimpse& g) { return g.preview_shows_sprite; }), seen.size());
 
   EXPECT_TRUE(errors.empty());
@@ -178,7 +177,9 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   EXPECT_FALSE(FileExists(temp.Folder() + kTempGifName));
 }
 
-TEST_F(Form1Run, FilePickedForALaterSlotDuringTheRunIsConvertedInIt) {
+// The run takes the slots as Convert found them: a file picked during the
+// run waits for the next one.
+TEST_F(Form1Run, FilePickedDuringTheRunCountsInTheNextRun) {
   Fill(1, Flic("walk.flc", UnitFlic(40, 30, 16)));
   const std::string liedown = Flic("liedown.flc", UnitFlic(40, 30, 8));
   bool picked = false;
@@ -191,9 +192,12 @@ TEST_F(Form1Run, FilePickedForALaterSlotDuringTheRunIsConvertedInIt) {
   EXPECT_TRUE(picked);
   EXPECT_EQ(form.SlotPathText(12), liedown);
   EXPECT_TRUE(FileExists(ExportDir() + "0_0.bmp"));
+  EXPECT_FALSE(FileExists(ExportDir() + "55_0.bmp"));
+  EXPECT_EQ(LogLines()[LogLines().size() - 3], "Done. | Hotovo.");
+  on_tick = nullptr;
+  Convert();
   EXPECT_TRUE(FileExists(ExportDir() + "55_0.bmp"));
   EXPECT_TRUE(FileExists(ExportDir() + "59_0.bmp"));
-  EXPECT_EQ(LogLines()[LogLines().size() - 3], "Done. | Hotovo.");
 }
 
 // A file where the export folder should be: the folder cannot be made, the
@@ -223,7 +227,7 @@ TEST_F(Form1Run, SpriteThatCannotBeWrittenShowsTheErrorBoxAndTheWindowGoesOn) {
   };
   Control<QPushButton>(real_report_form, "Button2")->click();
   closer.start();
-  Control<QPushButton>(real_report_form, "Button1")->click();
+  ClickAndWait(real_report_form, Control<QPushButton>(real_report_form, "Button1"));
   closer.stop();
 
   ASSERT_EQ(boxes.size(), 1u);
@@ -240,24 +244,26 @@ TEST_F(Form1Run, SpriteThatCannotBeWrittenShowsTheErrorBoxAndTheWindowGoesOn) {
       Control<QPlainTextEdit>(real_report_form, "Memo")->toPlainText().split('\n');
   EXPECT_FALSE(after_error.contains("Done. | Hotovo."));
   Control<QLineEdit>(real_report_form, "Edit14")->setText("Good");
-  Control<QPushButton>(real_report_form, "Button1")->click();
+  ClickAndWait(real_report_form, Control<QPushButton>(real_report_form, "Button1"));
   EXPECT_TRUE(FileExists(program.Folder() + "Good" + kPathSeparator + "0_0.bmp"));
   EXPECT_EQ(boxes.size(), 1u);
 }
 
-// The window closed at two moments: the first pump, while the converter is
-// still at work, and the first sprite, when temp.gif has been written.
+// The window closed at two moments: the first look, while the converter is
+// still at work, and the first preview, when a slot is done. Either way no
+// liste.txt is written: the run did not finish.
 struct CloseMoment {
   const char* name;
   bool (*now)(const Glimpse&);
+  bool first_slot_done;  // by the time of the close
   friend void PrintTo(const CloseMoment& moment, std::ostream* out) { *out << moment.name; }
 };
 
 class Form1Close : public Form1Run, public ::testing::WithParamInterface<CloseMoment> {};
 
 TEST_P(Form1Close, EndsTheRunWithoutAChildOrTempGif) {
-  Fill(1, Flic("walk.flc", UnitFlic(320, 240, 96)));
-  Fill(2, Flic("run.flc", UnitFlic(40, 30, 8)));
+  Fill(1, Flic("walk.flc", UnitFlic(40, 30, 8)));
+  Fill(2, Flic("run.flc", UnitFlic(320, 240, 96)));
   form.show();
   bool close_accepted = true;
   bool closed = false;
@@ -271,22 +277,25 @@ TEST_P(Form1Close, EndsTheRunWithoutAChildOrTempGif) {
   ASSERT_TRUE(closed);
   EXPECT_FALSE(close_accepted) << "the close waits for the run to unwind";
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(errors.empty()) << "closing is no error";
+  EXPECT_TRUE(errors.empty()) << "closing is no error: " << (errors.empty() ? "" : errors[0].toStdString());
   int status = 0;
   EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD) << "no converter left running or unreaped";
   EXPECT_FALSE(FileExists(temp.Folder() + kTempGifName));
   EXPECT_FALSE(LogLines().contains("Done. | Hotovo."));
-  EXPECT_FALSE(FileExists(ExportDir() + "4_0.bmp")) << "slot 1 was not finished";
-  EXPECT_FALSE(FileExists(ExportDir() + "5_0.bmp")) << "slot 2 was never reached";
+  if (!GetParam().first_slot_done) {
+    EXPECT_FALSE(FileExists(ExportDir() + "4_0.bmp")) << "slot 1 was not finished";
+  }
+  EXPECT_FALSE(FileExists(ExportDir() + "9_11.bmp")) << "slot 2 was not finished";
+  EXPECT_FALSE(FileExists(ExportDir() + "liste.txt"));
   EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, Form1Close,
-    ::testing::Values(CloseMoment{"ConverterRunning", [](const Glimpse&) { return true; }},
+    ::testing::Values(CloseMoment{"ConverterRunning", [](const Glimpse&) { return true; }, false},
                       CloseMoment{"SpriteShown",
-                                  [](const Glimpse& g) { return g.preview_shows_sprite; }}),
+                                  [](const Glimpse& g) { return g.preview_shows_sprite; }, true}),
     [](const ::testing::TestParamInfo<CloseMoment>& info) { return info.param.name; });
 
 TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
@@ -298,8 +307,8 @@ TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   env.run.search_path = "";
   env.folders_moved = true;
   TForm1 moved(env);
-  Control<QPushButton>(moved, "Button1")->click();
-  Control<QPushButton>(moved, "Button1")->click();
+  ClickAndWait(moved, Control<QPushButton>(moved, "Button1"));
+  ClickAndWait(moved, Control<QPushButton>(moved, "Button1"));
   const QString line = QString::fromStdString(FoldersMovedLogLine(env));
   EXPECT_EQ(Control<QPlainTextEdit>(moved, "Memo")->toPlainText().split('\n').count(line), 1);
 }

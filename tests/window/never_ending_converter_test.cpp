@@ -69,7 +69,7 @@ TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
     ADD_FAILURE() << "closing did not end the run";
     if (converter_pid() > 0) kill(converter_pid(), SIGKILL);
   });
-  Control<QPushButton>(form, "Button1")->click();
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
 
   EXPECT_GT(converter_pid(), 0) << "the converter ran";
   EXPECT_FALSE(form.isVisible());

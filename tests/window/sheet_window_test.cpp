@@ -34,7 +34,7 @@ class SheetWindowAfterRun : public ::testing::Test {
       Control<QPushButton>(form, "Button" + std::to_string(slot + 1))->click();
     }
     form.show();
-    Control<QPushButton>(form, "Button1")->click();
+    ClickAndWait(form, Control<QPushButton>(form, "Button1"));
     QCoreApplication::processEvents();
   }
 

@@ -37,7 +37,7 @@ TEST(WindowScreenshot, SavedWhenAsked) {
   }
   form.FilesGiven(files);
   form.show();
-  form.findChild<QPushButton*>("Button1")->click();
+  ClickAndWait(form, form.findChild<QPushButton*>("Button1"));
   QCoreApplication::processEvents();
 
   const QImage shot = form.grab().toImage();

@@ -1,10 +1,13 @@
 // What the window tests share: the one QApplication, finding a control of
-// the window by its name, reading a pixel of a control as it paints.
+// the window by its name, reading a pixel of a control as it paints, and
+// waiting for a run to end.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QColor>
+#include <QEventLoop>
+#include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
 
@@ -41,6 +44,20 @@ T* Control(const QWidget& form, const std::string& name) {
 // The colour the control shows at (x, y) when it is painted now.
 inline QColor PaintedColour(QWidget& control, int x, int y) {
   return control.grab().toImage().pixelColor(x, y);
+}
+
+// Handles the window's events until its run has ended: the run's news
+// reaches the window as events, its end among them.
+template <typename Form>
+void WaitForRun(Form& form) {
+  while (form.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Presses the button and waits for the run it starts.
+template <typename Form>
+void ClickAndWait(Form& form, QAbstractButton* button) {
+  button->click();
+  WaitForRun(form);
 }
 
 }  // namespace orlanvex::test

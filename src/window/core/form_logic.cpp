@@ -2,12 +2,9 @@
 
 #include <exception>
 
-#include "convert/convert.h"
-#include "platform/file_system.h"
-#include "run/conversion_run.h"
-#include "run/run_summary.h"
+#include "run/slot_file_names.h"
 #include "run/slot_table.h"
-#include "run/sprite_sheet.h"
+#include "run/run_summary.h"
 #include "window/core/form_texts.h"
 #include "window/core/slot_assignment.h"
 
@@ -39,6 +36,10 @@ FormLogic::FormLogic(FormView& view, WindowEnvironment environment)
       environment_(std::move(environment)),
       last_folder_(environment_.last_folder_file) {}
 
+FormLogic::~FormLogic() {
+  StopRun();
+}
+
 void FormLogic::ShowInitialState() {
   for (const AnimationSlot& row : kSlots)
     view_.ShowSlotText(row.slot, std::string(row.slot_caption));
@@ -51,8 +52,7 @@ void FormLogic::ShowInitialState() {
 // ---- Commands ----
 
 void FormLogic::ConvertClicked() {
-  const RunEnvironment& run = environment_.run;
-  running_ = true;
+  if (running_) return;
   try {
     // The error look belongs to the run that failed; a new run starts plain.
     view_.ShowProgressError(false);
@@ -60,20 +60,9 @@ void FormLogic::ConvertClicked() {
       AppendLog(FoldersMovedLogLine(environment_));
       folders_move_logged_ = true;
     }
-    const RunReport report = RunConversion(*this, state_, run);
-    LogRunSummary(report);
-    OfferSpriteSheet(report);
-  } catch (const RunCancelled&) {
-    // The runner has stopped and reaped the converter; what it had written is ours to remove.
-    DeleteFileAt(run.temp_folder + kTempGifName);
+    StartRun({WindowUnit()});
   } catch (...) {
     ReportException();
-  }
-  running_ = false;
-  if (close_requested_) {
-    close_requested_ = false;
-    cancel_raised_ = false;
-    view_.CloseWindow();
   }
 }
 
@@ -138,17 +127,9 @@ void FormLogic::ResetClicked() {
 // After the run's closing lines, as the command line has them: what went
 // short, what an earlier run left, and what was written where. The window
 // has no option that removes stale sprites, so their line says to by hand.
-void FormLogic::LogRunSummary(const RunReport& report) {
-  for (const std::string& warning : ShortAnimationWarnings(report.converted)) AppendLog(warning);
-  for (const std::string& line : ClosingLines(report, StaleSpriteHint::kByHand)) AppendLog(line);
-}
-
-// Drawn from what the run left in the export folder, once, when the run
-// wrote sprites; a run that wrote none keeps the last sheet for the preview.
-void FormLogic::OfferSpriteSheet(const RunReport& report) {
-  if (!SheetViewer::OpensAfter(report)) return;
-  sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(report), report.export_dir);
-  view_.ShowSpriteSheet(sheet_);
+void FormLogic::LogRunSummary(const UnitReport& unit) {
+  for (const std::string& warning : ShortAnimationWarnings(unit.converted)) AppendLog(warning);
+  for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kByHand)) AppendLog(line);
 }
 
 void FormLogic::PreviewClicked() {
@@ -157,12 +138,6 @@ void FormLogic::PreviewClicked() {
   } catch (...) {
     ReportException();
   }
-}
-
-bool FormLogic::CloseRequested() {
-  if (!running_) return true;
-  close_requested_ = true;
-  return false;
 }
 
 // ---- The general error report ----
@@ -177,7 +152,7 @@ void FormLogic::ReportException() {
   }
 }
 
-// ---- RunHost ----
+// ---- The slots and the log ----
 
 std::string FormLogic::SlotPathText(int slot) {
   return view_.SlotText(slot);
@@ -192,60 +167,8 @@ std::optional<std::string> FormLogic::SlotFile(int slot) {
   return text;
 }
 
-void FormLogic::SetSlotMark(int slot, SlotMark mark) {
-  view_.ShowSlotMark(slot, mark);
-}
-
-std::string FormLogic::ExportName() {
-  return view_.ExportText();
-}
-
-void FormLogic::ShowExportFolder(const std::string& folder) {
-  AppendLog(ExportFolderLogLine(folder));
-}
-
-void FormLogic::SetCommandsEnabled(bool enabled) {
-  view_.EnableCommands(enabled);
-}
-
 void FormLogic::AppendLog(const std::string& text) {
   view_.AddLogLines(LogLines(text));
-}
-
-int FormLogic::ProgressMax() {
-  return kProgressMax;
-}
-
-void FormLogic::SetProgress(int position) {
-  view_.ShowProgress(position);
-}
-
-void FormLogic::SetProgressError() {
-  view_.ShowProgressError(true);
-}
-
-bool FormLogic::GifCopyOption() {
-  return view_.GifCopyChecked();
-}
-
-bool FormLogic::NearBlackOption() {
-  return view_.NearBlackChecked();
-}
-
-void FormLogic::ShowSprite(const Surface32& sprite) {
-  view_.PaintSprite(sprite);
-}
-
-void FormLogic::BlankPreview() {
-  view_.PaintBlank();
-}
-
-void FormLogic::PumpEvents() {
-  view_.HandleWaitingEvents();
-  if (close_requested_ && !cancel_raised_) {
-    cancel_raised_ = true;
-    throw RunCancelled(kCancelText);
-  }
 }
 
 }  // namespace orlanvex

@@ -1,33 +1,42 @@
 // FormLogic: what the window does, apart from how it draws. Holds the slots'
 // filled state, the marks, Convert, the pickers, Reset, dropped files, the
 // log's line handling and the run's summary in it, the read-only-folder
-// fallback, closing during a run and the general error report; serves
-// RunHost to the run through a FormView.
+// fallback, closing during a run and the general error report.
+// Convert hands the window's unit to the one run every front end uses, on a
+// thread of its own; what the run tells comes back through a RunChannel and
+// reaches the view on the window's thread, in slot order.
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "run/run_host.h"
-#include "run/run_state.h"
+#include "run/run_report.h"
+#include "run/unit.h"
 #include "window/core/form_view.h"
 #include "window/core/last_folder.h"
+#include "window/core/run_channel.h"
 #include "window/core/window_environment.h"
 
 namespace orlanvex {
 
-class FormLogic : public RunHost {
+class FormLogic {
  public:
   // view must outlive this object; nothing is asked of it here.
   FormLogic(FormView& view, WindowEnvironment environment);
+  virtual ~FormLogic();
+  FormLogic(const FormLogic&) = delete;
+  FormLogic& operator=(const FormLogic&) = delete;
 
   // The start-up state: captions, the initial log, the bar at 0.
   void ShowInitialState();
 
   // The event handlers. None lets an error out: each goes to the error box.
+  // Convert takes the slots, the export name and the options as they are
+  // now; a file picked or an option changed during the run counts next time.
   void ConvertClicked();
   void PickerClicked(int slot);  // the "..." button beside a slot
   void ResetClicked();
@@ -43,46 +52,49 @@ class FormLogic : public RunHost {
   // A click on the preview: the last run's sprite sheet again, if it had one.
   void PreviewClicked();
   // The user asks to close the window. True: close now. False: a run holds
-  // the window; the run is stopped and the window closes once it has unwound.
+  // the window; the run is stopped and the window closes once it has ended.
   bool CloseRequested();
 
   bool Running() const { return running_; }
 
   // The text a slot's path box shows: its caption, or the chosen file.
   std::string SlotPathText(int slot);
+  // The slot's FLIC file, or nothing when the slot is not filled.
+  std::optional<std::string> SlotFile(int slot);
 
-  // RunHost.
-  std::optional<std::string> SlotFile(int slot) override;
-  void SetSlotMark(int slot, SlotMark mark) override;
-  std::string ExportName() override;
-  void ShowExportFolder(const std::string& folder) override;
-  void SetCommandsEnabled(bool enabled) override;
-  void AppendLog(const std::string& text) override;
-  int ProgressMax() override;
-  void SetProgress(int position) override;
-  void SetProgressError() override;
-  bool GifCopyOption() override;
-  bool NearBlackOption() override;
-  void ShowSprite(const Surface32& sprite) override;
-  void BlankPreview() override;
-  void PumpEvents() override;
+  // Adds text to the log, its line breaks as LogLines makes them.
+  void AppendLog(const std::string& text);
+
+ protected:
+  // Stops a run still going and waits for its thread: for a view's
+  // destructor, before the view's controls go.
+  void StopRun();
 
  private:
+  class RunThreadHost;
+  struct RunEnd;
+
+  Unit WindowUnit();
+  void StartRun(std::vector<Unit> units);
+  void Post(RunChannel::Event event);
+  void TakeRunEvents();
+  void MarkSlotsUpTo(int slot, SlotMark mark);
+  void EndRun(const RunEnd& end);
   void FillSlot(int slot, const std::string& path);
   void ReportException();
-  void LogRunSummary(const RunReport& report);
-  void OfferSpriteSheet(const RunReport& report);
+  void LogRunSummary(const UnitReport& unit);
 
   FormView& view_;
   WindowEnvironment environment_;
   LastFolder last_folder_;
   bool folders_move_logged_ = false;
-  RunState state_;                      // the run-wide state, for the life of the program
   std::shared_ptr<SheetViewer> sheet_;  // the last run's sprites, once a run wrote any
 
   bool running_ = false;
   bool close_requested_ = false;  // the window was closed during a run
-  bool cancel_raised_ = false;    // RunCancelled already left the pump once
+  int next_mark_ = 1;             // the first slot the run's marks have not passed
+  RunChannel channel_;
+  std::jthread run_thread_;  // last: stopped and joined before the rest goes
 };
 
 // The log's lines for text: CR LF, LF and a lone CR (the converter's progress

@@ -3,16 +3,19 @@
 // and the Win32 view serve it, each with its own controls. Text is UTF-8.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "image/surface32.h"
-#include "run/run_host.h"
 #include "window/core/sheet_viewer.h"
 
 namespace orlanvex {
+
+// The background a slot's path box shows during a run.
+enum class SlotMark { kPlain, kConverting, kPassed };
 
 class FormView {
  public:
@@ -51,6 +54,10 @@ class FormView {
 
   // Handles the window events waiting now, then returns.
   virtual void HandleWaitingEvents() = 0;
+
+  // Safe from any thread: call runs soon on the window's thread, in the
+  // order given; never inside the caller.
+  virtual void CallOnWindowThread(std::function<void()> call) = 0;
 
   // The modal file-open dialog titled title, opening in folder (empty: the
   // system's choice). The chosen file's full path, or nothing when none was

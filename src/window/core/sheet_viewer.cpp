@@ -11,7 +11,7 @@ SheetViewer::SheetViewer(SpriteSheet sheet, std::string export_folder)
       picture_(still_),
       row_frames_(sheet_.layout.rows.size(), 0) {}
 
-bool SheetViewer::OpensAfter(const RunReport& report) {
+bool SheetViewer::OpensAfter(const UnitReport& report) {
   return !report.export_dir.empty() && report.SpritesWritten() > 0;
 }
 

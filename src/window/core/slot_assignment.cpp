@@ -1,6 +1,5 @@
 #include "window/core/slot_assignment.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -11,16 +10,6 @@
 namespace orlanvex {
 
 namespace {
-
-constexpr std::array<std::string_view, 2> kFlicExtensions = {".flc", ".fli"};
-
-bool EndsWithIgnoringCase(const std::string& text, std::string_view lower_tail) {
-  if (text.size() < lower_tail.size()) return false;
-  const std::string_view tail = std::string_view(text).substr(text.size() - lower_tail.size());
-  return std::equal(tail.begin(), tail.end(), lower_tail.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
-}
 
 std::string NotFlicLine(const std::string& path) {
   return path +
@@ -39,11 +28,6 @@ std::string SlotTakenLine(const std::string& path, int slot, const std::string& 
 }
 
 }  // namespace
-
-bool IsFlicFileName(const std::string& path) {
-  return std::any_of(kFlicExtensions.begin(), kFlicExtensions.end(),
-                     [&path](std::string_view ext) { return EndsWithIgnoringCase(path, ext); });
-}
 
 SlotAssignment AssignFilesToSlots(const std::vector<std::string>& paths) {
   SlotAssignment assignment;

@@ -18,9 +18,6 @@ struct SlotAssignment {
   std::vector<std::string> misfit_lines;  // one per file left out, naming it and why
 };
 
-// True for a name ending in .flc or .fli, letter case aside.
-bool IsFlicFileName(const std::string& path);
-
 // A file that is no .flc or .fli, whose name names no slot, or whose slot an
 // earlier file of the same list took is left out with its line.
 SlotAssignment AssignFilesToSlots(const std::vector<std::string>& paths);

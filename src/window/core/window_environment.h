@@ -6,12 +6,21 @@
 
 #include <string>
 
-#include "run/conversion_run.h"
+#include "convert/converter_kind.h"
 
 namespace orlanvex {
 
+// Where the window's runs work.
+struct WindowRunPlaces {
+  std::string program_folder;    // ends with kPathSeparator; a relative export name's base
+  std::string converter_folder;  // searched first for the converter (the program's own folder)
+  std::string temp_folder;       // holds the workers' temp.gif folders; ends with kPathSeparator
+  std::string search_path;       // PATH-style list searched after converter_folder
+  ConverterKind converter = ConverterKind::kAuto;
+};
+
 struct WindowEnvironment {
-  RunEnvironment run;
+  WindowRunPlaces run;
   // Set when the program folder is a system folder or cannot be written, so
   // the export folder and temp.gif went elsewhere; the window says so in the
   // log once.

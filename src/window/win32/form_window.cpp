@@ -21,6 +21,8 @@ constexpr wchar_t kPreviewClass[] = L"OrlanvexPreview";
 constexpr int kWindowFontHeight = 11;  // Tahoma 8 pt at 96 dots per inch
 constexpr int kLogFontHeight = 9;
 constexpr DWORD kLongestPath = 32768;
+// Posted by CallOnWindowThread: calls wait for the window's thread.
+constexpr UINT kWindowThreadCall = WM_APP + 1;
 constexpr COLORREF kConvertingColour = RGB(0xFF, 0xFF, 0x00);  // yellow
 constexpr COLORREF kPassedColour = RGB(0x00, 0xFF, 0x00);      // lime
 constexpr COLORREF kErrorBarColour = RGB(0xFF, 0x00, 0x00);
@@ -136,6 +138,7 @@ Win32Form::Win32Form(WindowEnvironment environment)
 }
 
 Win32Form::~Win32Form() {
+  StopRun();
   sheet_window_.reset();  // an owned window goes before its owner
   if (window_ != nullptr) DestroyWindow(window_);
   for (HGDIOBJ object :
@@ -236,6 +239,9 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
       return 0;
     case WM_CLOSE:
       if (CloseRequested()) DestroyWindow(window_);
+      return 0;
+    case kWindowThreadCall:
+      RunWaitingCalls();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -443,6 +449,25 @@ void Win32Form::HandleWaitingEvents() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+// A message for each call: a call posted while the window is gone is lost
+// with the window, as nothing is left to show it.
+void Win32Form::CallOnWindowThread(std::function<void()> call) {
+  {
+    const std::lock_guard lock(calls_mutex_);
+    calls_.push_back(std::move(call));
+  }
+  PostMessageW(window_, kWindowThreadCall, 0, 0);
+}
+
+void Win32Form::RunWaitingCalls() {
+  std::vector<std::function<void()>> calls;
+  {
+    const std::lock_guard lock(calls_mutex_);
+    calls.swap(calls_);
+  }
+  for (const auto& call : calls) call();
 }
 
 std::optional<std::string> Win32Form::AskForFile(std::string_view title,

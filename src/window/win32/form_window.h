@@ -9,8 +9,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "image/surface32.h"
 #include "run/slot_table.h"
@@ -73,6 +75,8 @@ class Win32Form : private FormView, public FormLogic {
   void PaintBlank() override;
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override;
   void HandleWaitingEvents() override;
+  void CallOnWindowThread(std::function<void()> call) override;
+  void RunWaitingCalls();
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
   void CloseWindow() override;
@@ -88,6 +92,8 @@ class Win32Form : private FormView, public FormLogic {
   HBRUSH passed_brush_ = nullptr;
   Surface32 preview_;
   std::unique_ptr<Win32SheetWindow> sheet_window_;
+  std::mutex calls_mutex_;                   // guards calls_, which other threads fill
+  std::vector<std::function<void()>> calls_;  // for the window's thread, in order
 };
 
 // Runs the message loop until the window is gone; the exit code.

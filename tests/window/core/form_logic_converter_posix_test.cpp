@@ -44,6 +44,7 @@ Outcome ConvertWalkAndDeepRun(const std::string& search_path) {
   logic.ShowInitialState();
   logic.FilesGiven({inputs.Folder() + "walk.flc", inputs.Folder() + "run.flc"});
   logic.ConvertClicked();
+  view.WaitForRun(logic);
   EXPECT_TRUE(view.errors.empty());
   const std::string export_dir = program.Folder() + "Export" + kPathSeparator;
   return {Log(view), !view.bar_errors.empty() && view.bar_errors.back(),

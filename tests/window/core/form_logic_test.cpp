@@ -54,6 +54,7 @@ TEST(FormLogic, EachRunLogsTheFolderItWrites) {
     FormLogic logic(view, env);
     view.export_text = name;
     logic.ConvertClicked();
+    view.WaitForRun(logic);
     ASSERT_FALSE(view.log.empty());
     EXPECT_EQ(view.log.front(), "Export folder: " + folder + " | Adresář exportu: " + folder)
         << name;
@@ -67,10 +68,12 @@ TEST(FormLogic, EveryRunStartsWithTheBarsNormalLook) {
   RecordingView view;
   FormLogic logic(view, NoConverter(program.Folder()));
   logic.ConvertClicked();
+  view.WaitForRun(logic);
   EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true}));
   logic.ResetClicked();
   EXPECT_EQ(view.bar_errors.size(), 2u) << "Reset leaves the bar as it is";
   logic.ConvertClicked();
+  view.WaitForRun(logic);
   EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true, false, true}));
 }
 

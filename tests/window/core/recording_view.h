@@ -2,8 +2,11 @@
 // it is told to show in plain fields and serves the file dialog from one.
 #pragma once
 
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -32,6 +35,27 @@ class RecordingView : public FormView {
   void PaintSprite(const Surface32&) override {}
   void PaintBlank() override {}
   void HandleWaitingEvents() override {}
+  void CallOnWindowThread(std::function<void()> call) override {
+    {
+      const std::lock_guard lock(calls_mutex_);
+      calls_.push_back(std::move(call));
+    }
+    called_.notify_all();
+  }
+
+  // Runs the calls that other threads posted, as the window's thread would,
+  // until logic's run has ended.
+  void WaitForRun(const FormLogic& logic) {
+    while (logic.Running()) {
+      std::vector<std::function<void()>> calls;
+      {
+        std::unique_lock lock(calls_mutex_);
+        called_.wait(lock, [this] { return !calls_.empty(); });
+        calls.swap(calls_);
+      }
+      for (const auto& call : calls) call();
+    }
+  }
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
   std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
     asked_in.push_back(folder);
@@ -47,11 +71,15 @@ class RecordingView : public FormView {
   std::vector<std::shared_ptr<SheetViewer>> sheets;
   std::optional<std::string> next_file;
   bool closed = false;
+
+ private:
+  std::mutex calls_mutex_;
+  std::condition_variable called_;
+  std::vector<std::function<void()>> calls_;
 };
 
-// The log as its lines, one element each, however they were added.
 // Picks each file for its slot through the file dialog, as a user would,
-// then presses Convert.
+// then presses Convert and waits for the run.
 inline void PickAndConvert(FormLogic& logic, RecordingView& view,
                            const std::vector<std::pair<int, std::string>>& files) {
   for (const auto& [slot, file] : files) {
@@ -59,8 +87,10 @@ inline void PickAndConvert(FormLogic& logic, RecordingView& view,
     logic.PickerClicked(slot);
   }
   logic.ConvertClicked();
+  view.WaitForRun(logic);
 }
 
+// The log as its lines, one element each, however they were added.
 inline std::vector<std::string> LogLinesOf(const RecordingView& view) {
   std::vector<std::string> lines;
   for (const std::string& added : view.log) {

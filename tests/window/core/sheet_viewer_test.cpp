@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "image/flic_writer.h"
 #include "run/slot_table.h"
@@ -12,6 +11,7 @@
 #include "support/filled_surface.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
+#include "window/core/recording_view.h"
 
 namespace orlanvex::test {
 namespace {
@@ -91,40 +91,6 @@ TEST(SheetViewer, PlayStepsEveryRowAtItsOwnDelayInItsFirstCell) {
   EXPECT_FALSE(viewer.Advance(1400));
 }
 
-// The window's logic through a view that keeps what it was asked to show.
-class CountingView : public FormView {
- public:
-  std::string SlotText(int slot) override {
-    return slots.count(slot) ? slots[slot] : caption(slot);
-  }
-  void ShowSlotText(int slot, const std::string& text) override { slots[slot] = text; }
-  void ShowSlotTooltip(int, const std::string&) override {}
-  void ShowSlotMark(int, SlotMark) override {}
-  std::string ExportText() override { return "Export"; }
-  bool GifCopyChecked() override { return false; }
-  bool NearBlackChecked() override { return true; }
-  void EnableCommands(bool) override {}
-  void AddLogLines(const std::string&) override {}
-  void ClearLog() override {}
-  void ShowProgress(int) override {}
-  void ShowProgressError(bool) override {}
-  void PaintSprite(const Surface32&) override {}
-  void PaintBlank() override {}
-  void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
-  void HandleWaitingEvents() override {}
-  std::optional<std::string> AskForFile(std::string_view, const std::string&) override {
-    return next_file;
-  }
-  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
-  void CloseWindow() override {}
-
-  static std::string caption(int slot) { return std::string(kSlots.at(slot - 1).slot_caption); }
-  std::map<int, std::string> slots;
-  std::optional<std::string> next_file;
-  std::vector<std::shared_ptr<SheetViewer>> sheets;
-  std::vector<std::string> errors;
-};
-
 TEST(SheetViewer, OpensAfterARunThatWroteSpritesAndAgainOnThePreview) {
   TempDir program;
   WindowEnvironment env;
@@ -133,14 +99,16 @@ TEST(SheetViewer, OpensAfterARunThatWroteSpritesAndAgainOnThePreview) {
   // {frames of the Walk file, whether the run opens a sheet}
   const std::pair<int, bool> cases[] = {{16, true}, {7, false}};
   for (const auto& [frames, opens] : cases) {
-    CountingView view;
+    RecordingView view;
     FormLogic logic(view, env);
+    logic.ShowInitialState();
     logic.PreviewClicked();  // no run yet: nothing to show
     EXPECT_TRUE(view.sheets.empty());
     view.next_file = program.Folder() + "walk" + std::to_string(frames) + ".flc";
     WriteFlicFile(*view.next_file, UnitFlic(48, 40, frames));
     logic.PickerClicked(1);
     logic.ConvertClicked();
+    view.WaitForRun(logic);
     EXPECT_TRUE(view.errors.empty()) << view.errors.front();
     ASSERT_EQ(view.sheets.size(), opens ? 1u : 0u) << frames;
     logic.PreviewClicked();

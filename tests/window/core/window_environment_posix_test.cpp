@@ -5,13 +5,13 @@
 
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
-#include "run/conversion_run.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
 #include "support/mounts.h"
-#include "support/recording_host.h"
 #include "support/temp_dir.h"
+#include "window/core/form_logic.h"
 #include "window/core/window_environment.h"
+#include "window/core/recording_view.h"
 
 namespace orlanvex::test {
 namespace {
@@ -96,16 +96,14 @@ TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
   const WindowEnvironment env = MakeWindowEnvironment(folder, file, "/usr/bin:/bin");
   TempDir inputs;
   WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
-  RecordingHost host;
-  host.slot_files[0] = inputs.Folder() + "walk.flc";
-  RunState state;
-  try {
-    RunConversion(host, state, env.run);
-    ADD_FAILURE() << "a run into a file went through";
-  } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "Cannot create folder " + file + "/Export: Not a directory");
-  }
+  RecordingView view;
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  logic.FilesGiven({inputs.Folder() + "walk.flc"});
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+  EXPECT_EQ(view.errors,
+            std::vector<std::string>{"Cannot create folder " + file + "/Export: Not a directory"});
   EXPECT_EQ(ReadFile(file), "mine");
 }
 
@@ -116,10 +114,15 @@ TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
       MakeWindowEnvironment(folder, home.path().string(), "/usr/bin:/bin");
   TempDir inputs;
   WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
-  RecordingHost host;
-  host.slot_files[0] = inputs.Folder() + "walk.flc";
-  RunState state;
-  EXPECT_EQ(RunConversion(host, state, env.run).outcome, RunOutcome::kDone);
+  RecordingView view;
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  logic.FilesGiven({inputs.Folder() + "walk.flc"});
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+  EXPECT_TRUE(view.errors.empty());
+  EXPECT_NE(LogLinesOf(view).back().find("Sprites written: 5 in " + home.Folder() + "Export"),
+            std::string::npos);
   for (const char* name : {"liste.txt", "0_0.bmp", "4_0.bmp"}) {
     EXPECT_TRUE(FileExists(home.Folder() + "Export/" + name)) << name;
   }

@@ -50,7 +50,7 @@ TEST(WindowStartFiles, ConvertWritesWhatTheCliWritesWithTheBuiltInConverter) {
   form.report_error = [&errors](const QString& text) { errors << text; };
   form.show();
   form.FilesGiven(parsed.arguments->files);
-  Control<QPushButton>(form, "Button1")->click();
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
 
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
   const auto expected = FolderContents(work.Folder() + "Export");

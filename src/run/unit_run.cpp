@@ -1,0 +1,273 @@
+#include "run/unit_run.h"
+
+#include <chrono>
+#include <exception>
+#include <set>
+#include <utility>
+
+#include "convert/ffmpeg_program.h"
+#include "convert/index_file.h"
+#include "platform/error.h"
+#include "platform/file_system.h"
+#include "platform/locale_time.h"
+#include "run/slot_pool.h"
+#include "run/slot_table.h"
+#include "run/stale_sprites.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr const char* kConvertingLine = "Converting ... | Převádim ...";
+constexpr const char* kDoneLine = "Done. | Hotovo.";
+constexpr const char* kErrorLine = "Error !!! | Chyba !!!";
+
+// One unit on its way through the pool.
+struct UnitWork {
+  UnitReport report;
+  IndexLines index;
+  std::size_t first_job = 0;  // its slots' place in the pool's list
+  std::size_t job_count = 0;
+};
+
+// The unit's slots appended to the pool's list, unless something found
+// before any work keeps the whole unit from converting: a problem found
+// while it was put together, an export folder that cannot be made or written.
+UnitWork PlanUnit(const Unit& unit, std::vector<SlotJob>& jobs, std::vector<SlotSource>& sources,
+                  std::vector<int>& job_slots) {
+  UnitWork work;
+  work.report.name = unit.name;
+  work.report.folder = unit.folder;
+  work.report.export_dir = unit.export_dir;
+  work.report.skipped_files = unit.skipped_files;
+  work.report.errors = unit.problems;
+  if (work.report.errors.empty()) {
+    try {
+      PrepareWritableFolder(unit.export_dir);
+    } catch (const Error& error) {
+      work.report.errors.push_back(error.what());
+    }
+  }
+  if (!work.report.errors.empty()) {
+    work.report.result = UnitResult::kFailed;
+    return work;
+  }
+  work.first_job = jobs.size();
+  for (const UnitSlot& slot : unit.filled) {
+    const AnimationSlot& row = kSlots.at(slot.slot - 1);
+    jobs.push_back({row.anim_number, slot.file, unit.export_dir, std::string(row.gif_name)});
+    sources.push_back(slot.source);
+    job_slots.push_back(slot.slot);
+  }
+  work.job_count = jobs.size() - work.first_job;
+  return work;
+}
+
+std::string UnitLine(const std::string& name) {
+  return "Unit " + name + " | Jednotka " + name;
+}
+
+std::string SkippedLine(const std::string& file) {
+  return file + ": its name fits no slot; skipped | " + file +
+         ": název neodpovídá žádné animaci; přeskočen";
+}
+
+// A single run's errors are its front end's to report, as the error that
+// ended the run; a pack's stand in the log under their unit.
+void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narration) {
+  if (narration == RunNarration::kOneUnit) {
+    if (report.errors.empty()) host.AppendLog(kConvertingLine);
+    return;
+  }
+  host.AppendLog(UnitLine(report.name));
+  for (const std::string& file : report.skipped_files) host.AppendLog(SkippedLine(file));
+  for (const std::string& error : report.errors) host.AppendLog(error);
+}
+
+// Stale sprites are counted every run and removed only when asked, just
+// before the new index is saved, so that a run that stops part way leaves
+// the old index with the files it lists.
+void SettleStaleSprites(UnitReport& report, bool remove) {
+  std::set<std::string> written;
+  for (const SlotReport& slot : report.converted) {
+    written.insert(slot.result.sprite_files.begin(), slot.result.sprite_files.end());
+  }
+  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
+  if (!remove) return;
+  report.removed_sprites = RemoveSpriteFiles(report.export_dir, report.stale_sprites);
+  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
+}
+
+// The closing lines of a single run's unit that ran to its end.
+void LogUnitEnd(RunHost& host, const UnitReport& report,
+                std::chrono::steady_clock::time_point start) {
+  host.AppendLog(report.SlotFailed() ? kErrorLine : kDoneLine);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start);
+  host.AppendLog(FormatElapsedTime(elapsed, UserLongTimeFormat()));
+}
+
+// The whole run's state on the calling thread.
+class UnitRun {
+ public:
+  UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
+      : host_(host), options_(options) {
+    for (const Unit& unit : units) {
+      work_.push_back(PlanUnit(unit, jobs_, sources_, job_slots_));
+      unit_of_job_.resize(jobs_.size(), work_.size() - 1);
+    }
+  }
+
+  RunReport Run();
+
+ private:
+  void ReachUnitsUpTo(std::size_t unit);
+  void ReachJob(std::size_t job);
+  void TakeOutcome(std::size_t job, SlotOutcome outcome);
+  void FinishUnit(std::size_t unit);
+  void Pump(std::size_t head, std::size_t blocks_done);
+
+  RunHost& host_;
+  const RunOptions& options_;
+  // A steady clock: a clock change during the run cannot bend the elapsed time.
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::vector<UnitWork> work_;
+  std::vector<SlotJob> jobs_;              // every unit's slots, in unit and table order
+  std::vector<SlotSource> sources_;        // each job's source
+  std::vector<int> job_slots_;             // each job's slot, 1..13
+  std::vector<std::size_t> unit_of_job_;   // each job's unit
+  std::size_t units_reached_ = 0;          // units whose opening lines are told
+  std::size_t jobs_reached_ = 0;           // jobs whose slot is told as reached
+};
+
+RunReport UnitRun::Run() {
+  RunReport report;
+  const PoolSetup pool{options_.jobs, options_.convert, options_.gif_copy, options_.near_black,
+                       options_.keep_preview};
+  try {
+    ConvertInPool(
+        jobs_, pool,
+        [this](std::size_t i, const std::string& line) {
+          ReachJob(i);
+          host_.AppendLog(line);
+        },
+        [this](std::size_t i, SlotOutcome outcome) { TakeOutcome(i, std::move(outcome)); },
+        [this](std::size_t head, std::size_t blocks_done) { Pump(head, blocks_done); });
+    ReachUnitsUpTo(work_.size());
+    const std::size_t total = jobs_.size() * kSpritesPerSlot;
+    if (total > 0) host_.ShowProgress(total, total, work_[unit_of_job_.back()].report.name);
+  } catch (const RunCancelled& cancelled) {
+    report.cancelled = true;
+    report.cancel_reason = cancelled.what();
+  }
+  for (UnitWork& unit : work_) report.units.push_back(std::move(unit.report));
+  return report;
+}
+
+// Units are told in their order; one with no slot to wait for (an empty or
+// failed one) is over as soon as it is reached.
+void UnitRun::ReachUnitsUpTo(std::size_t unit) {
+  for (; units_reached_ <= unit && units_reached_ < work_.size(); ++units_reached_) {
+    UnitWork& work = work_[units_reached_];
+    host_.UnitReached(units_reached_, work.report);
+    LogUnitStart(host_, work.report, options_.narration);
+    if (work.job_count == 0) FinishUnit(units_reached_);
+  }
+}
+
+void UnitRun::ReachJob(std::size_t job) {
+  ReachUnitsUpTo(unit_of_job_[job]);
+  for (; jobs_reached_ <= job; ++jobs_reached_) {
+    host_.SlotReached(unit_of_job_[jobs_reached_], job_slots_[jobs_reached_]);
+  }
+}
+
+// A slot's outcome: its log, its report and its index lines join the unit's.
+// An error raised in the slot (a sprite that cannot be written) fails the
+// unit; an interrupt passes on.
+void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
+  ReachJob(job);
+  const std::size_t u = unit_of_job_[job];
+  UnitWork& work = work_[u];
+  for (const std::string& line : outcome.log_lines) host_.AppendLog(line);
+  if (outcome.error) {
+    try {
+      std::rethrow_exception(outcome.error);
+    } catch (const RunCancelled&) {
+      throw;
+    } catch (const std::exception& error) {
+      work.report.errors.push_back(error.what());
+      if (options_.narration == RunNarration::kPack) host_.AppendLog(error.what());
+    }
+  }
+  work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
+                    outcome.result.index_lines.end());
+  work.report.converted.push_back(
+      {job_slots_[job], jobs_[job].source_path, sources_[job], std::move(outcome.result)});
+  host_.SlotDone(u, work.report.converted.back(),
+                 {outcome.last_progress, std::move(outcome.last_sprite)});
+  if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
+}
+
+// After the unit's last slot: stale sprites, then liste.txt, as a run over
+// the unit's files alone would leave them.
+void UnitRun::FinishUnit(std::size_t unit) {
+  UnitWork& work = work_[unit];
+  UnitReport& report = work.report;
+  if (report.errors.empty()) {
+    try {
+      SettleStaleSprites(report, options_.remove_stale_sprites);
+      SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName, work.index);
+    } catch (const Error& error) {
+      report.errors.push_back(error.what());
+      if (options_.narration == RunNarration::kPack) host_.AppendLog(error.what());
+    }
+  }
+  if (!report.errors.empty()) {
+    report.result = UnitResult::kFailed;
+  } else {
+    report.result = report.SlotWithoutSprites() ? UnitResult::kSlotFailed : UnitResult::kDone;
+    if (options_.narration == RunNarration::kOneUnit) LogUnitEnd(host_, report, start_);
+  }
+  work.index = {};
+  host_.UnitDone(unit, report);
+}
+
+// The slot waited for is the one shown converting, whether or not it has
+// said anything yet.
+void UnitRun::Pump(std::size_t head, std::size_t blocks_done) {
+  ReachJob(head);
+  host_.ShowProgress(blocks_done, jobs_.size() * kSpritesPerSlot,
+                     work_[unit_of_job_[head]].report.name);
+  host_.PumpEvents();
+}
+
+// ffmpeg chosen and not found: said once for the run, and no unit is
+// touched, so that no export folder is made for a run that cannot convert.
+RunReport WithoutConverter(RunHost& host, const std::vector<Unit>& units,
+                           const RunOptions& options) {
+  host.AppendLog(ConverterNotFoundLine());
+  host.AppendLog(ConverterHintLine(options.convert.converter_folder));
+  RunReport report;
+  report.converter_missing = true;
+  for (const Unit& unit : units) {
+    UnitReport& failed = report.units.emplace_back();
+    failed.name = unit.name;
+    failed.folder = unit.folder;
+    failed.export_dir = unit.export_dir;
+    failed.errors = {ConverterNotFoundLine()};
+    failed.result = UnitResult::kFailed;
+  }
+  return report;
+}
+
+}  // namespace
+
+RunReport ConvertUnits(RunHost& host, const std::vector<Unit>& units, const RunOptions& options) {
+  if (options.convert.converter == ConverterKind::kFfmpeg && options.convert.converter_path.empty()) {
+    return WithoutConverter(host, units, options);
+  }
+  return UnitRun(host, units, options).Run();
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,39 @@
+// The one run behind every front end: a list of units converted with one set
+// of options, all their slots spread over one worker pool. Each unit gets
+// exactly the sprites and liste.txt a run over its files alone on one worker
+// gives; a unit that fails does not stop the others.
+#pragma once
+
+#include <vector>
+
+#include "convert/convert.h"
+#include "run/run_host.h"
+#include "run/run_report.h"
+#include "run/unit.h"
+
+namespace orlanvex {
+
+// How the run's own lines read. A single run names no unit: it opens with
+// "Converting ..." and closes with Done or Error and the elapsed time, as
+// the window always has. A pack heads each unit with its name, the files it
+// skipped and its errors.
+enum class RunNarration { kOneUnit, kPack };
+
+struct RunOptions {
+  // converter_path: the ffmpeg found, empty when none may start;
+  // temp_folder: each worker gets a folder of its own inside it.
+  ConvertSetup convert;
+  bool gif_copy = false;
+  bool near_black = true;
+  bool remove_stale_sprites = false;  // the command line's --clean
+  int jobs = 1;                       // workers; fewer when there are fewer slots
+  RunNarration narration = RunNarration::kOneUnit;
+  bool keep_preview = false;  // hand each slot's last sprite to SlotDone
+};
+
+// Converts every unit. An interrupt (RunCancelled from the host's pump) stops
+// every worker and ends the run with the report so far; any other error is
+// its unit's alone, named in the unit's errors.
+RunReport ConvertUnits(RunHost& host, const std::vector<Unit>& units, const RunOptions& options);
+
+}  // namespace orlanvex
