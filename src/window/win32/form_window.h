@@ -39,6 +39,9 @@ class Win32Form : private FormView, public FormLogic {
   // The result window, once a run has opened it; nullptr before.
   Win32SheetWindow* SpriteSheetWindow() const { return sheet_window_.get(); }
 
+  // What the logic asks of the controls, for tests of the drawing alone.
+  FormView& View() { return *this; }
+
   // Shows the modal file dialog (GetOpenFileNameW); tests replace it.
   std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
       ask_for_file;

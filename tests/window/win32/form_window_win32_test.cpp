@@ -23,6 +23,7 @@
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
+#include "run_wait.h"
 
 namespace orlanvex::test {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   };
   SendMessageW(form.Control(SlotPicker(2)), BM_CLICK, 0, 0);
   const auto start = std::chrono::steady_clock::now();
-  SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
+  ConvertAndWait(form);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   std::printf("A one-slot run under Wine took %.1f s\n", seconds.count());
 
@@ -273,7 +274,7 @@ TEST_F(Win32FormTest, ClosingDuringARunStopsTheConverter) {
     PostMessageW(w, WM_CLOSE, 0, 0);
   });
   const auto start = std::chrono::steady_clock::now();
-  SendMessageW(form->Control(FormControl::kConvert), BM_CLICK, 0, 0);
+  ConvertAndWait(*form);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   EXPECT_LT(seconds.count(), 60.0);
   EXPECT_FALSE(IsWindow(window)) << "the window closed once the run unwound";

@@ -12,6 +12,7 @@
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
+#include "run_wait.h"
 #include "window_capture.h"
 
 namespace orlanvex::test {
@@ -48,10 +49,12 @@ TEST_P(ProgressErrorWin32, FailedRunPaintsTheBarRedUntilTheNextRun) {
   ShowWindow(form.Window(), SW_SHOW);
   form.FileDropped(1, program.Folder() + "walk.flc");
   form.ConvertClicked();
+  WaitForRun(form);
   const Argb failed = BarMiddle(form);
   EXPECT_TRUE(Red(failed)) << std::hex << failed;
   form.ResetClicked();
   form.ConvertClicked();
+  WaitForRun(form);
   const Argb good = BarMiddle(form);
   EXPECT_FALSE(Red(good)) << std::hex << good;
   EXPECT_NE(good, MakeArgb(0xF5, 0xF5, 0xF5)) << "the full bar shows its chunk";

@@ -16,6 +16,7 @@
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
+#include "run_wait.h"
 #include "window_capture.h"
 
 namespace orlanvex::test {
@@ -30,7 +31,7 @@ class SheetWindowWin32 : public ::testing::Test {
     }
     form.report_error = [this](const std::string& text) { errors.push_back(text); };
     ShowWindow(form.Window(), SW_SHOW);
-    SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
+    ConvertAndWait(form);
     Settle();
   }
   // The form goes first: a window left invalid would keep a drain below busy
@@ -52,7 +53,7 @@ class SheetWindowWin32 : public ::testing::Test {
 
   void Settle() {
     for (int i = 0; i < 5; ++i) {
-      form.PumpEvents();
+      form.View().HandleWaitingEvents();
       Sleep(40);
     }
   }

@@ -122,7 +122,12 @@ TEST(Win32StartFiles, ConvertWritesWhatTheCliWritesWithTheBuiltInConverter) {
 
   const HWND convert = ControlOf(form, FormControl::kConvert);
   SendMessageW(form, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(convert), BN_CLICKED),
-               reinterpret_cast<LPARAM>(convert));  // returns when the run has ended
+               reinterpret_cast<LPARAM>(convert));
+  // The run goes on after the click; Convert comes back when it has ended.
+  EXPECT_FALSE(IsWindowEnabled(convert)) << "the click started a run";
+  for (DWORD waited = 0; waited < kEndTimeoutMs && !IsWindowEnabled(convert); waited += 50) {
+    Sleep(50);
+  }
   const std::string log = TextOf(ControlOf(form, FormControl::kLog));
   PostMessageW(form, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(started.hProcess, kEndTimeoutMs), WAIT_OBJECT_0);

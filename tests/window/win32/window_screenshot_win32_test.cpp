@@ -19,6 +19,7 @@
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
+#include "run_wait.h"
 #include "window_capture.h"
 
 namespace orlanvex::test {
@@ -46,13 +47,13 @@ TEST(WindowScreenshotWin32, SavedWhenAsked) {
   }
   form.FilesGiven(files);
   ShowWindow(form.Window(), SW_SHOW);
-  SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
-  form.PumpEvents();
+  ConvertAndWait(form);
+  form.View().HandleWaitingEvents();
   // The result window opens after the run; only the main window is pictured.
   if (HWND sheet = FindWindowW(L"OrlanvexSheet", nullptr)) ShowWindow(sheet, SW_HIDE);
   RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   Sleep(500);
-  form.PumpEvents();
+  form.View().HandleWaitingEvents();
   const Surface32 shot = CaptureClient(form.Window());
   EXPECT_EQ(shot.Width(), 647);
   EXPECT_EQ(shot.Height(), 384);
