@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
+#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -75,6 +77,29 @@ TEST(FormLogic, EveryRunStartsWithTheBarsNormalLook) {
   logic.ConvertClicked();
   view.WaitForRun(logic);
   EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true, false, true}));
+}
+
+// The run's marks and commands as the window shows them: the slots in table
+// order, each unfilled one passed on the way, all plain again at the end,
+// Convert and Reset away for the run alone.
+TEST(FormLogic, RunMarksTheSlotsInTableOrderAndGivesTheCommandsBack) {
+  TempDir program;
+  WriteFlicFile(program.Folder() + "run.flc", UnitFlic(40, 30, 16));
+  WriteFlicFile(program.Folder() + "alert.flc", UnitFlic(40, 30, 8));
+  WindowEnvironment env = NoConverter(program.Folder());
+  env.run.converter = ConverterKind::kBuiltin;
+  RecordingView view;
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  PickAndConvert(logic, view, {{5, program.Folder() + "alert.flc"}, {2, program.Folder() + "run.flc"}});
+  EXPECT_TRUE(view.errors.empty());
+  using M = SlotMark;
+  std::vector<std::pair<int, SlotMark>> expected = {
+      {1, M::kPassed}, {2, M::kConverting}, {2, M::kPassed},     {3, M::kPassed},
+      {4, M::kPassed}, {5, M::kConverting}, {5, M::kPassed}};
+  for (int slot = 1; slot <= kSlotCount; ++slot) expected.emplace_back(slot, M::kPlain);
+  EXPECT_EQ(view.marks, expected);
+  EXPECT_EQ(view.commands, (std::vector<bool>{false, true}));
 }
 
 // A filled slot's tooltip gives its animation's caption and the whole path;

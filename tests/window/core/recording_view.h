@@ -23,11 +23,11 @@ class RecordingView : public FormView {
   std::string SlotText(int slot) override { return slots[slot]; }
   void ShowSlotText(int slot, const std::string& text) override { slots[slot] = text; }
   void ShowSlotTooltip(int slot, const std::string& text) override { tooltips[slot] = text; }
-  void ShowSlotMark(int, SlotMark) override {}
+  void ShowSlotMark(int slot, SlotMark mark) override { marks.emplace_back(slot, mark); }
   std::string ExportText() override { return export_text; }
   bool GifCopyChecked() override { return false; }
   bool NearBlackChecked() override { return true; }
-  void EnableCommands(bool) override {}
+  void EnableCommands(bool enabled) override { commands.push_back(enabled); }
   void AddLogLines(const std::string& lines) override { log.push_back(lines); }
   void ClearLog() override { log.clear(); }
   void ShowProgress(int) override {}
@@ -67,7 +67,8 @@ class RecordingView : public FormView {
   std::map<int, std::string> slots, tooltips;
   std::string export_text = "Export";
   std::vector<std::string> log, errors, asked_in;
-  std::vector<bool> bar_errors;
+  std::vector<bool> bar_errors, commands;
+  std::vector<std::pair<int, SlotMark>> marks;  // every mark shown, in order
   std::vector<std::shared_ptr<SheetViewer>> sheets;
   std::optional<std::string> next_file;
   bool closed = false;

@@ -1,0 +1,327 @@
+// The one run behind every front end, over a recording host, with a fake
+// converter that copies ready-made GIFs: what a single run and a pack say,
+// the order the host hears of units and slots whatever the workers do, the
+// files each unit is left with, and what stops a unit, or the whole run.
+#include "run/unit_run.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "convert/ffmpeg_program.h"
+#include "platform/file_system.h"
+#include "support/elapsed_line.h"
+#include "support/file_bytes.h"
+#include "support/gif_fixture.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kConverting = "Converting ... | Převádim ...";
+constexpr const char* kDone = "Done. | Hotovo.";
+constexpr const char* kError = "Error !!! | Chyba !!!";
+
+// A GIF of frame_count frames: purple with a green bar whose width grows with
+// the frame, so every sprite has a width of its own.
+void WriteBarGif(const std::string& path, int frame_count) {
+  GifFixture spec;
+  spec.screen_width = 24;
+  spec.screen_height = 10;
+  spec.global_table = {{255, 0, 255}, {0, 200, 0}};
+  for (int f = 0; f < frame_count; ++f) {
+    GifFixtureFrame frame = SolidFrame(24, 10, 0);
+    for (int x = 2; x < 2 + 1 + f % 20; ++x) frame.indices[4 * 24 + x] = 1;
+    spec.frames.push_back(frame);
+  }
+  WriteGifFixture(path, spec);
+}
+
+// Every file under folder, by its path there, with its bytes.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path().string());
+    }
+  }
+  return files;
+}
+
+// The fake converter as "ffmpeg" in a program folder, ready GIFs standing in
+// for FLIC files, and units exporting under out_.
+class UnitRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string converter = program_.Folder() + ConverterFileName();
+    fs::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/copy_input_gif", converter);
+    chmod(converter.c_str(), 0755);
+    options_.convert.converter = ConverterKind::kFfmpeg;
+    options_.convert.converter_path = converter;
+    options_.convert.converter_folder = program_.Folder();
+    options_.convert.temp_folder = temp_.Folder();
+    options_.convert.log_converter_output = false;
+  }
+
+  std::string Input(const std::string& name, int frame_count) {
+    const std::string path = inputs_.Folder() + name;
+    WriteBarGif(path, frame_count);
+    return path;
+  }
+  // A unit named name exporting to out_/name, its slots {slot, frames}; a
+  // slot of 0 frames names a file that is not there.
+  Unit MakeUnit(const std::string& name, const std::vector<std::pair<int, int>>& slots) {
+    Unit unit;
+    unit.name = name;
+    unit.export_dir = out_.Folder() + name;
+    for (const auto& [slot, frames] : slots) {
+      const std::string file = name + "_" + std::to_string(slot) + ".gif";
+      unit.filled.push_back(
+          {slot, frames > 0 ? Input(file, frames) : inputs_.Folder() + file, SlotSource::kNameRule});
+    }
+    return unit;
+  }
+  RunReport Run(const std::vector<Unit>& units) { return ConvertUnits(host_, units, options_); }
+  std::string Dir(const std::string& name) const { return out_.Folder() + name; }
+
+  TempDir program_, temp_, inputs_, out_;
+  RunOptions options_;
+  RecordingRunHost host_;
+};
+
+TEST_F(UnitRun, EmptySingleRunStillMakesTheFolderAndAnEmptyIndex) {
+  const RunReport report = Run({MakeUnit("one", {})});
+  EXPECT_FALSE(report.cancelled);
+  ASSERT_EQ(report.units.size(), 1u);
+  EXPECT_EQ(report.units[0].result, UnitResult::kDone);
+  EXPECT_EQ(fs::file_size(Dir("one") + "/liste.txt"), 0u);
+  ASSERT_EQ(host_.log.size(), 3u);
+  EXPECT_EQ(host_.log[0], kConverting);
+  EXPECT_EQ(host_.log[1], kDone);
+  EXPECT_TRUE(IsElapsedLine(host_.log[2])) << host_.log[2];
+  EXPECT_EQ(host_.calls.front(), "UnitReached 0");
+  EXPECT_EQ(host_.calls.back(), "UnitDone 0");
+}
+
+// ffmpeg chosen and not found: said once, no unit touched, whatever the narration.
+TEST_F(UnitRun, MissingConverterGivesItsTwoLinesAndTouchesNoUnit) {
+  options_.convert.converter_path.clear();
+  for (RunNarration narration : {RunNarration::kOneUnit, RunNarration::kPack}) {
+    RecordingRunHost host;
+    options_.narration = narration;
+    const RunReport report = ConvertUnits(host, {MakeUnit("a", {{1, 8}}), MakeUnit("b", {})}, options_);
+    EXPECT_TRUE(report.converter_missing);
+    EXPECT_EQ(host.log, (std::vector<std::string>{ConverterNotFoundLine(),
+                                                  ConverterHintLine(program_.Folder())}));
+    ASSERT_EQ(report.units.size(), 2u);
+    for (const UnitReport& unit : report.units) {
+      EXPECT_EQ(unit.result, UnitResult::kFailed);
+      EXPECT_EQ(unit.errors, std::vector<std::string>{ConverterNotFoundLine()});
+    }
+  }
+  EXPECT_FALSE(fs::exists(Dir("a")));
+}
+
+// However many workers, the host hears of units and slots in their order,
+// each slot reached before its lines and done before the next is reached,
+// and the files are the same byte for byte.
+TEST_F(UnitRun, AnyNumberOfWorkersTellsTheSameStoryAndWritesTheSameFiles) {
+  options_.narration = RunNarration::kPack;
+  options_.convert.log_converter_output = true;
+  std::vector<std::string> first_calls;
+  std::map<std::string, std::string> first_files;
+  for (int jobs : {1, 3, 8}) {
+    fs::remove_all(out_.path() / "a");
+    fs::remove_all(out_.path() / "b");
+    RecordingRunHost host;
+    options_.jobs = jobs;
+    ConvertUnits(host, {MakeUnit("a", {{2, 24}, {5, 16}}), MakeUnit("b", {{1, 8}, {13, 9}})},
+                 options_);
+    if (jobs == 1) {
+      first_calls = host.calls;
+      first_files = Tree(out_.path());
+      const auto at = [&](const std::string& call) {
+        return std::find(first_calls.begin(), first_calls.end(), call) - first_calls.begin();
+      };
+      EXPECT_LT(at("UnitReached 0"), at("SlotReached 0 2"));
+      EXPECT_LT(at("SlotReached 0 2"), at("SlotDone 0 2"));
+      EXPECT_LT(at("SlotDone 0 2"), at("SlotReached 0 5"));
+      EXPECT_LT(at("SlotDone 0 5"), at("UnitDone 0"));
+      EXPECT_LT(at("UnitDone 0"), at("UnitReached 1"));
+      EXPECT_LT(at("UnitReached 1"), at("AppendLog Unit b | Jednotka b"));
+      EXPECT_LT(at("SlotDone 1 13"), at("UnitDone 1"));
+      EXPECT_EQ(first_files.size(), (15u + 10 + 1) + (5u + 5 + 1)) << "sprites and liste.txt";
+    } else {
+      EXPECT_EQ(host.calls, first_calls) << jobs << " jobs";
+      EXPECT_TRUE(Tree(out_.path()) == first_files) << jobs << " jobs";
+    }
+    EXPECT_EQ(host.last_blocks_done, host.last_blocks_total);
+    EXPECT_EQ(host.last_blocks_total, 4u * 5u);
+  }
+}
+
+// Each slot hands over the bar's position it reached, and its last sprite
+// only when the run keeps one for a preview.
+TEST_F(UnitRun, SlotsHandOverTheirBarPositionAndThePreviewWhenAsked) {
+  const Unit unit = MakeUnit("one", {{2, 16}, {3, 4}});
+  for (bool keep : {false, true}) {
+    RecordingRunHost host;
+    options_.keep_preview = keep;
+    ConvertUnits(host, {unit}, options_);
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_EQ(host.shown[0].progress, 9);
+    EXPECT_EQ(host.shown[1].progress, 14) << "an empty block still moves the bar";
+    EXPECT_EQ(host.shown[0].sprite.has_value(), keep);
+    if (keep) {
+      EXPECT_EQ(host.shown[0].sprite->Width(), 12);  // 9_1.bmp, from frame 11
+    }
+    EXPECT_FALSE(host.shown[1].sprite.has_value()) << "4 frames give no sprite";
+  }
+}
+
+TEST_F(UnitRun, FailedSlotAmongGoodOnesEndsTheSingleRunWithError) {
+  const UnitReport unit = Run({MakeUnit("one", {{1, 8}, {2, 0}, {3, 16}})}).units.at(0);
+  EXPECT_EQ(unit.result, UnitResult::kSlotFailed);
+  EXPECT_TRUE(unit.SlotFailed());
+  EXPECT_TRUE(unit.errors.empty()) << "a failed slot is no error of the unit";
+  for (const char* sprite : {"0_0.bmp", "4_0.bmp", "10_0.bmp", "10_1.bmp", "14_1.bmp"}) {
+    EXPECT_TRUE(FileExists(Dir("one") + "/" + sprite)) << sprite;
+  }
+  const std::string index = ReadFile(Dir("one") + "/liste.txt");
+  EXPECT_TRUE(index.starts_with("0:0\r\nCenterX:1\r\nCenterY:0\r\n")) << index;
+  EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 3 * (5 + 10));
+  EXPECT_EQ(host_.log[host_.log.size() - 2], kError);
+  EXPECT_TRUE(IsElapsedLine(host_.log.back()));
+}
+
+// A slot whose short animation writes nothing is no failure: Done, but the
+// unit is not done, for the exit status and the pack's table.
+TEST_F(UnitRun, SlotWithoutSpritesSaysDoneButLeavesTheUnitShort) {
+  const UnitReport unit = Run({MakeUnit("one", {{1, 8}, {3, 7}})}).units.at(0);
+  EXPECT_EQ(unit.result, UnitResult::kSlotFailed);
+  EXPECT_FALSE(unit.SlotFailed());
+  EXPECT_TRUE(unit.SlotWithoutSprites());
+  EXPECT_EQ(host_.log[host_.log.size() - 2], kDone);
+  EXPECT_EQ(unit.SpritesWritten(), 5u);
+}
+
+// An error raised inside a slot (here a folder where a sprite file goes)
+// fails that unit alone: its liste.txt is left as it was, the other units
+// convert. A pack logs the error under its unit; a single run leaves it to
+// its front end, which reports it as the error that ended the run.
+TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
+  for (RunNarration narration : {RunNarration::kPack, RunNarration::kOneUnit}) {
+    fs::remove_all(out_.path() / "a");
+    fs::create_directories(out_.path() / "a" / "5_0.bmp");
+    WriteWholeFile(Dir("a") + "/liste.txt", "earlier");
+    RecordingRunHost host;
+    options_.narration = narration;
+    options_.jobs = 2;
+    const RunReport report =
+        ConvertUnits(host, {MakeUnit("a", {{1, 8}, {2, 8}}), MakeUnit("b", {{1, 8}})}, options_);
+    ASSERT_EQ(report.units.size(), 2u);
+    const UnitReport& failed = report.units[0];
+    EXPECT_EQ(failed.result, UnitResult::kFailed);
+    ASSERT_EQ(failed.errors.size(), 1u);
+    EXPECT_NE(failed.errors[0].find(Dir("a") + kPathSeparator + "5_0.bmp"), std::string::npos)
+        << failed.errors[0];
+    EXPECT_EQ(ReadFile(Dir("a") + "/liste.txt"), "earlier");
+    EXPECT_EQ(report.units[1].result, UnitResult::kDone);
+    EXPECT_TRUE(FileExists(Dir("b") + "/liste.txt"));
+    const bool logged = std::count(host.log.begin(), host.log.end(), failed.errors[0]) == 1;
+    EXPECT_EQ(logged, narration == RunNarration::kPack);
+    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), kDone),
+              narration == RunNarration::kOneUnit ? 1 : 0)
+        << "only the unit that finished closes";
+  }
+}
+
+// Problems found before any work (a file named twice, an export folder that
+// cannot be made) fail the unit before anything of it converts.
+TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
+  options_.narration = RunNarration::kPack;
+  WriteWholeFile(out_.Folder() + "file.txt", "mine");
+  Unit clash = MakeUnit("clash", {{1, 8}});
+  clash.problems = {"a.flc, b.flc: all named for the slot walk, which takes one file"};
+  Unit blocked = MakeUnit("blocked", {{1, 8}});
+  blocked.export_dir = out_.Folder() + "file.txt/sub";
+  const RunReport report = Run({clash, blocked, MakeUnit("good", {{1, 8}})});
+  EXPECT_EQ(report.units[0].errors, clash.problems);
+  EXPECT_EQ(report.units[1].errors, std::vector<std::string>{"Cannot create folder " +
+                                                             out_.Folder() +
+                                                             "file.txt/sub: Not a directory"});
+  for (std::size_t u : {0u, 1u}) {
+    EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
+    EXPECT_TRUE(report.units[u].converted.empty());
+  }
+  EXPECT_FALSE(fs::exists(Dir("clash")));
+  EXPECT_EQ(report.units[2].result, UnitResult::kDone);
+  const std::vector<std::string> head(host_.log.begin(), host_.log.begin() + 4);
+  EXPECT_EQ(head, (std::vector<std::string>{"Unit clash | Jednotka clash", clash.problems[0],
+                                            "Unit blocked | Jednotka blocked",
+                                            report.units[1].errors[0]}));
+}
+
+TEST_F(UnitRun, IndexThatCannotBeWrittenFailsTheUnitWithoutClosingLines) {
+  fs::create_directories(out_.path() / "one" / "liste.txt");
+  const UnitReport unit = Run({MakeUnit("one", {{1, 8}})}).units.at(0);
+  EXPECT_EQ(unit.result, UnitResult::kFailed);
+  ASSERT_EQ(unit.errors.size(), 1u);
+  EXPECT_NE(unit.errors[0].find("liste.txt"), std::string::npos) << unit.errors[0];
+  EXPECT_EQ(std::count(host_.log.begin(), host_.log.end(), kDone), 0);
+}
+
+// Sprites an earlier run left that this run does not write: counted, and
+// removed only when asked; other files and names of another pattern stay.
+TEST_F(UnitRun, StaleSpritesAreCountedAndRemovedOnlyWhenAsked) {
+  const std::vector<std::string> stale = {"0_1.bmp", "40_0.bmp"};
+  const std::vector<std::string> kept = {"05_0.bmp", "notes.bmp", "5_0.bmp.bak"};
+  const Unit unit = MakeUnit("one", {{1, 8}});
+  for (bool remove : {false, true}) {
+    fs::create_directories(out_.path() / "one" / "41_0.bmp");  // a folder is no sprite
+    for (const auto& name : stale) WriteWholeFile(Dir("one") + "/" + name, "old");
+    for (const auto& name : kept) WriteWholeFile(Dir("one") + "/" + name, "mine");
+    options_.remove_stale_sprites = remove;
+    const UnitReport report = Run({unit}).units.at(0);
+    EXPECT_EQ(report.SpritesWritten(), 5u);
+    EXPECT_EQ(report.removed_sprites, remove ? 2u : 0u);
+    EXPECT_EQ(report.stale_sprites, remove ? std::vector<std::string>{} : stale);
+    for (const auto& name : stale) EXPECT_EQ(FileExists(Dir("one") + "/" + name), !remove);
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(Dir("one") + "/" + name)) << name;
+    EXPECT_TRUE(fs::is_directory(out_.path() / "one" / "41_0.bmp"));
+  }
+}
+
+// An interrupt from the host's pump ends the run at once: no worker left,
+// no liste.txt for a unit not finished, its earlier one kept.
+TEST_F(UnitRun, InterruptEndsTheRunAndLeavesUnfinishedUnitsAsTheyWere) {
+  options_.narration = RunNarration::kPack;
+  fs::create_directories(out_.path() / "late");
+  WriteWholeFile(out_.Folder() + "late/liste.txt", "earlier");
+  host_.on_pump = [] { throw RunCancelled("interrupted | přerušeno"); };
+  const RunReport report = Run({MakeUnit("early", {{1, 8}}), MakeUnit("late", {{1, 8}})});
+  EXPECT_TRUE(report.cancelled);
+  EXPECT_EQ(report.cancel_reason, "interrupted | přerušeno");
+  ASSERT_EQ(report.units.size(), 2u);
+  EXPECT_EQ(report.units[1].result, UnitResult::kNotConverted);
+  EXPECT_EQ(ReadFile(Dir("late") + "/liste.txt"), "earlier");
+  EXPECT_TRUE(fs::is_empty(temp_.path())) << "the workers' temporary folders are gone";
+}
+
+// The GIF copies go into a folder beside the export folder, not inside it.
+TEST_F(UnitRun, GifCopiesGoBesideTheExportFolder) {
+  options_.gif_copy = true;
+  const UnitReport unit = Run({MakeUnit("x", {{1, 8}})}).units.at(0);
+  EXPECT_EQ(unit.result, UnitResult::kDone);
+  EXPECT_TRUE(FileExists(Dir("x_GIF") + "/walk.gif"));
+  EXPECT_FALSE(fs::exists(out_.path() / "x" / "_GIF"));
+}
+
+}  // namespace
+}  // namespace orlanvex::test
