@@ -24,11 +24,10 @@
 #include "convert/sprite_passes.h"
 #include "image/bmp_writer.h"
 #include "image/flic_reader.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
-#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
+#include "unit_files.h"
 #include "whole_process.h"
 
 namespace orlanvex::test {
@@ -38,8 +37,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kUnits = 40;
-constexpr int kFrames = 120;
-constexpr int kSize = 240;
 
 std::string UnitName(int u) {
   return "unit" + std::to_string(100 + u).substr(1);
@@ -49,10 +46,7 @@ std::string UnitName(int u) {
 void WritePack(const std::string& pack) {
   const std::string first = pack + "/" + UnitName(0);
   fs::create_directories(first);
-  for (const auto& row : kSlots) {
-    WriteFlicFile(first + "/" + std::string(row.gif_name) + ".flc",
-                  UnitFlic(kSize, kSize, kFrames, true));
-  }
+  WriteUnitFiles(first);
   for (int u = 1; u < kUnits; ++u) fs::copy(first, pack + "/" + UnitName(u));
 }
 
@@ -155,7 +149,7 @@ int main(int argc, char** argv) {
   const std::string work = dir.path().string();
   WritePack(work + "/pack");
   std::printf("pack: %d units x 13 slots x %d frames of %d x %d, %.1f MB of FLIC files\n", kUnits,
-              kFrames, kSize, kSize,
+              kUnitFrames, kUnitSize, kUnitSize,
               kUnits * 13.0 * fs::file_size(work + "/pack/unit00/walk.flc") / 1e6);
   Modes modes;
   for (int r = 0; r < rounds; ++r) RunRound(work, modes);

@@ -16,10 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "image/flic_writer.h"
-#include "run/slot_table.h"
-#include "samples/unit_animation.h"
 #include "support/temp_dir.h"
+#include "unit_files.h"
 #include "whole_process.h"
 
 namespace orlanvex::test {
@@ -27,18 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 120;
-constexpr int kSize = 240;
 constexpr double kTargetRatio = 1.25;
-
-struct Series {
-  std::vector<double> wall, cpu, peak;
-  void Add(const ProcessFigures& f) {
-    wall.push_back(f.wall);
-    cpu.push_back(f.cpu);
-    peak.push_back(f.peak_mb);
-  }
-};
 
 // The run's files and arguments without --sheet; with it, "--sheet sheet.png"
 // is added.
@@ -48,7 +35,7 @@ void Compare(const std::string& name, const std::vector<std::string>& run,
   with_sheet.insert(with_sheet.end(), {"--sheet", "sheet.png"});
   RunProcess(run, folder);  // warm-up: the files in the page cache
   RunProcess(with_sheet, folder);
-  Series without, with;
+  ProcessSeries without, with;
   std::vector<double> wall_ratio, cpu_ratio;
   for (int r = 0; r < rounds; ++r) {
     without.Add(RunProcess(run, folder));
@@ -58,9 +45,9 @@ void Compare(const std::string& name, const std::vector<std::string>& run,
   }
   std::printf("%s, medians of %d:\n", name.c_str(), rounds);
   std::printf("  without --sheet: wall %.3f s, cpu %.3f s, peak %.1f MB\n", Median(without.wall),
-              Median(without.cpu), Median(without.peak));
+              Median(without.cpu), Median(without.peak_mb));
   std::printf("  with --sheet:    wall %.3f s, cpu %.3f s, peak %.1f MB\n", Median(with.wall),
-              Median(with.cpu), Median(with.peak));
+              Median(with.cpu), Median(with.peak_mb));
   const double ratio = Median(wall_ratio);
   std::printf(
       "  with / without:  wall %.2f x (%.2f to %.2f), cpu %.2f x; target wall <= %.2f x: %s\n",
@@ -79,11 +66,7 @@ int main(int argc, char** argv) {
   TempDir dir;
   const std::string work = dir.path().string();
   std::vector<std::string> largest = {ORLANVEX_CLI_PATH, "--quiet", "--converter", "builtin"};
-  for (const auto& row : kSlots) {
-    const std::string file = work + "/" + std::string(row.gif_name) + ".flc";
-    WriteFlicFile(file, UnitFlic(kSize, kSize, kFrames, true));
-    largest.push_back(file);
-  }
+  for (const std::string& file : WriteUnitFiles(work)) largest.push_back(file);
   const std::string s = std::string(ORLANVEX_SAMPLES) + "/";
   const std::vector<std::string> samples = {ORLANVEX_CLI_PATH, "--quiet",      "--converter",
                                             "builtin",         s + "walk.flc", s + "run.flc",

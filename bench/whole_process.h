@@ -14,6 +14,16 @@ struct ProcessFigures {
   double peak_mb = 0;  // the largest resident size
 };
 
+// The figures of many runs of one command, for their medians.
+struct ProcessSeries {
+  std::vector<double> wall, cpu, peak_mb;
+  void Add(const ProcessFigures& f) {
+    wall.push_back(f.wall);
+    cpu.push_back(f.cpu);
+    peak_mb.push_back(f.peak_mb);
+  }
+};
+
 // Runs argv[0] (a path) in folder and waits for it. Raises when it cannot be
 // started or does not exit with status 0.
 ProcessFigures RunProcess(const std::vector<std::string>& argv, const std::string& folder);
