@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cli/interrupt.h"
+#include "convert/convert_host.h"
 #include "run/slot_table.h"
 
 namespace orlanvex::cli {

@@ -184,8 +184,8 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_option("--jobs", options.jobs,
-                 "convert N animations at a time (default: the machine's hardware\n"
-                 "threads); the files are the same for any N, e.g. --jobs 2")
+                 "convert N animations at a time (default: the processors it may\n"
+                 "use); the files are the same for any N, e.g. --jobs 2")
       ->type_name("N")
       // The check's own text would stand beside N in the help.
       ->check(CLI::Range(1, 1024).description(""))

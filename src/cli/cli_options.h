@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "convert/convert.h"
+#include "convert/converter_kind.h"
 #include "run/slot_table.h"
 #include "run/unit.h"
 
@@ -25,7 +25,7 @@ struct CliOptions {
   ConverterKind converter = ConverterKind::kAuto;
   std::string sheet_file;   // the sprite sheet's PNG file; empty: none
   std::string pack_folder;  // --pack: every unit folder under it; no slot files then
-  int jobs = 0;             // workers; 0: the machine's hardware threads
+  int jobs = 0;             // workers; 0: the processors this process may use
   std::string report_file;  // --report: the outcome as JSON
 };
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "convert/convert.h"
+#include "convert/slot_job.h"
 #include "convert/convert_host.h"
 #include "convert/slot_flic.h"
 #include "image/flic_reader.h"

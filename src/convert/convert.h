@@ -1,54 +1,13 @@
 // Convert: one animation from FLIC to sprites, by the converter the setup
 // names (builtin_convert.h, ffmpeg_convert.h): five direction blocks cut into
 // sprite files and index lines, the progress bar moved, a GIF copy kept when
-// asked. This header holds what both paths share.
+// asked. The job and its result are in slot_job.h.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "convert/convert_host.h"
-#include "convert/converter_kind.h"
-#include "convert/index_lines.h"
+#include "convert/slot_job.h"
 
 namespace orlanvex {
-
-// One slot's values, fixed for the length of one Convert call.
-struct SlotJob {
-  std::uint8_t anim_number = 0;  // sprite numbers anim_number + 0 ... 4
-  std::string source_path;       // the slot's FLIC file, as given
-  std::string export_dir;        // the run's export folder
-  std::string gif_name;          // the GIF copy's base name, e.g. "walk"
-};
-
-enum class ConvertStatus { kConverted, kFailed };
-
-// What one slot gave: the front ends tell from it which sprites the run
-// wrote and which frames a short animation lost.
-struct ConvertResult {
-  ConvertStatus status = ConvertStatus::kFailed;
-  std::size_t frame_count = 0;            // the animation's frames; 0 when none came
-  int frame_delay_ms = 0;                 // the file header's delay between frames; 0 when none
-  std::vector<std::string> sprite_files;  // names written into export_dir, in writing order
-  IndexLines index_lines;                 // the slot's own three lines per sprite, in that order
-};
-
-struct ConvertSetup {
-  // Full path of the converter to start; empty when it was not found (auto)
-  // or is not wanted (builtin).
-  std::string converter_path;
-  std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
-  bool log_converter_output = true;  // the command line's --quiet turns it off
-  ConverterKind converter = ConverterKind::kFfmpeg;
-  // Where a missing converter belongs: the program's folder, for the hint.
-  std::string converter_folder;
-};
-
-inline constexpr const char* kTempGifName = "temp.gif";
-inline constexpr const char* kFileErrorLine =
-    "File error after conversion into GIF | Chyba souboru po konverzi do GIFu";
 
 // Reads and decodes the slot's file once and converts it by the converter the
 // setup names; with auto, a file our reader cannot read though ffmpeg may

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "convert/convert.h"
+#include "convert/slot_job.h"
 #include "convert/convert_host.h"
 #include "convert/slot_flic.h"
 

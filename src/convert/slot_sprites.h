@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/convert.h"
+#include "convert/slot_job.h"
 #include "convert/convert_host.h"
 #include "convert/index_lines.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/convert.h"
+#include "convert/slot_job.h"
 #include "run/unit.h"
 
 namespace orlanvex {

@@ -12,6 +12,7 @@
 #include "convert/convert_host.h"
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
+#include "platform/processors.h"
 #include "run/slot_table.h"
 
 namespace orlanvex {
@@ -186,8 +187,7 @@ void ShowLinesLeft(PoolQueue& queue, const LineSink& on_line) {
 }  // namespace
 
 int DefaultJobs() {
-  const unsigned threads = std::thread::hardware_concurrency();
-  return threads == 0 ? 1 : static_cast<int>(threads);
+  return UsableProcessors();
 }
 
 void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,

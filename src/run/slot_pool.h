@@ -51,7 +51,9 @@ using PoolPump = std::function<void(std::size_t head, std::size_t blocks_done)>;
 void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
                    const LineSink& on_line, const OutcomeSink& sink, const PoolPump& pump);
 
-// The number of workers when none is asked for: the machine's hardware threads.
+// The number of workers when none is asked for: the processors this process
+// may use, so that a run pinned to two cores starts two workers, not one for
+// every core of the machine.
 int DefaultJobs();
 
 }  // namespace orlanvex

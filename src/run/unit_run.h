@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "convert/convert.h"
+#include "convert/slot_job.h"
 #include "run/run_host.h"
 #include "run/run_report.h"
 #include "run/unit.h"

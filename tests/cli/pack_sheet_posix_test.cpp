@@ -48,7 +48,7 @@ class PackSheet : public testing::Test {
                       std::size_t frames) {
     UnitReport report;
     report.export_dir = work_.Folder() + export_dir;
-    SlotReport converted{slot, work_.Folder() + "pack/" + flic, {}};
+    SlotReport converted{slot, work_.Folder() + "pack/" + flic, SlotSource::kNameRule, {}};
     converted.result.status = ConvertStatus::kConverted;
     converted.result.frame_count = frames;
     report.converted = {converted};

@@ -14,7 +14,7 @@ namespace orlanvex::test {
 namespace {
 
 SlotReport Converted(int slot, const std::string& file, std::size_t frames) {
-  SlotReport report{slot, file, {}};
+  SlotReport report{slot, file, SlotSource::kSlotOption, {}};
   report.result.status = ConvertStatus::kConverted;
   report.result.frame_count = frames;
   return report;

@@ -1,0 +1,50 @@
+// The slot job and its result: what one animation's conversion is given and
+// gives back, shared by Convert, both converter paths and the run above.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "convert/converter_kind.h"
+#include "convert/index_lines.h"
+
+namespace orlanvex {
+
+// One slot's values, fixed for the length of one Convert call.
+struct SlotJob {
+  std::uint8_t anim_number = 0;  // sprite numbers anim_number + 0 ... 4
+  std::string source_path;       // the slot's FLIC file, as given
+  std::string export_dir;        // the run's export folder
+  std::string gif_name;          // the GIF copy's base name, e.g. "walk"
+};
+
+enum class ConvertStatus { kConverted, kFailed };
+
+// What one slot gave: the front ends tell from it which sprites the run
+// wrote and which frames a short animation lost.
+struct ConvertResult {
+  ConvertStatus status = ConvertStatus::kFailed;
+  std::size_t frame_count = 0;            // the animation's frames; 0 when none came
+  int frame_delay_ms = 0;                 // the file header's delay between frames; 0 when none
+  std::vector<std::string> sprite_files;  // names written into export_dir, in writing order
+  IndexLines index_lines;                 // the slot's own three lines per sprite, in that order
+};
+
+struct ConvertSetup {
+  // Full path of the converter to start; empty when it was not found (auto)
+  // or is not wanted (builtin).
+  std::string converter_path;
+  std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
+  bool log_converter_output = true;  // the command line's --quiet turns it off
+  ConverterKind converter = ConverterKind::kFfmpeg;
+  // Where a missing converter belongs: the program's folder, for the hint.
+  std::string converter_folder;
+};
+
+inline constexpr const char* kTempGifName = "temp.gif";
+inline constexpr const char* kFileErrorLine =
+    "File error after conversion into GIF | Chyba souboru po konverzi do GIFu";
+
+}  // namespace orlanvex
