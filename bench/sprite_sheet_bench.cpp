@@ -1,6 +1,6 @@
 // The sprite sheet of the largest run: thirteen slots of 120-frame 240 x 240
 // FLIC files, converted once with the built-in converter. Times what the
-// result window does when it opens (read liste.txt and the 975 sprites, lay
+// result window does when it opens (read the 975 sprites back, lay
 // out and draw the sheet), one Play step of every row, and what --sheet adds
 // to a run (the same, plus the PNG encoding). With ORLANVEX_SHEET_BENCH_FLIC
 // naming a folder, the thirteen FLIC files are also left there, for timing
@@ -19,6 +19,7 @@
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"
+#include "window/core/sheet_input_of.h"
 #include "window/core/sheet_viewer.h"
 
 namespace orlanvex::test {
@@ -45,24 +46,24 @@ class Export {
     RunEnvironment env;
     env.program_folder = env.temp_folder = dir_.Folder();
     env.converter = ConverterKind::kBuiltin;
-    report_ = RunConversion(host, state, env);
+    input_ = SheetInputOf(RunConversion(host, state, env));
   }
-  const RunReport& Report() const { return report_; }
+  const SheetInput& Input() const { return input_; }
 
  private:
   TempDir dir_;
-  RunReport report_;
+  SheetInput input_;
 };
 
-const RunReport& TheExport() {
+const SheetInput& TheExport() {
   static const Export the_export;
-  return the_export.Report();
+  return the_export.Input();
 }
 
 void BM_SheetWindowOpens(benchmark::State& state) {
-  const RunReport& report = TheExport();
+  const SheetInput& input = TheExport();
   for (auto _ : state) {
-    SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
+    SheetViewer viewer(LoadSpriteSheet(input), input.export_dir);
     benchmark::DoNotOptimize(viewer.Picture().Pixels().data());
     state.counters["width"] = viewer.Picture().Width();
     state.counters["height"] = viewer.Picture().Height();
@@ -72,8 +73,8 @@ BENCHMARK(BM_SheetWindowOpens)->Unit(benchmark::kMillisecond);
 
 // Every row moves on by one frame: the most a Play tick ever redraws.
 void BM_PlayStepEveryRow(benchmark::State& state) {
-  const RunReport& report = TheExport();
-  SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
+  const SheetInput& input = TheExport();
+  SheetViewer viewer(LoadSpriteSheet(input), input.export_dir);
   viewer.SetPlaying(true, 0);
   long long now = 0;
   for (auto _ : state) {
@@ -88,9 +89,9 @@ BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
 // threads. (A single run's --sheet reads its sprites while the run goes on:
 // bench/sheet_cli_bench measures that as a whole process.)
 void BM_SheetPng(benchmark::State& state) {
-  const RunReport& report = TheExport();
+  const SheetInput& input = TheExport();
   for (auto _ : state) {
-    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(report), 2);
+    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(input), 2);
     state.counters["png_bytes"] = static_cast<double>(png.size());
   }
 }

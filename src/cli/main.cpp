@@ -16,6 +16,7 @@
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/pack_summary.h"
+#include "cli/sheet_input_of.h"
 #include "cli/unit_sheets.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
@@ -127,10 +128,11 @@ PackReport AsPackReport(const RunReport& run) {
 // many colours for a palette is read again in full colour.
 void WriteSheet(const RunReport& report, const std::string& sheet_file, int jobs, CliHost& host,
                 SheetSprites read_ahead) {
-  if (const auto indexed = LoadIndexedSpriteSheet(report, std::move(read_ahead))) {
+  const SheetInput input = SheetInputOf(report.export_dir, report.converted);
+  if (const auto indexed = LoadIndexedSpriteSheet(input, std::move(read_ahead))) {
     WriteSheetPng(sheet_file, *indexed, jobs);
   } else {
-    WriteSheetPng(sheet_file, LoadSpriteSheet(report), jobs);
+    WriteSheetPng(sheet_file, LoadSpriteSheet(input), jobs);
   }
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "cli/sheet_input_of.h"
 #include "platform/file_system.h"
 #include "run/sheet_png.h"
 #include "run/sprite_sheet.h"
@@ -33,14 +34,6 @@ bool HasFolder(const std::string& name) {
 
 bool WroteIndex(const UnitReport& unit) {
   return unit.result == UnitResult::kDone || unit.result == UnitResult::kSlotFailed;
-}
-
-// The unit as the sheet reads a run: its export folder and its slots.
-RunReport AsRunReport(const UnitReport& unit) {
-  RunReport run;
-  run.export_dir = unit.export_dir;
-  run.converted = unit.converted;
-  return run;
 }
 
 }  // namespace
@@ -81,7 +74,7 @@ std::vector<std::string> WriteUnitSheets(const PackReport& report, const std::st
     host.PumpEvents();
     const std::string path = UnitSheetPath(unit, name);
     try {
-      WriteSheetPng(path, LoadSpriteSheet(AsRunReport(unit)), jobs);
+      WriteSheetPng(path, LoadSpriteSheet(SheetInputOf(unit.export_dir, unit.converted)), jobs);
       host.AppendLog("Sprite sheet: " + path + " | Přehled spritů: " + path);
     } catch (const std::exception& error) {
       errors.push_back(error.what());

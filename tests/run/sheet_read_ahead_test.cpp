@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/sheet_input_of.h"
 #include "image/bmp_reader.h"
 #include "image/bmp_writer.h"
 #include "image/flic_writer.h"
@@ -125,9 +126,10 @@ TEST_F(SheetReadAheadRun, TheIndexedSheetShowsWhatTheRunLeft) {
       const Surface32 old = ReadSpriteFile(sprite);
       WriteSpriteFile(sprite, Filled(old.Width(), old.Height(), 0xFF123456));
     }
-    const std::optional<IndexedSpriteSheet> indexed = LoadIndexedSpriteSheet(report, ahead.Take());
+    const SheetInput input = cli::SheetInputOf(report.export_dir, report.converted);
+    const std::optional<IndexedSpriteSheet> indexed = LoadIndexedSpriteSheet(input, ahead.Take());
     ASSERT_TRUE(indexed.has_value()) << slots_ahead << " slots ahead";
-    const SpriteSheet full = LoadSpriteSheet(report);
+    const SpriteSheet full = LoadSpriteSheet(input);
     EXPECT_EQ(indexed->layout.height, full.layout.height);
     EXPECT_EQ(indexed->layout.blank_count, full.layout.blank_count);
     const DecodedPng png = DecodePng(EncodeSheetPng(*indexed, 2));
@@ -144,7 +146,8 @@ TEST_F(SheetReadAheadRun, TooManyColoursLeaveTheSheetToFullColour) {
     SheetReadAhead ahead;
     const RunReport report = Run(ahead, slots_ahead, walk, run);
     ASSERT_EQ(report.outcome, RunOutcome::kDone);
-    EXPECT_FALSE(LoadIndexedSpriteSheet(report, ahead.Take()).has_value()) << slots_ahead;
+    const SheetInput input = cli::SheetInputOf(report.export_dir, report.converted);
+    EXPECT_FALSE(LoadIndexedSpriteSheet(input, ahead.Take()).has_value()) << slots_ahead;
   }
 }
 

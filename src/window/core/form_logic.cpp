@@ -9,6 +9,7 @@
 #include "run/slot_table.h"
 #include "run/sprite_sheet.h"
 #include "window/core/form_texts.h"
+#include "window/core/sheet_input_of.h"
 #include "window/core/slot_assignment.h"
 
 namespace orlanvex {
@@ -146,8 +147,9 @@ void FormLogic::LogRunSummary(const RunReport& report) {
 // Drawn from what the run left in the export folder, once, when the run
 // wrote sprites; a run that wrote none keeps the last sheet for the preview.
 void FormLogic::OfferSpriteSheet(const RunReport& report) {
-  if (!SheetViewer::OpensAfter(report)) return;
-  sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(report), report.export_dir);
+  const SheetInput input = SheetInputOf(report);
+  if (!SheetViewer::OpensAfter(input)) return;
+  sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), input.export_dir);
   view_.ShowSpriteSheet(sheet_);
 }
 
