@@ -15,8 +15,8 @@
 
 #include "run/pack_run.h"
 #include "run/run_host.h"
-#include "run/sheet_read_ahead.h"
 #include "run/slot_table.h"
+#include "sheet/sheet_read_ahead.h"
 
 namespace orlanvex::cli {
 

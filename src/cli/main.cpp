@@ -29,10 +29,10 @@
 #include "run/export_folder.h"
 #include "run/pack_run.h"
 #include "run/run_summary.h"
-#include "run/sheet_png.h"
 #include "run/slot_pool.h"
-#include "run/sprite_sheet.h"
 #include "run/unit_pack.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex::cli {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/conversion_run.h"
-#include "run/sheet_input.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex::cli {
 

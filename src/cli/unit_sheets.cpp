@@ -7,8 +7,8 @@
 
 #include "cli/sheet_input_of.h"
 #include "platform/file_system.h"
-#include "run/sheet_png.h"
-#include "run/sprite_sheet.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex::cli {
 

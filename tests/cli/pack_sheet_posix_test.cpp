@@ -9,8 +9,8 @@
 
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sprite_sheet.h"
 #include "support/exported_sheet.h"
 #include "support/run_program.h"
 #include "support/sheet_png_check.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "image/flic_writer.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sprite_sheet.h"
 #include "support/exported_sheet.h"
 #include "support/sample_conversion.h"
 #include "support/sheet_png_check.h"

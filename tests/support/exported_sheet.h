@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/sheet_input.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex::test {
 

@@ -7,7 +7,7 @@
 #include "run/conversion_run.h"
 #include "run/run_summary.h"
 #include "run/slot_table.h"
-#include "run/sprite_sheet.h"
+#include "sheet/sprite_sheet.h"
 #include "window/core/form_texts.h"
 #include "window/core/sheet_input_of.h"
 #include "window/core/slot_assignment.h"

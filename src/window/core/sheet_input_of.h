@@ -3,7 +3,7 @@
 #pragma once
 
 #include "run/conversion_run.h"
-#include "run/sheet_input.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex {
 

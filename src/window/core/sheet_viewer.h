@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "image/surface32.h"
-#include "run/sheet_input.h"
-#include "run/sprite_sheet.h"
+#include "sheet/sheet_input.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex {
 

@@ -14,7 +14,7 @@
 
 #include "convert/index_lines.h"
 #include "image/surface32.h"
-#include "run/sheet_input.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex {
 

@@ -3,7 +3,7 @@
 // threads, with a sprite reaching beyond its row and a blank frame's ring
 // across band edges; a palette while the colours are few, alpha only when a
 // sprite has it.
-#include "run/sheet_png.h"
+#include "sheet/sheet_png.h"
 
 #include <gtest/gtest.h>
 

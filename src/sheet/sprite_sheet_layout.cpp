@@ -1,4 +1,4 @@
-#include "run/sprite_sheet_layout.h"
+#include "sheet/sprite_sheet_layout.h"
 
 #include <algorithm>
 #include <charconv>

@@ -11,9 +11,9 @@
 
 #include "image/surface32.h"
 #include "image/surface8.h"
-#include "run/sheet_input.h"
-#include "run/sheet_read_ahead.h"
-#include "run/sprite_sheet_layout.h"
+#include "sheet/sheet_input.h"
+#include "sheet/sheet_read_ahead.h"
+#include "sheet/sprite_sheet_layout.h"
 
 namespace orlanvex {
 

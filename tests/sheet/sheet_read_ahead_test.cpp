@@ -2,7 +2,7 @@
 // read ahead is what reading after the run gives, a file that cannot be read
 // is left to that reading, too many colours give up the palette, and the
 // indexed sheet's file shows the sheet read in full colour after the run.
-#include "run/sheet_read_ahead.h"
+#include "sheet/sheet_read_ahead.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
-#include "run/sheet_png.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 #include "support/filled_surface.h"
 #include "support/png_decode.h"
 #include "support/recording_host.h"

@@ -1,4 +1,4 @@
-#include "run/sprite_sheet.h"
+#include "sheet/sprite_sheet.h"
 
 #include <algorithm>
 #include <string>

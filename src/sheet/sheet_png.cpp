@@ -1,4 +1,4 @@
-#include "run/sheet_png.h"
+#include "sheet/sheet_png.h"
 
 #include <algorithm>
 #include <condition_variable>

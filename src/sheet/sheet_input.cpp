@@ -1,4 +1,4 @@
-#include "run/sheet_input.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex {
 

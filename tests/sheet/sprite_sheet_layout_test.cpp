@@ -1,6 +1,6 @@
 // The sprite sheet's layout on small exports: where the rows, frames,
 // labels, centre ticks and blank rings go, and which index lines it refuses.
-#include "run/sprite_sheet_layout.h"
+#include "sheet/sprite_sheet_layout.h"
 
 #include <gtest/gtest.h>
 
