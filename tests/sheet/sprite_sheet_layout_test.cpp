@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/block_schedule.h"
 #include "image/label_font.h"
 #include "platform/error.h"
 
@@ -100,9 +101,15 @@ TEST(SheetLayout, LabelsCountHeadingsAndRows) {
   EXPECT_EQ(layout.width, 8 + LabelWidth(idle_heading) + 8);
 }
 
-TEST(SheetLayout, DirectionBlocksFollowTheSchedule) {
-  const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {2, 7}, {3, 6}, {4, 5}, {60, 1}, {64, 5}};
-  for (const auto& [sprite, block] : cases) EXPECT_EQ(DirectionBlockOf(sprite), block) << sprite;
+// A row's block is the one the schedule wrote its sprite number from, in the
+// first slot and the last alike.
+TEST(SheetLayout, DirectionBlocksAreTheSchedules) {
+  for (const int anim_number : {0, 60}) {
+    for (const BlockRow& row : MakeBlockSchedule(24)) {
+      const int sprite = anim_number + row.sprite_offset;
+      EXPECT_EQ(DirectionBlockOf(sprite), static_cast<int>(row.direction_block)) << sprite;
+    }
+  }
 }
 
 TEST(SheetLayout, AnExportWithNoSlotIsTheCountLineAlone) {
