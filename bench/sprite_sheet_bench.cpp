@@ -11,7 +11,6 @@
 #include <cstdlib>
 
 #include "image/flic_writer.h"
-#include "image/png_writer.h"
 #include "quiet_run_host.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"

@@ -94,7 +94,7 @@ TEST(SheetPng, TheFileShowsTheWholeSheetOnAnyThreads) {
   for (int i = 0; i < 300; ++i)
     many.sprites[2][0].Pixels()[static_cast<std::size_t>(i)] = 0xFF000000 | i;
   SpriteSheet translucent = TallSheet();
-  translucent.sprites.back().front().SetPixel(3, 40, 0x80FF0000);
+  translucent.sprites.back().front().SetPixel(3, 40, 0xFEFF0000);  // alpha 254
   const struct {
     const char* name;
     const SpriteSheet& sheet;
