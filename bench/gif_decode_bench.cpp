@@ -74,7 +74,7 @@ void BM_OurReader(benchmark::State& state) {
   for (auto _ : state) {
     GifImage gif = GifImage::LoadFromMemory(bytes);
     if (gif.FrameCount() != kFrames) throw std::runtime_error("wrong frame count");
-    benchmark::DoNotOptimize(gif.Frame(kFrames - 1).Bitmap().indices.data());
+    benchmark::DoNotOptimize(gif.Frame(kFrames - 1).Bitmap().Pixels().data());
   }
   SetCounters(state);
 }

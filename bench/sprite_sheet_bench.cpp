@@ -1,6 +1,6 @@
 // The sprite sheet of the largest run: thirteen slots of 120-frame 240 x 240
 // FLIC files, converted once with the built-in converter. Times what the
-// result window does when it opens (read liste.txt and the 975 sprites, lay
+// result window does when it opens (read the 975 sprites back, lay
 // out and draw the sheet), one Play step of every row, and what --sheet adds
 // to a run (the same, plus the PNG encoding). With ORLANVEX_SHEET_BENCH_FLIC
 // naming a folder, the thirteen FLIC files are also left there, for timing
@@ -11,13 +11,14 @@
 #include <cstdlib>
 
 #include "image/flic_writer.h"
-#include "image/png_writer.h"
 #include "quiet_run_host.h"
 #include "run/unit_run.h"
-#include "run/sheet_png.h"
+#include "sheet/sheet_input.h"
+#include "sheet/sheet_png.h"
 #include "run/slot_table.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 #include "support/temp_dir.h"
 #include "window/core/sheet_viewer.h"
 
@@ -43,24 +44,25 @@ class Export {
     QuietRunHost host;
     RunOptions options;
     options.convert.converter = ConverterKind::kBuiltin;
-    report_ = ConvertUnits(host, {UnitOfFiles(files, dir_.Folder() + "Export")}, options).units.at(0);
+    input_ = SheetInputOf(
+        ConvertUnits(host, {UnitOfFiles(files, dir_.Folder() + "Export")}, options).units.at(0));
   }
-  const UnitReport& Report() const { return report_; }
+  const SheetInput& Input() const { return input_; }
 
  private:
   TempDir dir_;
-  UnitReport report_;
+  SheetInput input_;
 };
 
-const UnitReport& TheExport() {
+const SheetInput& TheExport() {
   static const Export the_export;
-  return the_export.Report();
+  return the_export.Input();
 }
 
 void BM_SheetWindowOpens(benchmark::State& state) {
-  const UnitReport& report = TheExport();
+  const SheetInput& input = TheExport();
   for (auto _ : state) {
-    SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
+    SheetViewer viewer(LoadSpriteSheet(input), input.export_dir);
     benchmark::DoNotOptimize(viewer.Picture().Pixels().data());
     state.counters["width"] = viewer.Picture().Width();
     state.counters["height"] = viewer.Picture().Height();
@@ -70,8 +72,8 @@ BENCHMARK(BM_SheetWindowOpens)->Unit(benchmark::kMillisecond);
 
 // Every row moves on by one frame: the most a Play tick ever redraws.
 void BM_PlayStepEveryRow(benchmark::State& state) {
-  const UnitReport& report = TheExport();
-  SheetViewer viewer(LoadSpriteSheet(report), report.export_dir);
+  const SheetInput& input = TheExport();
+  SheetViewer viewer(LoadSpriteSheet(input), input.export_dir);
   viewer.SetPlaying(true, 0);
   long long now = 0;
   for (auto _ : state) {
@@ -86,9 +88,9 @@ BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
 // threads. (A single run's --sheet reads its sprites while the run goes on:
 // bench/sheet_cli_bench measures that as a whole process.)
 void BM_SheetPng(benchmark::State& state) {
-  const UnitReport& report = TheExport();
+  const SheetInput& input = TheExport();
   for (auto _ : state) {
-    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(report), 2);
+    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(input), 2);
     state.counters["png_bytes"] = static_cast<double>(png.size());
   }
 }

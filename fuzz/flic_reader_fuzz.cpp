@@ -17,7 +17,7 @@ namespace {
 
 using orlanvex::FlicAnimation;
 using orlanvex::FlicError;
-using orlanvex::IndexedBitmap;
+using orlanvex::Surface8;
 
 constexpr char kSourceName[] = "fuzz.flc";
 
@@ -34,9 +34,9 @@ void Require(bool holds) {
 
 // Reads every pixel and its colour so the sanitizers see any outside the
 // allocation; the volatile store keeps the reads.
-void TouchPixels(const IndexedBitmap& bitmap) {
+void TouchPixels(const Surface8& bitmap) {
   std::uint32_t sum = 0;
-  for (std::uint8_t index : bitmap.indices) sum += bitmap.palette[index].g + index;
+  for (std::uint8_t index : bitmap.Pixels()) sum += bitmap.Colours()[index].g + index;
   volatile std::uint32_t sink = sum;
   (void)sink;
 }
@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FlicAnimation::LoadFromMemory(std::span(data, size), kSourceName, kMaxDecodedBytes);
     Require(flic.FrameCount() > 0 && flic.Width() > 0 && flic.Height() > 0);
     for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
-      const IndexedBitmap& bitmap = flic.Frame(i);
-      Require(bitmap.width == flic.Width() && bitmap.height == flic.Height());
-      Require(bitmap.indices.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height);
+      const Surface8& bitmap = flic.Frame(i);
+      Require(bitmap.Width() == flic.Width() && bitmap.Height() == flic.Height());
+      Require(bitmap.Pixels().size() == static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
       TouchPixels(bitmap);
     }
   } catch (const FlicError& e) {

@@ -18,7 +18,7 @@ namespace {
 using orlanvex::GifError;
 using orlanvex::GifFrame;
 using orlanvex::GifImage;
-using orlanvex::IndexedBitmap;
+using orlanvex::Surface8;
 
 constexpr char kSourceName[] = "fuzz.gif";
 
@@ -29,9 +29,9 @@ void Require(bool holds) {
 
 // Reads every pixel so the sanitizers see any outside the allocation. The
 // volatile store keeps the reads from being optimised away.
-void TouchPixels(const IndexedBitmap& bitmap) {
+void TouchPixels(const Surface8& bitmap) {
   std::uint32_t sum = 0;
-  for (std::uint8_t index : bitmap.indices) sum += index;
+  for (std::uint8_t index : bitmap.Pixels()) sum += index;
   volatile std::uint32_t sink = sum;
   (void)sink;
 }
@@ -46,10 +46,10 @@ GifImage Load(std::span<const std::uint8_t> data) {
 
 void CheckFrame(const GifFrame& frame) {
   try {
-    const IndexedBitmap& bitmap = frame.Bitmap();
-    Require(bitmap.width == frame.Width() && bitmap.height == frame.Height());
-    Require(bitmap.width >= 0 && bitmap.height >= 0);
-    Require(bitmap.indices.size() == static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    const Surface8& bitmap = frame.Bitmap();
+    Require(bitmap.Width() == frame.Width() && bitmap.Height() == frame.Height());
+    Require(bitmap.Width() >= 0 && bitmap.Height() >= 0);
+    Require(bitmap.Pixels().size() == static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
     TouchPixels(bitmap);
   } catch (const GifError& e) {
     Require(e.what() == std::string(kSourceName) + ": " + e.reason());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "image/flic_writer.h"
-#include "image/indexed_bitmap.h"
+#include "image/palette.h"
 
 namespace orlanvex {
 

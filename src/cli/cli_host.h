@@ -11,7 +11,7 @@
 #include <string>
 
 #include "run/run_host.h"
-#include "run/sheet_read_ahead.h"
+#include "sheet/sheet_read_ahead.h"
 
 namespace orlanvex::cli {
 

@@ -26,11 +26,11 @@
 #include "platform/wildcard_arguments.h"
 #include "run/export_folder.h"
 #include "run/run_summary.h"
-#include "run/sheet_png.h"
 #include "run/slot_pool.h"
-#include "run/sprite_sheet.h"
 #include "run/unit_pack.h"
 #include "run/unit_run.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex::cli {
 
@@ -136,10 +136,11 @@ RunOptions RunOptionsFor(const CliOptions& options, bool pack,
 // many colours for a palette is read again in full colour.
 void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs, CliHost& host,
                 SheetSprites read_ahead) {
-  if (const auto indexed = LoadIndexedSpriteSheet(unit, std::move(read_ahead))) {
+  const SheetInput input = SheetInputOf(unit);
+  if (const auto indexed = LoadIndexedSpriteSheet(input, std::move(read_ahead))) {
     WriteSheetPng(sheet_file, *indexed, jobs);
   } else {
-    WriteSheetPng(sheet_file, LoadSpriteSheet(unit), jobs);
+    WriteSheetPng(sheet_file, LoadSpriteSheet(input), jobs);
   }
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }

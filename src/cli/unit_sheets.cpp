@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "platform/file_system.h"
-#include "run/sheet_png.h"
-#include "run/sprite_sheet.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex::cli {
 
@@ -69,7 +69,7 @@ std::vector<std::string> WriteUnitSheets(const RunReport& report, const std::str
     host.PumpEvents();
     const std::string path = UnitSheetPath(unit, name);
     try {
-      WriteSheetPng(path, LoadSpriteSheet(unit), jobs);
+      WriteSheetPng(path, LoadSpriteSheet(SheetInputOf(unit)), jobs);
       host.AppendLog("Sprite sheet: " + path + " | Přehled spritů: " + path);
     } catch (const std::exception& error) {
       errors.push_back(error.what());

@@ -2,14 +2,6 @@
 
 namespace orlanvex {
 
-namespace {
-
-// The direction block of each row, in working order. Blocks 2, 3 and 4 are
-// never read: the target scheme has five directions, the FLIC eight.
-constexpr std::array<std::size_t, kScheduleRows> kRowBlocks = {1, 0, 7, 6, 5};
-
-}  // namespace
-
 std::size_t BlockLength(std::size_t frame_count) {
   return frame_count / kDirectionBlocks;
 }

@@ -10,6 +10,11 @@ namespace orlanvex {
 inline constexpr std::size_t kDirectionBlocks = 8;
 inline constexpr std::size_t kScheduleRows = 5;
 
+// The direction block of each row, in working order: row r's frames are
+// written under sprite number anim_number + r. Blocks 2, 3 and 4 are never
+// read: the target scheme has five directions, the FLIC eight.
+inline constexpr std::array<std::size_t, kScheduleRows> kRowBlocks = {1, 0, 7, 6, 5};
+
 // One row: the frames of one direction block and the sprite number offset
 // (added to anim_number) they are written under.
 struct BlockRow {

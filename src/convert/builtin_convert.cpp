@@ -33,16 +33,16 @@ GifSpec GifCopyOf(const FlicAnimation& flic) {
   spec.screen_width = flic.Width();
   spec.screen_height = flic.Height();
   const bool per_frame = flic.PaletteChanges();
-  const Palette& first = flic.Frame(0).palette;
+  const Palette& first = flic.Frame(0).Colours();
   if (!per_frame) spec.global_table.assign(first.begin(), first.end());
   for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
-    const IndexedBitmap& frame = flic.Frame(i);
+    const Surface8& frame = flic.Frame(i);
     GifFrameSpec& out = spec.frames.emplace_back();
-    out.width = frame.width;
-    out.height = frame.height;
-    out.indices = frame.indices;
+    out.width = frame.Width();
+    out.height = frame.Height();
+    out.indices.assign(frame.Pixels().begin(), frame.Pixels().end());
     out.delay_cs = (flic.DelayMs() + kMsPerGifTick / 2) / kMsPerGifTick;
-    if (per_frame) out.local_table.assign(frame.palette.begin(), frame.palette.end());
+    if (per_frame) out.local_table.assign(frame.Colours().begin(), frame.Colours().end());
   }
   return spec;
 }

@@ -41,7 +41,7 @@ int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::strin
   return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, host);
 }
 
-int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, ConvertHost& host) {
+int ExtractSprite(const Surface8& frame, const std::string& sprite_path, ConvertHost& host) {
   const GreenBox box = FindGreenBox(frame);
   return FinishSprite(box.found ? CropToBox(frame, box) : EmptyFrameSprite(), sprite_path, host);
 }

@@ -8,13 +8,13 @@
 
 #include "convert/convert_host.h"
 #include "image/gif_reader.h"
-#include "image/indexed_bitmap.h"
+#include "image/surface8.h"
 
 namespace orlanvex {
 
 // Returns the sprite's width (at least 1).
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
                   ConvertHost& host);
-int ExtractSprite(const IndexedBitmap& frame, const std::string& sprite_path, ConvertHost& host);
+int ExtractSprite(const Surface8& frame, const std::string& sprite_path, ConvertHost& host);
 
 }  // namespace orlanvex

@@ -22,19 +22,20 @@ std::string TypeList(const std::vector<std::uint16_t>& types) {
 }
 
 // Every pixel of the larger picture differs when the sizes differ.
-std::size_t PixelsDiffering(const IndexedBitmap& ours, const IndexedBitmap& theirs) {
-  if (ours.width != theirs.width || ours.height != theirs.height) {
-    return std::max(ours.indices.size(), theirs.indices.size());
+std::size_t PixelsDiffering(const Surface8& ours, const Surface8& theirs) {
+  if (ours.Width() != theirs.Width() || ours.Height() != theirs.Height()) {
+    return std::max(ours.Pixels().size(), theirs.Pixels().size());
   }
+  const std::span<const std::uint8_t> our_pixels = ours.Pixels(), their_pixels = theirs.Pixels();
   std::size_t differing = 0;
-  for (std::size_t i = 0; i < ours.indices.size(); ++i) {
-    differing += !(ours.palette[ours.indices[i]] == theirs.palette[theirs.indices[i]]);
+  for (std::size_t i = 0; i < our_pixels.size(); ++i) {
+    differing += !(ours.Colours()[our_pixels[i]] == theirs.Colours()[their_pixels[i]]);
   }
   return differing;
 }
 
-std::size_t PixelsOf(const IndexedBitmap& frame) {
-  return frame.indices.size();
+std::size_t PixelsOf(const Surface8& frame) {
+  return frame.Pixels().size();
 }
 
 std::string EnglishFrames(std::size_t n) {
@@ -76,7 +77,7 @@ FrameDifference CompareWithGif(const FlicAnimation& flic, const GifImage& gif) {
   FrameDifference difference;
   const std::size_t common = std::min(flic.FrameCount(), gif.FrameCount());
   for (std::size_t i = 0; i < common; ++i) {
-    const IndexedBitmap& ours = flic.Frame(i);
+    const Surface8& ours = flic.Frame(i);
     std::size_t pixels = PixelsOf(ours);
     const GifFrame& theirs = gif.Frame(i);
     try {

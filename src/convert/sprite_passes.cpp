@@ -36,15 +36,14 @@ Surface32 CropToBox(const Surface32& frame, const GreenBox& box) {
 
 // Each row is searched from both ends for its outermost pixels with green:
 // the figure is small against the field, so most rows end early.
-GreenBox FindGreenBox(const IndexedBitmap& frame) {
-  const int w = frame.width;
-  const int h = frame.height;
+GreenBox FindGreenBox(const Surface8& frame) {
+  const int w = frame.Width();
+  const int h = frame.Height();
   GreenBox box{w, h, 0, 0, false};
-  if (frame.indices.size() != static_cast<std::size_t>(w) * h) return box;
   std::array<bool, 256> green{};
-  for (std::size_t i = 0; i < green.size(); ++i) green[i] = frame.palette[i].g != 0;
+  for (std::size_t i = 0; i < green.size(); ++i) green[i] = frame.Colours()[i].g != 0;
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* row = frame.indices.data() + static_cast<std::size_t>(y) * w;
+    const std::uint8_t* row = frame.Pixels().data() + static_cast<std::size_t>(y) * w;
     int left = 0;
     while (left < w && !green[row[left]]) ++left;
     if (left == w) continue;
@@ -59,16 +58,16 @@ GreenBox FindGreenBox(const IndexedBitmap& frame) {
   return box;
 }
 
-Surface32 CropToBox(const IndexedBitmap& frame, const GreenBox& box) {
+Surface32 CropToBox(const Surface8& frame, const GreenBox& box) {
   std::array<Argb, 256> colours;
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb& c = frame.palette[i];
+    const Rgb& c = frame.Colours()[i];
     colours[i] = MakeArgb(c.r, c.g, c.b);
   }
   Surface32 sprite(box.Width(), box.Height());
   auto out = sprite.Pixels().begin();
   for (int y = box.top; y <= box.bottom; ++y) {
-    const std::uint8_t* row = frame.indices.data() + static_cast<std::size_t>(y) * frame.width;
+    const std::uint8_t* row = frame.Pixels().data() + static_cast<std::size_t>(y) * frame.Width();
     out = std::transform(row + box.left, row + box.right + 1, out,
                          [&colours](std::uint8_t index) { return colours[index]; });
   }

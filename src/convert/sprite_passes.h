@@ -4,8 +4,8 @@
 #pragma once
 
 #include "image/argb.h"
-#include "image/indexed_bitmap.h"
 #include "image/surface32.h"
+#include "image/surface8.h"
 
 namespace orlanvex {
 
@@ -33,8 +33,8 @@ Surface32 CropToBox(const Surface32& frame, const GreenBox& box);
 
 // The same two steps on an indexed frame, as if it had first become a
 // surface (AssignIndexed): only the box is ever turned into ARGB.
-GreenBox FindGreenBox(const IndexedBitmap& frame);
-Surface32 CropToBox(const IndexedBitmap& frame, const GreenBox& box);
+GreenBox FindGreenBox(const Surface8& frame);
+Surface32 CropToBox(const Surface8& frame, const GreenBox& box);
 
 // What stands in for a frame with no pixel that has green, or a frame-list
 // item without an image: one opaque black pixel.

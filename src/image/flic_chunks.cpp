@@ -44,9 +44,9 @@ class ChunkBytes : public ByteReader {
 // One line of the canvas. Pixels at x >= width are dropped.
 class Line {
  public:
-  Line(FlicCanvas& canvas, int y)
-      : row_(canvas.pixels.data() + static_cast<std::size_t>(y) * canvas.width),
-        width_(canvas.width) {}
+  Line(Surface8& canvas, int y)
+      : row_(canvas.Pixels().data() + static_cast<std::size_t>(y) * canvas.Width()),
+        width_(canvas.Width()) {}
 
   void Skip(int count) { x_ += count; }
   void Fill(std::uint8_t value, int count) {
@@ -79,8 +79,9 @@ class Line {
   int x_ = 0;
 };
 
-Line LineAt(FlicCanvas& canvas, int y, const ChunkBytes& bytes) {
-  if (y < 0 || y >= canvas.height) bytes.Fail("Line " + std::to_string(y) + " outside the picture");
+Line LineAt(Surface8& canvas, int y, const ChunkBytes& bytes) {
+  if (y < 0 || y >= canvas.Height())
+    bytes.Fail("Line " + std::to_string(y) + " outside the picture");
   return Line(canvas, y);
 }
 
@@ -107,11 +108,11 @@ void ApplyPalette(ChunkBytes bytes, Palette& palette, bool six_bit) {
 
 // BRUN: every line, a count byte nobody relies on, then packets until the
 // line is full: a positive count repeats one byte, a negative one copies.
-void ApplyByteRun(ChunkBytes bytes, FlicCanvas& canvas) {
-  for (int y = 0; y < canvas.height; ++y) {
+void ApplyByteRun(ChunkBytes bytes, Surface8& canvas) {
+  for (int y = 0; y < canvas.Height(); ++y) {
     Line line(canvas, y);
     bytes.Byte();
-    while (line.X() < canvas.width) {
+    while (line.X() < canvas.Width()) {
       const int run = bytes.SignedByte();
       if (run == 0) bytes.Fail("Run of length 0");
       if (run > 0) {
@@ -125,7 +126,7 @@ void ApplyByteRun(ChunkBytes bytes, FlicCanvas& canvas) {
 
 // LC: the first line, the count of lines, then per line packets of a skip
 // byte and a count: positive copies, negative repeats one byte.
-void ApplyLineDelta(ChunkBytes bytes, FlicCanvas& canvas) {
+void ApplyLineDelta(ChunkBytes bytes, Surface8& canvas) {
   const int first = bytes.Word();
   const int lines = bytes.Word();
   for (int i = 0; i < lines; ++i) {
@@ -160,7 +161,7 @@ void ApplyWordDeltaLine(ChunkBytes& bytes, Line line, int packets) {
 
 // SS2: the count of coded lines; before each line's packet count come
 // optional words with the top bits 11 (skip lines) or 10 (the line's last pixel).
-void ApplyWordDelta(ChunkBytes bytes, FlicCanvas& canvas) {
+void ApplyWordDelta(ChunkBytes bytes, Surface8& canvas) {
   int lines = bytes.Word();
   int y = 0;
   while (lines > 0) {
@@ -168,11 +169,12 @@ void ApplyWordDelta(ChunkBytes bytes, FlicCanvas& canvas) {
     switch (word & kOpcodeMask) {
       case kLineSkipOpcode:
         y += 0x10000 - word;
-        if (y > canvas.height) bytes.Fail("Line skip past the picture");
+        if (y > canvas.Height()) bytes.Fail("Line skip past the picture");
         break;
       case kLastPixelOpcode:
         LineAt(canvas, y, bytes);
-        canvas.pixels[static_cast<std::size_t>(y) * canvas.width + canvas.width - 1] = word & 0xFF;
+        canvas.Pixels()[static_cast<std::size_t>(y) * canvas.Width() + canvas.Width() - 1] =
+            word & 0xFF;
         break;
       case kUndefinedOpcode:
         bytes.Fail("Undefined line opcode");
@@ -184,9 +186,9 @@ void ApplyWordDelta(ChunkBytes bytes, FlicCanvas& canvas) {
   }
 }
 
-void ApplyCopy(ChunkBytes bytes, FlicCanvas& canvas) {
-  const std::size_t width = canvas.width;
-  const std::size_t height = canvas.height;
+void ApplyCopy(ChunkBytes bytes, Surface8& canvas) {
+  const std::size_t width = canvas.Width();
+  const std::size_t height = canvas.Height();
   const std::size_t padded_width = (width + 3) / 4 * 4;
   std::size_t stride = width;
   if (bytes.Size() == padded_width * height) {
@@ -196,7 +198,7 @@ void ApplyCopy(ChunkBytes bytes, FlicCanvas& canvas) {
                std::to_string(height) + " picture");
   }
   for (std::size_t y = 0; y < height; ++y) {
-    std::memcpy(canvas.pixels.data() + y * width, bytes.Take(stride).data(), width);
+    std::memcpy(canvas.Pixels().data() + y * width, bytes.Take(stride).data(), width);
   }
 }
 
@@ -219,13 +221,13 @@ const char* ChunkName(std::uint16_t type) {
   }
 }
 
-bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, FlicCanvas& canvas) {
+bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, Surface8& canvas) {
   switch (type) {
     case flic::kColor256:
-      ApplyPalette(bytes, canvas.palette, false);
+      ApplyPalette(bytes, canvas.Colours(), false);
       return true;
     case flic::kColor64:
-      ApplyPalette(bytes, canvas.palette, true);
+      ApplyPalette(bytes, canvas.Colours(), true);
       return true;
     case flic::kByteRun:
       ApplyByteRun(bytes, canvas);
@@ -237,7 +239,7 @@ bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, FlicCanvas& canvas) {
       ApplyWordDelta(bytes, canvas);
       return true;
     case flic::kBlack:
-      std::fill(canvas.pixels.begin(), canvas.pixels.end(), 0);
+      std::fill(canvas.Pixels().begin(), canvas.Pixels().end(), 0);
       return true;
     case flic::kCopy:
       ApplyCopy(bytes, canvas);
@@ -251,7 +253,7 @@ bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, FlicCanvas& canvas) {
 
 }  // namespace
 
-bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas) {
+bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, Surface8& canvas) {
   try {
     return ApplyKnownChunk(type, ChunkBytes(payload, ChunkName(type)), canvas);
   } catch (const ShortData&) {

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
-#include "image/indexed_bitmap.h"
+#include "image/surface8.h"
 
 namespace orlanvex {
 
@@ -16,16 +15,9 @@ struct FlicChunkFault {
   std::string reason;  // names the chunk and what is wrong with it
 };
 
-// The picture as the frames so far left it: width * height indices, top row first.
-struct FlicCanvas {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-  Palette palette{};
-};
-
-// payload: the chunk's bytes after its size and type. False for a chunk of a
-// type this reader does not know, which leaves the canvas as it was.
-bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, FlicCanvas& canvas);
+// payload: the chunk's bytes after its size and type; canvas: the picture and
+// palette as the frames so far left them. False for a chunk of a type this
+// reader does not know, which leaves the canvas as it was.
+bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, Surface8& canvas);
 
 }  // namespace orlanvex

@@ -52,10 +52,6 @@ int DelayMs(std::uint16_t magic, std::span<const std::uint8_t> header) {
   return static_cast<int>(std::min<std::uint32_t>(Le32At(header, flic::kSpeedOffset), 0xFFFF));
 }
 
-bool SamePicture(const IndexedBitmap& a, const IndexedBitmap& b) {
-  return a.indices == b.indices && a.palette == b.palette;
-}
-
 }  // namespace
 
 // Walks the file's chunks in order and builds FlicAnimation's frame list.
@@ -113,8 +109,6 @@ class FlicDecoder {
     }
     frame_bytes_ = static_cast<std::size_t>(result_.width_) * result_.height_;
     if (frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
-    canvas_.width = result_.width_;
-    canvas_.height = result_.height_;
   }
 
   // The chunk's size, or nothing where, after a frame, the bytes cannot be
@@ -160,7 +154,8 @@ class FlicDecoder {
     }
     if (decoded_bytes_ + frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
     decoded_bytes_ += frame_bytes_;
-    if (canvas_.pixels.empty()) canvas_.pixels.assign(frame_bytes_, 0);
+    // Made at the first frame, once its size has passed the limit.
+    if (canvas_.Empty()) canvas_.SetSize(result_.width_, result_.height_);
     int chunks = Le16At(frame, flic::kFrameChunkCountOffset);
     auto rest = frame.subspan(flic::kFrameHeaderSize);
     // A count larger than what fits is read as far as the frame goes.
@@ -174,7 +169,7 @@ class FlicDecoder {
                  rest.subspan(flic::kChunkHeaderSize, size - flic::kChunkHeaderSize), number);
       rest = rest.subspan(size);
     }
-    result_.frames_.push_back({canvas_.width, canvas_.height, canvas_.pixels, canvas_.palette});
+    result_.frames_.push_back(canvas_);
   }
 
   void ApplyChunk(std::uint16_t type, std::span<const std::uint8_t> payload, int number) {
@@ -186,10 +181,10 @@ class FlicDecoder {
   }
 
   void DropRingFrame() {
-    std::vector<IndexedBitmap>& frames = result_.frames_;
+    std::vector<Surface8>& frames = result_.frames_;
     const std::size_t n = frames.size();
     if (n < 2 || static_cast<std::size_t>(result_.header_frames_) == n) return;
-    if (!SamePicture(frames.front(), frames.back())) return;
+    if (!(frames.front() == frames.back())) return;  // picture and palette alike
     frames.pop_back();
     result_.had_ring_frame_ = true;
   }
@@ -200,7 +195,7 @@ class FlicDecoder {
   std::size_t declared_size_ = 0;
   std::size_t frame_bytes_ = 0;
   std::size_t decoded_bytes_ = 0;
-  FlicCanvas canvas_;
+  Surface8 canvas_;  // the picture and palette as the frames so far left them
   FlicAnimation result_;
 };
 
@@ -236,8 +231,8 @@ bool FlicCutShort(std::span<const std::uint8_t> bytes) {
 }
 
 bool FlicAnimation::PaletteChanges() const {
-  for (const IndexedBitmap& frame : frames_) {
-    if (frame.palette != frames_.front().palette) return true;
+  for (const Surface8& frame : frames_) {
+    if (frame.Colours() != frames_.front().Colours()) return true;
   }
   return false;
 }

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "image/indexed_bitmap.h"
+#include "image/surface8.h"
 #include "platform/error.h"
 
 namespace orlanvex {
@@ -107,7 +107,7 @@ class FlicAnimation {
   int DelayMs() const { return delay_ms_; }
   // The frames, the ring frame not among them; never 0 for a loaded file.
   std::size_t FrameCount() const { return frames_.size(); }
-  const IndexedBitmap& Frame(std::size_t i) const { return frames_.at(i); }
+  const Surface8& Frame(std::size_t i) const { return frames_.at(i); }
   bool HadRingFrame() const { return had_ring_frame_; }
   // Whether some frame's palette differs from the first frame's.
   bool PaletteChanges() const;
@@ -122,7 +122,7 @@ class FlicAnimation {
   int header_frames_ = 0;
   int delay_ms_ = 0;
   bool had_ring_frame_ = false;
-  std::vector<IndexedBitmap> frames_;
+  std::vector<Surface8> frames_;
   FlicPassedOver passed_over_;
 };
 

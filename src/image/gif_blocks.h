@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "image/indexed_bitmap.h"
+#include "image/palette.h"
 
 namespace orlanvex {
 

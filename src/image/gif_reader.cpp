@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "image/byte_reader.h"
 #include "image/gif_lzw.h"
@@ -66,7 +67,7 @@ constexpr char kNoImage[] = "GIF frame has no image";
 // Puts an interlaced image's rows, stored pass by pass, in display order. It
 // works in place, one row held aside: a second copy of the frame would let
 // the reader use twice the memory its size limit allows.
-void Deinterlace(std::vector<std::uint8_t>& pixels, int width, int height) {
+void Deinterlace(std::span<std::uint8_t> pixels, int width, int height) {
   if (pixels.empty()) return;  // a 0 x n frame has no rows to move
   constexpr int kFirstRow[] = {0, 4, 2, 1};
   constexpr int kRowStep[] = {8, 8, 4, 2};
@@ -151,7 +152,7 @@ class GifDecoder {
 GifError::GifError(const std::string& source, const std::string& reason)
     : Error(source + ": " + reason), reason_(reason) {}
 
-const IndexedBitmap& GifFrame::Bitmap() const {
+const Surface8& GifFrame::Bitmap() const {
   if (!has_image_) throw GifError(source_, kNoImage);
   if (!has_colour_table_) throw GifError(source_, kNoColourTable);
   return bitmap_;
@@ -300,7 +301,7 @@ void GifDecoder::ReadImage() {
                                                   : s_.global_table ? s_.global_table
                                                                     : s_.first_frame_table;
   frame.has_colour_table_ = active.has_value();
-  if (active) std::copy(active->begin(), active->end(), frame.bitmap_.palette.begin());
+  if (active) std::copy(active->begin(), active->end(), frame.bitmap_.Colours().begin());
 
   // The data may be cut off even before its code size byte; then the frame
   // holds nothing but the fill.
@@ -330,17 +331,15 @@ bool GifDecoder::GatherImageData() {
 
 void GifDecoder::DecodeImageData(GifFrame& frame, int min_code_size, bool has_data) {
   const std::uint8_t fill = s_.control.has_transparency ? s_.control.transparent_index : 0;
-  const std::size_t pixels = static_cast<std::size_t>(frame.width_) * frame.height_;
-  IndexedBitmap& bitmap = frame.bitmap_;
-  bitmap.width = frame.width_;
-  bitmap.height = frame.height_;
-  bitmap.indices.assign(pixels, fill);
+  Surface8& bitmap = frame.bitmap_;
+  bitmap.SetSize(frame.width_, frame.height_);
+  bitmap.Clear(fill);
   if (!has_data) return;
 
-  const LzwResult result = DecodeLzw(s_.image_data, min_code_size, bitmap.indices);
+  const LzwResult result = DecodeLzw(s_.image_data, min_code_size, bitmap.Pixels());
   if (result.status == LzwStatus::kSelfReference) Fail(kCircularEntry);
   if (result.status != LzwStatus::kOk) Fail(kInvalidData);
-  if (frame.interlaced_) Deinterlace(bitmap.indices, frame.width_, frame.height_);
+  if (frame.interlaced_) Deinterlace(bitmap.Pixels(), frame.width_, frame.height_);
 }
 
 void GifDecoder::CheckFrameSize(int width, int height) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "image/indexed_bitmap.h"
+#include "image/surface8.h"
 #include "platform/error.h"
 
 namespace orlanvex {
@@ -45,7 +45,7 @@ class GifFrame {
   // The frame's indexed picture. Raises GifError "No global or local color
   // table defined" when the frame has no table of its own, the GIF no global
   // one and frame 0 no local one. Must not be called on an item without image.
-  const IndexedBitmap& Bitmap() const;
+  const Surface8& Bitmap() const;
 
  private:
   friend class GifDecoder;
@@ -56,7 +56,7 @@ class GifFrame {
   bool interlaced_ = false;
   bool has_colour_table_ = false;  // the active table was found at load
   std::string source_;             // for the error text
-  IndexedBitmap bitmap_;
+  Surface8 bitmap_;
 };
 
 class GifImage {

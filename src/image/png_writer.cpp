@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/error.h"
-#include "platform/file_system.h"
 
 namespace orlanvex {
 
@@ -157,6 +156,14 @@ std::array<std::uint8_t, kAdlerBytes> BigEndian(uLong value) {
 
 }  // namespace
 
+PngColour PngSamplesOf(std::span<const std::span<const Argb>> parts) {
+  Argb all = kOpaqueBlack;  // the alpha bits every pixel has
+  for (const auto& part : parts) {
+    for (const Argb c : part) all &= c;
+  }
+  return AlphaOf(all) == kOpaque ? PngColour::kRgb : PngColour::kRgba;
+}
+
 std::size_t PngRowBytes(const PngFormat& format) {
   const std::size_t per_pixel = format.colour == PngColour::kIndexed ? 1
                                 : format.colour == PngColour::kRgb   ? 3
@@ -242,38 +249,6 @@ std::vector<std::uint8_t> PngEncoder::Finish() {
   if (s.rows_left != 0) throw Error(std::to_string(s.rows_left) + " PNG rows never given");
   if (!EndFile(s.png)) s.Fail();
   return std::move(s.file);
-}
-
-std::vector<std::uint8_t> EncodePng(const Surface32& picture) {
-  if (picture.Empty()) throw Error("A picture of no pixels cannot be a PNG file");
-  ColourTable colours;
-  PngFormat format{picture.Width(), picture.Height(), PngColour::kIndexed, {}};
-  if (colours.Add(picture.Pixels())) {
-    format.palette = colours.Palette();
-  } else {
-    Argb all = kOpaqueBlack;  // the alpha bits every pixel has
-    for (const Argb c : picture.Pixels()) all &= c;
-    format.colour = AlphaOf(all) == kOpaque ? PngColour::kRgb : PngColour::kRgba;
-  }
-  std::vector<std::uint8_t> rows;
-  PutPngRows(picture, format, &colours, rows);
-  PngEncoder encoder(format);
-  encoder.AddPiece(PngPieceCompressor().Compress(rows, true));
-  return encoder.Finish();
-}
-
-void WritePngFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
-}
-
-void WritePngFile(const std::string& path, const Surface32& picture) {
-  std::vector<std::uint8_t> bytes;
-  try {
-    bytes = EncodePng(picture);
-  } catch (const Error& error) {
-    throw Error(path + ": " + error.what());
-  }
-  WritePngFile(path, bytes);
 }
 
 }  // namespace orlanvex

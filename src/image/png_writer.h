@@ -1,4 +1,4 @@
-// PNG files: the sprite sheet and the pictures the tests and the
+// PNG files: the sprite sheet, and the pictures the tests and the
 // documentation keep. libpng lays the file out: signature, header, palette,
 // and every chunk with its length and checksum. The image data is one zlib
 // stream of the rows, each after a filter byte of 0 (none), compressed by
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "image/colour_table.h"
@@ -32,6 +31,10 @@ struct PngFormat {
   PngColour colour = PngColour::kRgb;
   std::vector<Argb> palette;  // kIndexed: 1 to 256 opaque colours
 };
+
+// The samples of a picture stored without a palette whose pixels are parts:
+// RGB when every pixel is opaque, RGBA when one is not.
+PngColour PngSamplesOf(std::span<const std::span<const Argb>> parts);
 
 // The bytes of one row of a picture of format as the image data holds it:
 // the filter byte, then the samples.
@@ -92,14 +95,5 @@ class PngEncoder {
   struct State;
   std::unique_ptr<State> state_;
 };
-
-// The whole PNG file of picture: indexed when it has at most 256 colours,
-// all opaque; RGB when it has more, all opaque; RGBA otherwise.
-std::vector<std::uint8_t> EncodePng(const Surface32& picture);
-
-// Writes bytes, a whole PNG file, or picture's, at path, replacing it whole;
-// raises Error naming the file and the reason.
-void WritePngFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
-void WritePngFile(const std::string& path, const Surface32& picture);
 
 }  // namespace orlanvex

@@ -44,18 +44,16 @@ void Surface32::Clear(Argb colour) {
   std::fill(pixels_.begin(), pixels_.end(), colour);
 }
 
-void Surface32::AssignIndexed(const IndexedBitmap& bitmap) {
-  SetSize(bitmap.width, bitmap.height);
+void Surface32::AssignIndexed(const Surface8& bitmap) {
+  SetSize(bitmap.Width(), bitmap.Height());
   // Resolve the palette once: 256 lookups instead of one shift-and-or per pixel.
   std::array<Argb, 256> colours;
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb& c = bitmap.palette[i];
+    const Rgb& c = bitmap.Colours()[i];
     colours[i] = MakeArgb(c.r, c.g, c.b);
   }
-  const std::size_t count = std::min(pixels_.size(), bitmap.indices.size());
-  for (std::size_t i = 0; i < count; ++i) pixels_[i] = colours[bitmap.indices[i]];
-  // Pixels the bitmap has no index for (never in a well-formed frame) stay black.
-  std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(count), pixels_.end(), kOpaqueBlack);
+  std::transform(bitmap.Pixels().begin(), bitmap.Pixels().end(), pixels_.begin(),
+                 [&colours](std::uint8_t index) { return colours[index]; });
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "image/argb.h"
-#include "image/indexed_bitmap.h"
+#include "image/surface8.h"
 
 namespace orlanvex {
 
@@ -40,7 +40,7 @@ class Surface32 {
   void Clear(Argb colour);
 
   // Takes the bitmap's size, then every pixel its palette colour with alpha 255.
-  void AssignIndexed(const IndexedBitmap& bitmap);
+  void AssignIndexed(const Surface8& bitmap);
 
   // Plain copy of src's rectangle onto this surface's rectangle (same size).
   // Raises Error when either surface is empty or a rectangle leaves its surface.

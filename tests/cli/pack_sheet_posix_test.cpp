@@ -9,8 +9,9 @@
 
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sprite_sheet.h"
+#include "support/exported_sheet.h"
 #include "support/run_program.h"
 #include "support/sheet_png_check.h"
 #include "support/temp_dir.h"
@@ -46,13 +47,8 @@ class PackSheet : public testing::Test {
   // The sheet a unit's export should show: its one slot and its sprites.
   SpriteSheet SheetOf(const std::string& export_dir, int slot, const std::string& flic,
                       std::size_t frames) {
-    UnitReport report;
-    report.export_dir = work_.Folder() + export_dir;
-    SlotReport converted{slot, work_.Folder() + "pack/" + flic, SlotSource::kNameRule, {}};
-    converted.result.status = ConvertStatus::kConverted;
-    converted.result.frame_count = frames;
-    report.converted = {converted};
-    return LoadSpriteSheet(report);
+    return LoadSpriteSheet(ExportedSheetInput(
+        work_.Folder() + export_dir, {{slot, "", work_.Folder() + "pack/" + flic, frames, 0, {}}}));
   }
 
   bool Exists(const std::string& relative) { return fs::exists(work_.path() / relative); }

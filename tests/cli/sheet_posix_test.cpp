@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "image/flic_writer.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sprite_sheet.h"
+#include "support/exported_sheet.h"
 #include "support/sample_conversion.h"
 #include "support/sheet_png_check.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
-
-SlotReport Converted(int slot, const std::string& file, std::size_t frames) {
-  SlotReport report{slot, file, SlotSource::kSlotOption, {}};
-  report.result.status = ConvertStatus::kConverted;
-  report.result.frame_count = frames;
-  return report;
-}
 
 TEST(CliSheet, EverySpriteWrittenIsInThePngWhereTheLayoutPutsIt) {
   TempDir work;
@@ -32,11 +26,11 @@ TEST(CliSheet, EverySpriteWrittenIsInThePngWhereTheLayoutPutsIt) {
   ASSERT_EQ(result.exit_code, 1) << result.out << result.err;  // the 7-frame slot gave no sprite
   EXPECT_NE(result.out.find("Sprite sheet: sheet.png"), std::string::npos) << result.out;
 
-  UnitReport report;
-  report.export_dir = work.Folder() + "Export";
-  report.converted = {Converted(1, s + "walk.flc", 16), Converted(2, s + "run.flc", 24),
-                      Converted(3, short_flic, 7), Converted(9, s + "die1.flc", 24)};
-  const SpriteSheet sheet = LoadSpriteSheet(report);
+  const SpriteSheet sheet = LoadSpriteSheet(
+      ExportedSheetInput(work.Folder() + "Export", {{1, "", s + "walk.flc", 16, 0, {}},
+                                                    {2, "", s + "run.flc", 24, 0, {}},
+                                                    {3, "", short_flic, 7, 0, {}},
+                                                    {9, "", s + "die1.flc", 24, 0, {}}}));
   EXPECT_EQ(sheet.layout.sprite_count, static_cast<std::size_t>(kSampleSprites));
   EXPECT_EQ(sheet.layout.blank_count, 5u);   // die1's last frame of each direction
   EXPECT_EQ(sheet.layout.rows.size(), 15u);  // walk, run and die1 five each; idle1 none

@@ -102,10 +102,11 @@ class ColourEdges : public testing::TestWithParam<std::tuple<FramePath, EdgeCase
     host_.near_black = near_black;
     const std::string sprite_path = dir_.Folder() + "0_0.bmp";
     if (path == FramePath::kIndexedFrame) {
-      IndexedBitmap frame{3, 2, kIndices, {}};
-      frame.palette[0] = kPurple;
-      frame.palette[1] = kFigure;
-      frame.palette[2] = c.colour;
+      Surface8 frame(3, 2);
+      std::copy(kIndices.begin(), kIndices.end(), frame.Pixels().begin());
+      frame.Colours()[0] = kPurple;
+      frame.Colours()[1] = kFigure;
+      frame.Colours()[2] = c.colour;
       ExtractSprite(frame, sprite_path, host_);
     } else {
       GifSpec spec;

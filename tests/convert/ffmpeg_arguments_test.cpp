@@ -39,10 +39,10 @@ std::string FramesOf(const std::vector<std::string>& arguments) {
   return "";
 }
 
-std::vector<Rgb> Colours(const IndexedBitmap& frame) {
+std::vector<Rgb> Colours(const Surface8& frame) {
   std::vector<Rgb> colours;
-  colours.reserve(frame.indices.size());
-  for (std::uint8_t index : frame.indices) colours.push_back(frame.palette[index]);
+  colours.reserve(frame.Pixels().size());
+  for (std::uint8_t index : frame.Pixels()) colours.push_back(frame.Colours()[index]);
   return colours;
 }
 

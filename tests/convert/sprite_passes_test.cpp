@@ -44,14 +44,15 @@ TEST_P(GreenBoxCases, SmallestRectangleHoldingEveryPixelWithGreen) {
 // same box, and the same pixels in it, all colours of the palette in play.
 TEST_P(GreenBoxCases, IndexedFrameGivesTheSameBoxAndCrop) {
   const BoxCase& c = GetParam();
-  IndexedBitmap indexed{c.w, c.h, std::vector<std::uint8_t>(c.w * c.h, 0), {}};
+  Surface8 indexed(c.w, c.h);
   for (int i = 0; i < 256; ++i) {
-    indexed.palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i % 3 ? i : 0),
-                          static_cast<std::uint8_t>(255 - i)};
+    indexed.Colours()[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i % 3 ? i : 0),
+                            static_cast<std::uint8_t>(255 - i)};
   }
-  for (std::size_t p = 0; p < indexed.indices.size(); ++p) indexed.indices[p] = (p * 3) % 256;
-  for (auto [x, y] : c.drawn) indexed.indices[y * c.w + x] = 7;
-  for (std::uint8_t& index : indexed.indices) {
+  const std::span<std::uint8_t> indices = indexed.Pixels();
+  for (std::size_t p = 0; p < indices.size(); ++p) indices[p] = (p * 3) % 256;
+  for (auto [x, y] : c.drawn) indices[y * c.w + x] = 7;
+  for (std::uint8_t& index : indices) {
     if (index % 3 != 0 && index != 7) index = 0;  // the field: no green
   }
   Surface32 surface;

@@ -218,10 +218,10 @@ std::vector<FormCase> FormCases() {
   return cases;
 }
 
-std::vector<std::uint8_t> ToRgb(const Picture& picture, const Palette& palette) {
+std::vector<std::uint8_t> ToRgb(const Surface8& frame) {
   std::vector<std::uint8_t> rgb;
-  for (std::uint8_t index : picture) {
-    const Rgb c = palette[index];
+  for (std::uint8_t index : frame.Pixels()) {
+    const Rgb c = frame.Colours()[index];
     rgb.insert(rgb.end(), {c.r, c.g, c.b});
   }
   return rgb;
@@ -244,12 +244,12 @@ TEST_P(FlicForms, DecodeToTheFramesTheyMean) {
   }
   for (std::size_t i = 0; i < c.pictures.size(); ++i) {
     const Palette palette = c.palettes.empty() ? DistinctColours() : c.palettes[i];
-    EXPECT_EQ(flic.Frame(i).indices, c.pictures[i]) << "frame " << i;
-    EXPECT_EQ(flic.Frame(i).palette, palette) << "frame " << i;
+    EXPECT_EQ(Picture(flic.Frame(i).Pixels().begin(), flic.Frame(i).Pixels().end()), c.pictures[i])
+        << "frame " << i;
+    EXPECT_EQ(flic.Frame(i).Colours(), palette) << "frame " << i;
     if (c.compare_with_ffmpeg) {
       const std::vector<std::uint8_t> theirs(ffmpeg[i].begin(), ffmpeg[i].end());
-      EXPECT_EQ(ToRgb(flic.Frame(i).indices, flic.Frame(i).palette), theirs)
-          << "frame " << i << " against ffmpeg";
+      EXPECT_EQ(ToRgb(flic.Frame(i)), theirs) << "frame " << i << " against ffmpeg";
     }
   }
 }

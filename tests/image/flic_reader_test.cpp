@@ -17,11 +17,15 @@
 namespace orlanvex::test {
 namespace {
 
-std::vector<std::uint8_t> ToRgb(const IndexedBitmap& frame) {
+std::vector<std::uint8_t> Indices(const Surface8& frame) {
+  return {frame.Pixels().begin(), frame.Pixels().end()};
+}
+
+std::vector<std::uint8_t> ToRgb(const Surface8& frame) {
   std::vector<std::uint8_t> rgb;
-  rgb.reserve(frame.indices.size() * 3);
-  for (std::uint8_t index : frame.indices) {
-    const Rgb& c = frame.palette[index];
+  rgb.reserve(frame.Pixels().size() * 3);
+  for (std::uint8_t index : frame.Pixels()) {
+    const Rgb& c = frame.Colours()[index];
     rgb.insert(rgb.end(), {c.r, c.g, c.b});
   }
   return rgb;
@@ -124,7 +128,7 @@ TEST(FlicReader, OddWidthLastColumnFollowsEveryFrame) {
   const FlicAnimation flic = FlicAnimation::LoadFromMemory(EncodeFlic(spec));
   ASSERT_EQ(flic.FrameCount(), spec.frames.size());
   for (std::size_t f = 0; f < spec.frames.size(); ++f) {
-    EXPECT_EQ(flic.Frame(f).indices, spec.frames[f]) << "frame " << f;
+    EXPECT_EQ(Indices(flic.Frame(f)), spec.frames[f]) << "frame " << f;
   }
 }
 
@@ -151,7 +155,7 @@ TEST_P(FlicReaderRing, LastFrameKeptOrDroppedByTheRule) {
   EXPECT_EQ(flic.HadRingFrame(), c.had_ring);
   // A kept ring frame is frame 1 again.
   const std::size_t last = flic.FrameCount() - 1;
-  EXPECT_EQ(flic.Frame(last).indices, spec.frames[last % spec.frames.size()]);
+  EXPECT_EQ(Indices(flic.Frame(last)), spec.frames[last % spec.frames.size()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,8 +231,7 @@ TEST_P(OddFiles, GiveThePlainFilesFramesAndSayWhatWasPassedOver) {
   const FlicAnimation odd = FlicAnimation::LoadFromMemory(GetParam().bytes, "odd.flc");
   ASSERT_EQ(odd.FrameCount(), plain.FrameCount());
   for (std::size_t i = 0; i < plain.FrameCount(); ++i) {
-    EXPECT_EQ(odd.Frame(i).indices, plain.Frame(i).indices) << "frame " << i;
-    EXPECT_EQ(odd.Frame(i).palette, plain.Frame(i).palette) << "frame " << i;
+    EXPECT_TRUE(odd.Frame(i) == plain.Frame(i)) << "frame " << i;
   }
   EXPECT_EQ(odd.PassedOver().unknown_chunk_types, GetParam().unknown_types);
   EXPECT_EQ(odd.PassedOver().ignored_bytes, GetParam().ignored_bytes);

@@ -79,10 +79,10 @@ TEST(GifCrashers, EveryFileInTheFolderHasAnOutcome) {
 // clear code: every decoded pixel is the one literal, the rest the fill.
 TEST(GifCrashers, FullTableWithoutClearKeepsDecoding) {
   const GifImage gif = GifImage::LoadFromFile(kCrashers + "lzw_full_table_without_clear.gif");
-  const IndexedBitmap& bitmap = gif.Frame(0).Bitmap();
+  const Surface8& bitmap = gif.Frame(0).Bitmap();
   // 1 literal, entries 258..4095 of lengths 2..3839, then 300 x 3839.
   const std::ptrdiff_t decoded = 1 + (2 + 3839) * 3838 / 2 + 300 * 3839;
-  const std::vector<std::uint8_t>& pixels = bitmap.indices;
+  const std::span<const std::uint8_t> pixels = bitmap.Pixels();
   ASSERT_EQ(pixels.size(), 4096u * 4096u);
   EXPECT_EQ(std::count(pixels.begin(), pixels.begin() + decoded, 7), decoded);
   EXPECT_EQ(std::count(pixels.begin() + decoded, pixels.end(), 0), std::ssize(pixels) - decoded);

@@ -20,6 +20,10 @@ using test::SolidFrame;
 using test::WriteGifFixture;
 using Bytes = std::vector<std::uint8_t>;
 
+Bytes Indices(const Surface8& bitmap) {
+  return {bitmap.Pixels().begin(), bitmap.Pixels().end()};
+}
+
 std::vector<Rgb> Ramp(int entries, std::uint8_t seed) {
   std::vector<Rgb> table;
   for (int i = 0; i < entries; ++i) {
@@ -173,12 +177,12 @@ TEST(GifReader, MatchesGiflibFrameByFrame) {
     const std::vector<ReferenceFrame> reference = DecodeWithGiflib(bytes);
     ASSERT_EQ(ours.FrameCount(), reference.size());
     for (std::size_t i = 0; i < reference.size(); ++i) {
-      const IndexedBitmap& bitmap = ours.Frame(i).Bitmap();
-      EXPECT_EQ(bitmap.width, reference[i].width);
-      EXPECT_EQ(bitmap.height, reference[i].height);
-      EXPECT_EQ(bitmap.indices, reference[i].indices) << "frame " << i;
-      EXPECT_EQ(bitmap.palette, reference[i].palette) << "frame " << i;
-      EXPECT_EQ(bitmap.indices, c.spec.frames[i].indices) << "frame " << i;
+      const Surface8& bitmap = ours.Frame(i).Bitmap();
+      EXPECT_EQ(bitmap.Width(), reference[i].width);
+      EXPECT_EQ(bitmap.Height(), reference[i].height);
+      EXPECT_EQ(Indices(bitmap), reference[i].indices) << "frame " << i;
+      EXPECT_EQ(bitmap.Colours(), reference[i].palette) << "frame " << i;
+      EXPECT_EQ(Indices(bitmap), c.spec.frames[i].indices) << "frame " << i;
     }
   }
 }
@@ -191,8 +195,8 @@ TEST(GifReader, InterlacedFrameGivesTheSameBitmapAsPlain) {
     const GifImage gif = Load(EncodeGifFixture(spec));
     EXPECT_FALSE(gif.Frame(0).Interlaced());
     EXPECT_TRUE(gif.Frame(1).Interlaced());
-    EXPECT_EQ(gif.Frame(1).Bitmap().indices, gif.Frame(0).Bitmap().indices) << height;
-    EXPECT_EQ(gif.Frame(1).Bitmap().indices, spec.frames[0].indices) << height;
+    EXPECT_EQ(Indices(gif.Frame(1).Bitmap()), Indices(gif.Frame(0).Bitmap())) << height;
+    EXPECT_EQ(Indices(gif.Frame(1).Bitmap()), spec.frames[0].indices) << height;
   }
 }
 
@@ -201,16 +205,16 @@ TEST(GifReader, ActiveTableIsLocalElseGlobalElseFrameZerosLocal) {
   GifFixture with_global = Screen(2, 2, global);
   with_global.frames = {SolidFrame(2, 2, 1, local1), SolidFrame(2, 2, 1)};
   const GifImage a = Load(EncodeGifFixture(with_global));
-  EXPECT_EQ(a.Frame(0).Bitmap().palette, PaletteOf(local1));
-  EXPECT_EQ(a.Frame(1).Bitmap().palette, PaletteOf(global));
+  EXPECT_EQ(a.Frame(0).Bitmap().Colours(), PaletteOf(local1));
+  EXPECT_EQ(a.Frame(1).Bitmap().Colours(), PaletteOf(global));
 
   GifFixture without_global = Screen(2, 2);
   without_global.frames = {SolidFrame(2, 2, 1, local0), SolidFrame(2, 2, 1),
                            SolidFrame(2, 2, 1, local1)};
   const GifImage b = Load(EncodeGifFixture(without_global));
-  EXPECT_EQ(b.Frame(0).Bitmap().palette, PaletteOf(local0));
-  EXPECT_EQ(b.Frame(1).Bitmap().palette, PaletteOf(local0));
-  EXPECT_EQ(b.Frame(2).Bitmap().palette, PaletteOf(local1));
+  EXPECT_EQ(b.Frame(0).Bitmap().Colours(), PaletteOf(local0));
+  EXPECT_EQ(b.Frame(1).Bitmap().Colours(), PaletteOf(local0));
+  EXPECT_EQ(b.Frame(2).Bitmap().Colours(), PaletteOf(local1));
 }
 
 TEST(GifReader, NoTableAnywhereFailsOnlyWhenTheBitmapIsMade) {
@@ -236,7 +240,7 @@ TEST(GifReader, FrameSmallerThanTheScreenKeepsItsStoredSize) {
   const GifImage gif = Load(EncodeGifFixture(spec));
   EXPECT_EQ(gif.Frame(0).Width(), 7);
   EXPECT_EQ(gif.Frame(0).Height(), 3);
-  EXPECT_EQ(gif.Frame(0).Bitmap().indices, Bytes(21, 2));
+  EXPECT_EQ(Indices(gif.Frame(0).Bitmap()), Bytes(21, 2));
 }
 
 TEST(GifReader, StoredZeroInEitherSizeTakesTheScreensSizeForBoth) {
@@ -249,7 +253,7 @@ TEST(GifReader, StoredZeroInEitherSizeTakesTheScreensSizeForBoth) {
     const GifImage gif = Load(EncodeGifFixture(spec));
     EXPECT_EQ(gif.Frame(0).Width(), 6);
     EXPECT_EQ(gif.Frame(0).Height(), 4);
-    EXPECT_EQ(gif.Frame(0).Bitmap().indices, Bytes(24, 3));
+    EXPECT_EQ(Indices(gif.Frame(0).Bitmap()), Bytes(24, 3));
   }
 }
 
@@ -271,7 +275,7 @@ TEST(GifReader, DataCutOffInsideAnImageLoadsWithTheRestFilled) {
     spec.frames = {frame};
     const GifImage gif = Load(EncodeGifFixture(spec));
     ASSERT_EQ(gif.FrameCount(), 1u);
-    const Bytes& got = gif.Frame(0).Bitmap().indices;
+    const Bytes got = Indices(gif.Frame(0).Bitmap());
     const auto first_fill = std::find(got.begin(), got.end(), transparent.value_or(0));
     const auto decoded = static_cast<std::size_t>(first_fill - got.begin());
     EXPECT_GT(decoded, 0u);
@@ -294,8 +298,8 @@ TEST(GifReader, EarlyEndCodeAndCutBeforeTheDataFillTheRest) {
   ASSERT_EQ(gif.FrameCount(), 2u);
   Bytes expected = short_data.indices;
   std::fill(expected.begin() + 7, expected.end(), 6);
-  EXPECT_EQ(gif.Frame(0).Bitmap().indices, expected);
-  EXPECT_EQ(gif.Frame(1).Bitmap().indices, Bytes(20, 0));
+  EXPECT_EQ(Indices(gif.Frame(0).Bitmap()), expected);
+  EXPECT_EQ(Indices(gif.Frame(1).Bitmap()), Bytes(20, 0));
 }
 
 TEST(GifReader, ExtensionsAfterTheLastImageMakeAnItemWithoutImage) {
@@ -320,11 +324,11 @@ TEST(GifReader, IndexBeyondTheTableShowsBlack) {
   frame.indices = {0, 3, 4, 200};
   spec.frames = {frame};
   const GifImage gif = Load(EncodeGifFixture(spec));
-  const IndexedBitmap& bitmap = gif.Frame(0).Bitmap();
-  EXPECT_EQ(bitmap.indices, (Bytes{0, 3, 4, 200}));
-  EXPECT_EQ(bitmap.palette[3], spec.global_table[3]);
-  EXPECT_EQ(bitmap.palette[4], Rgb{});
-  EXPECT_EQ(bitmap.palette[200], Rgb{});
+  const Surface8& bitmap = gif.Frame(0).Bitmap();
+  EXPECT_EQ(Indices(bitmap), (Bytes{0, 3, 4, 200}));
+  EXPECT_EQ(bitmap.Colours()[3], spec.global_table[3]);
+  EXPECT_EQ(bitmap.Colours()[4], Rgb{});
+  EXPECT_EQ(bitmap.Colours()[200], Rgb{});
 }
 
 TEST(GifReader, ReadingStopsSilentlyAtTrailerZeroByteOrUnknownIntroducer) {
@@ -369,7 +373,7 @@ TEST(GifReader, MalformedInputRaisesTheMatchingError) {
     const char* reason;
   };
   // clear, 1, 1, end: the well-formed shape the cases below break
-  ASSERT_EQ(Load(ImageWith({2, 0x4C, 0x0A, 0})).Frame(0).Bitmap().indices, (Bytes{1, 1}));
+  ASSERT_EQ(Indices(Load(ImageWith({2, 0x4C, 0x0A, 0})).Frame(0).Bitmap()), (Bytes{1, 1}));
   const Bytes header = Header();
   const std::vector<Case> cases = {
       {"text file", {'h', 'e', 'l', 'l', 'o', '!', 1, 0, 1, 0, 0, 0, 0}, "Invalid GIF signature"},
@@ -419,8 +423,9 @@ TEST(GifReader, DamagedFilesLoadOrRaiseGifError) {
       const GifImage gif = GifImage::LoadFromMemory(bytes, "damaged.gif", 1 << 20);
       for (std::size_t i = 0; i < gif.FrameCount(); ++i) {
         if (gif.Frame(i).HasImage()) {
-          const IndexedBitmap& bitmap = gif.Frame(i).Bitmap();
-          ASSERT_EQ(bitmap.indices.size(), static_cast<std::size_t>(bitmap.width) * bitmap.height);
+          const Surface8& bitmap = gif.Frame(i).Bitmap();
+          ASSERT_EQ(bitmap.Pixels().size(),
+                    static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
         }
       }
     } catch (const GifError&) {
@@ -475,7 +480,7 @@ TEST(GifReader, LoadsFromFileAndLetsItGo) {
   const GifImage gif = GifImage::LoadFromFile(path);
   ASSERT_TRUE(std::filesystem::remove(path));
   ASSERT_EQ(gif.FrameCount(), 2u);
-  EXPECT_EQ(gif.Frame(1).Bitmap().indices, spec.frames[1].indices);
+  EXPECT_EQ(Indices(gif.Frame(1).Bitmap()), spec.frames[1].indices);
   EXPECT_EQ(&gif.Frame(1).Bitmap(), &gif.Frame(1).Bitmap());
 }
 

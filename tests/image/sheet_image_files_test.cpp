@@ -13,6 +13,7 @@
 #include "image/png_writer.h"
 #include "platform/error.h"
 #include "support/png_decode.h"
+#include "support/png_encode.h"
 
 namespace orlanvex {
 namespace {
@@ -92,11 +93,30 @@ TEST(PngWriter, EachPictureInTheFormThatHoldsIt) {
       {"transparent black later", With(Colours(2), 5, 5, 0), test::kPngTypeRgba},
   };
   for (const auto& c : cases) {
-    const test::DecodedPng png = test::DecodePng(EncodePng(c.picture));
+    const test::DecodedPng png = test::DecodePng(test::EncodePng(c.picture));
     ASSERT_TRUE(png.error.empty()) << c.name << ": " << png.error;
     EXPECT_EQ(png.colour_type, c.colour_type) << c.name;
     EXPECT_TRUE(png.picture == c.picture) << c.name;
   }
+}
+
+// Without a palette, a picture keeps alpha only when a pixel, in any of its
+// parts, is not opaque.
+TEST(PngWriter, SamplesAreRgbUntilAPixelIsNotOpaque) {
+  const std::vector<Argb> opaque = {kOpaqueBlack, 0xFFFFFFFF, 0xFF123456};
+  const std::vector<Argb> nearly = {0xFF123456, 0xFE123456};
+  const std::vector<Argb> clear_black = {0};
+  const struct {
+    const char* name;
+    std::vector<std::span<const Argb>> parts;
+    PngColour samples;
+  } cases[] = {
+      {"no pixels", {}, PngColour::kRgb},
+      {"all opaque", {opaque, opaque}, PngColour::kRgb},
+      {"alpha 254 in the last part", {opaque, nearly}, PngColour::kRgba},
+      {"transparent black", {clear_black, opaque}, PngColour::kRgba},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PngSamplesOf(c.parts), c.samples) << c.name;
 }
 
 // The image data of a PNG file: its IDAT chunks joined, inflated by zlib,
@@ -144,7 +164,7 @@ TEST(PngWriter, PiecesOfAnySizeMakeOneStream) {
 }
 
 TEST(PngWriter, RefusesWhatNoFileCanHold) {
-  EXPECT_THROW(EncodePng(Surface32()), Error);
+  EXPECT_THROW(test::EncodePng(Surface32()), Error);
   EXPECT_THROW(PngEncoder({0, 5, PngColour::kRgb, {}}), Error);
   EXPECT_THROW(PngEncoder({5, 5, PngColour::kIndexed, {}}), Error);
   EXPECT_THROW(PngEncoder({5, 5, PngColour::kIndexed, std::vector<Argb>(257, kOpaqueBlack)}),

@@ -28,13 +28,12 @@ TEST(Surface32, GuardedAccessOutsideReadsZeroAndWritesNothing) {
 }
 
 TEST(Surface32, AssignIndexedTakesPaletteColoursWithFullAlpha) {
-  IndexedBitmap bitmap;
-  bitmap.width = 3;
-  bitmap.height = 2;
-  bitmap.indices = {0, 1, 2, 2, 1, 255};
-  bitmap.palette[0] = {255, 0, 255};
-  bitmap.palette[1] = {1, 2, 3};
-  bitmap.palette[2] = {0, 0, 0};
+  Surface8 bitmap(3, 2);
+  const std::uint8_t indices[] = {0, 1, 2, 2, 1, 255};
+  std::copy(std::begin(indices), std::end(indices), bitmap.Pixels().begin());
+  bitmap.Colours()[0] = {255, 0, 255};
+  bitmap.Colours()[1] = {1, 2, 3};
+  bitmap.Colours()[2] = {0, 0, 0};
   Surface32 s;
   s.AssignIndexed(bitmap);
   ASSERT_EQ(s.Width(), 3);

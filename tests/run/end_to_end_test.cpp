@@ -296,9 +296,9 @@ TEST_F(CliEndToEnd, AbsoluteExportNearBlackOffAndTheFramesLine) {
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
 }
 
-std::vector<Rgb> Colours(const IndexedBitmap& frame) {
+std::vector<Rgb> Colours(const Surface8& frame) {
   std::vector<Rgb> colours;
-  for (std::uint8_t index : frame.indices) colours.push_back(frame.palette[index]);
+  for (std::uint8_t index : frame.Pixels()) colours.push_back(frame.Colours()[index]);
   return colours;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "image/indexed_bitmap.h"
+#include "image/palette.h"
 
 namespace orlanvex::test {
 

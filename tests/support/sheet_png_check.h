@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/sprite_sheet.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex::test {
 

@@ -8,7 +8,7 @@
 #include "run/export_folder.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
-#include "run/sprite_sheet.h"
+#include "sheet/sprite_sheet.h"
 #include "run/unit_run.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_texts.h"
@@ -102,9 +102,10 @@ void FormLogic::StartRun(std::vector<Unit> units) {
     try {
       RunThreadHost host(*this, stop);
       end->report = ConvertUnits(host, units, options);
-      const UnitReport& unit = end->report.units.front();
-      if (!end->report.cancelled && unit.IndexWritten() && SheetViewer::OpensAfter(unit)) {
-        end->sheet = LoadSpriteSheet(unit);
+      const SheetInput input = SheetInputOf(end->report.units.front());
+      if (!end->report.cancelled && end->report.units.front().IndexWritten() &&
+          SheetViewer::OpensAfter(input)) {
+        end->sheet = LoadSpriteSheet(input);
       }
     } catch (...) {
       end->error = std::current_exception();

@@ -11,8 +11,8 @@ SheetViewer::SheetViewer(SpriteSheet sheet, std::string export_folder)
       picture_(still_),
       row_frames_(sheet_.layout.rows.size(), 0) {}
 
-bool SheetViewer::OpensAfter(const UnitReport& report) {
-  return !report.export_dir.empty() && report.SpritesWritten() > 0;
+bool SheetViewer::OpensAfter(const SheetInput& input) {
+  return !input.export_dir.empty() && input.SpriteCount() > 0;
 }
 
 std::string SheetViewer::Title() const {

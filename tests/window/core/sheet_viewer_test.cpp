@@ -21,12 +21,12 @@ constexpr Argb kColours[] = {0xFF00FF00, 0xFF00C000, 0xFF008000, 0xFF0000FF, 0xF
 // Walk at 50 ms a frame with three frames of sprite 0 (the crop narrows and
 // moves), Run at 100 ms with two of sprite 5.
 SpriteSheet TwoRows() {
-  const std::vector<SheetSpriteSource> entries = {{0, 0, 5, 0, 10, 12, false},
-                                                  {0, 1, 3, 0, 6, 12, false},
-                                                  {0, 2, 4, 0, 8, 10, false},
-                                                  {5, 0, 2, 0, 4, 4, false},
-                                                  {5, 1, 2, 0, 5, 4, false}};
-  SpriteSheet sheet{LayOutSheet({{1, "walk.flc", 24, 50}, {2, "run.flc", 16, 100}}, entries), {}};
+  const std::vector<std::vector<SheetSpriteSource>> entries = {
+      {{0, 0, 5, 0, 10, 12, false}, {0, 1, 3, 0, 6, 12, false}, {0, 2, 4, 0, 8, 10, false}},
+      {{5, 0, 2, 0, 4, 4, false}, {5, 1, 2, 0, 5, 4, false}}};
+  const std::vector<SheetSlot> slots = {{1, "Walk / Chůze", "walk.flc", 24, 50, {}},
+                                        {2, "Run / Běh", "run.flc", 16, 100, {}}};
+  SpriteSheet sheet{LayOutSheet(slots, entries), {}};
   sheet.sprites = {
       {Filled(10, 12, kColours[0]), Filled(6, 12, kColours[1]), Filled(8, 10, kColours[2])},
       {Filled(4, 4, kColours[3]), Filled(5, 4, kColours[4])}};

@@ -3,8 +3,8 @@
 // count), under it a row per sprite number in the order written, labelled
 // with the number and the direction block it came from, its frames left to
 // right in cells as wide as the row's widest frame, each frame placed so
-// that its centre point (CenterX, CenterY of liste.txt) falls on the cell's
-// anchor, so a figure whose crop moves shows it. Computed once, without any
+// that its centre point (CenterX, CenterY of its index lines) falls on the
+// cell's anchor, so a figure whose crop moves shows it. Computed once, without any
 // toolkit: the command line renders it into a PNG file, the windows draw it.
 #pragma once
 
@@ -14,18 +14,11 @@
 
 #include "convert/index_lines.h"
 #include "image/surface32.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex {
 
-// A converted slot, as the sheet names it.
-struct SheetSlotSource {
-  int slot = 0;                 // 1..13
-  std::string file;             // the slot's FLIC file as given; the heading shows its name
-  std::size_t frame_count = 0;  // the animation's frames
-  int frame_delay_ms = 0;       // the animation's own delay between frames
-};
-
-// A sprite of liste.txt, with the size of its file.
+// A sprite of a slot's index lines, with the size of its file.
 struct SheetSpriteSource {
   int sprite_number = 0;
   std::size_t frame = 0;  // N of "S:N"
@@ -71,16 +64,15 @@ inline constexpr int kSheetMargin = 8;
 inline constexpr int kSheetCellGap = 8;
 inline constexpr int kDefaultFrameDelayMs = 100;  // for an animation whose file gives none
 
-// The entries of liste.txt's lines, in their order; raises Error naming
-// index_name and the line that is not "S:N", "CenterX:x", "CenterY:y".
-std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines,
-                                               const std::string& index_name);
+// The entries of a slot's index lines, in their order; raises Error naming
+// source and the line that is not "S:N", "CenterX:x", "CenterY:y".
+std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines, const std::string& source);
 
-// sprites: liste.txt's entries with their sizes, in its order. slots: the
-// converted slots in table order; a slot that gave no sprite gets its heading
-// and no row.
-SheetLayout LayOutSheet(const std::vector<SheetSlotSource>& slots,
-                        const std::vector<SheetSpriteSource>& sprites);
+// slots: the converted slots in table order; sprites[i]: the entries of slot
+// i's index lines with their sizes, in their order. A slot that gave no
+// sprite gets its heading and no row.
+SheetLayout LayOutSheet(const std::vector<SheetSlot>& slots,
+                        const std::vector<std::vector<SheetSpriteSource>>& sprites);
 
 // The direction block that sprite number's frames came from.
 int DirectionBlockOf(int sprite_number);

@@ -1,14 +1,13 @@
-#include "run/sprite_sheet_layout.h"
+#include "sheet/sprite_sheet_layout.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <string_view>
 
+#include "convert/block_schedule.h"
 #include "image/label_font.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "run/slot_table.h"
 
 namespace orlanvex {
 
@@ -20,16 +19,10 @@ constexpr int kRowGap = 8;
 constexpr int kMarkSpace = 7;  // above the cells: the centre ticks
 constexpr int kMarkLength = 3;
 constexpr int kBlankRing = 2;  // the ring's distance from a blank frame's pixel
-// The schedule's blocks, by a sprite number's place in its slot.
-constexpr std::array<int, kSpritesPerSlot> kBlockOfOffset = {1, 0, 7, 6, 5};
 
-int SlotOfSprite(int sprite_number) {
-  return sprite_number / kSpritesPerSlot + 1;
-}
-
-std::string HeadingText(const SheetSlotSource& slot, bool has_rows) {
-  std::string text = std::string(kSlots.at(slot.slot - 1).slot_caption) + "   " +
-                     FileNameOf(slot.file) + "   " + std::to_string(slot.frame_count) + " frames";
+std::string HeadingText(const SheetSlot& slot, bool has_rows) {
+  std::string text = slot.caption + "   " + FileNameOf(slot.file) + "   " +
+                     std::to_string(slot.frame_count) + " frames";
   if (!has_rows) text += ", no sprite";
   return text;
 }
@@ -59,22 +52,20 @@ std::vector<std::vector<const SheetSpriteSource*>> RowsOfSprites(
 
 class SheetBuilder {
  public:
-  SheetLayout Build(const std::vector<SheetSlotSource>& slots,
-                    const std::vector<SheetSpriteSource>& sprites) {
-    for (const SheetSpriteSource& sprite : sprites) layout_.blank_count += sprite.blank;
-    layout_.sprite_count = sprites.size();
+  SheetLayout Build(const std::vector<SheetSlot>& slots,
+                    const std::vector<std::vector<SheetSpriteSource>>& sprites) {
+    for (const auto& slot_sprites : sprites) {
+      layout_.sprite_count += slot_sprites.size();
+      for (const SheetSpriteSource& sprite : slot_sprites) layout_.blank_count += sprite.blank;
+    }
     AddLabel(kSheetMargin, std::to_string(layout_.sprite_count) + " sprites, " +
                                std::to_string(layout_.blank_count) + " blank (1 x 1)");
     y_ += kLabelLineHeight + kRowGap;
-    const auto rows = RowsOfSprites(sprites);
-    for (const SheetSlotSource& slot : slots) {
-      std::vector<const std::vector<const SheetSpriteSource*>*> slot_rows;
-      for (const auto& row : rows) {
-        if (SlotOfSprite(row.front()->sprite_number) == slot.slot) slot_rows.push_back(&row);
-      }
-      AddLabel(kSheetMargin, HeadingText(slot, !slot_rows.empty()));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      const auto rows = RowsOfSprites(sprites.at(i));
+      AddLabel(kSheetMargin, HeadingText(slots[i], !rows.empty()));
       y_ += kLabelLineHeight + kHeadingGap;
-      for (const auto* row : slot_rows) AddRow(slot, *row);
+      for (const auto& row : rows) AddRow(slots[i], row);
       y_ += kRowGap;
     }
     layout_.height = y_ + kSheetMargin - kRowGap;
@@ -87,7 +78,7 @@ class SheetBuilder {
     layout_.labels.push_back({left, y_, std::move(text)});
   }
 
-  void AddRow(const SheetSlotSource& slot, const std::vector<const SheetSpriteSource*>& sprites) {
+  void AddRow(const SheetSlot& slot, const std::vector<const SheetSpriteSource*>& sprites) {
     SheetRow row;
     row.slot = slot.slot;
     row.sprite_number = sprites.front()->sprite_number;
@@ -145,15 +136,16 @@ class SheetBuilder {
 
 }  // namespace
 
+// A slot's sprite numbers are its anim_number + 0..4, and its anim_number a
+// multiple of five: a number's place in its slot is the schedule's row.
 int DirectionBlockOf(int sprite_number) {
-  return kBlockOfOffset.at(static_cast<std::size_t>(sprite_number % kSpritesPerSlot));
+  return static_cast<int>(kRowBlocks.at(static_cast<std::size_t>(sprite_number) % kScheduleRows));
 }
 
-std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines,
-                                               const std::string& index_name) {
+std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines, const std::string& source) {
   if (lines.size() % kIndexLinesPerSprite != 0) {
-    throw Error(index_name + ": " + std::to_string(lines.size()) +
-                " lines, not three for every sprite");
+    throw Error(source + ": " + std::to_string(lines.size()) +
+                " index lines, not three for every sprite");
   }
   std::vector<SheetSpriteSource> sprites;
   for (std::size_t i = 0; i < lines.size(); i += kIndexLinesPerSprite) {
@@ -164,11 +156,11 @@ std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines,
     const bool good = colon != std::string::npos &&
                       ParseNumber(std::string_view(name).substr(0, colon), sprite.sprite_number) &&
                       ParseNumber(std::string_view(name).substr(colon + 1), frame) && frame >= 0 &&
-                      sprite.sprite_number >= 0 && sprite.sprite_number < kProgressMax &&
+                      sprite.sprite_number >= 0 &&
                       ParseField(lines[i + 1], "CenterX:", sprite.centre_x) &&
                       ParseField(lines[i + 2], "CenterY:", sprite.centre_y);
     if (!good) {
-      throw Error(index_name + ": line " + std::to_string(i + 1) +
+      throw Error(source + ": index line " + std::to_string(i + 1) +
                   " begins no sprite's three lines: \"" + name + "\"");
     }
     sprite.frame = static_cast<std::size_t>(frame);
@@ -177,8 +169,8 @@ std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines,
   return sprites;
 }
 
-SheetLayout LayOutSheet(const std::vector<SheetSlotSource>& slots,
-                        const std::vector<SheetSpriteSource>& sprites) {
+SheetLayout LayOutSheet(const std::vector<SheetSlot>& slots,
+                        const std::vector<std::vector<SheetSpriteSource>>& sprites) {
   return SheetBuilder().Build(slots, sprites);
 }
 

@@ -11,9 +11,9 @@
 
 #include "image/surface32.h"
 #include "image/surface8.h"
-#include "run/run_report.h"
-#include "run/sheet_read_ahead.h"
-#include "run/sprite_sheet_layout.h"
+#include "sheet/sheet_input.h"
+#include "sheet/sheet_read_ahead.h"
+#include "sheet/sprite_sheet_layout.h"
 
 namespace orlanvex {
 
@@ -46,17 +46,15 @@ inline constexpr Argb kSheetBlankColour = MakeArgb(0xFF, 0xC0, 0x00);
 inline constexpr std::array<Argb, 5> kSheetOwnColours = {
     kSheetBackground, kSheetCellColour, kSheetTextColour, kSheetCentreColour, kSheetBlankColour};
 
-// The slots of the report that converted, with their files' frame delays.
-std::vector<SheetSlotSource> SheetSlotsOf(const UnitReport& report);
-
-// Reads liste.txt and every sprite file it lists from the report's export
-// folder; raises Error naming a file that is missing or unreadable.
-SpriteSheet LoadSpriteSheet(const UnitReport& report);
+// Reads every sprite file the slots' index lines name from the export
+// folder; raises Error naming a file that is missing or unreadable, or the
+// slot whose index lines are not three for every sprite.
+SpriteSheet LoadSpriteSheet(const SheetInput& input);
 
 // The same in palette indices, taking the sprites read_ahead holds from it
 // and reading the others; nothing when the sprites and the sheet have more
 // than 256 colours, or one that is not opaque. Raises as LoadSpriteSheet.
-std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& report,
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
                                                          SheetSprites read_ahead);
 
 // The whole sheet at scale 1.

@@ -1,14 +1,10 @@
-#include "run/sprite_sheet.h"
+#include "sheet/sprite_sheet.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <utility>
 
-#include "convert/index_file.h"
 #include "image/bmp_reader.h"
-#include "image/flic_format.h"
-#include "image/flic_reader.h"
 #include "image/label_font.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -96,58 +92,47 @@ bool LabelReaches(const SheetLabel& label, int top, int bottom) {
   return label.top - kLabelLineHeight < bottom && label.top + 2 * kLabelLineHeight > top;
 }
 
-IndexLines ReadIndexLines(const std::string& path) {
-  std::ifstream in(ToFsPath(path), std::ios::binary);
-  if (!in) throw Error(path + ": cannot open the index file");
-  IndexLines lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-// The animation's own delay between frames, from its file's header; 0 when
-// the file is gone or no FLIC file.
-int FrameDelayMs(const std::string& flic_path) {
-  std::ifstream in(ToFsPath(flic_path), std::ios::binary);
-  std::vector<std::uint8_t> header(flic::kHeaderSize);
-  in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  header.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  const std::optional<FlicHeader> fields = ReadFlicHeader(header);
-  return fields ? fields->delay_ms : 0;
-}
-
 bool IsBlank(const Surface32& sprite) {
   return sprite.Width() == 1 && sprite.Height() == 1 && sprite.Pixel(0, 0) == kOpaqueBlack;
 }
 
-struct IndexEntries {
-  std::string folder;  // the export folder, ending with the separator
-  std::vector<SheetSpriteSource> entries;
+// The entries of every slot's index lines, and the sprite files they name
+// in the export folder, in their order.
+struct SheetEntries {
+  std::vector<std::vector<SheetSpriteSource>> by_slot;
+  std::vector<std::string> paths;
 };
 
-IndexEntries ReadIndexEntries(const UnitReport& report) {
-  const std::string folder = report.export_dir + kPathSeparator;
-  const std::string index_path = folder + kIndexFileName;
-  return {folder, ParseSheetIndex(ReadIndexLines(index_path), index_path)};
+SheetEntries EntriesOf(const SheetInput& input) {
+  const std::string folder = input.export_dir + kPathSeparator;
+  SheetEntries entries;
+  for (const SheetSlot& slot : input.converted) {
+    entries.by_slot.push_back(ParseSheetIndex(slot.index_lines, slot.file));
+    for (const SheetSpriteSource& entry : entries.by_slot.back()) {
+      entries.paths.push_back(folder + SpriteFileName(entry.sprite_number, entry.frame));
+    }
+  }
+  return entries;
 }
 
-// The layout of entries, whose pictures come in liste.txt's order; the
-// pictures go to rows, row after row as the layout's rows hold them.
+// The layout of entries, whose pictures come in their order; the pictures go
+// to rows, row after row as the layout's rows hold them.
 template <class Picture, class IsBlankFn>
-SheetLayout LayOutPictures(const UnitReport& report, std::vector<SheetSpriteSource>& entries,
+SheetLayout LayOutPictures(const SheetInput& input, SheetEntries& entries,
                            std::vector<Picture>& pictures, std::vector<std::vector<Picture>>& rows,
                            IsBlankFn is_blank) {
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    entries[i].width = pictures[i].Width();
-    entries[i].height = pictures[i].Height();
-    entries[i].blank = is_blank(pictures[i]);
-  }
-  SheetLayout layout = LayOutSheet(SheetSlotsOf(report), entries);
   std::size_t next = 0;
+  for (auto& slot_entries : entries.by_slot) {
+    for (SheetSpriteSource& entry : slot_entries) {
+      const Picture& picture = pictures.at(next++);
+      entry.width = picture.Width();
+      entry.height = picture.Height();
+      entry.blank = is_blank(picture);
+    }
+  }
+  SheetLayout layout = LayOutSheet(input.converted, entries.by_slot);
+  next = 0;
   for (const SheetRow& row : layout.rows) {
-    while (next < entries.size() && entries[next].sprite_number != row.sprite_number) ++next;
     auto& row_pictures = rows.emplace_back();
     for (std::size_t k = 0; k < row.frames.size(); ++k) {
       row_pictures.push_back(std::move(pictures.at(next++)));
@@ -183,37 +168,24 @@ void DrawRows(const SheetLayout& layout, const std::vector<std::vector<Picture>>
 
 }  // namespace
 
-std::vector<SheetSlotSource> SheetSlotsOf(const UnitReport& report) {
-  std::vector<SheetSlotSource> slots;
-  for (const SlotReport& converted : report.converted) {
-    if (converted.result.status != ConvertStatus::kConverted) continue;
-    slots.push_back({converted.slot, converted.source_path, converted.result.frame_count,
-                     FrameDelayMs(converted.source_path)});
-  }
-  return slots;
-}
-
-SpriteSheet LoadSpriteSheet(const UnitReport& report) {
-  auto [folder, entries] = ReadIndexEntries(report);
+SpriteSheet LoadSpriteSheet(const SheetInput& input) {
+  SheetEntries entries = EntriesOf(input);
   std::vector<Surface32> pictures;
-  pictures.reserve(entries.size());
-  for (const SheetSpriteSource& entry : entries) {
-    pictures.push_back(ReadSpriteFile(folder + SpriteFileName(entry.sprite_number, entry.frame)));
-  }
+  pictures.reserve(entries.paths.size());
+  for (const std::string& path : entries.paths) pictures.push_back(ReadSpriteFile(path));
   SpriteSheet sheet;
-  sheet.layout = LayOutPictures(report, entries, pictures, sheet.sprites, IsBlank);
+  sheet.layout = LayOutPictures(input, entries, pictures, sheet.sprites, IsBlank);
   return sheet;
 }
 
-std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& report,
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
                                                          SheetSprites read_ahead) {
   ColourTable& colours = read_ahead.colours;
   if (!colours.Usable()) return std::nullopt;
-  auto [folder, entries] = ReadIndexEntries(report);
+  SheetEntries entries = EntriesOf(input);
   std::vector<Surface8> pictures;
-  pictures.reserve(entries.size());
-  for (const SheetSpriteSource& entry : entries) {
-    const std::string path = folder + SpriteFileName(entry.sprite_number, entry.frame);
+  pictures.reserve(entries.paths.size());
+  for (const std::string& path : entries.paths) {
     if (auto read = read_ahead.pictures.extract(path)) {
       pictures.push_back(std::move(read.mapped()));
       continue;
@@ -236,7 +208,7 @@ std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& repor
     return sprite.Width() == 1 && sprite.Height() == 1 &&
            sheet.palette[sprite.Pixels()[0]] == kOpaqueBlack;
   };
-  sheet.layout = LayOutPictures(report, entries, pictures, sheet.sprites, blank);
+  sheet.layout = LayOutPictures(input, entries, pictures, sheet.sprites, blank);
   return sheet;
 }
 

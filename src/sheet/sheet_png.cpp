@@ -1,4 +1,4 @@
-#include "run/sheet_png.h"
+#include "sheet/sheet_png.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -6,9 +6,12 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string>
 #include <thread>
 
 #include "platform/error.h"
+#include "platform/file_system.h"
 
 namespace orlanvex {
 
@@ -145,14 +148,13 @@ ColourTable SheetColours(const SpriteSheet& sheet, int threads) {
   return colours;
 }
 
-bool Opaque(const SpriteSheet& sheet) {
-  Argb all = kOpaqueBlack;  // the alpha bits every pixel has
+// The sheet's own colours are all opaque: its sprites decide.
+PngColour SamplesOf(const SpriteSheet& sheet) {
+  std::vector<std::span<const Argb>> parts;
   for (const auto& row : sheet.sprites) {
-    for (const Surface32& sprite : row) {
-      for (const Argb c : sprite.Pixels()) all &= c;
-    }
+    for (const Surface32& sprite : row) parts.push_back(sprite.Pixels());
   }
-  return AlphaOf(all) == 0xFF;
+  return PngSamplesOf(parts);
 }
 
 // The file of sheet in format: drawn in ARGB, then stored as format says.
@@ -183,7 +185,7 @@ std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads) 
     const PngFormat indexed{width, height, PngColour::kIndexed, colours.Palette()};
     if (auto file = EncodeArgb(sheet, indexed, &colours, threads)) return std::move(*file);
   }
-  const PngFormat samples{width, height, Opaque(sheet) ? PngColour::kRgb : PngColour::kRgba, {}};
+  const PngFormat samples{width, height, SamplesOf(sheet), {}};
   return *EncodeArgb(sheet, samples, nullptr, threads);
 }
 
@@ -214,7 +216,7 @@ void WriteNamed(const std::string& path, const Sheet& sheet, int threads) {
   } catch (const Error& error) {
     throw Error(path + ": " + error.what());
   }
-  WritePngFile(path, file);
+  WriteWholeFile(path, std::string(file.begin(), file.end()));
 }
 
 }  // namespace

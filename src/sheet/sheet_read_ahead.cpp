@@ -1,4 +1,4 @@
-#include "run/sheet_read_ahead.h"
+#include "sheet/sheet_read_ahead.h"
 
 #include <exception>
 #include <optional>

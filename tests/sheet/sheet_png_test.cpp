@@ -3,7 +3,7 @@
 // threads, with a sprite reaching beyond its row and a blank frame's ring
 // across band edges; a palette while the colours are few, alpha only when a
 // sprite has it.
-#include "run/sheet_png.h"
+#include "sheet/sheet_png.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,16 @@ Surface32 Striped(int width, int height, Argb colour) {
 // labels and rings fall across the 64-line bands; the last row's blank frame
 // sits at the bottom of its cells, its ring reaching below the row's strip.
 SpriteSheet TallSheet() {
-  std::vector<SheetSpriteSource> entries;
+  std::vector<std::vector<SheetSpriteSource>> entries(2);
   for (int number = 0; number < 5; ++number) {
-    entries.push_back({number, 0, 4, 25, 9, 50, false});
-    entries.push_back({number, 1, 0, 0, 1, 1, true});
+    entries[0].push_back({number, 0, 4, 25, 9, 50, false});
+    entries[0].push_back({number, 1, 0, 0, 1, 1, true});
   }
-  entries.push_back({5, 0, 4, 25, 9, 50, false});
-  entries.push_back({5, 1, 0, -24, 1, 1, true});
-  SpriteSheet sheet{LayOutSheet({{1, "walk.flc", 16, 50}, {2, "run.flc", 8, 50}}, entries), {}};
+  entries[1].push_back({5, 0, 4, 25, 9, 50, false});
+  entries[1].push_back({5, 1, 0, -24, 1, 1, true});
+  const std::vector<SheetSlot> slots = {{1, "Walk / Chůze", "walk.flc", 16, 50, {}},
+                                        {2, "Run / Běh", "run.flc", 8, 50, {}}};
+  SpriteSheet sheet{LayOutSheet(slots, entries), {}};
   for (const SheetRow& row : sheet.layout.rows) {
     auto& sprites = sheet.sprites.emplace_back();
     for (const SheetFrame& frame : row.frames) {
@@ -92,7 +94,7 @@ TEST(SheetPng, TheFileShowsTheWholeSheetOnAnyThreads) {
   for (int i = 0; i < 300; ++i)
     many.sprites[2][0].Pixels()[static_cast<std::size_t>(i)] = 0xFF000000 | i;
   SpriteSheet translucent = TallSheet();
-  translucent.sprites.back().front().SetPixel(3, 40, 0x80FF0000);
+  translucent.sprites.back().front().SetPixel(3, 40, 0xFEFF0000);  // alpha 254
   const struct {
     const char* name;
     const SpriteSheet& sheet;

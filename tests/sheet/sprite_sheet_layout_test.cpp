@@ -1,9 +1,10 @@
 // The sprite sheet's layout on small exports: where the rows, frames,
-// labels, centre ticks and blank rings go, and which index files it refuses.
-#include "run/sprite_sheet_layout.h"
+// labels, centre ticks and blank rings go, and which index lines it refuses.
+#include "sheet/sprite_sheet_layout.h"
 
 #include <gtest/gtest.h>
 
+#include "convert/block_schedule.h"
 #include "image/label_font.h"
 #include "platform/error.h"
 
@@ -26,14 +27,13 @@ std::string Show(const PixelRect& r) {
 // Run (16 frames) wrote sprite 5 with a crop that moves and sprite 6 whose
 // first frame held no figure; Idle had 7 frames and wrote nothing.
 SheetLayout SmallExport() {
-  const std::vector<SheetSlotSource> slots = {{2, "/units/run.flc", 16, 50},
-                                              {3, "idle1.flc", 7, 0}};
-  const std::vector<SheetSpriteSource> sprites = {
-      {5, 0, 5, 0, 10, 20, false},
-      {5, 1, 3, 0, 7, 18, false},
-      {6, 0, 0, 0, 1, 1, true},
-      {6, 1, 2, 0, 4, 4, false},
-  };
+  const std::vector<SheetSlot> slots = {{2, "Run / Běh", "/units/run.flc", 16, 50, {}},
+                                        {3, "Idle / Stání na místě", "idle1.flc", 7, 0, {}}};
+  const std::vector<std::vector<SheetSpriteSource>> sprites = {{{5, 0, 5, 0, 10, 20, false},
+                                                                {5, 1, 3, 0, 7, 18, false},
+                                                                {6, 0, 0, 0, 1, 1, true},
+                                                                {6, 1, 2, 0, 4, 4, false}},
+                                                               {}};
   return LayOutSheet(slots, sprites);
 }
 
@@ -101,9 +101,15 @@ TEST(SheetLayout, LabelsCountHeadingsAndRows) {
   EXPECT_EQ(layout.width, 8 + LabelWidth(idle_heading) + 8);
 }
 
-TEST(SheetLayout, DirectionBlocksFollowTheSchedule) {
-  const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {2, 7}, {3, 6}, {4, 5}, {60, 1}, {64, 5}};
-  for (const auto& [sprite, block] : cases) EXPECT_EQ(DirectionBlockOf(sprite), block) << sprite;
+// A row's block is the one the schedule wrote its sprite number from, in the
+// first slot and the last alike.
+TEST(SheetLayout, DirectionBlocksAreTheSchedules) {
+  for (const int anim_number : {0, 60}) {
+    for (const BlockRow& row : MakeBlockSchedule(24)) {
+      const int sprite = anim_number + row.sprite_offset;
+      EXPECT_EQ(DirectionBlockOf(sprite), static_cast<int>(row.direction_block)) << sprite;
+    }
+  }
 }
 
 TEST(SheetLayout, AnExportWithNoSlotIsTheCountLineAlone) {
@@ -117,7 +123,7 @@ TEST(SheetLayout, AnExportWithNoSlotIsTheCountLineAlone) {
 
 TEST(SheetIndex, ReadsEverySpriteOfTheIndex) {
   const std::vector<SheetSpriteSource> sprites = ParseSheetIndex(
-      {"5:0", "CenterX:18", "CenterY:0", "64:12", "CenterX:0", "CenterY:3"}, "liste.txt");
+      {"5:0", "CenterX:18", "CenterY:0", "64:12", "CenterX:0", "CenterY:3"}, "run.flc");
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0].sprite_number, 5);
   EXPECT_EQ(sprites[0].frame, 0u);
@@ -129,19 +135,18 @@ TEST(SheetIndex, ReadsEverySpriteOfTheIndex) {
 
 TEST(SheetIndex, RefusesWhatNoRunWrites) {
   const std::pair<IndexLines, const char*> cases[] = {
-      {{"5:0", "CenterX:1"}, "2 lines"},
-      {{"5-0", "CenterX:1", "CenterY:0"}, "line 1"},
-      {{"65:0", "CenterX:1", "CenterY:0"}, "line 1"},
-      {{"5:0", "CenterX:", "CenterY:0"}, "line 1"},
-      {{"5:0", "CenterX:1", "CenterY:0", "5:1", "CenterY:0", "CenterX:1"}, "line 4"},
+      {{"5:0", "CenterX:1"}, "2 index lines"},
+      {{"5-0", "CenterX:1", "CenterY:0"}, "index line 1"},
+      {{"-1:0", "CenterX:1", "CenterY:0"}, "index line 1"},
+      {{"5:0", "CenterX:", "CenterY:0"}, "index line 1"},
+      {{"5:0", "CenterX:1", "CenterY:0", "5:1", "CenterY:0", "CenterX:1"}, "index line 4"},
   };
   for (const auto& [lines, reason] : cases) {
     try {
-      ParseSheetIndex(lines, "/x/liste.txt");
+      ParseSheetIndex(lines, "/x/run.flc");
       ADD_FAILURE() << reason;
     } catch (const Error& error) {
-      EXPECT_NE(std::string(error.what()).find("/x/liste.txt: "), std::string::npos)
-          << error.what();
+      EXPECT_NE(std::string(error.what()).find("/x/run.flc: "), std::string::npos) << error.what();
       EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
     }
   }

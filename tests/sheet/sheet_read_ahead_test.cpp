@@ -2,7 +2,7 @@
 // read ahead is what reading after the run gives, a file that cannot be read
 // is left to that reading, too many colours give up the palette, and the
 // indexed sheet's file shows the sheet read in full colour after the run.
-#include "run/sheet_read_ahead.h"
+#include "sheet/sheet_read_ahead.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/unit_run.h"
-#include "run/sheet_png.h"
-#include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "sheet/sheet_png.h"
+#include "sheet/sprite_sheet.h"
 #include "support/filled_surface.h"
 #include "support/png_decode.h"
 #include "support/recording_host.h"
@@ -128,9 +128,10 @@ TEST_F(SheetReadAheadRun, TheIndexedSheetShowsWhatTheRunLeft) {
       const Surface32 old = ReadSpriteFile(sprite);
       WriteSpriteFile(sprite, Filled(old.Width(), old.Height(), 0xFF123456));
     }
-    const std::optional<IndexedSpriteSheet> indexed = LoadIndexedSpriteSheet(report, ahead.Take());
+    const SheetInput input = SheetInputOf(report);
+    const std::optional<IndexedSpriteSheet> indexed = LoadIndexedSpriteSheet(input, ahead.Take());
     ASSERT_TRUE(indexed.has_value()) << slots_ahead << " slots ahead";
-    const SpriteSheet full = LoadSpriteSheet(report);
+    const SpriteSheet full = LoadSpriteSheet(input);
     EXPECT_EQ(indexed->layout.height, full.layout.height);
     EXPECT_EQ(indexed->layout.blank_count, full.layout.blank_count);
     const DecodedPng png = DecodePng(EncodeSheetPng(*indexed, 2));
@@ -147,7 +148,8 @@ TEST_F(SheetReadAheadRun, TooManyColoursLeaveTheSheetToFullColour) {
     SheetReadAhead ahead;
     const UnitReport report = Run(ahead, slots_ahead, walk, run);
     ASSERT_EQ(report.result, UnitResult::kDone);
-    EXPECT_FALSE(LoadIndexedSpriteSheet(report, ahead.Take()).has_value()) << slots_ahead;
+    EXPECT_FALSE(LoadIndexedSpriteSheet(SheetInputOf(report), ahead.Take()).has_value())
+        << slots_ahead;
   }
 }
 

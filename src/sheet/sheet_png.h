@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "image/png_writer.h"
-#include "run/sprite_sheet.h"
+#include "sheet/sprite_sheet.h"
 
 namespace orlanvex {
 

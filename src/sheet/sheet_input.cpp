@@ -1,0 +1,24 @@
+#include "sheet/sheet_input.h"
+
+#include "run/slot_table.h"
+
+namespace orlanvex {
+
+std::size_t SheetInput::SpriteCount() const {
+  std::size_t count = 0;
+  for (const SheetSlot& slot : converted) count += slot.index_lines.size() / kIndexLinesPerSprite;
+  return count;
+}
+
+SheetInput SheetInputOf(const UnitReport& unit) {
+  SheetInput input{unit.export_dir, {}};
+  for (const SlotReport& slot : unit.converted) {
+    if (slot.result.status != ConvertStatus::kConverted) continue;
+    input.converted.push_back({slot.slot, std::string(kSlots.at(slot.slot - 1).slot_caption),
+                               slot.source_path, slot.result.frame_count,
+                               slot.result.frame_delay_ms, slot.result.index_lines});
+  }
+  return input;
+}
+
+}  // namespace orlanvex
