@@ -15,13 +15,6 @@ constexpr std::array<std::pair<ConverterKind, std::string_view>, 3> kNames{{
 
 }  // namespace
 
-std::string_view ConverterName(ConverterKind kind) {
-  for (const auto& [each, name] : kNames) {
-    if (each == kind) return name;
-  }
-  return {};
-}
-
 std::optional<ConverterKind> ConverterNamed(std::string_view name) {
   for (const auto& [kind, each] : kNames) {
     if (each == name) return kind;

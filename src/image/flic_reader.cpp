@@ -102,8 +102,7 @@ class FlicDecoder {
       Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);
     }
     declared_size_ = Le32At(header, flic::kSizeOffset);
-    result_.magic_ = magic;
-    result_.header_frames_ = Le16At(header, flic::kFramesOffset);
+    header_frames_ = Le16At(header, flic::kFramesOffset);
     result_.delay_ms_ = DelayMs(magic, header);
     result_.width_ = Le16At(header, flic::kWidthOffset);
     result_.height_ = Le16At(header, flic::kHeightOffset);
@@ -188,7 +187,7 @@ class FlicDecoder {
   void DropRingFrame() {
     std::vector<IndexedBitmap>& frames = result_.frames_;
     const std::size_t n = frames.size();
-    if (n < 2 || static_cast<std::size_t>(result_.header_frames_) == n) return;
+    if (n < 2 || header_frames_ == n) return;
     if (!SamePicture(frames.front(), frames.back())) return;
     frames.pop_back();
     result_.had_ring_frame_ = true;
@@ -198,6 +197,7 @@ class FlicDecoder {
   const std::string& source_;
   std::size_t max_decoded_bytes_;
   std::size_t declared_size_ = 0;
+  std::size_t header_frames_ = 0;  // the header's count, which may name the ring frame too
   std::size_t frame_bytes_ = 0;
   std::size_t decoded_bytes_ = 0;
   FlicCanvas canvas_;

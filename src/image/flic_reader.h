@@ -101,8 +101,6 @@ class FlicAnimation {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  std::uint16_t Magic() const { return magic_; }
-  int HeaderFrameCount() const { return header_frames_; }
   // The header's delay between frames, in milliseconds.
   int DelayMs() const { return delay_ms_; }
   // The frames, the ring frame not among them; never 0 for a loaded file.
@@ -118,8 +116,6 @@ class FlicAnimation {
 
   int width_ = 0;
   int height_ = 0;
-  std::uint16_t magic_ = 0;
-  int header_frames_ = 0;
   int delay_ms_ = 0;
   bool had_ring_frame_ = false;
   std::vector<IndexedBitmap> frames_;
