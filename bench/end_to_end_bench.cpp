@@ -15,13 +15,14 @@
 #include <stdexcept>
 
 #include "convert/ffmpeg_arguments.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "quiet_run_host.h"
 #include "run/conversion_run.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
+#include "support/converter_arguments_of_file.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -89,7 +90,7 @@ void BM_BareConverterCalls(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& flic : TheInputs().Paths()) {
       DeleteFileAt(gif);
-      BareConverterCall(ConverterArguments(flic, gif));
+      BareConverterCall(ConverterArgumentsOfFile(flic, gif));
     }
   }
 }

@@ -24,10 +24,10 @@
 #include "convert/sprite_passes.h"
 #include "image/bmp_writer.h"
 #include "image/flic_reader.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "whole_process.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "whole_process.h"
 

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 
-#include "image/flic_writer.h"
 #include "image/png_writer.h"
 #include "quiet_run_host.h"
 #include "run/conversion_run.h"
@@ -18,6 +17,7 @@
 #include "run/slot_table.h"
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/core/sheet_viewer.h"
 

@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"
 #include "support/flic_damage.h"
+#include "support/flic_writer.h"
 #include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"

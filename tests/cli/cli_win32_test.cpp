@@ -11,13 +11,13 @@
 #include <iterator>
 #include <string>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/gif_fixture.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <set>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"

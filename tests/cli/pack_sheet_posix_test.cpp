@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/sheet_png_check.h"
 #include "support/temp_dir.h"

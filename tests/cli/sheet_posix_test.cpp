@@ -3,9 +3,9 @@
 // and no row; a sheet that cannot be written is an error naming the file.
 #include <gtest/gtest.h>
 
-#include "image/flic_writer.h"
 #include "run/sprite_sheet.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/sample_conversion.h"
 #include "support/sheet_png_check.h"
 #include "support/temp_dir.h"

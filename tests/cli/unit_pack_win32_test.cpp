@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -8,9 +8,9 @@
 
 #include "convert/convert.h"
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "support/flic_bytes.h"
+#include "support/flic_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

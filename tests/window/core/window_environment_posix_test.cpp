@@ -3,11 +3,11 @@
 // be written (an installed program).
 #include <gtest/gtest.h>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/conversion_run.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/mounts.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"

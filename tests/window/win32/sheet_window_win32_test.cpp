@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "image/flic_writer.h"
 #include "image/png_writer.h"
 #include "platform/console_program.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
 #include "window_capture.h"
