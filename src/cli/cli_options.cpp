@@ -7,6 +7,7 @@
 
 #include "cli/option_suggestion.h"
 #include "cli/unit_sheets.h"
+#include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
 
@@ -241,25 +242,19 @@ std::vector<std::string> CollectSlotSources(const CLI::App& app,
   return lines;
 }
 
-std::string Joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-  return text;
-}
-
 std::vector<std::string> GivenMoreThanOnce(const CLI::App& app, const SlotSources& sources) {
   std::vector<std::string> lines;
   for (const auto& row : kSlots) {
     const std::vector<std::string>& files = sources[row.slot - 1];
     if (files.size() > 1) {
-      lines.push_back("--" + std::string(row.gif_name) +
-                      " is given more than once: " + Joined(files) + "; each slot takes one file");
+      lines.push_back("--" + std::string(row.gif_name) + " is given more than once: " +
+                      JoinedText(files, ", ") + "; each slot takes one file");
     }
   }
   const CLI::Option* export_option = app.get_option(kExportOption);
   if (export_option->count() > 1) {
     lines.push_back(std::string(kExportOption) +
-                    " is given more than once: " + Joined(export_option->results()));
+                    " is given more than once: " + JoinedText(export_option->results(), ", "));
   }
   return lines;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "convert/joined_text.h"
+
 namespace orlanvex {
 
 namespace {
@@ -23,12 +25,7 @@ std::optional<ConverterKind> ConverterNamed(std::string_view name) {
 }
 
 std::string ConverterNames() {
-  std::string names;
-  for (const auto& [kind, name] : kNames) {
-    if (!names.empty()) names += '|';
-    names += name;
-  }
-  return names;
+  return JoinedText(kNames, "|", [](const auto& entry) { return entry.second; });
 }
 
 }  // namespace orlanvex

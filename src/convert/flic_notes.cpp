@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "convert/joined_text.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -16,9 +17,7 @@ std::string Hex16(std::uint16_t value) {
 }
 
 std::string TypeList(const std::vector<std::uint16_t>& types) {
-  std::string list;
-  for (std::uint16_t type : types) list += (list.empty() ? "" : ", ") + Hex16(type);
-  return list;
+  return JoinedText(types, ", ", Hex16);
 }
 
 // Every pixel of the larger picture differs when the sizes differ.
