@@ -155,10 +155,9 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                      p.here + "Export" + p.sep + "goblin" + p.sep + "sheet.png)")
       ->type_name("FILE.png")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  // The accepted names are the type name; the transformer's own text (its
-  // name-to-number map) means nothing to a user, so it stays out of the help.
-  // A value that names no converter is said in our words with the names to
-  // use; CLI11's own would show its name-to-number map.
+  // The accepted names are the type name, so the check describes nothing in
+  // the help; a value that names no converter is said in our words, with the
+  // names to use.
   const CLI::Validator converter_name(
       [](const std::string& value) {
         return ConverterNamed(value) ? std::string()

@@ -11,6 +11,7 @@
 //                                         reaching past the end of the file.
 //   "Premature end of data in frame N"    a frame chunk reaching past the end of
 //                                         the file by more than its pad byte.
+//   "Invalid chunk size N of frame N"     a frame chunk too short for a frame header.
 //   "... in frame N"                      a sub-chunk's fault (flic_chunks.cpp),
 //                                         its size among them.
 // FlicFault::kDepth goes with the depth, kChunk with the invalid chunk sizes

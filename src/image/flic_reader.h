@@ -1,6 +1,6 @@
 // FlicAnimation: our own reader for FLIC animations (.fli, .flc), 8 bits per
-// pixel. Every frame is decoded while loading, so the file is closed before
-// LoadFromFile returns; each frame is a whole picture with its own palette.
+// pixel. Every frame is decoded while loading; each frame is a whole picture
+// with its own palette.
 //
 // Read: FLI (0xAF11) and FLC (0xAF12, and 0xAF44 at depth 8) with the chunks
 // COLOR_256, COLOR_64, DELTA_FLC, DELTA_FLI, BLACK, BYTE_RUN and COPY, in any
@@ -92,9 +92,10 @@ struct FlicPassedOver {
 
 class FlicAnimation {
  public:
-  // Reads the whole file; errors name the file.
+  // Reads the whole file; errors name the file. The tests' and benchmarks'
+  // way: a run reads a slot's file once (slot_flic.h) and decodes its bytes.
   static FlicAnimation LoadFromFile(const std::string& path_utf8);
-  // For tests and fuzzing; errors name source_name.
+  // Errors name source_name.
   static FlicAnimation LoadFromMemory(std::span<const std::uint8_t> data,
                                       const std::string& source_name = "<memory>",
                                       std::size_t max_decoded_bytes = kMaxFlicDecodedBytes);
