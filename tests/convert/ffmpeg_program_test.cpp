@@ -1,7 +1,6 @@
 #include "convert/ffmpeg_program.h"
 #include "convert/ffmpeg_arguments.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "platform/file_system.h"
 #include "support/converter_arguments_of_file.h"
 #include "support/flic_writer.h"
+#include "support/giflib_gif.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -216,19 +215,15 @@ TEST(ConverterEndToEnd, GifHoldsEveryFlicFrameWholeWithExactColours) {
       *converter, ConverterArgumentsOfFile(flic, gif),
       [&](std::string_view chunk) { log += chunk; }, [] {});
 
-  int error = 0;
-  const std::unique_ptr<GifFileType, void (*)(GifFileType*)> opened(
-      DGifOpenFileName(gif.c_str(), &error), [](GifFileType* f) { DGifCloseFile(f, nullptr); });
-  GifFileType* file = opened.get();
-  ASSERT_NE(file, nullptr) << log;
-  ASSERT_EQ(DGifSlurp(file), GIF_OK);
-  ASSERT_EQ(file->ImageCount, kFrames);
+  const GiflibGif read = SlurpGifFile(gif);
+  ASSERT_EQ(read.error, "") << log;
+  const GifFileType& file = *read.file;
+  ASSERT_EQ(file.ImageCount, kFrames);
   for (int f = 0; f < kFrames; ++f) {
-    const SavedImage& image = file->SavedImages[f];
+    const SavedImage& image = file.SavedImages[f];
     ASSERT_EQ(image.ImageDesc.Width, kSide);
     ASSERT_EQ(image.ImageDesc.Height, kSide);
-    const ColorMapObject* map =
-        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : file->SColorMap;
+    const ColorMapObject* map = FrameColourMap(file, f);
     ASSERT_NE(map, nullptr);
     for (int i = 0; i < kSide * kSide; ++i) {
       const GifColorType colour = map->Colors[image.RasterBits[i]];
