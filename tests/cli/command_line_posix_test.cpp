@@ -10,7 +10,7 @@
 
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
-#include "support/cli_runner.h"
+#include "support/cli_fixture.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/mounts.h"
@@ -22,8 +22,6 @@ namespace orlanvex::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 std::set<std::string> FileNames(const std::string& folder) {
   std::set<std::string> names;
@@ -45,36 +43,14 @@ std::set<std::string> SpriteNames(int anim_number, int frame_count) {
   return names;
 }
 
-class CommandLine : public testing::Test {
+// The real converter first on PATH, unless a test puts a stand-in before it.
+class CommandLine : public CliFixture {
  protected:
-  void SetUp() override {
-    work_ = base_.Folder() + "work/";
-    inputs_ = base_.Folder() + "inputs/";
-    fs::create_directories(ToFsPath(work_));
-    fs::create_directories(ToFsPath(inputs_));
-    cli_.SetWorkFolder(work_);
-    cli_.SetEnvironment(Environment());
-  }
+  void SetUp() override { cli_.SetEnvironment(Environment()); }
 
   std::string Flic(const std::string& name, int frame_count) {
-    WriteFlicFile(inputs_ + name, UnitFlic(40, 30, frame_count));
-    return inputs_ + name;
+    return CliFixture::Flic(name, UnitFlic(40, 30, frame_count));
   }
-
-  // The real converter first on PATH, or a stand-in script for it.
-  std::vector<std::string> Environment(const std::string& converter_script = "") {
-    std::string path = "/usr/bin:/bin";
-    if (!converter_script.empty()) {
-      WriteWholeFile(bin_.Folder() + "ffmpeg", converter_script);
-      chmod((bin_.Folder() + "ffmpeg").c_str(), 0755);
-      path = bin_.Folder() + ":" + path;
-    }
-    return {"PATH=" + path, "LC_ALL=C.UTF-8", "TMPDIR=" + tmp_.path().string()};
-  }
-
-  TempDir base_, bin_, tmp_;
-  std::string work_, inputs_;
-  CliRunner cli_;
 };
 
 // Output closed after its first line: the run goes on to its end, writes
@@ -86,8 +62,7 @@ TEST_F(CommandLine, ClosedOutputStopsNothing) {
       Environment("#!/bin/sh\nsleep 1\nexec " + std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "{ \"$0\" --walk \"$1\" --converter ffmpeg; echo \"status $?\" >&2; } | head -1";
-  const ProgramResult result =
-      RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH, walk}, {env, work_});
+  const ProgramResult result = cli_.RunInShell(script, {walk}, {env, work_});
   EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
   EXPECT_EQ(result.err, "status 0\n");
   std::set<std::string> expected = SpriteNames(0, 16);
