@@ -1,7 +1,6 @@
 #include "convert/flic_notes.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
@@ -10,14 +9,8 @@ namespace orlanvex {
 
 namespace {
 
-std::string Hex16(std::uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", value);
-  return text;
-}
-
 std::string TypeList(const std::vector<std::uint16_t>& types) {
-  return JoinedText(types, ", ", Hex16);
+  return JoinedText(types, ", ", FlicHex);
 }
 
 // Every pixel of the larger picture differs when the sizes differ.

@@ -35,12 +35,6 @@ namespace {
 
 constexpr char kFrameTooLarge[] = "FLIC frame too large";
 
-std::string Hex16(std::uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", value);
-  return text;
-}
-
 bool IsFlicMagic(std::uint16_t magic) {
   return magic == flic::kFliMagic || magic == flic::kFlcMagic || magic == flic::kFlxMagic;
 }
@@ -97,7 +91,7 @@ class FlicDecoder {
     if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
     const auto header = data_.first(flic::kHeaderSize);
     const std::uint16_t magic = Le16At(header, flic::kMagicOffset);
-    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + Hex16(magic) + ")");
+    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + FlicHex(magic) + ")");
     const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
       Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);
@@ -204,6 +198,12 @@ class FlicDecoder {
   FlicCanvas canvas_;
   FlicAnimation result_;
 };
+
+std::string FlicHex(std::uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
+}
 
 FlicError::FlicError(const std::string& source, const std::string& reason, FlicFault fault)
     : Error(source + ": " + reason), source_(source), reason_(reason), fault_(fault) {}

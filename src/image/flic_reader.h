@@ -60,6 +60,9 @@ class FlicError : public Error {
   FlicFault fault_;
 };
 
+// A magic or a chunk type as the messages write it: "0xAF12".
+std::string FlicHex(std::uint16_t value);
+
 // The header's facts, which can be had without decoding a frame.
 struct FlicHeader {
   std::uint32_t declared_size = 0;  // the whole file's size as the header states it
