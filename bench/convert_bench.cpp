@@ -22,6 +22,7 @@
 #include "platform/file_system.h"
 #include "support/converter_arguments_of_file.h"
 #include "support/flic_writer.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kFrames = 120;
 constexpr int kSize = 240;
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 // Serves the options and keeps the preview, as the window does; logs nothing.
 class QuietHost : public ConvertHost {

@@ -23,6 +23,7 @@
 #include "samples/unit_animation.h"
 #include "support/converter_arguments_of_file.h"
 #include "support/flic_writer.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kFrames = 120;
 constexpr int kSize = 240;
-constexpr const char* kConverter = "/usr/bin/ffmpeg";
 
 // The thirteen FLIC files, written once.
 class Inputs {
@@ -81,7 +81,7 @@ void SpawnQuietly(const char* program, const std::vector<std::string>& arguments
 }
 
 void BareConverterCall(const std::vector<std::string>& arguments) {
-  SpawnQuietly(kConverter, arguments);
+  SpawnQuietly(kRealConverter, arguments);
 }
 
 void BM_BareConverterCalls(benchmark::State& state) {

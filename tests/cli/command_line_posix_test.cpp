@@ -23,15 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> FileNames(const std::string& folder) {
-  std::set<std::string> names;
-  if (!fs::is_directory(ToFsPath(folder))) return names;
-  for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
-    names.insert(FromFsPath(entry.path().filename()));
-  }
-  return names;
-}
-
 // The sprite names a slot of frame_count frames writes, and liste.txt.
 std::set<std::string> SpriteNames(int anim_number, int frame_count) {
   std::set<std::string> names;
@@ -67,7 +58,7 @@ TEST_F(CommandLine, ClosedOutputStopsNothing) {
   EXPECT_EQ(result.err, "status 0\n");
   std::set<std::string> expected = SpriteNames(0, 16);
   expected.insert("liste.txt");
-  EXPECT_EQ(FileNames(work_ + "Export"), expected);
+  EXPECT_EQ(EntryNames(work_ + "Export"), expected);
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
   EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", walk}).out, "");
 }
@@ -86,7 +77,7 @@ TEST_F(CommandLine, FilesNamedForTheirSlots) {
   std::set<std::string> expected = SpriteNames(0, 16);
   expected.merge(SpriteNames(60, 8));
   expected.insert("liste.txt");
-  EXPECT_EQ(FileNames(work_ + "Named"), expected);
+  EXPECT_EQ(EntryNames(work_ + "Named"), expected);
   for (const std::string& name : expected) {
     EXPECT_EQ(ReadFile(work_ + "Named/" + name), ReadFile(work_ + "Options/" + name)) << name;
   }
@@ -112,7 +103,7 @@ TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
       "dřívějšího běhu: 10 (--clean je odstraní)\n" +
       SummaryLine(5, folder)))
       << kept.out;
-  EXPECT_EQ(FileNames(folder).size(), 5u + 10u + 1u + others.size());
+  EXPECT_EQ(EntryNames(folder).size(), 5u + 10u + 1u + others.size());
 
   const ProgramResult cleaned = cli_.Run({"--walk", shorter, "--quiet", "--clean"});
   EXPECT_EQ(cleaned.exit_code, 0) << cleaned.err;
@@ -122,7 +113,7 @@ TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
   std::set<std::string> expected = SpriteNames(0, 8);
   expected.insert("liste.txt");
   expected.insert(others.begin(), others.end());
-  EXPECT_EQ(FileNames(folder), expected);
+  EXPECT_EQ(EntryNames(folder), expected);
 }
 
 // Frames that fill no direction block are named in a warning; a slot that

@@ -24,18 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file under folder by its path relative to it, with its bytes.
-std::map<std::string, std::string> FilesUnder(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  if (!fs::is_directory(ToFsPath(folder))) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(ToFsPath(folder))) {
-    if (!entry.is_regular_file()) continue;
-    files[entry.path().lexically_relative(ToFsPath(folder)).generic_string()] =
-        ReadFile(FromFsPath(entry.path()));
-  }
-  return files;
-}
-
 std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : files) names.push_back(name);
@@ -96,7 +84,7 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
   SingleRun({"--walk", pack_ + "/broken/walk.flc", "--run", pack_ + "/broken/run.flc"},
             "Single/broken");
   SingleRun({"--die2", pack_ + "/Die2.flc"}, "Single");
-  const std::map<std::string, std::string> expected = FilesUnder(work_.Folder() + "Single");
+  const std::map<std::string, std::string> expected = FolderContents(work_.Folder() + "Single");
   ASSERT_EQ(expected.count("goblin/40_2.bmp"), 1u);
   ASSERT_EQ(expected.count("orc/elite/liste.txt"), 1u);
 
@@ -105,7 +93,8 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
     const ProgramResult result =
         cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;  // broken and orc failed
-    ExpectSameFiles(FilesUnder(work_.Folder() + export_dir), expected, std::string(jobs) + " jobs");
+    ExpectSameFiles(FolderContents(work_.Folder() + export_dir), expected,
+                    std::string(jobs) + " jobs");
     EXPECT_NE(result.out.find("pack/goblin/readme.flc: its name fits no slot; skipped"),
               std::string::npos)
         << result.out;

@@ -10,12 +10,11 @@
 #include "support/flic_writer.h"
 #include "support/giflib_gif.h"
 #include "support/recording_host.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
-
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 class ConverterPaths : public testing::Test {
  protected:

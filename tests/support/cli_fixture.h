@@ -15,8 +15,6 @@
 
 namespace orlanvex::test {
 
-inline constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
-
 class CliFixture : public testing::Test {
  protected:
   CliFixture();
