@@ -18,17 +18,18 @@
 #include "convert/convert_host.h"
 #include "convert/ffmpeg_arguments.h"
 #include "convert/run_tool_captured.h"
-#include "image/flic_writer.h"
 #include "image/gif_writer.h"
 #include "platform/file_system.h"
+#include "support/converter_arguments_of_file.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
-namespace orlanvex {
+namespace orlanvex::test {
 namespace {
 
 constexpr int kFrames = 120;
 constexpr int kSize = 240;
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 // Serves the options and keeps the preview, as the window does; logs nothing.
 class QuietHost : public ConvertHost {
@@ -100,7 +101,7 @@ void RunAlone(const std::string& program, const std::vector<std::string>& argume
 }
 
 struct Fixture {
-  test::TempDir dir;
+  TempDir dir;
   std::string source_flc = dir.Folder() + "unit.flc";
   std::string source_gif = dir.Folder() + "unit.gif";
   std::string export_dir = dir.Folder() + "Export";
@@ -109,7 +110,7 @@ struct Fixture {
     WriteFlicFile(source_flc, UnitFlc());
     // The fake hands Convert exactly what the real converter makes of the FLC.
     if (FileExists(kRealConverter))
-      RunAlone(kRealConverter, ConverterArguments(source_flc, source_gif));
+      RunAlone(kRealConverter, ConverterArgumentsOfFile(source_flc, source_gif));
     if (!FileExists(source_gif)) WriteGifFile(source_gif, UnitGif());
     ForceDirectories(export_dir);
     setenv("ORLANVEX_FAKE_GIF", source_gif.c_str(), 1);
@@ -158,7 +159,7 @@ BENCHMARK(BM_ConvertWithFakeConverter)
 void BM_FakeConverterAlone(benchmark::State& bench) {
   Fixture& fx = SharedFixture();
   for (auto _ : bench) {
-    RunAlone(fx.FakeConverter(), ConverterArguments(fx.source_flc, fx.TempGif()));
+    RunAlone(fx.FakeConverter(), ConverterArgumentsOfFile(fx.source_flc, fx.TempGif()));
     DeleteFileAt(fx.TempGif());
   }
 }
@@ -171,7 +172,7 @@ void BM_RealConverter(benchmark::State& bench) {
     return;
   }
   for (auto _ : bench) {
-    RunAlone(kRealConverter, ConverterArguments(fx.source_flc, fx.TempGif()));
+    RunAlone(kRealConverter, ConverterArgumentsOfFile(fx.source_flc, fx.TempGif()));
     if (!FileExists(fx.TempGif())) bench.SkipWithError("ffmpeg wrote no GIF");
     DeleteFileAt(fx.TempGif());
   }
@@ -179,6 +180,6 @@ void BM_RealConverter(benchmark::State& bench) {
 BENCHMARK(BM_RealConverter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-}  // namespace orlanvex
+}  // namespace orlanvex::test
 
 BENCHMARK_MAIN();

@@ -16,13 +16,15 @@
 
 #include "convert/ffmpeg_arguments.h"
 #include "convert/ffmpeg_program.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
 #include "quiet_run_host.h"
 #include "run/slot_table.h"
 #include "run/unit_run.h"
 #include "samples/unit_animation.h"
+#include "support/converter_arguments_of_file.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int kFrames = 120;
 constexpr int kSize = 240;
-constexpr const char* kConverter = "/usr/bin/ffmpeg";
 
 // The thirteen FLIC files, written once.
 class Inputs {
@@ -81,7 +82,7 @@ void SpawnQuietly(const char* program, const std::vector<std::string>& arguments
 }
 
 void BareConverterCall(const std::vector<std::string>& arguments) {
-  SpawnQuietly(kConverter, arguments);
+  SpawnQuietly(kRealConverter, arguments);
 }
 
 void BM_BareConverterCalls(benchmark::State& state) {
@@ -90,7 +91,7 @@ void BM_BareConverterCalls(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& flic : TheInputs().Paths()) {
       DeleteFileAt(gif);
-      BareConverterCall(ConverterArguments(flic, gif));
+      BareConverterCall(ConverterArgumentsOfFile(flic, gif));
     }
   }
 }

@@ -2,17 +2,19 @@
 // memory with our reader and with giflib, so the two figures come from the
 // same run on the same bytes.
 #include <benchmark/benchmark.h>
-#include <gif_lib.h>
 
-#include <cstring>
 #include <random>
 #include <stdexcept>
 
 #include "image/gif_reader.h"
 #include "image/gif_writer.h"
+#include "support/giflib_gif.h"
 
 namespace orlanvex {
 namespace {
+
+using test::GiflibGif;
+using test::SlurpGif;
 
 constexpr int kFrames = 120;
 constexpr int kSide = 240;
@@ -79,30 +81,14 @@ void BM_OurReader(benchmark::State& state) {
   SetCounters(state);
 }
 
-struct MemorySource {
-  const std::vector<std::uint8_t>* bytes;
-  std::size_t at;
-};
-
-int ReadFromMemory(GifFileType* gif, GifByteType* out, int wanted) {
-  auto* source = static_cast<MemorySource*>(gif->UserData);
-  const std::size_t n = std::min<std::size_t>(wanted, source->bytes->size() - source->at);
-  std::memcpy(out, source->bytes->data() + source->at, n);
-  source->at += n;
-  return static_cast<int>(n);
-}
-
 void BM_Giflib(benchmark::State& state) {
   const auto& bytes = AnimationGif();
   for (auto _ : state) {
-    MemorySource source{&bytes, 0};
-    int error = 0;
-    GifFileType* gif = DGifOpen(&source, ReadFromMemory, &error);
-    if (gif == nullptr || DGifSlurp(gif) != GIF_OK || gif->ImageCount != kFrames) {
+    const GiflibGif read = SlurpGif(bytes);
+    if (!read.error.empty() || read.file->ImageCount != kFrames) {
       throw std::runtime_error("giflib failed");
     }
-    benchmark::DoNotOptimize(gif->SavedImages[kFrames - 1].RasterBits);
-    DGifCloseFile(gif, &error);
+    benchmark::DoNotOptimize(read.file->SavedImages[kFrames - 1].RasterBits);
   }
   SetCounters(state);
 }

@@ -26,6 +26,8 @@
 #include "image/flic_reader.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
+#include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "unit_files.h"
 #include "whole_process.h"

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "run/slot_table.h"
+#include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "unit_files.h"
 #include "whole_process.h"

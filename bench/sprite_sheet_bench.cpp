@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 
-#include "image/flic_writer.h"
 #include "quiet_run_host.h"
 #include "run/unit_run.h"
 #include "sheet/sheet_input.h"
@@ -19,6 +18,7 @@
 #include "samples/unit_animation.h"
 #include "sheet/sheet_png.h"
 #include "sheet/sprite_sheet.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/core/sheet_viewer.h"
 

@@ -1,6 +1,6 @@
 #include "unit_files.h"
 
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 #include "samples/unit_animation.h"
 
 namespace orlanvex::test {

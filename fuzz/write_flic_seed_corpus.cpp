@@ -12,18 +12,18 @@
 #include <vector>
 
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/flic_damage.h"
+#include "support/flic_writer.h"
 
 namespace {
 
-using orlanvex::FirstPicture;
-using orlanvex::FlicFormat;
-using orlanvex::FlicSpec;
 using orlanvex::UnitFlic;
+using orlanvex::test::FirstPicture;
+using orlanvex::test::FlicFormat;
+using orlanvex::test::FlicSpec;
 
 FlicSpec Shaped(FlicSpec spec, FlicFormat format, FirstPicture first) {
   spec.format = format;
@@ -52,7 +52,7 @@ std::vector<std::pair<std::string, FlicSpec>> Seeds() {
 
 std::vector<std::pair<std::string, orlanvex::test::FlicBytes>> OddSeeds() {
   using namespace orlanvex::test;
-  const FlicBytes plain = orlanvex::EncodeFlic(UnitFlic(13, 9, 6));
+  const FlicBytes plain = orlanvex::test::EncodeFlic(UnitFlic(13, 9, 6));
   return {
       {"odd_zeros_after_frames", WithTail(plain, FlicBytes(40, 0))},
       {"odd_junk_header_size_0", WithDeclaredSize(WithTail(plain, {0x1A, 7, 7}), 0)},
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   try {
     if (!orlanvex::ForceDirectories(folder)) throw orlanvex::Error(folder + ": cannot create");
     for (const auto& [name, spec] : Seeds()) {
-      orlanvex::WriteFlicFile(folder + orlanvex::kPathSeparator + name + ".flc", spec);
+      orlanvex::test::WriteFlicFile(folder + orlanvex::kPathSeparator + name + ".flc", spec);
     }
     for (const auto& [name, bytes] : OddSeeds()) {
       orlanvex::test::WriteBytes(folder + orlanvex::kPathSeparator + name + ".flc", bytes);

@@ -6,9 +6,9 @@
 #include <exception>
 #include <string>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 
 namespace orlanvex::samples {
 
@@ -24,7 +24,7 @@ constexpr std::uint8_t kShadow = 1, kShadowDarker = 17, kShadowDarkest = 18;
 // The quirks every sample shares: the lower half of the body uses the second
 // copy of its colour, and the shadow is dithered over three near-black shades
 // that the near-black option lifts to (8, 8, 8).
-FlicSpec WithPaletteQuirks(FlicSpec spec) {
+test::FlicSpec WithPaletteQuirks(test::FlicSpec spec) {
   spec.palette[kBodyColourAgain] = spec.palette[kBodyColour];
   spec.palette[kShadowDarker] = {2, 3, 1};
   spec.palette[kShadowDarkest] = {1, 1, 0};
@@ -44,7 +44,7 @@ FlicSpec WithPaletteQuirks(FlicSpec spec) {
 
 // A death animation ends with the figure gone: the last frame of every
 // direction holds the purple field alone.
-FlicSpec WithEmptyLastFrames(FlicSpec spec) {
+test::FlicSpec WithEmptyLastFrames(test::FlicSpec spec) {
   const std::size_t per_direction = spec.frames.size() / 8;
   for (std::size_t f = per_direction - 1; f < spec.frames.size(); f += per_direction) {
     std::fill(spec.frames[f].begin(), spec.frames[f].end(), 0);
@@ -52,9 +52,9 @@ FlicSpec WithEmptyLastFrames(FlicSpec spec) {
   return spec;
 }
 
-void Write(const std::string& folder, const char* name, const FlicSpec& spec) {
+void Write(const std::string& folder, const char* name, const test::FlicSpec& spec) {
   const std::string path = folder + name;
-  WriteFlicFile(path, spec);
+  test::WriteFlicFile(path, spec);
   std::printf("%s: %zu frames, %d x %d%s\n", path.c_str(), spec.frames.size(), spec.width,
               spec.height, spec.ring_frame ? ", ring frame" : "");
 }

@@ -82,8 +82,8 @@ std::vector<std::vector<std::uint8_t>> DrawUnitFrames(int width, int height, int
   return frames;
 }
 
-FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame) {
-  FlicSpec spec;
+test::FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame) {
+  test::FlicSpec spec;
   spec.width = width;
   spec.height = height;
   spec.palette = UnitPalette();
@@ -92,8 +92,8 @@ FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame) {
   return spec;
 }
 
-FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame) {
-  FlicSpec spec = UnitFlic(width, height, frame_count, ring_frame);
+test::FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame) {
+  test::FlicSpec spec = UnitFlic(width, height, frame_count, ring_frame);
   for (auto& frame : spec.frames) {  // a stripe along the bottom shows the whole ramp
     for (int x = 0; x < width; ++x) frame[(height - 1) * width + x] = 16 + x % 240;
   }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "image/palette.h"
+#include "support/flic_writer.h"
 
 namespace orlanvex {
 
@@ -23,11 +23,11 @@ Palette UnitPalette();
 std::vector<std::vector<std::uint8_t>> DrawUnitFrames(int width, int height, int frame_count);
 
 // A ready spec from the two helpers above.
-FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame = false);
+test::FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame = false);
 
 // A UnitFlic whose palette fades: every frame darkens every colour but the
 // purple field, and a stripe along the bottom row shows the whole ramp, so
 // the frames together hold far more than 256 colours.
-FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame = false);
+test::FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame = false);
 
 }  // namespace orlanvex

@@ -7,6 +7,7 @@
 
 #include "cli/option_suggestion.h"
 #include "cli/unit_sheets.h"
+#include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
 
@@ -154,10 +155,9 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                      p.here + "Export" + p.sep + "goblin" + p.sep + "sheet.png)")
       ->type_name("FILE.png")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  // The accepted names are the type name; the transformer's own text (its
-  // name-to-number map) means nothing to a user, so it stays out of the help.
-  // A value that names no converter is said in our words with the names to
-  // use; CLI11's own would show its name-to-number map.
+  // The accepted names are the type name, so the check describes nothing in
+  // the help; a value that names no converter is said in our words, with the
+  // names to use.
   const CLI::Validator converter_name(
       [](const std::string& value) {
         return ConverterNamed(value) ? std::string()
@@ -247,25 +247,19 @@ bool FromSlotOption(const CLI::App& app, const AnimationSlot& row, const std::st
   return std::find(given.begin(), given.end(), file) != given.end();
 }
 
-std::string Joined(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
-  return text;
-}
-
 std::vector<std::string> GivenMoreThanOnce(const CLI::App& app, const SlotSources& sources) {
   std::vector<std::string> lines;
   for (const auto& row : kSlots) {
     const std::vector<std::string>& files = sources[row.slot - 1];
     if (files.size() > 1) {
-      lines.push_back("--" + std::string(row.gif_name) +
-                      " is given more than once: " + Joined(files) + "; each slot takes one file");
+      lines.push_back("--" + std::string(row.gif_name) + " is given more than once: " +
+                      JoinedText(files, ", ") + "; each slot takes one file");
     }
   }
   const CLI::Option* export_option = app.get_option(kExportOption);
   if (export_option->count() > 1) {
     lines.push_back(std::string(kExportOption) +
-                    " is given more than once: " + Joined(export_option->results()));
+                    " is given more than once: " + JoinedText(export_option->results(), ", "));
   }
   return lines;
 }

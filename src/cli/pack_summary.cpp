@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/cli_options.h"
+#include "convert/joined_text.h"
 #include "run/run_summary.h"
 
 namespace orlanvex::cli {
@@ -33,10 +34,9 @@ std::vector<std::string> Aligned(const std::vector<Row>& rows) {
     for (std::size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], Utf8Length(row[c]));
   }
   std::vector<std::string> lines;
-  for (const Row& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c + 1 < kColumns; ++c) line += Padded(row[c], widths[c]) + " | ";
-    lines.push_back(line + row[kColumns - 1]);
+  for (Row row : rows) {
+    for (std::size_t c = 0; c + 1 < kColumns; ++c) row[c] = Padded(row[c], widths[c]);
+    lines.push_back(JoinedText(row, " | "));
   }
   return lines;
 }

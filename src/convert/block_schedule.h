@@ -1,5 +1,6 @@
-// The block schedule: which of a GIF's eight direction blocks become the five
-// sprite numbers of an animation, in the order they are worked.
+// The block schedule: which of an animation's eight direction blocks (the
+// converter's GIF frames, or our reader's) become its five sprite numbers, in
+// the order they are worked.
 #pragma once
 
 #include <array>

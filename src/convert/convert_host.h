@@ -1,7 +1,8 @@
 // ConvertHost: what converting one animation needs of whoever shows it (the
-// window, the command line, a test's recording fake): the log, the progress
-// position, the two options, the preview and the event pump. Every call
-// comes on the one user-interface thread.
+// window, the command line, a worker of the slot pool, a test's recording
+// fake): the log, the progress position, the two options, the preview and the
+// event pump. Every call comes on the thread that converts the animation: a
+// front end's host is called on its own thread, a pool worker's on that worker.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "convert/joined_text.h"
+
 namespace orlanvex {
 
 namespace {
@@ -15,13 +17,6 @@ constexpr std::array<std::pair<ConverterKind, std::string_view>, 3> kNames{{
 
 }  // namespace
 
-std::string_view ConverterName(ConverterKind kind) {
-  for (const auto& [each, name] : kNames) {
-    if (each == kind) return name;
-  }
-  return {};
-}
-
 std::optional<ConverterKind> ConverterNamed(std::string_view name) {
   for (const auto& [kind, each] : kNames) {
     if (each == name) return kind;
@@ -30,12 +25,7 @@ std::optional<ConverterKind> ConverterNamed(std::string_view name) {
 }
 
 std::string ConverterNames() {
-  std::string names;
-  for (const auto& [kind, name] : kNames) {
-    if (!names.empty()) names += '|';
-    names += name;
-  }
-  return names;
+  return JoinedText(kNames, "|", [](const auto& entry) { return entry.second; });
 }
 
 }  // namespace orlanvex

@@ -15,8 +15,6 @@ namespace orlanvex {
 // ffmpeg is found; a missing ffmpeg then fails that slot alone.
 enum class ConverterKind { kAuto, kBuiltin, kFfmpeg };
 
-// "auto", "builtin", "ffmpeg".
-std::string_view ConverterName(ConverterKind kind);
 // The kind of one of those names, exactly as written; nothing for another text.
 std::optional<ConverterKind> ConverterNamed(std::string_view name);
 // "auto|builtin|ffmpeg".

@@ -1,7 +1,5 @@
 #include "convert/ffmpeg_arguments.h"
 
-#include "platform/file_system.h"
-
 namespace orlanvex {
 
 namespace {
@@ -58,17 +56,6 @@ std::vector<std::string> ConverterArguments(const std::string& flic_path,
   arguments.insert(arguments.end(), {"-filter_complex", filter, "-gifflags",
                                      "-offsetting-transdiff", temp_gif_path});
   return arguments;
-}
-
-std::vector<std::string> ConverterArguments(const std::string& flic_path,
-                                            const std::string& temp_gif_path) {
-  const WholeFile file = ReadWholeFile(flic_path, kMaxFlicDecodedBytes);
-  try {
-    return ConverterArguments(flic_path, temp_gif_path,
-                              FlicFactsOf(FlicAnimation::LoadFromMemory(file.bytes, flic_path)));
-  } catch (const FlicError&) {
-    return ConverterArguments(flic_path, temp_gif_path, FlicFactsOf(file.bytes));
-  }
 }
 
 }  // namespace orlanvex

@@ -34,9 +34,4 @@ std::vector<std::string> ConverterArguments(const std::string& flic_path,
                                             const std::string& temp_gif_path,
                                             const FlicFacts& facts);
 
-// The same with the facts read from the file, for the tools that measure or
-// try the converter alone; a run reads each file once and passes its facts.
-std::vector<std::string> ConverterArguments(const std::string& flic_path,
-                                            const std::string& temp_gif_path);
-
 }  // namespace orlanvex

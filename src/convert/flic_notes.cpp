@@ -1,24 +1,16 @@
 #include "convert/flic_notes.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "convert/joined_text.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
 
 namespace {
 
-std::string Hex16(std::uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", value);
-  return text;
-}
-
 std::string TypeList(const std::vector<std::uint16_t>& types) {
-  std::string list;
-  for (std::uint16_t type : types) list += (list.empty() ? "" : ", ") + Hex16(type);
-  return list;
+  return JoinedText(types, ", ", FlicHex);
 }
 
 // Every pixel of the larger picture differs when the sizes differ.

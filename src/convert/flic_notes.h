@@ -15,7 +15,7 @@ namespace orlanvex {
 
 // "walk.flc: 120 frames | 120 snímků", the file by its name alone (the slot
 // box shows where it lies), for every slot that converts, whichever
-// converter read it.
+// converter read it; the command line's --quiet leaves it out.
 std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 
 // One line per kind of thing passed over (unknown chunk types, bytes after

@@ -1,8 +1,10 @@
 #include "convert/output_tail.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "convert/joined_text.h"
 #include "convert/run_tool_captured.h"
 
 namespace orlanvex {
@@ -45,12 +47,7 @@ std::string OutputTail::LastLines() const {
     rest = end == std::string_view::npos ? "" : rest.substr(end + 1);
   }
   const std::size_t first = lines.size() > kLines ? lines.size() - kLines : 0;
-  std::string last;
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    if (i != first) last += '\n';
-    last += lines[i];
-  }
-  return last;
+  return JoinedText(std::span(lines).subspan(first), "\n");
 }
 
 }  // namespace orlanvex

@@ -1,6 +1,7 @@
 // RunToolCaptured: runs a console program hidden, with standard output and
 // standard error on one pipe, hands what it writes to a callback in chunks of
-// at most kMaxChunk bytes, and pumps window events while it waits.
+// at most kMaxChunk bytes, and calls a pump while it waits (the window's
+// events, or a pool worker's look for a stop request).
 #pragma once
 
 #include <chrono>

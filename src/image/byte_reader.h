@@ -29,7 +29,6 @@ class ByteReader {
   std::uint16_t U16() { return Le16(Take(2).data()); }
   std::uint32_t U32() { return Le32(Take(4).data()); }
 
-  std::size_t Offset() const { return at_; }
   std::size_t Remaining() const { return data_.size() - at_; }
   std::size_t Size() const { return data_.size(); }
 

@@ -1,6 +1,6 @@
 // The FLIC file format's numbers: file magics, chunk types and header
-// offsets. Every reader and writer of FLIC files in the program takes them
-// from here, so a magic or chunk type is spelled once.
+// offsets. Every reader and writer of FLIC files here (the test side's writer
+// too) takes them from here, so a magic or chunk type is spelled once.
 #pragma once
 
 #include <cstddef>

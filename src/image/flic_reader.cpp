@@ -11,6 +11,7 @@
 //                                         reaching past the end of the file.
 //   "Premature end of data in frame N"    a frame chunk reaching past the end of
 //                                         the file by more than its pad byte.
+//   "Invalid chunk size N of frame N"     a frame chunk too short for a frame header.
 //   "... in frame N"                      a sub-chunk's fault (flic_chunks.cpp),
 //                                         its size among them.
 // FlicFault::kDepth goes with the depth, kChunk with the invalid chunk sizes
@@ -33,12 +34,6 @@ namespace orlanvex {
 namespace {
 
 constexpr char kFrameTooLarge[] = "FLIC frame too large";
-
-std::string Hex16(std::uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%04X", value);
-  return text;
-}
 
 bool IsFlicMagic(std::uint16_t magic) {
   return magic == flic::kFliMagic || magic == flic::kFlcMagic || magic == flic::kFlxMagic;
@@ -92,14 +87,13 @@ class FlicDecoder {
     if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
     const auto header = data_.first(flic::kHeaderSize);
     const std::uint16_t magic = Le16At(header, flic::kMagicOffset);
-    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + Hex16(magic) + ")");
+    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + FlicHex(magic) + ")");
     const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
       Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);
     }
     declared_size_ = Le32At(header, flic::kSizeOffset);
-    result_.magic_ = magic;
-    result_.header_frames_ = Le16At(header, flic::kFramesOffset);
+    header_frames_ = Le16At(header, flic::kFramesOffset);
     result_.delay_ms_ = DelayMs(magic, header);
     result_.width_ = Le16At(header, flic::kWidthOffset);
     result_.height_ = Le16At(header, flic::kHeightOffset);
@@ -183,7 +177,7 @@ class FlicDecoder {
   void DropRingFrame() {
     std::vector<Surface8>& frames = result_.frames_;
     const std::size_t n = frames.size();
-    if (n < 2 || static_cast<std::size_t>(result_.header_frames_) == n) return;
+    if (n < 2 || header_frames_ == n) return;
     if (!(frames.front() == frames.back())) return;  // picture and palette alike
     frames.pop_back();
     result_.had_ring_frame_ = true;
@@ -193,11 +187,18 @@ class FlicDecoder {
   const std::string& source_;
   std::size_t max_decoded_bytes_;
   std::size_t declared_size_ = 0;
+  std::size_t header_frames_ = 0;  // the header's count, which may name the ring frame too
   std::size_t frame_bytes_ = 0;
   std::size_t decoded_bytes_ = 0;
   Surface8 canvas_;  // the picture and palette as the frames so far left them
   FlicAnimation result_;
 };
+
+std::string FlicHex(std::uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%04X", value);
+  return text;
+}
 
 FlicError::FlicError(const std::string& source, const std::string& reason, FlicFault fault)
     : Error(source + ": " + reason), source_(source), reason_(reason), fault_(fault) {}

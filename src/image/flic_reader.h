@@ -1,6 +1,6 @@
 // FlicAnimation: our own reader for FLIC animations (.fli, .flc), 8 bits per
-// pixel. Every frame is decoded while loading, so the file is closed before
-// LoadFromFile returns; each frame is a whole picture with its own palette.
+// pixel. Every frame is decoded while loading; each frame is a whole picture
+// with its own palette.
 //
 // Read: FLI (0xAF11) and FLC (0xAF12, and 0xAF44 at depth 8) with the chunks
 // COLOR_256, COLOR_64, DELTA_FLC, DELTA_FLI, BLACK, BYTE_RUN and COPY, in any
@@ -60,6 +60,9 @@ class FlicError : public Error {
   FlicFault fault_;
 };
 
+// A magic or a chunk type as the messages write it: "0xAF12".
+std::string FlicHex(std::uint16_t value);
+
 // The header's facts, which can be had without decoding a frame.
 struct FlicHeader {
   std::uint32_t declared_size = 0;  // the whole file's size as the header states it
@@ -92,17 +95,16 @@ struct FlicPassedOver {
 
 class FlicAnimation {
  public:
-  // Reads the whole file; errors name the file.
+  // Reads the whole file; errors name the file. The tests' and benchmarks'
+  // way: a run reads a slot's file once (slot_flic.h) and decodes its bytes.
   static FlicAnimation LoadFromFile(const std::string& path_utf8);
-  // For tests and fuzzing; errors name source_name.
+  // Errors name source_name.
   static FlicAnimation LoadFromMemory(std::span<const std::uint8_t> data,
                                       const std::string& source_name = "<memory>",
                                       std::size_t max_decoded_bytes = kMaxFlicDecodedBytes);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  std::uint16_t Magic() const { return magic_; }
-  int HeaderFrameCount() const { return header_frames_; }
   // The header's delay between frames, in milliseconds.
   int DelayMs() const { return delay_ms_; }
   // The frames, the ring frame not among them; never 0 for a loaded file.
@@ -118,8 +120,6 @@ class FlicAnimation {
 
   int width_ = 0;
   int height_ = 0;
-  std::uint16_t magic_ = 0;
-  int header_frames_ = 0;
   int delay_ms_ = 0;
   bool had_ring_frame_ = false;
   std::vector<Surface8> frames_;

@@ -16,13 +16,13 @@
 
 namespace orlanvex {
 
-// A reader failure. what() is "<source>: <reason>"; reason() is the bare text
-// ("Invalid GIF signature", "Premature end of data", ...).
 // The most pixels one file may decode to, all frames together (one byte each),
 // and so also the largest file read. A frame or file beyond it is refused
 // before anything is allocated for it.
 inline constexpr std::size_t kMaxGifDecodedBytes = std::size_t{1} << 30;
 
+// A reader failure. what() is "<source>: <reason>"; reason() is the bare text
+// ("Invalid GIF signature", "Premature end of data", ...).
 class GifError : public Error {
  public:
   GifError(const std::string& source, const std::string& reason);

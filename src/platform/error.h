@@ -1,5 +1,6 @@
-// The one error type the core raises. Its text names the file and the reason,
-// so the window's error report and the command line can show it as it stands.
+// The error type the core raises, and the base of the readers' and the run's
+// own. Its text names the file and the reason, so the window's error report
+// and the command line can show it as it stands.
 #pragma once
 
 #include <stdexcept>

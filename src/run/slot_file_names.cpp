@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
 
@@ -66,12 +67,10 @@ bool IsFlicFileName(const std::string& path) {
 }
 
 std::string KnownSlotNames() {
-  std::string names;
-  for (const auto& row : kSlots) names += (names.empty() ? "" : ", ") + std::string(row.gif_name);
-  std::string aliases;
-  for (const auto& alias : kSlotAliases) {
-    aliases += (aliases.empty() ? "" : ", ") + std::string(alias.alias);
-  }
+  const std::string names =
+      JoinedText(kSlots, ", ", [](const AnimationSlot& row) { return row.gif_name; });
+  const std::string aliases =
+      JoinedText(kSlotAliases, ", ", [](const SlotAlias& alias) { return alias.alias; });
   return names + " (also " + aliases + ")";
 }
 

@@ -56,12 +56,4 @@ inline constexpr std::array<SlotAlias, 8> kSlotAliases = {{
     {"lie", 12},
 }};
 
-// The row for the given animation number, or nullptr.
-constexpr const AnimationSlot* SlotByAnimNumber(std::uint8_t anim_number) {
-  for (const auto& row : kSlots) {
-    if (row.anim_number == anim_number) return &row;
-  }
-  return nullptr;
-}
-
 }  // namespace orlanvex

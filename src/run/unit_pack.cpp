@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "convert/joined_text.h"
 #include "convert/slot_flic.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -30,12 +31,6 @@ std::vector<std::string> FlicFileNamesIn(const fs::path& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-std::string JoinedNames(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
 }
 
 std::string ExportDirOf(const std::string& export_root, const std::string& relative_path) {
@@ -63,7 +58,7 @@ void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
     if (paths.size() == 1) {
       unit.filled.push_back({slot, paths.front(), SlotSource::kNameRule});
     } else {
-      unit.problems.push_back(JoinedNames(paths) + ": all named for the slot " +
+      unit.problems.push_back(JoinedText(paths, ", ") + ": all named for the slot " +
                               std::string(kSlots[slot - 1].gif_name) + ", which takes one file");
     }
   }

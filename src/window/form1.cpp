@@ -112,11 +112,11 @@ void TForm1::CreateControls() {
   CreateSlotRows();
   CreateLogAndPreview();
   CreateCommands();
-  OpenPictureDialog = new QFileDialog(this);
-  OpenPictureDialog->setObjectName(QStringLiteral("OpenPictureDialog"));
-  OpenPictureDialog->setNameFilter(Q(kDialogFilterName));
-  OpenPictureDialog->setFileMode(QFileDialog::ExistingFile);
-  OpenPictureDialog->setAcceptMode(QFileDialog::AcceptOpen);
+  file_dialog_ = new QFileDialog(this);
+  file_dialog_->setObjectName(QStringLiteral("OpenPictureDialog"));
+  file_dialog_->setNameFilter(Q(kDialogFilterName));
+  file_dialog_->setFileMode(QFileDialog::ExistingFile);
+  file_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
 }
 
 void TForm1::CreateSlotRows() {
@@ -135,41 +135,41 @@ void TForm1::CreateSlotRows() {
 }
 
 void TForm1::CreateLogAndPreview() {
-  img = Place<PreviewWidget>(this, FormControl::kPreview);
-  Memo = Place<QPlainTextEdit>(this, FormControl::kLog);
-  Memo->setFont(TahomaFont(kLogFontPixels));
-  Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Label1 = Place<QLabel>(this, FormControl::kExportLabel);
-  Label1->setText(Q(kExportLabel));
-  Edit14 = Place<QLineEdit>(this, FormControl::kExportName);
-  Edit14->setText(Q(kDefaultExportName));
+  preview_ = Place<PreviewWidget>(this, FormControl::kPreview);
+  log_ = Place<QPlainTextEdit>(this, FormControl::kLog);
+  log_->setFont(TahomaFont(kLogFontPixels));
+  log_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  export_label_ = Place<QLabel>(this, FormControl::kExportLabel);
+  export_label_->setText(Q(kExportLabel));
+  export_box_ = Place<QLineEdit>(this, FormControl::kExportName);
+  export_box_->setText(Q(kDefaultExportName));
 }
 
 void TForm1::CreateCommands() {
-  CheckBox = Place<QCheckBox>(this, FormControl::kGifCopy);
-  CheckBox->setText(Q(kGifCopyCaption));
-  CheckBox->setChecked(false);
-  CheckBox1 = Place<QCheckBox>(this, FormControl::kNearBlack);
-  CheckBox1->setText(Q(kNearBlackCaption));
-  CheckBox1->setChecked(true);
-  Button15 = Place<QPushButton>(this, FormControl::kReset);
-  Button15->setText(Q(kResetCaption));
-  Button15->setAutoDefault(false);
-  Button1 = Place<QPushButton>(this, FormControl::kConvert);
-  Button1->setText(Q(kConvertCaption));
-  Button1->setAutoDefault(false);
-  ProgressBar = Place<QProgressBar>(this, FormControl::kProgressBar);
-  ProgressBar->setRange(0, kProgressMax);
-  ProgressBar->setTextVisible(false);
-  ProgressBar->setOrientation(Qt::Horizontal);
+  gif_copy_box_ = Place<QCheckBox>(this, FormControl::kGifCopy);
+  gif_copy_box_->setText(Q(kGifCopyCaption));
+  gif_copy_box_->setChecked(false);
+  near_black_box_ = Place<QCheckBox>(this, FormControl::kNearBlack);
+  near_black_box_->setText(Q(kNearBlackCaption));
+  near_black_box_->setChecked(true);
+  reset_button_ = Place<QPushButton>(this, FormControl::kReset);
+  reset_button_->setText(Q(kResetCaption));
+  reset_button_->setAutoDefault(false);
+  convert_button_ = Place<QPushButton>(this, FormControl::kConvert);
+  convert_button_->setText(Q(kConvertCaption));
+  convert_button_->setAutoDefault(false);
+  progress_bar_ = Place<QProgressBar>(this, FormControl::kProgressBar);
+  progress_bar_->setRange(0, kProgressMax);
+  progress_bar_->setTextVisible(false);
+  progress_bar_->setOrientation(Qt::Horizontal);
 }
 
 void TForm1::ConnectHandlers() {
-  connect(Button1, &QPushButton::clicked, this, [this] { ConvertClicked(); });
-  connect(Button15, &QPushButton::clicked, this, [this] { ResetClicked(); });
-  connect(img, &PreviewWidget::clicked, this, [this] { PreviewClicked(); });
+  connect(convert_button_, &QPushButton::clicked, this, [this] { ConvertClicked(); });
+  connect(reset_button_, &QPushButton::clicked, this, [this] { ResetClicked(); });
+  connect(preview_, &PreviewWidget::clicked, this, [this] { PreviewClicked(); });
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     connect(pickers_.at(slot - 1), &QPushButton::clicked, this,
             [this, slot] { PickerClicked(slot); });
@@ -288,46 +288,46 @@ void TForm1::ShowSlotMark(int slot, SlotMark mark) {
 }
 
 std::string TForm1::ExportText() {
-  return Edit14->text().toStdString();
+  return export_box_->text().toStdString();
 }
 
 bool TForm1::GifCopyChecked() {
-  return CheckBox->isChecked();
+  return gif_copy_box_->isChecked();
 }
 
 bool TForm1::NearBlackChecked() {
-  return CheckBox1->isChecked();
+  return near_black_box_->isChecked();
 }
 
 void TForm1::EnableCommands(bool enabled) {
-  Button1->setEnabled(enabled);
-  Button15->setEnabled(enabled);
+  convert_button_->setEnabled(enabled);
+  reset_button_->setEnabled(enabled);
 }
 
 void TForm1::AddLogLines(const std::string& lines) {
-  Memo->appendPlainText(Q(lines));
-  QScrollBar* bar = Memo->verticalScrollBar();
+  log_->appendPlainText(Q(lines));
+  QScrollBar* bar = log_->verticalScrollBar();
   bar->setValue(bar->maximum());
 }
 
 void TForm1::ClearLog() {
-  Memo->clear();
+  log_->clear();
 }
 
 void TForm1::ShowProgress(int position) {
-  ProgressBar->setValue(position);
+  progress_bar_->setValue(position);
 }
 
 void TForm1::ShowProgressError(bool error) {
-  ProgressBar->setStyleSheet(error ? QString::fromLatin1(kProgressErrorStyle) : QString());
+  progress_bar_->setStyleSheet(error ? QString::fromLatin1(kProgressErrorStyle) : QString());
 }
 
 void TForm1::PaintSprite(const Surface32& sprite) {
-  img->ShowSprite(sprite);
+  preview_->ShowSprite(sprite);
 }
 
 void TForm1::PaintBlank() {
-  img->Blank();
+  preview_->Blank();
 }
 
 void TForm1::ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) {
@@ -345,9 +345,9 @@ void TForm1::CallOnWindowThread(std::function<void()> call) {
 }
 
 std::optional<std::string> TForm1::AskForFile(std::string_view title, const std::string& folder) {
-  OpenPictureDialog->setWindowTitle(Q(title));
-  if (!folder.empty()) OpenPictureDialog->setDirectory(Q(folder));
-  const QString chosen = show_open_dialog(*OpenPictureDialog);
+  file_dialog_->setWindowTitle(Q(title));
+  if (!folder.empty()) file_dialog_->setDirectory(Q(folder));
+  const QString chosen = show_open_dialog(*file_dialog_);
   if (chosen.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(chosen).toStdString();
 }

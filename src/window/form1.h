@@ -102,21 +102,19 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
 
   QLineEdit* PathBox(int slot) const { return path_boxes_.at(slot - 1); }
 
-  std::array<QLineEdit*, kSlotCount> path_boxes_{};  // Edit1 ... Edit13
-  std::array<QPushButton*, kSlotCount> pickers_{};   // Button2 ... Button14
-  // The controls keep the names a reader of the original form knows them by.
-  // NOLINTBEGIN(readability-identifier-naming)
-  QPushButton* Button1 = nullptr;   // Convert
-  QPushButton* Button15 = nullptr;  // Reset
-  QLineEdit* Edit14 = nullptr;      // export name
-  QCheckBox* CheckBox = nullptr;    // keep GIF copies
-  QCheckBox* CheckBox1 = nullptr;   // lift near-black colours
-  QPlainTextEdit* Memo = nullptr;
-  QLabel* Label1 = nullptr;
-  QProgressBar* ProgressBar = nullptr;
-  PreviewWidget* img = nullptr;
-  QFileDialog* OpenPictureDialog = nullptr;
-  // NOLINTEND(readability-identifier-naming)
+  // Slot n's at n - 1. The object names are the geometry table's.
+  std::array<QLineEdit*, kSlotCount> path_boxes_{};
+  std::array<QPushButton*, kSlotCount> pickers_{};
+  QPushButton* convert_button_ = nullptr;
+  QPushButton* reset_button_ = nullptr;
+  QLineEdit* export_box_ = nullptr;
+  QCheckBox* gif_copy_box_ = nullptr;
+  QCheckBox* near_black_box_ = nullptr;
+  QPlainTextEdit* log_ = nullptr;
+  QLabel* export_label_ = nullptr;
+  QProgressBar* progress_bar_ = nullptr;
+  PreviewWidget* preview_ = nullptr;
+  QFileDialog* file_dialog_ = nullptr;
 
   SheetWindow* sheet_window_ = nullptr;
   QColor plain_colour_;  // a path box's background outside runs

@@ -1,5 +1,5 @@
-// PreviewWidget: the sprite preview `img`. Owns a copy of the last bitmap it
-// was given and paints it centred at scale 1 on a black background.
+// PreviewWidget: the main window's sprite preview. Owns a copy of the last
+// bitmap it was given and paints it centred at scale 1 on a black background.
 #pragma once
 
 #include <QWidget>

@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
-#include "support/cli_runner.h"
+#include "support/cli_fixture.h"
 #include "support/file_bytes.h"
 #include "support/flic_damage.h"
+#include "support/flic_writer.h"
 #include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 constexpr const char* kFileErrorLine =
     "File error after conversion into GIF | Chyba souboru po konverzi do GIFu\n";
 constexpr const char* kErrorLine = "Error !!! | Chyba !!!\n";
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 // Every file under folder, by its path below it, with its bytes.
 using Snapshot = std::map<std::string, std::string>;
@@ -52,28 +51,9 @@ bool WholeSprite(const std::string& bytes) {
   return bytes.size() >= 54 && bytes.compare(0, 2, "BM") == 0 && Le32(bytes, 2) == bytes.size();
 }
 
-void WriteScript(const std::string& path, const std::string& text) {
-  WriteWholeFile(path, text);
-  ASSERT_EQ(chmod(path.c_str(), 0755), 0);
-}
-
-class BadInput : public testing::Test {
+class BadInput : public CliFixture {
  protected:
-  // The work folder is a child of base_, so that paths may climb out of it
-  // and still stay inside what the test owns.
-  void SetUp() override {
-    work_ = base_.Folder() + "work/";
-    inputs_ = base_.Folder() + "inputs/";
-    fs::create_directories(ToFsPath(work_));
-    fs::create_directories(ToFsPath(inputs_));
-    walk_ = Flic("walk.flc", UnitFlic(40, 30, 16));
-    cli_.SetWorkFolder(work_);
-  }
-
-  std::string Flic(const std::string& name, const FlicSpec& spec) {
-    WriteFlicFile(inputs_ + name, spec);
-    return inputs_ + name;
-  }
+  void SetUp() override { walk_ = Flic("walk.flc", UnitFlic(40, 30, 16)); }
 
   // A good run of the Walk slot into export_folder (relative to the work
   // folder), as a later run finds it.
@@ -86,16 +66,7 @@ class BadInput : public testing::Test {
     return files;
   }
 
-  // PATH with a folder that holds a stand-in "ffmpeg" first.
-  std::vector<std::string> PathWithConverter(const std::string& script) {
-    WriteScript(bin_.Folder() + "ffmpeg", script);
-    return {"PATH=" + bin_.Folder() + ":/usr/bin:/bin", "LC_ALL=C.UTF-8",
-            "TMPDIR=" + tmp_.path().string()};
-  }
-
-  TempDir base_, bin_, tmp_;
-  std::string work_, inputs_, walk_;
-  CliRunner cli_;
+  std::string walk_;
 };
 
 // One bad file in the Eat slot beside a good Walk slot, into an export
@@ -207,8 +178,7 @@ TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
     arguments.push_back(line.substr(0, line.find(": ")));
     expected += "orlanvex-cli: " + line + "\n";
   }
-  const ProgramResult result =
-      cli_.Run(arguments, {PathWithConverter("#!/bin/sh\ntouch ran\n"), work_});
+  const ProgramResult result = cli_.Run(arguments, {Environment("#!/bin/sh\ntouch ran\n"), work_});
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.err, expected);
   EXPECT_EQ(result.out, "");
@@ -256,7 +226,7 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
 // A converter that is there but cannot be started: the log says so with the
 // system's reason, before the file-error line, instead of blaming the file.
 TEST_F(BadInput, ConverterThatCannotBeStartedIsNamedWithItsReason) {
-  const ProgramOptions options{PathWithConverter("not a program, though executable\n"), work_};
+  const ProgramOptions options{Environment("not a program, though executable\n"), work_};
   const ProgramResult result =
       cli_.Run({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 1) << result.err;
@@ -562,8 +532,8 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
   constexpr int kLines = 64 * 1024;  // 32 bytes each: 2 MiB
   const std::string line = "chatter from the converter #####";
   const ProgramOptions options{
-      PathWithConverter("#!/bin/sh\nyes '" + line + "' | head -n " + std::to_string(kLines) +
-                        "\nexec " + kRealConverter + " \"$@\"\n"),
+      Environment("#!/bin/sh\nyes '" + line + "' | head -n " + std::to_string(kLines) + "\nexec " +
+                  kRealConverter + " \"$@\"\n"),
       work_};
   const ProgramResult result =
       cli_.Run({"--walk", walk_, "--export", "Loud", "--converter", "ffmpeg"}, options);
@@ -592,15 +562,14 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
 TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
   const Snapshot before = EarlierRun("Export");
   const std::string hangs = Flic("hangs.flc", UnitFlic(40, 30, 16));
-  const std::vector<std::string> env = PathWithConverter(
+  const std::vector<std::string> env = Environment(
       "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 619;; esac\nexec " +
       std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg --jobs 1 & pid=$!\n"
       "while ! pgrep -f 'sleep 61[9]' >/dev/null; do sleep 0.1; done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
-  const ProgramResult result =
-      RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH, walk_, hangs}, {env, work_});
+  const ProgramResult result = cli_.RunInShell(script, {walk_, hangs}, {env, work_});
   EXPECT_NE(result.out.find(FileNameOf(walk_) + ": 16 frames | 16 snímků"), std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("\nhanging\n"), std::string::npos) << result.out;

@@ -11,13 +11,12 @@
 #include <iterator>
 #include <string>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
-#include "support/elapsed_line.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/gif_fixture.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
@@ -29,20 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrames = 24;  // eight blocks of three frames: 15 sprites
-
-// Purple with a green bar whose width grows with the frame.
-void WriteUnitGif(const std::string& path) {
-  GifFixture spec;
-  spec.screen_width = 24;
-  spec.screen_height = 10;
-  spec.global_table = {{255, 0, 255}, {0, 200, 0}};
-  for (int f = 0; f < kFrames; ++f) {
-    GifFixtureFrame frame = SolidFrame(24, 10, 0);
-    for (int x = 2; x < 3 + f; ++x) frame.indices[4 * 24 + x] = 1;
-    spec.frames.push_back(frame);
-  }
-  WriteGifFixture(path, spec);
-}
 
 class CliWin32 : public testing::Test {
  protected:
@@ -56,7 +41,7 @@ class CliWin32 : public testing::Test {
     cli_.SetProgram(cli_copy);
     cli_.SetWorkFolder(work_);
     gif_ = root_.Folder() + "připravený.gif";
-    WriteUnitGif(gif_);
+    WriteUnitGif(gif_, kFrames);
     flic_ = work_ + "chůze vojáka.flc";
     WriteWholeFile(flic_, "not read by the fake");
     SetEnvironmentVariableW(L"ORLANVEX_FAKE_GIF", Utf8ToWide(gif_).c_str());
@@ -77,14 +62,7 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
 
   const std::string head = "Converting ... | Převádim ...\nfake converter: writing the GIF\n\n" +
                            FileNameOf(flic_) + ": 24 frames | 24 snímků\nDone. | Hotovo.\n";
-  const std::string folder = work_ + "Export";
-  const std::string summary = SummaryLine(15, folder);
-  ASSERT_TRUE(result.out.starts_with(head)) << result.out;
-  ASSERT_TRUE(result.out.ends_with(summary)) << result.out;
-  const std::string elapsed =
-      result.out.substr(head.size(), result.out.size() - head.size() - summary.size());
-  EXPECT_TRUE(elapsed.ends_with("\n") && IsElapsedLine(elapsed.substr(0, elapsed.size() - 1)))
-      << elapsed;
+  EXPECT_TRUE(PrintsAroundElapsedLine(result.out, head, SummaryLine(15, work_ + "Export")));
 
   const std::string export_dir = work_ + "Export" + kPathSeparator;
   for (int sprite = 0; sprite < 5; ++sprite) {

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <set>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
-#include "support/cli_runner.h"
+#include "support/cli_fixture.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/mounts.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
@@ -22,17 +22,6 @@ namespace orlanvex::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
-
-std::set<std::string> FileNames(const std::string& folder) {
-  std::set<std::string> names;
-  if (!fs::is_directory(ToFsPath(folder))) return names;
-  for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
-    names.insert(FromFsPath(entry.path().filename()));
-  }
-  return names;
-}
 
 // The sprite names a slot of frame_count frames writes, and liste.txt.
 std::set<std::string> SpriteNames(int anim_number, int frame_count) {
@@ -45,36 +34,14 @@ std::set<std::string> SpriteNames(int anim_number, int frame_count) {
   return names;
 }
 
-class CommandLine : public testing::Test {
+// The real converter first on PATH, unless a test puts a stand-in before it.
+class CommandLine : public CliFixture {
  protected:
-  void SetUp() override {
-    work_ = base_.Folder() + "work/";
-    inputs_ = base_.Folder() + "inputs/";
-    fs::create_directories(ToFsPath(work_));
-    fs::create_directories(ToFsPath(inputs_));
-    cli_.SetWorkFolder(work_);
-    cli_.SetEnvironment(Environment());
-  }
+  void SetUp() override { cli_.SetEnvironment(Environment()); }
 
   std::string Flic(const std::string& name, int frame_count) {
-    WriteFlicFile(inputs_ + name, UnitFlic(40, 30, frame_count));
-    return inputs_ + name;
+    return CliFixture::Flic(name, UnitFlic(40, 30, frame_count));
   }
-
-  // The real converter first on PATH, or a stand-in script for it.
-  std::vector<std::string> Environment(const std::string& converter_script = "") {
-    std::string path = "/usr/bin:/bin";
-    if (!converter_script.empty()) {
-      WriteWholeFile(bin_.Folder() + "ffmpeg", converter_script);
-      chmod((bin_.Folder() + "ffmpeg").c_str(), 0755);
-      path = bin_.Folder() + ":" + path;
-    }
-    return {"PATH=" + path, "LC_ALL=C.UTF-8", "TMPDIR=" + tmp_.path().string()};
-  }
-
-  TempDir base_, bin_, tmp_;
-  std::string work_, inputs_;
-  CliRunner cli_;
 };
 
 // Output closed after its first line: the run goes on to its end, writes
@@ -86,13 +53,12 @@ TEST_F(CommandLine, ClosedOutputStopsNothing) {
       Environment("#!/bin/sh\nsleep 1\nexec " + std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "{ \"$0\" --walk \"$1\" --converter ffmpeg; echo \"status $?\" >&2; } | head -1";
-  const ProgramResult result =
-      RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH, walk}, {env, work_});
+  const ProgramResult result = cli_.RunInShell(script, {walk}, {env, work_});
   EXPECT_EQ(result.out, "Converting ... | Převádim ...\n");
   EXPECT_EQ(result.err, "status 0\n");
   std::set<std::string> expected = SpriteNames(0, 16);
   expected.insert("liste.txt");
-  EXPECT_EQ(FileNames(work_ + "Export"), expected);
+  EXPECT_EQ(EntryNames(work_ + "Export"), expected);
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
   EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", walk}).out, "");
 }
@@ -111,7 +77,7 @@ TEST_F(CommandLine, FilesNamedForTheirSlots) {
   std::set<std::string> expected = SpriteNames(0, 16);
   expected.merge(SpriteNames(60, 8));
   expected.insert("liste.txt");
-  EXPECT_EQ(FileNames(work_ + "Named"), expected);
+  EXPECT_EQ(EntryNames(work_ + "Named"), expected);
   for (const std::string& name : expected) {
     EXPECT_EQ(ReadFile(work_ + "Named/" + name), ReadFile(work_ + "Options/" + name)) << name;
   }
@@ -137,7 +103,7 @@ TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
       "dřívějšího běhu: 10 (--clean je odstraní)\n" +
       SummaryLine(5, folder)))
       << kept.out;
-  EXPECT_EQ(FileNames(folder).size(), 5u + 10u + 1u + others.size());
+  EXPECT_EQ(EntryNames(folder).size(), 5u + 10u + 1u + others.size());
 
   const ProgramResult cleaned = cli_.Run({"--walk", shorter, "--quiet", "--clean"});
   EXPECT_EQ(cleaned.exit_code, 0) << cleaned.err;
@@ -147,7 +113,7 @@ TEST_F(CommandLine, CleanRemovesOnlyStaleSprites) {
   std::set<std::string> expected = SpriteNames(0, 8);
   expected.insert("liste.txt");
   expected.insert(others.begin(), others.end());
-  EXPECT_EQ(FileNames(folder), expected);
+  EXPECT_EQ(EntryNames(folder), expected);
 }
 
 // Frames that fill no direction block are named in a warning; a slot that

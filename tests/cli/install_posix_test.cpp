@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/cli_runner.h"
 #include "support/run_program.h"
 #include "support/sample_conversion.h"
 #include "support/temp_dir.h"
@@ -122,7 +123,7 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
       RunProgram({groff.string(), "-k", "-man", "-Tutf8", "-P", "-cbou", "-ww", "-rLL=200n", page});
   EXPECT_EQ(text.exit_code, 0);
   EXPECT_EQ(text.err, "");
-  const ProgramResult help = RunProgram({ORLANVEX_CLI_PATH, "--help"});
+  const ProgramResult help = CliRunner().Run({"--help"});
   std::stringstream lines(help.out);
   int options = 0;
   for (std::string line; std::getline(lines, line);) {

@@ -7,11 +7,12 @@
 
 #include <filesystem>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "sheet/sprite_sheet.h"
+#include "support/cli_runner.h"
 #include "support/exported_sheet.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/sheet_png_check.h"
 #include "support/temp_dir.h"
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 class PackSheet : public testing::Test {
  protected:
   void SetUp() override {
+    cli_.SetWorkFolder(work_.Folder());
     Flic("goblin/walk.flc", UnitFlic(40, 30, 16));
     Flic("orc/elite/run.flc", UnitFlic(64, 48, 24));
     Flic("die2.flc", UnitFlic(24, 24, 8));
@@ -39,11 +41,6 @@ class PackSheet : public testing::Test {
     WriteFlicFile(FromFsPath(path), spec);
   }
 
-  ProgramResult Cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
-    return RunProgram(arguments, {std::nullopt, work_.Folder()});
-  }
-
   // The sheet a unit's export should show: its one slot and its sprites.
   SpriteSheet SheetOf(const std::string& export_dir, int slot, const std::string& flic,
                       std::size_t frames) {
@@ -54,10 +51,11 @@ class PackSheet : public testing::Test {
   bool Exists(const std::string& relative) { return fs::exists(work_.path() / relative); }
 
   TempDir work_;
+  CliRunner cli_;
 };
 
 TEST_F(PackSheet, EveryUnitGetsASheetOfItsOwnSprites) {
-  const ProgramResult result = Cli({"--pack", "pack", "--sheet", "sheet.png", "--quiet"});
+  const ProgramResult result = cli_.Run({"--pack", "pack", "--sheet", "sheet.png", "--quiet"});
   EXPECT_EQ(result.exit_code, 1) << result.out << result.err;  // broken and orc failed
   struct Unit {
     const char* export_dir;
@@ -96,19 +94,19 @@ TEST_F(PackSheet, NamesThatCannotNameEveryUnitsSheetAreRefusedBeforeAnyWork) {
       {"..", png},
   };
   for (const auto& [name, message] : cases) {
-    const ProgramResult result = Cli({"--pack", "pack", "--sheet", name});
+    const ProgramResult result = cli_.Run({"--pack", "pack", "--sheet", name});
     EXPECT_EQ(result.exit_code, 2) << name;
     EXPECT_NE(result.err.find("--sheet " + name + ": " + message), std::string::npos) << result.err;
     EXPECT_FALSE(Exists("Export")) << name;
   }
-  const ProgramResult upper = Cli({"--pack", "pack", "--sheet", "Sheet.PNG", "--quiet"});
+  const ProgramResult upper = cli_.Run({"--pack", "pack", "--sheet", "Sheet.PNG", "--quiet"});
   EXPECT_EQ(upper.exit_code, 1) << upper.err;
   EXPECT_TRUE(Exists("Export/goblin/Sheet.PNG"));
 }
 
 TEST_F(PackSheet, ASheetThatCannotBeWrittenSpoilsNoOther) {
   fs::create_directories(work_.path() / "Export/goblin/sheet.png");  // a folder in its way
-  const ProgramResult result = Cli({"--pack", "pack", "--sheet", "sheet.png", "--quiet"});
+  const ProgramResult result = cli_.Run({"--pack", "pack", "--sheet", "sheet.png", "--quiet"});
   EXPECT_EQ(result.exit_code, 3) << result.out << result.err;
   EXPECT_NE(result.err.find(work_.Folder() + "Export/goblin/sheet.png"), std::string::npos)
       << result.err;

@@ -11,10 +11,11 @@
 #include <set>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/cli_runner.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -22,18 +23,6 @@ namespace orlanvex::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every file under folder by its path relative to it, with its bytes.
-std::map<std::string, std::string> FilesUnder(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  if (!fs::is_directory(ToFsPath(folder))) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(ToFsPath(folder))) {
-    if (!entry.is_regular_file()) continue;
-    files[entry.path().lexically_relative(ToFsPath(folder)).generic_string()] =
-        ReadFile(FromFsPath(entry.path()));
-  }
-  return files;
-}
 
 std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
   std::vector<std::string> names;
@@ -53,6 +42,7 @@ void ExpectSameFiles(const std::map<std::string, std::string>& actual,
 class UnitPack : public testing::Test {
  protected:
   void SetUp() override {
+    cli_.SetWorkFolder(work_.Folder());
     pack_ = work_.Folder() + "pack";
     Flic("goblin/ArcherWalk.flc", 16);
     Flic("goblin/Death.FLC", 24);
@@ -72,20 +62,16 @@ class UnitPack : public testing::Test {
     WriteFlicFile(FromFsPath(path), UnitFlic(40, 30, frames));
   }
 
-  ProgramResult Cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
-    return RunProgram(arguments, {std::nullopt, work_.Folder()});
-  }
-
   // The unit's files converted by a run of their own, into export.
   void SingleRun(const std::vector<std::string>& slots_and_files, const std::string& export_dir) {
     std::vector<std::string> arguments = slots_and_files;
     arguments.insert(arguments.end(), {"--export", export_dir, "--jobs", "1", "--quiet"});
-    const ProgramResult result = Cli(arguments);
+    const ProgramResult result = cli_.Run(arguments);
     ASSERT_LE(result.exit_code, 1) << result.err;
   }
 
   TempDir work_;
+  CliRunner cli_;
   std::string pack_;
 };
 
@@ -98,15 +84,17 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
   SingleRun({"--walk", pack_ + "/broken/walk.flc", "--run", pack_ + "/broken/run.flc"},
             "Single/broken");
   SingleRun({"--die2", pack_ + "/Die2.flc"}, "Single");
-  const std::map<std::string, std::string> expected = FilesUnder(work_.Folder() + "Single");
+  const std::map<std::string, std::string> expected = FolderContents(work_.Folder() + "Single");
   ASSERT_EQ(expected.count("goblin/40_2.bmp"), 1u);
   ASSERT_EQ(expected.count("orc/elite/liste.txt"), 1u);
 
   for (const char* jobs : {"1", "2", "5"}) {
     const std::string export_dir = std::string("Pack") + jobs;
-    const ProgramResult result = Cli({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
+    const ProgramResult result =
+        cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;  // broken and orc failed
-    ExpectSameFiles(FilesUnder(work_.Folder() + export_dir), expected, std::string(jobs) + " jobs");
+    ExpectSameFiles(FolderContents(work_.Folder() + export_dir), expected,
+                    std::string(jobs) + " jobs");
     EXPECT_NE(result.out.find("pack/goblin/readme.flc: its name fits no slot; skipped"),
               std::string::npos)
         << result.out;
@@ -129,7 +117,7 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
 }
 
 TEST_F(UnitPack, ReportNamesEveryUnitSlotAndProblem) {
-  const ProgramResult result = Cli({"--pack", pack_, "--report", "report.json", "--quiet"});
+  const ProgramResult result = cli_.Run({"--pack", pack_, "--report", "report.json", "--quiet"});
   ASSERT_EQ(result.exit_code, 1) << result.err;
   const auto report = nlohmann::json::parse(ReadFile(work_.Folder() + "report.json"));
   EXPECT_EQ(report["sprites_written"], 55);
@@ -162,7 +150,7 @@ TEST_F(UnitPack, UsageErrors) {
       {{"--pack", "pack", "--jobs", "0"}, "--jobs"},
   };
   for (const auto& [arguments, message] : cases) {
-    const ProgramResult result = Cli(arguments);
+    const ProgramResult result = cli_.Run(arguments);
     if (message.empty()) {
       EXPECT_EQ(result.exit_code, 1) << result.err;
       continue;
@@ -171,7 +159,7 @@ TEST_F(UnitPack, UsageErrors) {
     EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
   }
   fs::create_directories(ToFsPath(work_.Folder() + "empty/sub"));
-  const ProgramResult empty = Cli({"--pack", "empty"});
+  const ProgramResult empty = cli_.Run({"--pack", "empty"});
   EXPECT_EQ(empty.exit_code, 2);
   EXPECT_EQ(empty.err, "orlanvex-cli: empty: no folder under it holds .flc or .fli files\n");
 }
@@ -189,7 +177,7 @@ TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
   const ProgramResult shown = on_terminal("");
   EXPECT_NE(shown.out.find("] 100 % orc/elite"), std::string::npos) << shown.out;
   EXPECT_EQ(on_terminal(" --quiet").out.find("] "), std::string::npos);
-  EXPECT_EQ(Cli({"--pack", "pack"}).err.find("] "), std::string::npos);
+  EXPECT_EQ(cli_.Run({"--pack", "pack"}).err.find("] "), std::string::npos);
 }
 
 // Ctrl+C while every worker waits for its converter: all of them stop, each
@@ -209,8 +197,7 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
       "\"$0\" --pack pack --converter ffmpeg --jobs 3 & pid=$!; sleep 1; kill -INT $pid; "
       "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done; "
       "kill -KILL $pid 2>/dev/null; wait $pid; echo $?";  // 137: it did not stop
-  const ProgramResult result =
-      RunProgram({"/bin/sh", "-c", script, ORLANVEX_CLI_PATH}, {env, work_.Folder()});
+  const ProgramResult result = cli_.RunInShell(script, {}, {env, work_.Folder()});
   EXPECT_TRUE(result.out.ends_with("\n130\n")) << result.out << result.err;
   EXPECT_NE(result.out.find("not converted | nepřevedeno"), std::string::npos);
   for (const std::string& unit : units) {

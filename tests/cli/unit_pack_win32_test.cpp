@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/cli_runner.h"
 #include "support/file_bytes.h"
-#include "support/run_program.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -19,6 +19,7 @@ namespace {
 class UnitPackWin32 : public testing::Test {
  protected:
   void SetUp() override {
+    cli_.SetWorkFolder(work_.Folder());
     ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\Čaroděj\\útok"));
   }
 
@@ -26,12 +27,8 @@ class UnitPackWin32 : public testing::Test {
     WriteFlicFile(work_.Folder() + relative, UnitFlic(40, 30, frames));
   }
 
-  ProgramResult Cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), ORLANVEX_CLI_PATH);
-    return RunProgram(arguments, {std::nullopt, work_.Folder()});
-  }
-
   TempDir work_;
+  CliRunner cli_;
 };
 
 TEST_F(UnitPackWin32, WildcardsInFileArgumentsAreExpanded) {
@@ -44,14 +41,14 @@ TEST_F(UnitPackWin32, WildcardsInFileArgumentsAreExpanded) {
   };
   for (const auto& [pattern, sprites] : cases) {
     const std::string export_dir = work_.Folder() + "Výstup " + std::to_string(sprites.size());
-    const ProgramResult result = Cli({pattern, "--export", export_dir, "--quiet"});
+    const ProgramResult result = cli_.Run({pattern, "--export", export_dir, "--quiet"});
     EXPECT_EQ(result.exit_code, 0) << pattern << "\n" << result.out << result.err;
     for (const std::string& sprite : sprites) {
       EXPECT_TRUE(FileExists(export_dir + "\\" + sprite)) << pattern << " " << sprite;
     }
   }
   // A pattern that matches nothing is the file it names, and names no slot.
-  const ProgramResult none = Cli({"Balíček\\*.fli"});
+  const ProgramResult none = cli_.Run({"Balíček\\*.fli"});
   EXPECT_EQ(none.exit_code, 2);
   EXPECT_NE(none.err.find("Balíček\\*.fli: its name matches no slot"), std::string::npos)
       << none.err;
@@ -63,11 +60,11 @@ TEST_F(UnitPackWin32, PackThroughCzechFoldersByAWindowsPath) {
   Flic("Balíček\\Čaroděj\\útok\\Goblin_Attack2.flc", 16);
   const std::string out = work_.Folder() + "Výstup";
   const ProgramResult result =
-      Cli({"--pack", work_.Folder() + "Balíček\\", "--export", out, "--quiet", "--jobs", "2"});
+      cli_.Run({"--pack", work_.Folder() + "Balíček\\", "--export", out, "--quiet", "--jobs", "2"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
   EXPECT_NE(result.out.find("Čaroděj\\útok   | 1     | 10 "), std::string::npos) << result.out;
-  const ProgramResult single = Cli({"--attack2", "Balíček\\Čaroděj\\útok\\Goblin_Attack2.flc",
-                                    "--export", "Jednotka", "--quiet"});
+  const ProgramResult single = cli_.Run({"--attack2", "Balíček\\Čaroděj\\útok\\Goblin_Attack2.flc",
+                                         "--export", "Jednotka", "--quiet"});
   ASSERT_EQ(single.exit_code, 0) << single.err;
   for (const char* name : {"liste.txt", "30_0.bmp", "34_1.bmp"}) {
     const std::string packed = ReadFile(out + "\\Čaroděj\\útok\\" + name);

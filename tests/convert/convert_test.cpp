@@ -20,6 +20,7 @@ namespace orlanvex {
 namespace {
 
 using test::EncodeGifFixture;
+using test::EntryNames;
 using test::GifFixture;
 using test::GifFixtureFrame;
 using test::ReadFileBytes;
@@ -62,14 +63,6 @@ Surface32 SpriteOfFrame(int i) {
   Surface32 sprite(i + 1, 1);
   sprite.Clear(kFigureArgb);
   return sprite;
-}
-
-std::set<std::string> FileNames(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 // One sprite number and the frames its sprites come from, in order.
@@ -132,7 +125,7 @@ class ConvertTest : public testing::Test {
         expected_index.push_back("CenterY:0");
       }
     }
-    EXPECT_EQ(FileNames(export_dir_), expected_files);
+    EXPECT_EQ(EntryNames(export_dir_), expected_files);
     EXPECT_EQ(index_, expected_index);
   }
 
@@ -234,7 +227,7 @@ TEST_F(ConvertTest, EmptyFrameAndItemWithoutImageGiveBlackPixelSprites) {
   for (const char* name : {"5_0.bmp", "7_0.bmp"}) {
     EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + name), EncodeSpriteFile(black)) << name;
   }
-  EXPECT_EQ(FileNames(export_dir_),
+  EXPECT_EQ(EntryNames(export_dir_),
             (std::set<std::string>{"5_0.bmp", "6_0.bmp", "7_0.bmp", "8_0.bmp", "9_0.bmp"}));
   EXPECT_EQ(index_, (IndexLines{"5:0", "CenterX:0", "CenterY:0", "6:0", "CenterX:0", "CenterY:0",
                                 "7:0", "CenterX:0", "CenterY:0", "8:0", "CenterX:3", "CenterY:0",
@@ -286,7 +279,7 @@ TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
 
   EXPECT_EQ(host_.log.back(), kFileErrorLine);
   EXPECT_EQ(result_.status, ConvertStatus::kFailed);
-  EXPECT_TRUE(FileNames(export_dir_).empty());
+  EXPECT_TRUE(EntryNames(export_dir_).empty());
   EXPECT_TRUE(index_.empty());
 }
 
@@ -337,7 +330,7 @@ TEST_F(ConvertTest, ConverterOutputStaysOutOfTheLogWhenAskedTo) {
 
 TEST_F(ConvertTest, TemporaryFileThatIsNoGifFailsTheSlotAndEarlierSpritesStay) {
   ConvertAnimation(Animation(8), 0);
-  const std::set<std::string> walk_sprites = FileNames(export_dir_);
+  const std::set<std::string> walk_sprites = EntryNames(export_dir_);
   const IndexLines walk_index = index_;
 
   const std::string text = dir_.Folder() + "not-a-gif.txt";
@@ -351,7 +344,7 @@ TEST_F(ConvertTest, TemporaryFileThatIsNoGifFailsTheSlotAndEarlierSpritesStay) {
   EXPECT_EQ(
       std::vector<std::string>(host_.log.end() - 2, host_.log.end()),
       (std::vector<std::string>{job_.source_path + ": Invalid GIF signature", kFileErrorLine}));
-  EXPECT_EQ(FileNames(export_dir_), walk_sprites);
+  EXPECT_EQ(EntryNames(export_dir_), walk_sprites);
   EXPECT_EQ(index_, walk_index);
   EXPECT_FALSE(FileExists(TempGif()));
 }

@@ -1,23 +1,20 @@
 // Where the built-in converter and the real ffmpeg each do a rule's work:
 // the colour rules on frames that came through either, and the GIF copy's
 // frame delays from the FLIC header's speed, in FLI's unit and FLC's.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "convert/convert.h"
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "support/flic_bytes.h"
+#include "support/flic_writer.h"
+#include "support/giflib_gif.h"
 #include "support/recording_host.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
-
-constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 class ConverterPaths : public testing::Test {
  protected:
@@ -142,18 +139,16 @@ TEST_F(ConverterPaths, RingFrameRuleTheSameOnBothConverters) {
 
 // The GIF copy's delays in hundredths, read with giflib.
 std::vector<int> GifDelays(const std::string& path) {
-  int error = 0;
-  const std::unique_ptr<GifFileType, void (*)(GifFileType*)> gif(
-      DGifOpenFileName(path.c_str(), &error), [](GifFileType* f) { DGifCloseFile(f, nullptr); });
-  if (gif == nullptr || DGifSlurp(gif.get()) != GIF_OK) {
-    ADD_FAILURE() << path << ": giflib cannot read it";
+  const GiflibGif read = SlurpGifFile(path);
+  if (!read.error.empty()) {
+    ADD_FAILURE() << path << ": giflib cannot read it: " << read.error;
     return {};
   }
   std::vector<int> delays;
-  for (int i = 0; i < gif->ImageCount; ++i) {
+  for (int i = 0; i < read.file->ImageCount; ++i) {
     GraphicsControlBlock block{};
     block.DelayTime = -1;
-    DGifSavedExtensionToGCB(gif.get(), i, &block);
+    DGifSavedExtensionToGCB(read.file.get(), i, &block);
     delays.push_back(block.DelayTime);
   }
   return delays;

@@ -13,13 +13,14 @@
 #include "convert/run_tool_captured.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
-#include "image/flic_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/converter_arguments_of_file.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 
-namespace orlanvex {
+namespace orlanvex::test {
 namespace {
 
 const std::string kPerFrame = "stats_mode=single";
@@ -70,12 +71,12 @@ TEST_P(ConverterPalette, GifFramesAreOurFlicFramesExactly) {
   const char* search_path = std::getenv("PATH");
   const std::optional<std::string> converter = FindConverter("", search_path ? search_path : "");
   ASSERT_TRUE(converter.has_value()) << ConverterNotFoundLine();
-  test::TempDir temp;
+  TempDir temp;
   const std::string flic_path = temp.Folder() + "unit.flc";
   const std::string gif_path = temp.Folder() + "temp.gif";
   WriteFlicFile(flic_path, c.spec);
 
-  const std::vector<std::string> arguments = ConverterArguments(flic_path, gif_path);
+  const std::vector<std::string> arguments = ConverterArgumentsOfFile(flic_path, gif_path);
   EXPECT_EQ(FramesOf(arguments), std::to_string(c.spec.frames.size()));
   EXPECT_NE(FilterOf(arguments).find(c.per_frame ? kPerFrame : kWholeFile), std::string::npos);
   std::string log;
@@ -100,15 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 Variant(Fli(FadingUnitFlic(64, 48, 24, true)), 0), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConverterArguments, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {
-  test::TempDir temp;
-  const std::string flic_path = temp.Folder() + "odd.flc";
+TEST(FlicFacts, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {
   std::vector<std::uint8_t> bytes = EncodeFlic(FadingUnitFlic(16, 8, 8));
   bytes[flic::kDepthOffset] = 16;  // a depth our reader refuses
-  WriteWholeFile(flic_path, std::string(bytes.begin(), bytes.end()));
-  EXPECT_EQ(ConverterArguments(flic_path, "t.gif"),
-            ConverterArguments(flic_path, "t.gif", FlicFacts{8, false}));
+  EXPECT_THROW(FlicAnimation::LoadFromMemory(bytes), FlicError);
+  const FlicFacts facts = FlicFactsOf(bytes);
+  EXPECT_EQ(facts.frames, 8);
+  EXPECT_FALSE(facts.palette_changes);
 }
 
 }  // namespace
-}  // namespace orlanvex
+}  // namespace orlanvex::test

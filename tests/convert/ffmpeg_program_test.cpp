@@ -1,7 +1,6 @@
 #include "convert/ffmpeg_program.h"
 #include "convert/ffmpeg_arguments.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,16 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "convert/run_tool_captured.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
+#include "support/converter_arguments_of_file.h"
+#include "support/flic_writer.h"
+#include "support/giflib_gif.h"
 #include "support/temp_dir.h"
 
-namespace orlanvex {
+namespace orlanvex::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,7 +52,7 @@ TEST(Converter, NameAndNotFoundLine) {
 }
 
 TEST(FindConverter, ProgramFolderFirstThenEachSearchFolderInOrder) {
-  test::TempDir temp;
+  TempDir temp;
   const std::string program = temp.Folder() + "program/";
   const std::string first = temp.Folder() + "first";
   const std::string second = temp.Folder() + "second";
@@ -69,7 +69,7 @@ TEST(FindConverter, ProgramFolderFirstThenEachSearchFolderInOrder) {
 }
 
 TEST(FindConverter, OnlyAnExecutableRegularFileInAnAbsoluteFolderCounts) {
-  test::TempDir temp;
+  TempDir temp;
   const std::string folder_named_so = temp.Folder() + "a";
   const std::string not_executable = temp.Folder() + "b";
   const std::string found = temp.Folder() + "c";
@@ -87,7 +87,7 @@ TEST(FindConverter, OnlyAnExecutableRegularFileInAnAbsoluteFolderCounts) {
 // Links on the search path: one to a program counts (as the shell would
 // run it), one to a folder or to nothing does not.
 TEST(FindConverter, LinksCountOnlyWhenTheyLeadToAProgram) {
-  test::TempDir temp;
+  TempDir temp;
   const std::string real = temp.Folder() + "real";
   ForceDirectories(real);
   MakeExecutable(real + "/ffmpeg");
@@ -133,18 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(ConverterArguments, ExactOrderWithAndWithoutAFlicHeader) {
-  test::TempDir temp;
+  TempDir temp;
   const std::string flic = temp.Folder() + "in.flc";
   const std::string gif = temp.Folder() + "temp.gif";
 
   WriteWholeFile(flic, FlicHeaderStart(0xAF12, 16));
-  EXPECT_EQ(ConverterArguments(flic, gif),
+  EXPECT_EQ(ConverterArgumentsOfFile(flic, gif),
             (std::vector<std::string>{"-hide_banner", "-loglevel", "warning", "-nostdin", "-f",
                                       "flic", "-i", flic, "-frames:v", "16", "-filter_complex",
                                       kFilter, "-gifflags", "-offsetting-transdiff", gif}));
 
   WriteWholeFile(flic, "no FLIC header here");
-  EXPECT_EQ(ConverterArguments(flic, gif),
+  EXPECT_EQ(ConverterArgumentsOfFile(flic, gif),
             (std::vector<std::string>{"-hide_banner", "-loglevel", "warning", "-nostdin", "-f",
                                       "flic", "-i", flic, "-filter_complex", kFilter, "-gifflags",
                                       "-offsetting-transdiff", gif}));
@@ -152,14 +152,14 @@ TEST(ConverterArguments, ExactOrderWithAndWithoutAFlicHeader) {
 
 // The arguments reach the program one by one even when the FLIC path is hostile.
 TEST(ConverterArguments, ArriveUnchangedForAHostilePath) {
-  test::TempDir temp;
+  TempDir temp;
   // A file name holds no slash, so a shell would plant this in the current folder.
   const std::string planted = "orlanvex-planted-by-a-shell";
   const std::string flic = temp.Folder() + "-x \"quoted\" 'single' $(touch " + planted +
                            ") `touch " + planted + "` Žluťoučký kůň.flc";
   const std::string gif = temp.Folder() + "temp.gif";  // the fake records its arguments here
   WriteWholeFile(flic, FlicHeaderStart(0xAF12, 16));
-  const std::vector<std::string> arguments = ConverterArguments(flic, gif);
+  const std::vector<std::string> arguments = ConverterArgumentsOfFile(flic, gif);
 
   RunToolCaptured(
       std::string(ORLANVEX_FAKE_CONVERTERS) + "/record_arguments", arguments,
@@ -204,7 +204,7 @@ TEST(ConverterEndToEnd, GifHoldsEveryFlicFrameWholeWithExactColours) {
   const char* search_path = std::getenv("PATH");
   const std::optional<std::string> converter = FindConverter("", search_path ? search_path : "");
   ASSERT_TRUE(converter.has_value()) << ConverterNotFoundLine();
-  test::TempDir temp;
+  TempDir temp;
   const std::string flic = temp.Folder() + "walk with ring.flc";
   const std::string gif = temp.Folder() + "temp.gif";
   constexpr int kFrames = 16;
@@ -212,22 +212,18 @@ TEST(ConverterEndToEnd, GifHoldsEveryFlicFrameWholeWithExactColours) {
 
   std::string log;
   RunToolCaptured(
-      *converter, ConverterArguments(flic, gif), [&](std::string_view chunk) { log += chunk; },
-      [] {});
+      *converter, ConverterArgumentsOfFile(flic, gif),
+      [&](std::string_view chunk) { log += chunk; }, [] {});
 
-  int error = 0;
-  const std::unique_ptr<GifFileType, void (*)(GifFileType*)> opened(
-      DGifOpenFileName(gif.c_str(), &error), [](GifFileType* f) { DGifCloseFile(f, nullptr); });
-  GifFileType* file = opened.get();
-  ASSERT_NE(file, nullptr) << log;
-  ASSERT_EQ(DGifSlurp(file), GIF_OK);
-  ASSERT_EQ(file->ImageCount, kFrames);
+  const GiflibGif read = SlurpGifFile(gif);
+  ASSERT_EQ(read.error, "") << log;
+  const GifFileType& file = *read.file;
+  ASSERT_EQ(file.ImageCount, kFrames);
   for (int f = 0; f < kFrames; ++f) {
-    const SavedImage& image = file->SavedImages[f];
+    const SavedImage& image = file.SavedImages[f];
     ASSERT_EQ(image.ImageDesc.Width, kSide);
     ASSERT_EQ(image.ImageDesc.Height, kSide);
-    const ColorMapObject* map =
-        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : file->SColorMap;
+    const ColorMapObject* map = FrameColourMap(file, f);
     ASSERT_NE(map, nullptr);
     for (int i = 0; i < kSide * kSide; ++i) {
       const GifColorType colour = map->Colors[image.RasterBits[i]];
@@ -240,4 +236,4 @@ TEST(ConverterEndToEnd, GifHoldsEveryFlicFrameWholeWithExactColours) {
 }
 
 }  // namespace
-}  // namespace orlanvex
+}  // namespace orlanvex::test

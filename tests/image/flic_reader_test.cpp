@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
 #include "support/flic_damage.h"
 #include "support/flic_expected.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,5 @@
 #include "image/gif_reader.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -8,14 +7,19 @@
 #include <random>
 
 #include "support/gif_fixture.h"
+#include "support/giflib_gif.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex {
 namespace {
 
 using test::EncodeGifFixture;
+using test::FrameColourMap;
 using test::GifFixture;
 using test::GifFixtureFrame;
+using test::GiflibColours;
+using test::GiflibGif;
+using test::SlurpGif;
 using test::SolidFrame;
 using test::WriteGifFixture;
 using Bytes = std::vector<std::uint8_t>;
@@ -86,37 +90,21 @@ struct ReferenceFrame {
 };
 
 std::vector<ReferenceFrame> DecodeWithGiflib(const Bytes& bytes) {
-  struct Source {
-    const Bytes* bytes;
-    std::size_t at;
-  } source{&bytes, 0};
-  auto read = [](GifFileType* gif, GifByteType* out, int wanted) {
-    auto* s = static_cast<Source*>(gif->UserData);
-    const std::size_t n = std::min<std::size_t>(wanted, s->bytes->size() - s->at);
-    std::memcpy(out, s->bytes->data() + s->at, n);
-    s->at += n;
-    return static_cast<int>(n);
-  };
-  int error = 0;
-  GifFileType* gif = DGifOpen(&source, read, &error);
-  EXPECT_NE(gif, nullptr) << GifErrorString(error);
-  if (gif == nullptr) return {};
-  EXPECT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+  const GiflibGif read = SlurpGif(bytes);
+  EXPECT_EQ(read.error, "");
+  if (read.file == nullptr) return {};
+  const GifFileType& gif = *read.file;
   std::vector<ReferenceFrame> frames;
-  for (int i = 0; i < gif->ImageCount; ++i) {
-    const SavedImage& image = gif->SavedImages[i];
+  for (int i = 0; i < gif.ImageCount; ++i) {
+    const SavedImage& image = gif.SavedImages[i];
     ReferenceFrame frame;
     frame.width = image.ImageDesc.Width;
     frame.height = image.ImageDesc.Height;
     frame.indices.assign(image.RasterBits, image.RasterBits + frame.width * frame.height);
-    const ColorMapObject* map =
-        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-    for (int c = 0; map != nullptr && c < map->ColorCount; ++c) {
-      frame.palette[c] = {map->Colors[c].Red, map->Colors[c].Green, map->Colors[c].Blue};
-    }
+    const std::vector<Rgb> colours = GiflibColours(FrameColourMap(gif, i));
+    std::copy(colours.begin(), colours.end(), frame.palette.begin());
     frames.push_back(std::move(frame));
   }
-  DGifCloseFile(gif, &error);
   return frames;
 }
 

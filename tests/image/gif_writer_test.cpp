@@ -1,16 +1,20 @@
 #include "image/gif_writer.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <random>
 #include <string>
+
+#include "support/giflib_gif.h"
 
 namespace orlanvex {
 namespace {
 
+using test::GiflibColours;
+using test::GiflibFile;
+using test::GiflibGif;
+using test::SlurpGif;
 using Bytes = std::vector<std::uint8_t>;
 
 std::vector<Rgb> Table(int entries, int seed) {
@@ -34,40 +38,6 @@ GifFrameSpec NoisyFrame(int width, int height, int colours, int delay_cs, unsign
         static_cast<std::uint8_t>(rng() % 5 == 0 ? rng() % colours : i / 9 % colours));
   }
   return frame;
-}
-
-using GiflibFile = std::unique_ptr<GifFileType, void (*)(GifFileType*)>;
-
-// The file as giflib, a decoder independent of ours, reads it.
-GiflibFile Slurp(const Bytes& bytes) {
-  struct Source {
-    const Bytes* bytes;
-    std::size_t at;
-  };
-  Source source{&bytes, 0};  // read only while DGifSlurp runs
-  auto read = [](GifFileType* gif, GifByteType* out, int wanted) {
-    auto* s = static_cast<Source*>(gif->UserData);
-    const std::size_t n = std::min<std::size_t>(wanted, s->bytes->size() - s->at);
-    std::memcpy(out, s->bytes->data() + s->at, n);
-    s->at += n;
-    return static_cast<int>(n);
-  };
-  int error = 0;
-  GiflibFile gif(DGifOpen(&source, read, &error),
-                 [](GifFileType* f) { DGifCloseFile(f, nullptr); });
-  EXPECT_NE(gif, nullptr) << GifErrorString(error);
-  if (gif != nullptr) {
-    EXPECT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
-  }
-  return gif;
-}
-
-std::vector<Rgb> Colours(const ColorMapObject* map) {
-  std::vector<Rgb> colours;
-  for (int c = 0; map != nullptr && c < map->ColorCount; ++c) {
-    colours.push_back({map->Colors[c].Red, map->Colors[c].Green, map->Colors[c].Blue});
-  }
-  return colours;
 }
 
 // The table as written: padded with black to a power of two.
@@ -109,11 +79,12 @@ TEST(GifWriter, CopyReadsBackInGiflibWithItsTablesDelaysAndLoop) {
 
   for (const Case& c : {global, local}) {
     SCOPED_TRACE(c.name);
-    const GiflibFile gif = Slurp(EncodeGif(c.spec));
-    ASSERT_NE(gif, nullptr);
+    const GiflibGif read = SlurpGif(EncodeGif(c.spec));
+    ASSERT_EQ(read.error, "");
+    const GiflibFile& gif = read.file;
     EXPECT_EQ(gif->SWidth, c.spec.screen_width);
     EXPECT_EQ(gif->SHeight, c.spec.screen_height);
-    EXPECT_EQ(Colours(gif->SColorMap), Padded(c.spec.global_table));
+    EXPECT_EQ(GiflibColours(gif->SColorMap), Padded(c.spec.global_table));
     ASSERT_EQ(gif->ImageCount, static_cast<int>(c.spec.frames.size()));
     EXPECT_TRUE(LoopsForever(gif->SavedImages[0]));
     for (int i = 0; i < gif->ImageCount; ++i) {
@@ -123,7 +94,8 @@ TEST(GifWriter, CopyReadsBackInGiflibWithItsTablesDelaysAndLoop) {
       EXPECT_EQ(image.ImageDesc.Height, frame.height);
       EXPECT_EQ(Bytes(image.RasterBits, image.RasterBits + frame.indices.size()), frame.indices)
           << "frame " << i;
-      EXPECT_EQ(Colours(image.ImageDesc.ColorMap), Padded(frame.local_table)) << "frame " << i;
+      EXPECT_EQ(GiflibColours(image.ImageDesc.ColorMap), Padded(frame.local_table))
+          << "frame " << i;
       GraphicsControlBlock control;
       ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK);
       EXPECT_EQ(control.DelayTime, frame.delay_cs) << "frame " << i;

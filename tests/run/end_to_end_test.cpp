@@ -14,7 +14,7 @@
 #include "convert/ffmpeg_program.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 #include "image/gif_reader.h"
 #include "platform/file_system.h"
 #include "run/unit_run.h"

@@ -28,21 +28,6 @@ constexpr const char* kConverting = "Converting ... | Převádim ...";
 constexpr const char* kDone = "Done. | Hotovo.";
 constexpr const char* kError = "Error !!! | Chyba !!!";
 
-// A GIF of frame_count frames: purple with a green bar whose width grows with
-// the frame, so every sprite has a width of its own.
-void WriteBarGif(const std::string& path, int frame_count) {
-  GifFixture spec;
-  spec.screen_width = 24;
-  spec.screen_height = 10;
-  spec.global_table = {{255, 0, 255}, {0, 200, 0}};
-  for (int f = 0; f < frame_count; ++f) {
-    GifFixtureFrame frame = SolidFrame(24, 10, 0);
-    for (int x = 2; x < 2 + 1 + f % 20; ++x) frame.indices[4 * 24 + x] = 1;
-    spec.frames.push_back(frame);
-  }
-  WriteGifFixture(path, spec);
-}
-
 // Every file under folder, by its path there, with its bytes.
 std::map<std::string, std::string> Tree(const fs::path& folder) {
   std::map<std::string, std::string> files;
@@ -71,7 +56,7 @@ class UnitRun : public ::testing::Test {
 
   std::string Input(const std::string& name, int frame_count) {
     const std::string path = inputs_.Folder() + name;
-    WriteBarGif(path, frame_count);
+    WriteUnitGif(path, frame_count);
     return path;
   }
   // A unit named name exporting to out_/name, its slots {slot, frames}; a

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "convert/index_file.h"
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/unit_run.h"
 #include "samples/unit_animation.h"

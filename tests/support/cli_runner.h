@@ -21,8 +21,15 @@ class CliRunner {
   // Runs the program with arguments; a working folder or environment in
   // options wins over the runner's.
   ProgramResult Run(std::vector<std::string> arguments, ProgramOptions options = {}) const;
+  // POSIX: runs script with /bin/sh, to which the program is $0 and the
+  // arguments $1 and on, for what only a shell does (a pipe, a signal).
+  ProgramResult RunInShell(const std::string& script, std::vector<std::string> arguments,
+                           ProgramOptions options = {}) const;
 
  private:
+  // argv with the runner's working folder and environment where options has none.
+  ProgramResult Start(const std::vector<std::string>& argv, ProgramOptions options) const;
+
   std::string program_ = ORLANVEX_CLI_PATH;
   std::string work_folder_;
   std::optional<std::vector<std::string>> environment_;  // unset: ours

@@ -32,6 +32,16 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
   return files;
 }
 
+std::set<std::string> EntryNames(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::set<std::string> names;
+  if (!fs::is_directory(ToFsPath(folder))) return names;
+  for (const auto& entry : fs::directory_iterator(ToFsPath(folder))) {
+    names.insert(FromFsPath(entry.path().filename()));
+  }
+  return names;
+}
+
 std::uint32_t Le32(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);

@@ -1,7 +1,7 @@
 #include "support/flic_bytes.h"
 
 #include "image/flic_format.h"
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 
 namespace orlanvex::test {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 
 namespace orlanvex::test {
 

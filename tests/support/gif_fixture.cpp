@@ -93,4 +93,18 @@ GifFixtureFrame SolidFrame(int width, int height, std::uint8_t index,
   return frame;
 }
 
+void WriteUnitGif(const std::string& path, int frame_count) {
+  constexpr int kWidth = 24, kHeight = 10, kBarRow = 4, kWidestBar = 20;
+  GifFixture spec;
+  spec.screen_width = kWidth;
+  spec.screen_height = kHeight;
+  spec.global_table = {{255, 0, 255}, {0, 200, 0}};
+  for (int f = 0; f < frame_count; ++f) {
+    GifFixtureFrame frame = SolidFrame(kWidth, kHeight, 0);
+    for (int x = 2; x < 2 + 1 + f % kWidestBar; ++x) frame.indices[kBarRow * kWidth + x] = 1;
+    spec.frames.push_back(frame);
+  }
+  WriteGifFixture(path, spec);
+}
+
 }  // namespace orlanvex::test

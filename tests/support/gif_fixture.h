@@ -48,4 +48,9 @@ void WriteGifFixture(const std::string& path, const GifFixture& fixture);
 GifFixtureFrame SolidFrame(int width, int height, std::uint8_t index,
                            std::vector<Rgb> local_table = {});
 
+// The converter's GIF of a unit as the fake converters hand it over: purple
+// with a green bar whose width (1 to 20 pixels) changes from frame to frame,
+// so every frame gives a sprite and no two neighbours are the same.
+void WriteUnitGif(const std::string& path, int frame_count);
+
 }  // namespace orlanvex::test

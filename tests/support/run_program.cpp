@@ -11,8 +11,8 @@ std::vector<std::vector<unsigned char>> DecodeWithConverter(const std::string& f
                                                             int height, int frame_limit) {
   TempDir dir;
   const std::string raw = dir.Folder() + "frames.rgb";
-  std::vector<std::string> argv = {"/usr/bin/ffmpeg", "-nostdin", "-v", "error", "-f", "flic", "-i",
-                                   flic_path};
+  std::vector<std::string> argv = {kRealConverter, "-nostdin", "-v", "error",
+                                   "-f",           "flic",     "-i", flic_path};
   if (frame_limit > 0) argv.insert(argv.end(), {"-frames:v", std::to_string(frame_limit)});
   argv.insert(argv.end(), {"-f", "rawvideo", "-pix_fmt", "rgb24", raw});
   const ProgramResult result = RunProgram(argv);

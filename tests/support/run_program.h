@@ -19,6 +19,9 @@ struct ProgramOptions {
   std::string working_folder;                           // empty: ours
 };
 
+// The real converter of the native build's tests and benchmarks.
+inline constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
+
 ProgramResult RunProgram(const std::vector<std::string>& argv, const ProgramOptions& options = {});
 
 // The frames of a FLIC file as the real converter decodes them: width * height

@@ -16,9 +16,10 @@
 #include <functional>
 
 #include "convert/convert.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"
@@ -160,8 +161,7 @@ TEST_F(Form1Run, RealRunLocksTheCommandsMarksTheSlotsAndEndsDone) {
   EXPECT_EQ(log[8].toStdString(), FileNameOf(alert) + ": 16 frames | 16 snímků");
   EXPECT_EQ(log[9], "Done. | Hotovo.");
   EXPECT_TRUE(log[10].contains(':')) << log[10].toStdString();
-  EXPECT_EQ(log[11],
-            "Sprites written: 25 in " + export_folder + " | Zapsané sprity: 25 v " + export_folder);
+  EXPECT_EQ(log[11].toStdString(), SummaryText(25, export_folder.toStdString()));
 
   auto* bar = Control<QProgressBar>(form, "ProgressBar");
   EXPECT_EQ(bar->value(), 65);

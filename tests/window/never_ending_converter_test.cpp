@@ -15,10 +15,10 @@
 #include <sstream>
 
 #include "convert/convert.h"
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"

@@ -10,8 +10,8 @@
 
 #include <cstdlib>
 
-#include "image/flic_writer.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "convert/ffmpeg_program.h"
+#include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/export_folder.h"
 #include "run/slot_pool.h"
@@ -14,16 +15,6 @@
 #include "window/core/form_texts.h"
 
 namespace orlanvex {
-
-namespace {
-
-std::string JoinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
-}
-
-}  // namespace
 
 // What the run thread leaves for the window once the run is over: the
 // report, the sheet drawn from it when it wrote sprites, or the error that
@@ -151,7 +142,7 @@ void FormLogic::EndRun(const RunEnd& end) {
   } else if (!report.cancelled) {
     const UnitReport& unit = report.units.front();
     if (!unit.errors.empty()) {
-      view_.ShowErrorBox(JoinedLines(unit.errors));
+      view_.ShowErrorBox(JoinedText(unit.errors, "\n"));
     } else {
       view_.ShowProgress(kProgressMax);
       if (unit.SlotFailed()) view_.ShowProgressError(true);

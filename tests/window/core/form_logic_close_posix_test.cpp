@@ -8,7 +8,7 @@
 #include <string>
 
 #include "convert/ffmpeg_program.h"
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/temp_dir.h"

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -59,8 +60,7 @@ TEST(FormLogicFfmpeg, LogKeepsFfmpegsReasonsAndNoneOfItsNoise) {
   EXPECT_TRUE(has(FileNameOf(walk) + ": 16 frames | 16 snímků")) << joined;
   EXPECT_TRUE(has("Error !!! | Chyba !!!")) << joined;
   const std::string export_dir = program.Folder() + "Export";
-  EXPECT_EQ(log.back(),
-            "Sprites written: 10 in " + export_dir + " | Zapsané sprity: 10 v " + export_dir);
+  EXPECT_EQ(log.back(), SummaryText(10, export_dir));
 }
 
 }  // namespace

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/elapsed_line.h"
+#include "support/flic_writer.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -55,8 +56,7 @@ TEST(FormLogicSummary, AfterARunTheLogSaysWhatTheCommandLineSays) {
   EXPECT_EQ(closing[3],
             "Stale sprites left from an earlier run: 1 (not in liste.txt: delete them by hand) | "
             "Zbylé staré sprity z dřívějšího běhu: 1 (nejsou v liste.txt: smažte je ručně)");
-  EXPECT_EQ(closing[4],
-            "Sprites written: 10 in " + export_dir + " | Zapsané sprity: 10 v " + export_dir);
+  EXPECT_EQ(closing[4], SummaryText(10, export_dir));
   EXPECT_TRUE(FileExists(export_dir + kPathSeparator + "60_0.bmp")) << "the window removes none";
 }
 

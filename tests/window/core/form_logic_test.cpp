@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 
-#include "image/flic_writer.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/filled_surface.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"

@@ -3,10 +3,10 @@
 // be written (an installed program).
 #include <gtest/gtest.h>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/mounts.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"

@@ -15,11 +15,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
+#include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
@@ -226,10 +227,7 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
     EXPECT_EQ(log.find(noise), std::string::npos) << noise << " in\n" << log;
   }
   EXPECT_NE(log.find("run.flc: 16 frames | 16 snímků"), std::string::npos) << log;
-  EXPECT_NE(
-      log.find("Sprites written: 10 in " + export_dir + " | Zapsané sprity: 10 v " + export_dir),
-      std::string::npos)
-      << log;
+  EXPECT_NE(log.find(SummaryText(10, export_dir)), std::string::npos) << log;
   for (const char* name : {"liste.txt", "5_0.bmp", "5_1.bmp", "9_1.bmp"}) {
     EXPECT_TRUE(FileExists(export_dir + kPathSeparator + name)) << name;
   }

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "image/flic_writer.h"
 #include "platform/console_program.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/png_encode.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"

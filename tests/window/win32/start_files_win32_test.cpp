@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "image/flic_writer.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "platform/windows_command_line.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
+#include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"

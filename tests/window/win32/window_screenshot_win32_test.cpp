@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "image/bmp_writer.h"
-#include "image/flic_writer.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
 #include "run_wait.h"

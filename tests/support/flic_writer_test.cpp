@@ -1,6 +1,6 @@
 // The FLIC writer behind the end-to-end fixtures, checked against the real
 // converter's FLIC decoder: every frame it decodes must be our frame exactly.
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 #include "samples/unit_animation.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "image/flic_writer.h"
+#include "support/flic_writer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "image/flic_format.h"
 #include "platform/file_system.h"
 
-namespace orlanvex {
+namespace orlanvex::test {
 
 namespace {
 
@@ -383,4 +383,4 @@ void WriteFlicFile(const std::string& path, const FlicSpec& spec) {
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
-}  // namespace orlanvex
+}  // namespace orlanvex::test

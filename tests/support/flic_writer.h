@@ -1,12 +1,11 @@
-// A small FLIC writer: the sample animations, and the fixtures of tests and
-// benchmarks. FLC (0xAF12): a COLOR_256
-// palette and a BYTE_RUN picture in the first frame, DELTA_FLC chunks after
-// it, and the optional ring frame that real files end with. FLI (0xAF11):
-// the same with COLOR_64 palettes and DELTA_FLI line deltas. Options give the
-// other shapes real files have: COPY or BLACK first frames, palette changes
-// between frames (only the changed entries are written), prefix and
-// postage-stamp chunks, another magic and a header count that is wrong,
-// COPY lines padded to four bytes.
+// A small FLIC writer: the sample animations, and the fixtures of tests,
+// benchmarks and the fuzz seeds; the program itself only reads FLIC files.
+// FLC (0xAF12): a COLOR_256 palette and a BYTE_RUN picture in the first frame, DELTA_FLC chunks
+// after it, and the optional ring frame that real files end with. FLI (0xAF11): the same with
+// COLOR_64 palettes and DELTA_FLI line deltas. Options give the other shapes real files have: COPY
+// or BLACK first frames, palette changes between frames (only the changed entries are written),
+// prefix and postage-stamp chunks, another magic and a header count that is wrong, COPY lines
+// padded to four bytes.
 #pragma once
 
 #include <array>
@@ -16,7 +15,7 @@
 
 #include "image/palette.h"
 
-namespace orlanvex {
+namespace orlanvex::test {
 
 enum class FlicFormat { kFlc, kFli };
 
@@ -54,4 +53,4 @@ void WriteFlicFile(const std::string& path, const FlicSpec& spec);
 // widened back as readers do.
 Rgb FliColour(Rgb c);
 
-}  // namespace orlanvex
+}  // namespace orlanvex::test
