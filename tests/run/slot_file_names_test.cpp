@@ -42,5 +42,18 @@ TEST(SlotForFilePath, TheStemOfTheFileNameOnly) {
   EXPECT_EQ(SlotForFilePath("die2.flc.flc"), std::nullopt);  // stem die2.flc ends in flc
 }
 
+// The one rule a pack, a drop and the name rule share for what a FLIC file
+// is: a name with a stem, ending in .flc or .fli, letter case aside.
+TEST(IsFlicFileName, AStemAndTheExtensionInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {
+      {"walk.flc", true},      {"WALK.FLC", true},       {"a.Fli", true},
+      {"units/a.flc", true},   {"x.flc", true},          {".flc", false},
+      {"units/.flc", false},   {"walk.flcx", false},     {"walk.fl", false},
+      {"walk.gif", false},     {"walk_flc", false},      {"", false},
+      {"flc", false},          {"units.flc/walk", false},
+  };
+  for (const auto& [path, flic] : cases) EXPECT_EQ(IsFlicFileName(path), flic) << path;
+}
+
 }  // namespace
 }  // namespace orlanvex
