@@ -36,7 +36,7 @@ struct PoolNews {
 
   std::mutex mutex;                            // guards logs
   std::vector<std::vector<std::string>> logs;  // each job's lines not yet shown
-  std::atomic<std::size_t> blocks{0};
+  std::atomic<std::size_t> blocks{0};          // finished direction blocks
 };
 
 using PoolWork = OrderedWork<SlotOutcome>;
