@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <stop_token>
@@ -13,6 +13,7 @@
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
 #include "platform/processors.h"
+#include "run/ordered_work.h"
 #include "run/slot_table.h"
 
 namespace orlanvex {
@@ -21,44 +22,60 @@ namespace {
 
 constexpr const char* kStoppedText = "stopped | zastaveno";
 
-// What the workers and the calling thread share.
-struct PoolQueue {
-  explicit PoolQueue(const std::vector<SlotJob>& list)
-      : jobs(list), outcomes(list.size()), logs(list.size()), done(list.size(), false) {}
+// What the workers leave for the calling thread besides the outcomes: each
+// job's log lines, shown once it is the first job not yet handed to the
+// sink, and the finished direction blocks.
+struct PoolNews {
+  explicit PoolNews(std::size_t jobs) : logs(jobs) {}
 
-  const std::vector<SlotJob>& jobs;
-  std::atomic<std::size_t> next{0};    // the next job a worker takes
-  std::atomic<std::size_t> blocks{0};  // finished direction blocks
-  std::mutex mutex;                    // guards outcomes, logs and done
-  std::condition_variable finished;
-  std::vector<SlotOutcome> outcomes;
-  std::vector<std::vector<std::string>> logs;  // each job's log lines so far
-  std::vector<bool> done;
-  std::size_t head = 0;   // the first job not yet handed to the sink
-  std::size_t shown = 0;  // of its log lines, those on_line has had
+  // Job index's lines that on_line has not had yet, taken.
+  std::vector<std::string> Lines(std::size_t index) {
+    const std::lock_guard lock(mutex);
+    return std::exchange(logs[index], {});
+  }
+
+  std::mutex mutex;                            // guards logs
+  std::vector<std::vector<std::string>> logs;  // each job's lines not yet shown
+  std::atomic<std::size_t> blocks{0};          // finished direction blocks
 };
 
-// A worker's ConvertHost: the log goes to the queue, where the calling thread
-// shows it as soon as the slot is the first one not yet done; finished blocks
-// go into the shared count; the options are the pool's snapshot, there is no
-// preview, and the event pump only looks for a stop request.
+using PoolWork = OrderedWork<SlotOutcome>;
+
+// A worker's ConvertHost for one slot: the log goes to the news, waking the
+// calling thread; finished blocks go into the shared count; the options are
+// the pool's snapshot, there is no preview, and the event pump only looks for
+// a stop request.
 class WorkerHost : public ConvertHost {
  public:
-  WorkerHost(PoolQueue& queue, std::size_t index, SlotOutcome& outcome, const PoolSetup& setup,
+  WorkerHost(PoolNews& news, PoolWork& work, std::size_t index, const PoolSetup& setup,
              std::stop_token stop)
-      : queue_(queue), index_(index), outcome_(outcome), setup_(setup), stop_(std::move(stop)) {}
+      : news_(news), work_(work), index_(index), setup_(setup), stop_(std::move(stop)) {}
+
+  // What converting job left; what raised is its error. A slot that failed
+  // early counts its blocks all the same, so the count ends at five per slot.
+  SlotOutcome ConvertSlot(const SlotJob& job, const ConvertSetup& convert) {
+    try {
+      outcome_.result = Convert(job, *this, convert);
+    } catch (...) {
+      outcome_.error = std::current_exception();
+    }
+    if (blocks_counted_ < kSpritesPerSlot) {
+      news_.blocks.fetch_add(kSpritesPerSlot - blocks_counted_);
+    }
+    return std::move(outcome_);
+  }
 
   void AppendLog(const std::string& text) override {
     {
-      const std::lock_guard lock(queue_.mutex);
-      queue_.logs[index_].push_back(text);
+      const std::lock_guard lock(news_.mutex);
+      news_.logs[index_].push_back(text);
     }
-    queue_.finished.notify_all();
+    work_.Wake();
   }
   void SetProgress(int position) override {
     outcome_.last_progress = position;
     ++blocks_counted_;
-    queue_.blocks.fetch_add(1);
+    news_.blocks.fetch_add(1);
   }
   bool GifCopyOption() override { return setup_.gif_copy; }
   bool NearBlackOption() override { return setup_.near_black; }
@@ -70,46 +87,15 @@ class WorkerHost : public ConvertHost {
     if (stop_.stop_requested()) throw RunCancelled(kStoppedText);
   }
 
-  // A slot that failed early counts its blocks all the same, so the count
-  // ends at five per slot.
-  void CountRemainingBlocks() {
-    if (blocks_counted_ < kSpritesPerSlot) {
-      queue_.blocks.fetch_add(kSpritesPerSlot - blocks_counted_);
-    }
-  }
-
  private:
-  PoolQueue& queue_;
+  PoolNews& news_;
+  PoolWork& work_;
   std::size_t index_;
-  SlotOutcome& outcome_;
   const PoolSetup& setup_;
   std::stop_token stop_;
+  SlotOutcome outcome_;
   std::size_t blocks_counted_ = 0;
 };
-
-void Work(std::stop_token stop, PoolQueue& queue, const PoolSetup& setup,
-          const std::string& temp_folder) {
-  ConvertSetup convert = setup.convert;
-  convert.temp_folder = temp_folder;
-  while (!stop.stop_requested()) {
-    const std::size_t index = queue.next.fetch_add(1);
-    if (index >= queue.jobs.size()) return;
-    SlotOutcome outcome;
-    WorkerHost host(queue, index, outcome, setup, stop);
-    try {
-      outcome.result = Convert(queue.jobs[index], host, convert);
-    } catch (...) {
-      outcome.error = std::current_exception();
-    }
-    host.CountRemainingBlocks();
-    {
-      const std::lock_guard lock(queue.mutex);
-      queue.outcomes[index] = std::move(outcome);
-      queue.done[index] = true;
-    }
-    queue.finished.notify_all();
-  }
-}
 
 // Each worker's temp.gif in a folder of its own, so that two converters
 // never write one file; gone with everything in it once the pool ends.
@@ -143,42 +129,27 @@ class WorkerTempFolders {
   std::vector<std::string> folders_;
 };
 
-// The head job's log lines that on_line has not had yet.
-std::vector<std::string> FreshLines(PoolQueue& queue) {
-  const std::vector<std::string>& log = queue.logs[queue.head];
-  std::vector<std::string> fresh(log.begin() + static_cast<std::ptrdiff_t>(queue.shown), log.end());
-  queue.shown = log.size();
-  return fresh;
-}
-
-// Waits for the head job, showing its log lines as they come; the outcome
-// holds the lines not shown yet.
-SlotOutcome WaitForHead(PoolQueue& queue, const LineSink& on_line, const PoolPump& pump) {
-  std::unique_lock lock(queue.mutex);
-  while (true) {
-    const std::vector<std::string> fresh = FreshLines(queue);
-    const bool done = queue.done[queue.head];
-    lock.unlock();
-    for (const std::string& line : fresh) on_line(queue.head, line);
-    pump(queue.head, queue.blocks.load());
+// Waits for the head job, showing its log lines as they come and pumping at
+// least every poll interval; the outcome holds the lines not shown yet.
+SlotOutcome WaitForHead(PoolWork& work, PoolNews& news, std::size_t head, const LineSink& on_line,
+                        const PoolPump& pump) {
+  for (std::chrono::milliseconds wait{0};; wait = kPollInterval) {
+    const bool done = work.Await(wait);
+    for (const std::string& line : news.Lines(head)) on_line(head, line);
+    pump(head, news.blocks.load());
     if (done) break;
-    lock.lock();
-    if (!queue.done[queue.head] && queue.logs[queue.head].size() == queue.shown) {
-      queue.finished.wait_for(lock, kPollInterval);
-    }
   }
-  lock.lock();
-  SlotOutcome outcome = std::move(queue.outcomes[queue.head]);
-  outcome.log_lines = FreshLines(queue);
+  SlotOutcome outcome = work.Take();
+  outcome.log_lines = news.Lines(head);
   return outcome;
 }
 
 // After the workers have stopped: what the head job logged up to its stop
 // (its converter's last words before an interrupt) still reaches the log.
-void ShowLinesLeft(PoolQueue& queue, const LineSink& on_line) {
-  if (queue.head >= queue.jobs.size()) return;
+void ShowLinesLeft(PoolNews& news, std::size_t head, const LineSink& on_line) {
+  if (head >= news.logs.size()) return;
   try {
-    for (const std::string& line : FreshLines(queue)) on_line(queue.head, line);
+    for (const std::string& line : news.Lines(head)) on_line(head, line);
   } catch (...) {
     // The error that stopped the pool is the one to pass on.
   }
@@ -195,22 +166,25 @@ void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
   if (jobs.empty()) return;
   const int workers = static_cast<int>(
       std::min<std::size_t>(static_cast<std::size_t>(std::max(setup.jobs, 1)), jobs.size()));
-  PoolQueue queue(jobs);
   const WorkerTempFolders temp(setup.convert, workers);
-  std::vector<std::jthread> threads;
-  for (int k = 0; k < workers; ++k) {
-    threads.emplace_back(Work, std::ref(queue), std::cref(setup), temp.Folder(k));
-  }
+  PoolNews news(jobs.size());
+  PoolWork work(jobs.size());
+  work.Start(workers, [&](int k) {
+    ConvertSetup convert = setup.convert;
+    convert.temp_folder = temp.Folder(k);
+    return [&, convert](std::size_t index, std::stop_token stop) {
+      return WorkerHost(news, work, index, setup, std::move(stop))
+          .ConvertSlot(jobs[index], convert);
+    };
+  });
+  std::size_t head = 0;
   try {
-    for (; queue.head < jobs.size(); ++queue.head, queue.shown = 0) {
-      sink(queue.head, WaitForHead(queue, on_line, pump));
-    }
+    for (; head < jobs.size(); ++head) sink(head, WaitForHead(work, news, head, on_line, pump));
   } catch (...) {
-    // Every worker asked to stop before any is waited for; each stops its
-    // converter and is joined as the list is cleared.
-    for (std::jthread& thread : threads) thread.request_stop();
-    threads.clear();
-    ShowLinesLeft(queue, on_line);
+    // Every worker is asked to stop before any is joined; each stops its
+    // converter.
+    work.Stop();
+    ShowLinesLeft(news, head, on_line);
     throw;
   }
 }

@@ -1,17 +1,17 @@
 #include "sheet/sheet_png.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <exception>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <thread>
 
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "run/ordered_work.h"
 
 namespace orlanvex {
 
@@ -28,100 +28,34 @@ constexpr int kBandLines = 64;
 // has its own, with its own room to draw in.
 using BandDrawer = std::function<bool(int top, int lines, std::vector<std::uint8_t>& rows)>;
 
-struct Band {
-  PngPiece piece;
-  bool done = false;
-  bool indexed = true;  // false: a pixel's colour is not in the palette
-  std::exception_ptr error;
-};
-
-// The bands of the sheet, each drawn and compressed by a worker and handed to
-// the encoder in order.
-class BandLine {
- public:
-  BandLine(int height, std::function<BandDrawer()> make_drawer)
-      : height_(height),
-        make_drawer_(std::move(make_drawer)),
-        bands_(static_cast<std::size_t>((height + kBandLines - 1) / kBandLines)) {}
-
-  // Draws and compresses bands until none is left or the line is stopped.
-  void Work() {
-    const BandDrawer draw = make_drawer_();
-    std::vector<std::uint8_t> rows;
-    std::optional<PngPieceCompressor> compressor;
-    for (;;) {
-      std::size_t b = 0;
-      {
-        std::lock_guard lock(mutex_);
-        if (stop_ || next_ >= bands_.size()) return;
-        b = next_++;
-      }
-      Band band;
-      try {
-        if (!compressor) compressor.emplace();
-        const int top = static_cast<int>(b) * kBandLines;
-        band.indexed = draw(top, std::min(kBandLines, height_ - top), rows);
-        if (band.indexed) band.piece = compressor->Compress(rows, b + 1 == bands_.size());
-      } catch (...) {
-        band.error = std::current_exception();
-      }
-      std::lock_guard lock(mutex_);
-      band.done = true;
-      bands_[b] = std::move(band);
-      done_.notify_all();
-    }
-  }
-
-  // Gives every band to encoder in order; false when a band held a colour the
-  // palette lacks.
-  bool Encode(PngEncoder& encoder) {
-    for (Band& slot : bands_) {
-      Band band;
-      {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&slot] { return slot.done; });
-        band = std::move(slot);
-      }
-      if (band.error) std::rethrow_exception(band.error);
-      if (!band.indexed) return false;
-      encoder.AddPiece(band.piece);
-    }
-    return true;
-  }
-
-  void Stop() {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-
- private:
-  const int height_;
-  const std::function<BandDrawer()> make_drawer_;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  std::vector<Band> bands_;
-  std::size_t next_ = 0;  // the next band to draw
-  bool stop_ = false;
-};
+// A band's piece, or none when a pixel's colour is not in the palette.
+using Band = std::optional<PngPiece>;
 
 // The file in format, its bands drawn by the drawers make_drawer makes, or
 // nothing when the sheet held a colour the palette lacks. The workers draw
-// and compress; the calling thread lays the pieces into the file.
+// and compress; the calling thread lays the pieces into the file in order.
+// Leaving early stops the drawing before the workers are joined.
 std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
-                                                     std::function<BandDrawer()> make_drawer,
+                                                     const std::function<BandDrawer()>& make_drawer,
                                                      int threads) {
   PngEncoder encoder(format);
-  BandLine line(format.height, std::move(make_drawer));
-  std::vector<std::jthread> workers;
-  // Stops the drawing when the encoder fails or finds a colour missing, before
-  // the workers are joined.
-  struct StopOnExit {
-    BandLine& line;
-    ~StopOnExit() { line.Stop(); }
-  };
-  for (int i = 0; i < std::max(threads, 1); ++i) workers.emplace_back([&line] { line.Work(); });
-  StopOnExit stop{line};
-  if (!line.Encode(encoder)) return std::nullopt;
+  const int height = format.height;
+  const auto bands = static_cast<std::size_t>((height + kBandLines - 1) / kBandLines);
+  OrderedWork<Band> work(bands);
+  work.Start(std::max(threads, 1), [&make_drawer, height, bands](int) {
+    return [draw = make_drawer(), rows = std::vector<std::uint8_t>(),
+            compressor = std::make_unique<PngPieceCompressor>(), height,
+            bands](std::size_t b, std::stop_token) mutable -> Band {
+      const int top = static_cast<int>(b) * kBandLines;
+      if (!draw(top, std::min(kBandLines, height - top), rows)) return std::nullopt;
+      return compressor->Compress(rows, b + 1 == bands);
+    };
+  });
+  for (std::size_t b = 0; b < bands; ++b) {
+    const Band band = work.Take();
+    if (!band) return std::nullopt;
+    encoder.AddPiece(*band);
+  }
   return encoder.Finish();
 }
 
