@@ -524,9 +524,11 @@ TEST_F(BadInput, DiskFillsUpDuringARun) {
   EXPECT_FALSE(after.count(failed + ".part"));
 }
 
-// A converter that writes megabytes before it converts: every byte reaches
-// the log, in order, and the run still converts; under --quiet none of it
-// does and the run is the same.
+// A converter that writes megabytes before it converts: every line reaches
+// the log, in order, the repeats folded into a line with their count (one,
+// or a few when the converter paused for longer than a poll on a busy
+// machine), and the run still converts; under --quiet none of it does and
+// the run is the same.
 TEST_F(BadInput, ConverterThatWritesMegabytes) {
   const Snapshot plain = EarlierRun("Plain");
   constexpr int kLines = 64 * 1024;  // 32 bytes each: 2 MiB
@@ -539,13 +541,23 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
       cli_.Run({"--walk", walk_, "--export", "Loud", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Loud"), plain);
-  std::string joined = result.out;  // chunk ends add line breaks of their own
-  std::erase(joined, '\n');
-  std::string expected;
-  for (int i = 0; i < kLines; ++i) expected += line;
+  std::istringstream log(result.out);
+  std::string first, said;
+  std::getline(log, first);
+  EXPECT_EQ(first, "Converting ... | Převádim ...");
+  long said_times = 0;
+  const std::string count_opening = line + " (×";
+  while (std::getline(log, said) && said.starts_with(line)) {
+    if (said == line) {
+      ++said_times;
+    } else {
+      ASSERT_TRUE(said.starts_with(count_opening) && said.ends_with(")")) << said;
+      said_times += std::stol(said.substr(count_opening.size()));
+    }
+  }
+  EXPECT_EQ(said_times, kLines);
   // ffmpeg itself says nothing of a good file; the slot's frames line follows.
-  EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + FileNameOf(walk_) +
-                                 ": 16 frames | 16 snímků"));
+  EXPECT_EQ(said, FileNameOf(walk_) + ": 16 frames | 16 snímků");
 
   const ProgramResult quiet =
       cli_.Run({"--walk", walk_, "--export", "Quiet", "--quiet", "--converter", "ffmpeg"}, options);
