@@ -574,12 +574,14 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
 TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
   const Snapshot before = EarlierRun("Export");
   const std::string hangs = Flic("hangs.flc", UnitFlic(40, 30, 16));
+  // No other test's converter sleeps 629 s: pgrep sees this one's alone
+  // when tests run side by side.
   const std::vector<std::string> env = Environment(
-      "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 619;; esac\nexec " +
+      "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 629;; esac\nexec " +
       std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg --jobs 1 & pid=$!\n"
-      "while ! pgrep -f 'sleep 61[9]' >/dev/null; do sleep 0.1; done\n"
+      "while ! pgrep -f 'sleep 62[9]' >/dev/null; do sleep 0.1; done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
   const ProgramResult result = cli_.RunInShell(script, {walk_, hangs}, {env, work_});
   EXPECT_NE(result.out.find(FileNameOf(walk_) + ": 16 frames | 16 snímků"), std::string::npos)
@@ -587,7 +589,7 @@ TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
   EXPECT_NE(result.out.find("\nhanging\n"), std::string::npos) << result.out;
   EXPECT_TRUE(result.out.ends_with("\nstatus 130\n")) << result.out;
   EXPECT_EQ(result.err, "orlanvex-cli: interrupted | přerušeno\n");
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 619"}).out, "");
+  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 629"}).out, "");
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
