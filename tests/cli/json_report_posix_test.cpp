@@ -268,6 +268,25 @@ TEST_F(JsonReport, SheetThatCannotBeWrittenIsTheUnitsError) {
   EXPECT_EQ(unit["result"], "done");
 }
 
+// ffmpeg chosen and missing: nothing is done, and the report still says so
+// for every unit.
+TEST_F(JsonReport, PackWithoutTheConverterItChose) {
+  MakePack();
+  const ProgramResult result =
+      cli_.Run({"--pack", "pack", "--converter", "ffmpeg", "--report", "r.json"},
+               {std::vector<std::string>{"PATH=" + bin_.path().string()}, work_});
+  ASSERT_EQ(result.exit_code, 1) << result.out << result.err;
+  const auto report = ReadReport(work_ + "r.json");
+  ExpectDocumentedKeys(report);
+  EXPECT_EQ(report["exit_status"], 1);
+  ASSERT_EQ(report["units"].size(), 6u);
+  for (const auto& unit : report["units"]) {
+    EXPECT_EQ(unit["result"], "failed");
+    ASSERT_EQ(unit["errors"].size(), 1u);
+    EXPECT_NE(result.out.find(unit["errors"][0].get<std::string>()), std::string::npos);
+  }
+}
+
 // Ctrl+C while the converters hang: the report is still written, with the
 // interrupt's exit status and the units it never finished.
 TEST_F(JsonReport, InterruptedPack) {
