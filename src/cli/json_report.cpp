@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/pack_summary.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
 
@@ -32,42 +31,60 @@ std::string ResultName(UnitResult result) {
 json SlotJson(const SlotReport& slot) {
   return {{"slot", std::string(kSlots.at(slot.slot - 1).gif_name)},
           {"file", slot.source_path},
+          {"source", std::string(SlotSourceName(slot.source))},
           {"converted", slot.result.status == ConvertStatus::kConverted},
           {"frames", slot.result.frame_count},
-          {"sprites", slot.result.sprite_files.size()}};
+          {"sprites", slot.result.sprite_files.size()},
+          {"log", slot.log},
+          {"reason", SlotFailureReason(slot)}};
 }
 
-json UnitJson(const UnitReport& unit) {
+json WarningsJson(const UnitReport& unit) {
+  json warnings = json::array();
+  for (const UnitWarning& warning : WarningsOf(unit)) {
+    warnings.push_back({{"kind", std::string(WarningKindName(warning.kind))},
+                        {"file", warning.file},
+                        {"text", warning.text}});
+  }
+  return warnings;
+}
+
+// A sheet that could not be written is one more of the unit's errors.
+json UnitJson(const UnitReport& unit, const UnitSheet& sheet) {
   json slots = json::array();
   for (const SlotReport& slot : unit.converted) slots.push_back(SlotJson(slot));
+  json errors = unit.errors;
+  if (!sheet.error.empty()) errors.push_back(sheet.error);
   return {{"unit", unit.name},
           {"folder", unit.folder},
           {"export_folder", unit.export_dir},
           {"slots", slots},
           {"sprites_written", unit.SpritesWritten()},
           {"skipped_files", unit.skipped_files},
-          {"warnings", UnitWarnings(unit)},
-          {"errors", unit.errors},
+          {"sheet", sheet.file.empty() ? json(nullptr) : json(sheet.file)},
+          {"warnings", WarningsJson(unit)},
+          {"errors", errors},
           {"result", ResultName(unit.result)}};
 }
 
 }  // namespace
 
-std::string RunReportJson(const RunReport& report) {
+std::string RunReportJson(const RunReport& report, const RunEnd& end) {
   json units = json::array();
-  std::size_t sprites = 0;
-  for (const UnitReport& unit : report.units) {
-    units.push_back(UnitJson(unit));
-    sprites += unit.SpritesWritten();
+  for (std::size_t u = 0; u < report.units.size(); ++u) {
+    units.push_back(UnitJson(report.units[u], u < end.sheets.size() ? end.sheets[u] : UnitSheet{}));
   }
-  const json whole = {
-      {"units", units}, {"sprites_written", sprites}, {"interrupted", report.cancelled}};
+  const json whole = {{"format", kReportFormat},
+                      {"exit_status", end.exit_status},
+                      {"interrupted", report.cancelled},
+                      {"units", units},
+                      {"sprites_written", report.SpritesWritten()}};
   // Invalid UTF-8 in a file name is shown replaced, not refused.
   return whole.dump(kIndent, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-void WriteRunReport(const std::string& path, const RunReport& report) {
-  WriteWholeFile(path, RunReportJson(report));
+void WriteRunReport(const std::string& path, const RunReport& report, const RunEnd& end) {
+  WriteWholeFile(path, RunReportJson(report, end));
 }
 
 }  // namespace orlanvex::cli

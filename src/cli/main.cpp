@@ -145,19 +145,40 @@ void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs,
   host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
 }
 
-int Cancelled(const RunReport& report) {
-  Say(report.cancel_reason);
+int CancelledStatus() {
   return 128 + PendingInterrupt();
+}
+
+// The report, when asked for, once the exit status is known.
+void WriteReportIfAsked(const CliOptions& options, const RunReport& report, const RunEnd& end) {
+  if (!options.report_file.empty()) WriteRunReport(options.report_file, report, end);
+}
+
+// A sheet that cannot be written stops a single run with its error, as any
+// other error that ends it.
+UnitSheet SingleSheet(const UnitReport& unit, const CliOptions& options, CliHost& host,
+                      SheetReadAhead* read_ahead) {
+  try {
+    WriteSheet(unit, options.sheet_file, JobsOf(options), host,
+               read_ahead != nullptr ? read_ahead->Take() : SheetSprites{});
+    return {options.sheet_file, {}};
+  } catch (const RunCancelled&) {
+    throw;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    Say(error.what());
+    return {{}, error.what()};
+  }
 }
 
 // A single run reports an error that stopped its unit (an export folder
 // that cannot be written, a sprite that cannot be) as the one that ended it.
-int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& options,
-                 SheetReadAhead* read_ahead) {
+int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& options,
+                SheetReadAhead* read_ahead, RunEnd& end) {
   const UnitReport& unit = report.units.front();
   if (report.cancelled || (!report.converter_missing && !unit.errors.empty())) {
     host.FinishProgressBar();
-    if (report.cancelled) return Cancelled(report);
+    if (report.cancelled) return CancelledStatus();
     std::fflush(stdout);
     for (const std::string& error : unit.errors) Say(error);
     return kExitError;
@@ -170,41 +191,61 @@ int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& optio
       host.AppendLog(line);
     }
     if (!options.sheet_file.empty()) {
-      WriteSheet(unit, options.sheet_file, JobsOf(options), host,
-                 read_ahead != nullptr ? read_ahead->Take() : SheetSprites{});
+      end.sheets = {SingleSheet(unit, options, host, read_ahead)};
+      if (!end.sheets.front().error.empty()) return kExitError;
     }
   }
-  if (!options.report_file.empty()) WriteRunReport(options.report_file, report);
   return ExitStatusOf(report);
+}
+
+int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& options,
+                 SheetReadAhead* read_ahead) {
+  RunEnd end;
+  end.exit_status = CloseSingle(report, host, options, read_ahead, end);
+  WriteReportIfAsked(options, report, end);
+  if (report.cancelled) Say(report.cancel_reason);
+  return end.exit_status;
 }
 
 // The units' sheets come after the table, like the single run's after its
 // closing lines; an interrupt stops them as it stops the pack.
-bool WritePackSheets(RunReport& report, CliHost& host, const CliOptions& options) {
+bool WritePackSheets(RunReport& report, CliHost& host, const CliOptions& options,
+                     std::vector<UnitSheet>& sheets) {
   if (options.sheet_file.empty() || report.cancelled) return true;
   try {
-    const std::vector<std::string> errors =
-        WriteUnitSheets(report, options.sheet_file, JobsOf(options), host);
-    for (const std::string& error : errors) Say(error);
-    return errors.empty();
+    WriteUnitSheets(report, options.sheet_file, JobsOf(options), host, sheets);
   } catch (const RunCancelled& cancelled) {
     report.cancelled = true;
     report.cancel_reason = cancelled.what();
-    return true;
   }
+  bool written = true;
+  for (const UnitSheet& sheet : sheets) {
+    if (sheet.error.empty()) continue;
+    Say(sheet.error);
+    written = false;
+  }
+  return written || report.cancelled;
 }
 
 int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
   host.FinishProgressBar();
-  if (report.converter_missing) return kExitRunFailed;
+  RunEnd end;
+  if (report.converter_missing) {
+    end.exit_status = kExitRunFailed;
+    WriteReportIfAsked(options, report, end);
+    return end.exit_status;
+  }
   for (const UnitReport& unit : report.units) {
     for (const std::string& warning : UnitWarnings(unit)) Say(unit.name + ": " + warning);
   }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
-  const bool sheets_written = WritePackSheets(report, host, options);
-  if (!options.report_file.empty()) WriteRunReport(options.report_file, report);
-  if (report.cancelled) return Cancelled(report);
-  return sheets_written ? ExitStatusOf(report) : kExitError;
+  const bool sheets_written = WritePackSheets(report, host, options, end.sheets);
+  end.exit_status = report.cancelled ? CancelledStatus()
+                    : sheets_written ? ExitStatusOf(report)
+                                     : kExitError;
+  WriteReportIfAsked(options, report, end);
+  if (report.cancelled) Say(report.cancel_reason);
+  return end.exit_status;
 }
 
 // The export root is made and proved writable first, so that a root that
@@ -216,7 +257,8 @@ int RunUnits(const CliOptions& options, const std::vector<Unit>& units, bool pac
   // The sheet's sprites are read while later slots convert.
   std::optional<SheetReadAhead> read_ahead;
   if (!pack && !options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
-  if (pack && !(run.convert.converter == ConverterKind::kFfmpeg && run.convert.converter_path.empty())) {
+  if (pack &&
+      !(run.convert.converter == ConverterKind::kFfmpeg && run.convert.converter_path.empty())) {
     PrepareWritableFolder(ExportRoot(options));
   }
   RunReport report = ConvertUnits(host, units, run);

@@ -49,14 +49,9 @@ std::string UnitsDoneText(std::size_t done, std::size_t units) {
 }  // namespace
 
 std::vector<std::string> UnitWarnings(const UnitReport& unit) {
-  std::vector<std::string> warnings;
-  for (const std::string& file : unit.skipped_files) {
-    warnings.push_back(file + ": its name fits no slot; skipped");
-  }
-  for (std::string& line : ShortAnimationWarnings(unit.converted)) {
-    warnings.push_back(std::move(line));
-  }
-  return warnings;
+  std::vector<std::string> texts;
+  for (UnitWarning& warning : WarningsOf(unit)) texts.push_back(std::move(warning.text));
+  return texts;
 }
 
 std::string UnitResultText(UnitResult result) {

@@ -10,8 +10,7 @@
 
 namespace orlanvex::cli {
 
-// The unit's warnings: the files skipped for their names, then the
-// animations that lost frames.
+// The texts of the unit's warnings (WarningsOf), as the table counts them.
 std::vector<std::string> UnitWarnings(const UnitReport& unit);
 
 // "done", "failed slot", ... with the Czech after " | ".

@@ -61,21 +61,22 @@ std::string UnitSheetPath(const UnitReport& unit, const std::string& name) {
   return unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
 }
 
-std::vector<std::string> WriteUnitSheets(const RunReport& report, const std::string& name,
-                                         int jobs, RunHost& host) {
-  std::vector<std::string> errors;
-  for (const UnitReport& unit : report.units) {
+void WriteUnitSheets(const RunReport& report, const std::string& name, int jobs, RunHost& host,
+                     std::vector<UnitSheet>& sheets) {
+  sheets.assign(report.units.size(), {});
+  for (std::size_t u = 0; u < report.units.size(); ++u) {
+    const UnitReport& unit = report.units[u];
     if (!unit.IndexWritten()) continue;
     host.PumpEvents();
     const std::string path = UnitSheetPath(unit, name);
     try {
       WriteSheetPng(path, LoadSpriteSheet(SheetInputOf(unit)), jobs);
       host.AppendLog("Sprite sheet: " + path + " | Přehled spritů: " + path);
+      sheets[u].file = path;
     } catch (const std::exception& error) {
-      errors.push_back(error.what());
+      sheets[u].error = error.what();
     }
   }
-  return errors;
 }
 
 }  // namespace orlanvex::cli

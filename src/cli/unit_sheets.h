@@ -15,6 +15,13 @@
 
 namespace orlanvex::cli {
 
+// A unit's sprite sheet: the file written, or why it could not be (the error
+// names the file). Both empty when it has none.
+struct UnitSheet {
+  std::string file;
+  std::string error;
+};
+
 // Why name cannot be a single run's sheet file, or nothing when it can: it
 // must end in .png (letter case aside), or a slip such as --sheet
 // Export/liste.txt would replace the index the run has just written.
@@ -30,9 +37,10 @@ std::string UnitSheetPath(const UnitReport& unit, const std::string& name);
 
 // Writes the sheet of every unit that wrote its liste.txt, drawing each on up
 // to jobs threads and logging its file; a sheet that cannot be written leaves
-// the others to be written. Returns those errors, each naming its file.
-// Between units the host's pump may raise RunCancelled, which stops here.
-std::vector<std::string> WriteUnitSheets(const RunReport& report, const std::string& name,
-                                         int jobs, RunHost& host);
+// the others to be written. sheets gets one entry per unit as it goes: the
+// file written, or the error naming it. Between units the host's pump may
+// raise RunCancelled, which stops here and leaves the sheets written so far.
+void WriteUnitSheets(const RunReport& report, const std::string& name, int jobs, RunHost& host,
+                     std::vector<UnitSheet>& sheets);
 
 }  // namespace orlanvex::cli

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "convert/extract_sprite.h"
 #include "convert/ffmpeg_arguments.h"
@@ -25,16 +24,16 @@ std::optional<std::string> RunConverter(const std::string& source_path,
                                         const std::string& temp_gif_path, const FlicFacts& facts,
                                         ConvertHost& host, const ConvertSetup& setup,
                                         OutputTail& tail) {
-  const ChunkCallback on_chunk = [&host, &setup, &tail](std::string_view chunk) {
+  const LineCallback on_line = [&host, &setup, &tail](const std::string& line) {
     if (setup.log_converter_output) {
-      host.AppendLog(std::string(chunk));
+      host.AppendLog(line);
     } else {
-      tail.Keep(chunk);
+      tail.KeepLine(line);
     }
   };
   const ToolRun run =
-      RunToolCaptured(setup.converter_path, ConverterArguments(source_path, temp_gif_path, facts),
-                      on_chunk, [&host] { host.PumpEvents(); });
+      RunToolLines(setup.converter_path, ConverterArguments(source_path, temp_gif_path, facts),
+                   on_line, [&host] { host.PumpEvents(); });
   if (run.Started()) return std::nullopt;
   return setup.converter_path + kCannotStart + run.start_error;
 }

@@ -33,6 +33,11 @@ void OutputTail::Keep(std::string_view chunk) {
   }
 }
 
+void OutputTail::KeepLine(std::string_view line) {
+  Keep(line);
+  Keep("\n");
+}
+
 std::string OutputTail::LastLines() const {
   std::string_view rest(text_);
   if (cut_) {

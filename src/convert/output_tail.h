@@ -15,6 +15,8 @@ class OutputTail {
   static constexpr std::size_t kLines = 2;
 
   void Keep(std::string_view chunk);
+  // A whole line, its break added.
+  void KeepLine(std::string_view line);
 
   // The last kLines lines that hold anything and start at the margin, joined
   // by line feeds: indented lines only detail the line above them (version,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "convert/folded_lines.h"
 #include "platform/console_text.h"
 #include "platform/process.h"
 
@@ -50,6 +51,37 @@ ToolRun RunToolCaptured(const std::string& program, const std::vector<std::strin
   }
   process->Close();
   return {};
+}
+
+ToolRun RunToolLines(const std::string& program, const std::vector<std::string>& arguments,
+                     const LineCallback& on_line, const PumpCallback& pump) {
+  FoldedLines lines(on_line);
+  bool heard = false;  // since the last pump
+  const auto on_chunk = [&lines, &heard](std::string_view chunk) {
+    lines.Take(chunk);
+    heard = true;
+  };
+  // A flood comes in one burst; a poll interval without a word ends the run
+  // held, so that the last line of a converter that hangs is seen.
+  const auto quiet_pump = [&lines, &heard, &pump] {
+    if (!heard) lines.PassHeld();
+    heard = false;
+    pump();
+  };
+  ToolRun run;
+  try {
+    run = RunToolCaptured(program, arguments, on_chunk, quiet_pump);
+  } catch (...) {
+    // What the program said before it was stopped still reaches the log,
+    // but the error that stopped it is the one to pass on.
+    try {
+      lines.Finish();
+    } catch (...) {
+    }
+    throw;
+  }
+  lines.Finish();
+  return run;
 }
 
 }  // namespace orlanvex

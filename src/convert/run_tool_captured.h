@@ -1,7 +1,8 @@
 // RunToolCaptured: runs a console program hidden, with standard output and
 // standard error on one pipe, hands what it writes to a callback in chunks of
-// at most kMaxChunk bytes, and calls a pump while it waits (the window's
-// events, or a pool worker's look for a stop request).
+// at most kMaxChunk bytes, or as whole lines with repeats folded, and calls a
+// pump while it waits (the window's events, or a pool worker's look for a
+// stop request).
 #pragma once
 
 #include <chrono>
@@ -22,6 +23,7 @@ inline constexpr std::chrono::milliseconds kPollInterval{100};
 // of the next chunk.
 using ChunkCallback = std::function<void(std::string_view chunk)>;
 using PumpCallback = std::function<void()>;
+using LineCallback = std::function<void(const std::string& line)>;
 
 // How a run went as far as the runner can tell: the program's own success
 // is judged by what it leaves behind, not here.
@@ -35,5 +37,12 @@ struct ToolRun {
 // An error raised by a callback stops and reaps the program, then passes on.
 ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
                         const ChunkCallback& on_chunk, const PumpCallback& pump);
+
+// The same run with the output handed on as the log shows it: whole lines,
+// a run of one line repeated folded into one (folded_lines.h). A line is
+// held until the next different line, or a poll interval in which the
+// program said nothing, or its end.
+ToolRun RunToolLines(const std::string& program, const std::vector<std::string>& arguments,
+                     const LineCallback& on_line, const PumpCallback& pump);
 
 }  // namespace orlanvex

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 
 #ifdef _WIN32
 #include <io.h>     // _waccess
@@ -83,10 +83,6 @@ std::FILE* OpenForReading(const std::string& path) {
 #endif
 }
 
-std::string SystemReason(int error_number) {
-  return std::strerror(error_number);
-}
-
 // Gives the file at from the name to, replacing a file of that name.
 std::error_code MoveReplacing(const std::string& from, const std::string& to) {
 #ifdef _WIN32
@@ -129,7 +125,7 @@ std::optional<std::string> WriteRefusal(const std::string& folder) {
   const std::string probe =
       folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) + kWriteProbeName;
   std::FILE* file = OpenForWriting(probe);
-  if (file == nullptr) return std::strerror(errno);
+  if (file == nullptr) return ErrorText(errno);
   std::fclose(file);
   Discard(probe);
   return std::nullopt;
@@ -146,7 +142,7 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = path + kPartSuffix;
   std::FILE* file = OpenForWriting(part_path);
   if (file == nullptr) {
-    throw Error("Cannot create file " + path + ": " + std::strerror(errno));
+    throw Error("Cannot create file " + path + ": " + ErrorText(errno));
   }
   const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
   const int write_errno = errno;
@@ -154,7 +150,7 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   if (written != bytes.size() || !closed) {
     const int reason = written != bytes.size() ? write_errno : errno;
     Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + std::strerror(reason));
+    throw Error("Cannot write file " + path + ": " + ErrorText(reason));
   }
   if (const std::error_code ec = MoveReplacing(part_path, path)) {
     Discard(part_path);
@@ -191,7 +187,7 @@ void ReadAll(std::FILE* file, std::size_t max_bytes, WholeFile& whole) {
     TooLarge(max_bytes, whole);
   } else if (std::ferror(file) != 0) {
     whole.fault = ReadFault::kCannotRead;
-    whole.reason = SystemReason(errno);
+    whole.reason = ErrorText(errno);
     whole.error = "Cannot read file: " + whole.reason;
   }
 }
@@ -203,7 +199,7 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t max_bytes) {
   std::FILE* file = OpenForReading(path);
   if (file == nullptr) {
     whole.fault = ReadFault::kCannotOpen;
-    whole.reason = SystemReason(errno);
+    whole.reason = ErrorText(errno);
     whole.error = "Cannot open file: " + whole.reason;
     return whole;
   }

@@ -14,8 +14,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
+#include "platform/error_text.h"
 #include "platform/process.h"
 
 extern char** environ;
@@ -113,14 +113,14 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
                                                 const std::vector<std::string>& arguments) {
   auto handles = std::make_unique<Handles>();
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return {nullptr, std::strerror(errno)};
+  if (pipe2(ends, O_CLOEXEC) != 0) return {nullptr, ErrorText(errno)};
   handles->read_end = ends[0];
   handles->write_end = ends[1];
   if (!MoveAboveStandard(handles->read_end) || !MoveAboveStandard(handles->write_end)) {
     const int reason = errno;
     CloseDescriptor(handles->read_end);
     CloseDescriptor(handles->write_end);
-    return {nullptr, std::strerror(reason)};
+    return {nullptr, ErrorText(reason)};
   }
 
   std::vector<char*> argv;
@@ -136,7 +136,7 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
   if (spawn_error != 0) {
     CloseDescriptor(handles->read_end);
     CloseDescriptor(handles->write_end);
-    return {nullptr, std::strerror(spawn_error)};
+    return {nullptr, ErrorText(spawn_error)};
   }
   handles->pid = pid;
   handles->pidfd = OpenPidfd(pid);  // the child is ours and unreaped, so the pid is still its own

@@ -1,10 +1,10 @@
 #include <stdlib.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/console_program.h"
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/temp_folder.h"
 
 namespace orlanvex {
@@ -29,7 +29,7 @@ std::string MakePrivateTempFolder(const std::string& name_prefix) {
   std::string pattern = base + (separator_given ? "" : "/") + name_prefix + "XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
     const std::string from = base == kDefaultTemp ? "" : std::string(" (") + kTempVariable + ")";
-    throw Error("Cannot create a temporary folder in " + base + from + ": " + std::strerror(errno));
+    throw Error("Cannot create a temporary folder in " + base + from + ": " + ErrorText(errno));
   }
   return pattern;
 }

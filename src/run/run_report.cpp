@@ -1,6 +1,10 @@
 #include "run/run_report.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "convert/block_schedule.h"
+#include "run/run_summary.h"
 
 namespace orlanvex {
 
@@ -14,6 +18,43 @@ std::string_view SlotSourceName(SlotSource source) {
       break;
   }
   return "file";
+}
+
+std::vector<std::string> SlotFailureReason(const SlotReport& slot) {
+  if (slot.result.status == ConvertStatus::kConverted) return {};
+  std::vector<std::string> reason;
+  for (const std::string& line : slot.log) {
+    if (line != kFileErrorLine) reason.push_back(line);
+  }
+  return reason.empty() ? slot.log : reason;
+}
+
+std::string_view WarningKindName(WarningKind kind) {
+  switch (kind) {
+    case WarningKind::kNoSprite:
+      return "no_sprite";
+    case WarningKind::kFramesLeftOut:
+      return "frames_left_out";
+    case WarningKind::kSkippedFile:
+      break;
+  }
+  return "skipped_file";
+}
+
+std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
+  std::vector<UnitWarning> warnings;
+  for (const std::string& file : unit.skipped_files) {
+    warnings.push_back(
+        {WarningKind::kSkippedFile, file, file + ": its name fits no slot; skipped"});
+  }
+  for (const SlotReport& slot : unit.converted) {
+    const std::optional<std::string> short_one = ShortAnimationWarning(slot);
+    if (!short_one) continue;
+    const bool none = slot.result.frame_count < kDirectionBlocks;
+    warnings.push_back({none ? WarningKind::kNoSprite : WarningKind::kFramesLeftOut,
+                        slot.source_path, *short_one});
+  }
+  return warnings;
 }
 
 std::size_t UnitReport::SpritesWritten() const {

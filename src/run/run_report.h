@@ -1,10 +1,11 @@
 // What a run gave, as values the front ends report from: per unit its slots
-// and their results, the sprites an earlier run left, its errors and its
-// result; per run, whether it was stopped.
+// with their results and log lines, the sprites an earlier run left, its
+// warnings, errors and result; per run, whether it was stopped.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/slot_job.h"
@@ -18,7 +19,15 @@ struct SlotReport {
   std::string source_path;
   SlotSource source = SlotSource::kGivenFile;
   ConvertResult result;
+  // The lines the slot gave the log, in order, the converter's among them
+  // (repeats folded), then the text of an error that stopped it.
+  std::vector<std::string> log;
 };
+
+// Why a slot failed: its log lines but the generic "File error after
+// conversion into GIF" line, which names neither the file nor a cause (kept
+// when it is all there is). Empty for a slot that converted.
+std::vector<std::string> SlotFailureReason(const SlotReport& slot);
 
 enum class UnitResult {
   kDone,          // every slot gave sprites, liste.txt written
@@ -46,6 +55,27 @@ struct UnitReport {
   // liste.txt was saved: the unit ran to its end.
   bool IndexWritten() const;
 };
+
+// What a unit's warnings are about. More kinds slot in as the run finds
+// more that it goes on past.
+enum class WarningKind {
+  kSkippedFile,    // a file whose name fits no slot, left out
+  kNoSprite,       // an animation of fewer than 8 frames: its slot wrote no sprite
+  kFramesLeftOut,  // a frame count that is no multiple of 8: the last frames left out
+};
+
+struct UnitWarning {
+  WarningKind kind = WarningKind::kSkippedFile;
+  std::string file;  // the file it is about
+  std::string text;  // as the command line says it, naming the file
+};
+
+// "skipped_file", "no_sprite", "frames_left_out": how the report names a kind.
+std::string_view WarningKindName(WarningKind kind);
+
+// The unit's warnings: the files skipped for their names, then its slots'
+// in table order.
+std::vector<UnitWarning> WarningsOf(const UnitReport& unit);
 
 struct RunReport {
   std::vector<UnitReport> units;  // in the order of the units given

@@ -6,7 +6,7 @@ namespace orlanvex {
 
 namespace {
 
-std::string ShortAnimationWarning(const SlotReport& slot) {
+std::string ShortAnimationText(const SlotReport& slot) {
   const std::size_t frames = slot.result.frame_count;
   const std::string count = std::to_string(frames);
   const std::string named = slot.source_path + ": ";
@@ -30,12 +30,19 @@ std::string StaleSpritesLine(std::size_t stale, StaleSpriteHint hint) {
 
 }  // namespace
 
+std::optional<std::string> ShortAnimationWarning(const SlotReport& slot) {
+  if (slot.result.status != ConvertStatus::kConverted)
+    return std::nullopt;  // its failure is logged
+  if (slot.result.frame_count % kDirectionBlocks == 0 && slot.result.frame_count != 0) {
+    return std::nullopt;
+  }
+  return ShortAnimationText(slot);
+}
+
 std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots) {
   std::vector<std::string> lines;
   for (const SlotReport& slot : slots) {
-    if (slot.result.status != ConvertStatus::kConverted) continue;  // its failure is logged
-    if (slot.result.frame_count % kDirectionBlocks == 0 && slot.result.frame_count != 0) continue;
-    lines.push_back(ShortAnimationWarning(slot));
+    if (std::optional<std::string> line = ShortAnimationWarning(slot)) lines.push_back(*line);
   }
   return lines;
 }

@@ -3,6 +3,7 @@
 // left, and the closing summary of what was written where.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,11 @@ enum class StaleSpriteHint {
   kByHand,       // liste.txt does not list them; delete them by hand
 };
 
-// One line per converted slot whose frame count is under 8 or no multiple
-// of 8, naming its file, the count and what was left out.
+// The line for a converted slot whose frame count is under 8 or no multiple
+// of 8, naming its file, the count and what was left out; nothing for others.
+std::optional<std::string> ShortAnimationWarning(const SlotReport& slot);
+
+// That line for each slot that has one.
 std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots);
 
 // The stale sprites removed or left, when there are any, then the sprites

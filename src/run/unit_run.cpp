@@ -116,6 +116,7 @@ class UnitRun {
       work_.push_back(PlanUnit(unit, jobs_, sources_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
+    job_logs_.resize(jobs_.size());
   }
 
   RunReport Run();
@@ -132,12 +133,14 @@ class UnitRun {
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<UnitWork> work_;
-  std::vector<SlotJob> jobs_;              // every unit's slots, in unit and table order
-  std::vector<SlotSource> sources_;        // each job's source
-  std::vector<int> job_slots_;             // each job's slot, 1..13
-  std::vector<std::size_t> unit_of_job_;   // each job's unit
-  std::size_t units_reached_ = 0;          // units whose opening lines are told
-  std::size_t jobs_reached_ = 0;           // jobs whose slot is told as reached
+  std::vector<SlotJob> jobs_;             // every unit's slots, in unit and table order
+  std::vector<SlotSource> sources_;       // each job's source
+  std::vector<int> job_slots_;            // each job's slot, 1..13
+  std::vector<std::size_t> unit_of_job_;  // each job's unit
+  // Each job's log lines so far, for its report once it is done.
+  std::vector<std::vector<std::string>> job_logs_;
+  std::size_t units_reached_ = 0;  // units whose opening lines are told
+  std::size_t jobs_reached_ = 0;   // jobs whose slot is told as reached
 };
 
 RunReport UnitRun::Run() {
@@ -149,6 +152,7 @@ RunReport UnitRun::Run() {
         jobs_, pool,
         [this](std::size_t i, const std::string& line) {
           ReachJob(i);
+          job_logs_[i].push_back(line);
           host_.AppendLog(line);
         },
         [this](std::size_t i, SlotOutcome outcome) { TakeOutcome(i, std::move(outcome)); },
@@ -189,7 +193,11 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   ReachJob(job);
   const std::size_t u = unit_of_job_[job];
   UnitWork& work = work_[u];
-  for (const std::string& line : outcome.log_lines) host_.AppendLog(line);
+  std::vector<std::string>& log = job_logs_[job];
+  for (std::string& line : outcome.log_lines) {
+    host_.AppendLog(line);
+    log.push_back(std::move(line));
+  }
   if (outcome.error) {
     try {
       std::rethrow_exception(outcome.error);
@@ -197,13 +205,14 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
       throw;
     } catch (const std::exception& error) {
       work.report.errors.push_back(error.what());
+      log.push_back(error.what());
       if (options_.narration == RunNarration::kPack) host_.AppendLog(error.what());
     }
   }
   work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
                     outcome.result.index_lines.end());
-  work.report.converted.push_back(
-      {job_slots_[job], jobs_[job].source_path, sources_[job], std::move(outcome.result)});
+  work.report.converted.push_back({job_slots_[job], jobs_[job].source_path, sources_[job],
+                                   std::move(outcome.result), std::move(log)});
   host_.SlotDone(u, work.report.converted.back(),
                  {outcome.last_progress, std::move(outcome.last_sprite)});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
@@ -264,7 +273,8 @@ RunReport WithoutConverter(RunHost& host, const std::vector<Unit>& units,
 }  // namespace
 
 RunReport ConvertUnits(RunHost& host, const std::vector<Unit>& units, const RunOptions& options) {
-  if (options.convert.converter == ConverterKind::kFfmpeg && options.convert.converter_path.empty()) {
+  if (options.convert.converter == ConverterKind::kFfmpeg &&
+      options.convert.converter_path.empty()) {
     return WithoutConverter(host, units, options);
   }
   return UnitRun(host, units, options).Run();

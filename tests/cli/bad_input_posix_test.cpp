@@ -524,9 +524,11 @@ TEST_F(BadInput, DiskFillsUpDuringARun) {
   EXPECT_FALSE(after.count(failed + ".part"));
 }
 
-// A converter that writes megabytes before it converts: every byte reaches
-// the log, in order, and the run still converts; under --quiet none of it
-// does and the run is the same.
+// A converter that writes megabytes before it converts: every line reaches
+// the log, in order, the repeats folded into a line with their count (one,
+// or a few when the converter paused for longer than a poll on a busy
+// machine), and the run still converts; under --quiet none of it does and
+// the run is the same.
 TEST_F(BadInput, ConverterThatWritesMegabytes) {
   const Snapshot plain = EarlierRun("Plain");
   constexpr int kLines = 64 * 1024;  // 32 bytes each: 2 MiB
@@ -539,13 +541,23 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
       cli_.Run({"--walk", walk_, "--export", "Loud", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(TakeSnapshot(work_ + "Loud"), plain);
-  std::string joined = result.out;  // chunk ends add line breaks of their own
-  std::erase(joined, '\n');
-  std::string expected;
-  for (int i = 0; i < kLines; ++i) expected += line;
+  std::istringstream log(result.out);
+  std::string first, said;
+  std::getline(log, first);
+  EXPECT_EQ(first, "Converting ... | Převádim ...");
+  long said_times = 0;
+  const std::string count_opening = line + " (×";
+  while (std::getline(log, said) && said.starts_with(line)) {
+    if (said == line) {
+      ++said_times;
+    } else {
+      ASSERT_TRUE(said.starts_with(count_opening) && said.ends_with(")")) << said;
+      said_times += std::stol(said.substr(count_opening.size()));
+    }
+  }
+  EXPECT_EQ(said_times, kLines);
   // ffmpeg itself says nothing of a good file; the slot's frames line follows.
-  EXPECT_TRUE(joined.starts_with("Converting ... | Převádim ..." + expected + FileNameOf(walk_) +
-                                 ": 16 frames | 16 snímků"));
+  EXPECT_EQ(said, FileNameOf(walk_) + ": 16 frames | 16 snímků");
 
   const ProgramResult quiet =
       cli_.Run({"--walk", walk_, "--export", "Quiet", "--quiet", "--converter", "ffmpeg"}, options);
@@ -562,12 +574,14 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
 TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
   const Snapshot before = EarlierRun("Export");
   const std::string hangs = Flic("hangs.flc", UnitFlic(40, 30, 16));
+  // No other test's converter sleeps 629 s: pgrep sees this one's alone
+  // when tests run side by side.
   const std::vector<std::string> env = Environment(
-      "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 619;; esac\nexec " +
+      "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 629;; esac\nexec " +
       std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg --jobs 1 & pid=$!\n"
-      "while ! pgrep -f 'sleep 61[9]' >/dev/null; do sleep 0.1; done\n"
+      "while ! pgrep -f 'sleep 62[9]' >/dev/null; do sleep 0.1; done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
   const ProgramResult result = cli_.RunInShell(script, {walk_, hangs}, {env, work_});
   EXPECT_NE(result.out.find(FileNameOf(walk_) + ": 16 frames | 16 snímků"), std::string::npos)
@@ -575,7 +589,7 @@ TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
   EXPECT_NE(result.out.find("\nhanging\n"), std::string::npos) << result.out;
   EXPECT_TRUE(result.out.ends_with("\nstatus 130\n")) << result.out;
   EXPECT_EQ(result.err, "orlanvex-cli: interrupted | přerušeno\n");
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 619"}).out, "");
+  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 629"}).out, "");
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }

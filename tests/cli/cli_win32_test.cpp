@@ -60,7 +60,7 @@ TEST_F(CliWin32, ConvertsThroughTheConverterBesideIt) {
   const ProgramResult result = cli_.Run({"--walk", flic_, "--gif", "--converter", "ffmpeg"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
 
-  const std::string head = "Converting ... | Převádim ...\nfake converter: writing the GIF\n\n" +
+  const std::string head = "Converting ... | Převádim ...\nfake converter: writing the GIF\n" +
                            FileNameOf(flic_) + ": 24 frames | 24 snímků\nDone. | Hotovo.\n";
   EXPECT_TRUE(PrintsAroundElapsedLine(result.out, head, SummaryLine(15, work_ + "Export")));
 

@@ -289,7 +289,7 @@ TEST_F(ConvertTest, NoGifReportsTheFileErrorAndDoesNothingElse) {
   ConvertSlot(5);
 
   EXPECT_EQ(host_.log,
-            (std::vector<std::string>{"fake converter: cannot read the input\n", kFileErrorLine}));
+            (std::vector<std::string>{"fake converter: cannot read the input", kFileErrorLine}));
   EXPECT_EQ(result_.status, ConvertStatus::kFailed);
   EXPECT_EQ(
       CallsNamed({"SetProgress", "GifCopyOption", "BlankPreview", "ShowSprite", "NearBlackOption"}),

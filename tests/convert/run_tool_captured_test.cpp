@@ -65,6 +65,53 @@ INSTANTIATE_TEST_SUITE_P(
                     ChunkCase{"list_descriptors", {"0\n1\n2\n3\n"}}),
     [](const testing::TestParamInfo<ChunkCase>& info) { return std::string(info.param.fake); });
 
+struct LinesCase {
+  const char* fake;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out) {
+  *out << c.fake;
+}
+
+class RunToolLinesCases : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(RunToolLinesCases, HandsOnWholeLinesWithRepeatsFolded) {
+  std::vector<std::string> lines;
+  RunToolLines(
+      Fake(GetParam().fake), {}, [&lines](const std::string& line) { lines.push_back(line); },
+      [] {});
+  EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fakes, RunToolLinesCases,
+    testing::Values(
+        LinesCase{"silent", {}}, LinesCase{"line_cut", {std::string(2395, 'x'), "hello world"}},
+        LinesCase{"utf8_split_write", {"žluť"}}, LinesCase{"utf8_unfinished", {"end \xC5"}},
+        LinesCase{"flood",
+                  {"[flic @ 0x55d0c8a0] pixel_countdown 4 is out of range (×300)", "last words"}}),
+    [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.fake); });
+
+// The line a program says before it hangs is not held for a repeat that
+// never comes: it is seen while the program still runs.
+TEST(RunToolLines, ShowsTheLastLineOfAProgramThatHangs) {
+  std::vector<std::string> lines;
+  int pumps = 0;
+  constexpr int kGiveUpAfterPumps = 50;  // a failing test ends instead of hanging
+  const auto pump = [&] {
+    if (!lines.empty()) throw Error("seen");
+    if (++pumps > kGiveUpAfterPumps) throw Error("given up");
+  };
+  EXPECT_THROW(RunToolLines(
+                   Fake("never_ends"), {},
+                   [&lines](const std::string& line) { lines.push_back(line); }, pump),
+               Error);
+  EXPECT_LE(pumps, kGiveUpAfterPumps) << "the line came only once the program was stopped";
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_GT(std::stoi(lines[0]), 0);
+}
+
 TEST(RunToolCaptured, HandsEveryArgumentOverUnchanged) {
   test::TempDir temp;
   const std::string record = temp.Folder() + "arguments";

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <random>
 
+#include "platform/error_text.h"
 #include "support/gif_fixture.h"
 #include "support/giflib_gif.h"
 #include "support/temp_dir.h"
@@ -481,7 +481,7 @@ TEST(GifReader, FileThatCannotBeOpenedNamesFileAndReason) {
   } catch (const Error& e) {
     const std::string text = e.what();
     EXPECT_NE(text.find(path), std::string::npos) << text;
-    EXPECT_NE(text.find(std::strerror(ENOENT)), std::string::npos) << text;
+    EXPECT_NE(text.find(ErrorText(ENOENT)), std::string::npos) << text;
   }
 }
 

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <string>
 
+#include "platform/error_text.h"
 #include "platform/process.h"
 
 namespace orlanvex::test {
@@ -45,7 +45,7 @@ TEST(CapturedProcessClose, LeavesNoChildBehindThatIgnoresTerminate) {
   const int reason = errno;
   EXPECT_EQ(found, -1) << "child " << pid << " is still there, running or unreaped";
   if (found == -1) {
-    EXPECT_EQ(reason, ESRCH) << std::strerror(reason);
+    EXPECT_EQ(reason, ESRCH) << ErrorText(reason);
   }
 }
 

@@ -67,8 +67,8 @@ class UnitRun : public ::testing::Test {
     unit.export_dir = out_.Folder() + name;
     for (const auto& [slot, frames] : slots) {
       const std::string file = name + "_" + std::to_string(slot) + ".gif";
-      unit.filled.push_back(
-          {slot, frames > 0 ? Input(file, frames) : inputs_.Folder() + file, SlotSource::kNameRule});
+      unit.filled.push_back({slot, frames > 0 ? Input(file, frames) : inputs_.Folder() + file,
+                             SlotSource::kNameRule});
     }
     return unit;
   }
@@ -100,7 +100,8 @@ TEST_F(UnitRun, MissingConverterGivesItsTwoLinesAndTouchesNoUnit) {
   for (RunNarration narration : {RunNarration::kOneUnit, RunNarration::kPack}) {
     RecordingRunHost host;
     options_.narration = narration;
-    const RunReport report = ConvertUnits(host, {MakeUnit("a", {{1, 8}}), MakeUnit("b", {})}, options_);
+    const RunReport report =
+        ConvertUnits(host, {MakeUnit("a", {{1, 8}}), MakeUnit("b", {})}, options_);
     EXPECT_TRUE(report.converter_missing);
     EXPECT_EQ(host.log, (std::vector<std::string>{ConverterNotFoundLine(),
                                                   ConverterHintLine(program_.Folder())}));
@@ -217,6 +218,14 @@ TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
     EXPECT_NE(failed.errors[0].find(Dir("a") + kPathSeparator + "5_0.bmp"), std::string::npos)
         << failed.errors[0];
     EXPECT_EQ(ReadFile(Dir("a") + "/liste.txt"), "earlier");
+    // The slot that raised ends its own log with the error, the reason it gives.
+    ASSERT_EQ(failed.converted.size(), 2u);
+    ASSERT_FALSE(failed.converted[1].log.empty());
+    EXPECT_EQ(failed.converted[1].log.back(), failed.errors[0]);
+    EXPECT_EQ(SlotFailureReason(failed.converted[1]).back(), failed.errors[0]);
+    for (const std::string& line : failed.converted[0].log) {
+      EXPECT_EQ(std::count(host.log.begin(), host.log.end(), line), 1) << line;
+    }
     EXPECT_EQ(report.units[1].result, UnitResult::kDone);
     EXPECT_TRUE(FileExists(Dir("b") + "/liste.txt"));
     const bool logged = std::count(host.log.begin(), host.log.end(), failed.errors[0]) == 1;
@@ -238,9 +247,9 @@ TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
   blocked.export_dir = out_.Folder() + "file.txt/sub";
   const RunReport report = Run({clash, blocked, MakeUnit("good", {{1, 8}})});
   EXPECT_EQ(report.units[0].errors, clash.problems);
-  EXPECT_EQ(report.units[1].errors, std::vector<std::string>{"Cannot create folder " +
-                                                             out_.Folder() +
-                                                             "file.txt/sub: Not a directory"});
+  EXPECT_EQ(report.units[1].errors,
+            std::vector<std::string>{"Cannot create folder " + out_.Folder() +
+                                     "file.txt/sub: Not a directory"});
   for (std::size_t u : {0u, 1u}) {
     EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
     EXPECT_TRUE(report.units[u].converted.empty());

@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 #include "support/run_program.h"
 
@@ -74,7 +74,7 @@ ReadOnlyFolder::~ReadOnlyFolder() {
 
 std::string ReadOnlyFolder::Refusal() const {
   if (access(folder_.c_str(), W_OK) == 0) return "";
-  return std::strerror(errno);
+  return ErrorText(errno);
 }
 
 }  // namespace orlanvex::test
