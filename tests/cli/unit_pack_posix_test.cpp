@@ -139,6 +139,40 @@ TEST_F(UnitPack, ReportNamesEveryUnitSlotAndProblem) {
   EXPECT_EQ(units[4]["warnings"].size(), 1u);  // idle.flc's 20 frames
 }
 
+// A sprite one unit cannot write (a folder stands where its first sprite
+// goes) fails that unit alone, with the error naming the file; the other
+// units convert as before, whatever the number of workers.
+TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
+  for (const char* jobs : {"1", "3"}) {
+    const std::string export_dir = std::string("Blocked") + jobs;
+    const std::string blocked = work_.Folder() + export_dir + "/goblin/0_0.bmp";
+    ASSERT_TRUE(ForceDirectories(blocked));
+    const ProgramResult result =
+        cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
+    EXPECT_EQ(result.exit_code, 1) << result.out << result.err;
+    EXPECT_NE(result.out.find("\nCannot write file " + blocked + ": Is a directory\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(
+        result.out.find("\nunit           | slots | sprites | warnings | result\n"
+                        ".              | 1     | 5       | 0        | done | hotovo\n"
+                        "broken         | 2     | 10      | 0        | failed or empty slot | "
+                        "chybná nebo prázdná animace\n"
+                        "goblin         | 2     | 15      | 1        | failed | chyba\n"
+                        "orc            | 0     | 0       | 0        | failed | chyba\n"
+                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
+                        "total | celkem | 7     | 45      | 2        | 2 of 5 units done | "
+                        "hotovo 2 z 5 jednotek\n"),
+        std::string::npos)
+        << jobs << " jobs:\n"
+        << result.out;
+    EXPECT_FALSE(FileExists(work_.Folder() + export_dir + "/goblin/liste.txt"));
+    for (const char* done : {"/liste.txt", "/orc/elite/liste.txt", "/broken/liste.txt"}) {
+      EXPECT_TRUE(FileExists(work_.Folder() + export_dir + done)) << jobs << " jobs: " << done;
+    }
+  }
+}
+
 // What the pack can only refuse as a whole.
 TEST_F(UnitPack, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
