@@ -9,12 +9,13 @@ namespace orlanvex {
 
 // A setting's file and the folder it must be kept below. The base is the
 // user's (their home or settings folder) and must already exist: the program
-// makes the folders below it, never the base itself.
+// makes the folders below it, never the base itself. An empty path with no
+// reason keeps the setting nowhere, and says nothing of it.
 struct SettingsFile {
   std::string path;      // the file; empty when the environment names no base
   std::string base;      // the folder path lies below
   std::string variable;  // the environment variable that named base: "HOME"
-  std::string unnamed = "no settings folder is named";  // why not, when path is empty
+  std::string unnamed;   // why the environment names no base, when path is empty
 };
 
 // The file for the setting `stem`: %APPDATA%\Orlanvex\<stem>.txt on Windows,

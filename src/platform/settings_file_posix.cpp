@@ -9,11 +9,11 @@ namespace orlanvex {
 SettingsFile UserSettingsFile(const std::string& stem) {
   const auto config = EnvironmentVariable("XDG_CONFIG_HOME");
   if (config && !config->empty() && config->front() == '/') {
-    return {*config + "/orlanvex/" + stem, *config, "XDG_CONFIG_HOME"};
+    return {*config + "/orlanvex/" + stem, *config, "XDG_CONFIG_HOME", {}};
   }
   const auto home = EnvironmentVariable("HOME");
   if (!home || home->empty()) return {{}, {}, {}, "neither XDG_CONFIG_HOME nor HOME is set"};
-  return {*home + "/.config/orlanvex/" + stem, *home, "HOME"};
+  return {*home + "/.config/orlanvex/" + stem, *home, "HOME", {}};
 }
 
 }  // namespace orlanvex

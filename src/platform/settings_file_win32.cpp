@@ -7,7 +7,7 @@ namespace orlanvex {
 SettingsFile UserSettingsFile(const std::string& stem) {
   const auto appdata = EnvironmentVariable("APPDATA");
   if (!appdata || appdata->empty()) return {{}, {}, {}, "APPDATA is not set"};
-  return {*appdata + "\\Orlanvex\\" + stem + ".txt", *appdata, "APPDATA"};
+  return {*appdata + "\\Orlanvex\\" + stem + ".txt", *appdata, "APPDATA", {}};
 }
 
 }  // namespace orlanvex

@@ -42,7 +42,10 @@ std::optional<std::string> LastFolder::RememberFolderOf(const std::string& chose
 // user's home or settings folder: a missing one is never made here (it would
 // be a home folder nobody has), only the folders below it.
 std::optional<std::string> LastFolder::Keep(const std::string& folder) const {
-  if (file_.path.empty()) return file_.unnamed;
+  if (file_.path.empty()) {
+    if (file_.unnamed.empty()) return std::nullopt;
+    return file_.unnamed;
+  }
   if (!DirectoryExists(file_.base)) {
     const char* fault = FileExists(file_.base) ? " is not a folder" : " does not exist";
     return file_.variable + " " + file_.base + fault;

@@ -133,7 +133,9 @@ TEST(FormLogic, PickerOpensInTheFolderLastUsedAcrossStarts) {
   TempDir program, settings, units;
   WindowEnvironment env = NoConverter(program.Folder());
   env.last_folder_file = {settings.Folder() + "orlanvex" + kPathSeparator + "last-folder",
-                          settings.Folder(), "HOME"};
+                          settings.Folder(),
+                          "HOME",
+                          {}};
   const std::string units_folder = FromFsPath(units.path());
   {
     RecordingView view;
@@ -158,7 +160,7 @@ TEST(FormLogic, PickerSaysOnceThatTheFolderIsNotKept) {
   TempDir program, units;
   WindowEnvironment env = NoConverter(program.Folder());
   const std::string missing = program.Folder() + "gone";
-  env.last_folder_file = {missing + kPathSeparator + "last-folder", missing, "HOME"};
+  env.last_folder_file = {missing + kPathSeparator + "last-folder", missing, "HOME", {}};
   RecordingView view;
   FormLogic logic(view, env);
   logic.ShowInitialState();

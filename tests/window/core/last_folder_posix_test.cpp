@@ -152,16 +152,20 @@ TEST(LastFolderFile, UnusableSettingsFileKeepsNothingAndRaisesNothing) {
   WriteWholeFile(file, "mine");
   ASSERT_TRUE(ForceDirectories(dir.Folder() + "folder_as_file"));
   const std::string chosen = units.Folder() + "walk.flc";
-  // Under a regular file, a folder where the file should be, an empty name.
+  // Under a regular file, a folder where the file should be.
   for (const std::string& place :
-       {file + "/orlanvex/last-folder", dir.Folder() + "folder_as_file", std::string()}) {
-    LastFolder last({place, dir.Folder(), "HOME"});
+       {file + "/orlanvex/last-folder", dir.Folder() + "folder_as_file"}) {
+    LastFolder last({place, dir.Folder(), "HOME", {}});
     std::optional<std::string> line;
     EXPECT_NO_THROW(line = last.RememberFolderOf(chosen)) << place;
     EXPECT_TRUE(line.has_value()) << place;
     EXPECT_EQ(last.Get(), "") << place;
   }
   EXPECT_EQ(ReadFile(file), "mine");
+  // No file named at all, and no reason: kept nowhere, and nothing to say.
+  LastFolder nowhere({});
+  EXPECT_EQ(nowhere.RememberFolderOf(chosen), std::nullopt);
+  EXPECT_EQ(nowhere.Get(), "");
 }
 
 }  // namespace
