@@ -6,9 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -216,9 +220,12 @@ TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
 
 // Ctrl+C while every worker waits for its converter: all of them stop, each
 // unit keeps the liste.txt it had, and no converter or temporary file is left.
+// The converters are this test's own, known by the process ids they leave.
 TEST_F(UnitPack, InterruptStopsEveryWorker) {
   TempDir bin, tmp;
-  WriteWholeFile(bin.Folder() + "ffmpeg", "#!/bin/sh\necho started\nexec sleep 619\n");
+  const std::string pids = work_.Folder() + "converter.pids";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\necho started\necho $$ >>'" + pids + "'\nexec sleep 619\n");
   fs::permissions(ToFsPath(bin.Folder() + "ffmpeg"), fs::perms::owner_all);
   const std::vector<std::string> units = {"goblin", "orc/elite", "broken"};
   for (const std::string& unit : units) {
@@ -227,18 +234,28 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
   }
   const std::vector<std::string> env = {"PATH=" + bin.Folder() + ":/usr/bin:/bin",
                                         "TMPDIR=" + tmp.path().string()};
+  // Up to 10 s for the three workers' converters to start, then the interrupt.
   const std::string script =
-      "\"$0\" --pack pack --converter ffmpeg --jobs 3 & pid=$!; sleep 1; kill -INT $pid; "
+      "\"$0\" --pack pack --converter ffmpeg --jobs 3 & pid=$!; "
+      "for i in $(seq 200); do [ \"$(cat \"$1\" 2>/dev/null | wc -l)\" -ge 3 ] && break; "
+      "sleep 0.05; done; kill -INT $pid; "
       "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done; "
       "kill -KILL $pid 2>/dev/null; wait $pid; echo $?";  // 137: it did not stop
-  const ProgramResult result = cli_.RunInShell(script, {}, {env, work_.Folder()});
+  const ProgramResult result = cli_.RunInShell(script, {pids}, {env, work_.Folder()});
   EXPECT_TRUE(result.out.ends_with("\n130\n")) << result.out << result.err;
   EXPECT_NE(result.out.find("not converted | nepřevedeno"), std::string::npos);
   for (const std::string& unit : units) {
     EXPECT_EQ(ReadFile(work_.Folder() + "Export/" + unit + "/liste.txt"), "earlier " + unit);
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 619"}).out, "");
+  std::istringstream started(ReadFile(pids));
+  int converters = 0;
+  for (pid_t converter = 0; started >> converter; ++converters) {
+    errno = 0;
+    EXPECT_EQ(kill(converter, 0), -1) << "converter " << converter << " is left running";
+    EXPECT_EQ(errno, ESRCH);
+  }
+  EXPECT_EQ(converters, 3);
 }
 
 }  // namespace
