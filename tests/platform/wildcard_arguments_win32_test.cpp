@@ -45,7 +45,7 @@ TEST(WildcardArgumentsWin32, FileArgumentsBecomeTheFilesTheyMatch) {
 // The folder part as typed, its separator kept, at each way of typing it:
 // a backslash, a forward slash, both, a drive letter alone (relative to that
 // drive's current folder) and none (the current folder). A wildcard in the
-// folder part alone makes no pattern.
+// folder part alone makes no pattern, nor does the program's name or an option.
 TEST(WildcardArgumentsWin32, KeepsTheFolderPartWithItsSeparator) {
   TempDir temp;
   const std::string units = temp.Folder() + "units";
@@ -75,6 +75,11 @@ TEST(WildcardArgumentsWin32, KeepsTheFolderPartWithItsSeparator) {
     expected.insert(expected.end(), c.files.begin(), c.files.end());
     EXPECT_EQ(ExpandWildcards({"orlanvex-cli.exe", c.pattern}), expected) << c.pattern;
   }
+  // The program's name and an option are never patterns, whatever they match.
+  ASSERT_TRUE(ForceDirectories(temp.Folder() + "-o"));
+  WriteWholeFile(temp.Folder() + "-o\\x.flc", "x");
+  EXPECT_EQ(ExpandWildcards({"units\\*.flc", "-o\\*.flc"}),
+            (std::vector<std::string>{"units\\*.flc", "-o\\*.flc"}));
   ASSERT_TRUE(SetCurrentDirectoryW(Utf8ToWide(units).c_str()));
   EXPECT_EQ(ExpandWildcards({"orlanvex-cli.exe", drive + "*.flc"}),
             (std::vector<std::string>{"orlanvex-cli.exe", drive + "run.flc", drive + "walk.flc"}));
