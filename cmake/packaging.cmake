@@ -26,10 +26,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # orlanvex_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ORLANVEX_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from what the programs link (dpkg-shlibdeps); ffmpeg is
-# started as a program, so nothing links it.
+# The libraries come from what the programs link (dpkg-shlibdeps). ffmpeg is
+# started as a program, and only for the files the built-in reader cannot
+# read, so it is recommended rather than required: apt still installs it by
+# default, and a system without it converts every file the reader knows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS ffmpeg)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ffmpeg)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -4,6 +4,7 @@
 
 #include "platform/executable_file.h"
 #include "platform/file_system.h"
+#include "platform/program_install.h"
 
 namespace orlanvex {
 
@@ -32,17 +33,22 @@ std::string ConverterNotFoundLine() {
   return "File " + name + " not found !!! | Soubor " + name + " nenalezen !!!";
 }
 
-// Windows users put the program beside orlanvex.exe; on POSIX it is
-// usually installed, and so found on PATH.
+// Windows users put the program beside orlanvex.exe; on Debian it comes
+// from the system's package, and is then found on PATH.
 std::string ConverterHintLine(const std::string& program_folder) {
   const std::string name = ConverterFileName();
   const std::string folder = WithSeparator(program_folder);
   const std::string page(kDownloadPage);
-  const bool posix = kPathSeparator == '/';
-  return "Put " + name + " beside the program, in " + folder +
-         (posix ? ", or in a folder on PATH" : "") + "; get it from " + page + " | Dejte " + name +
-         " vedle programu, do " + folder + (posix ? ", nebo do složky v PATH" : "") +
-         "; ke stažení je na " + page;
+  const std::string package(kConverterStem);
+  const std::optional<std::string> install = PackageInstallCommand(package);
+  if (!install) {
+    return "Put " + name + " beside the program, in " + folder + "; get it from " + page +
+           " | Dejte " + name + " vedle programu, do " + folder + "; ke stažení je na " + page;
+  }
+  return "Install the package " + package + " (" + *install + "), or put " + name +
+         " beside the program, in " + folder + ", or in a folder on PATH; get it from " + page +
+         " | Nainstalujte balíček " + package + " (" + *install + "), nebo dejte " + name +
+         " vedle programu, do " + folder + ", nebo do složky v PATH; ke stažení je na " + page;
 }
 
 // Relative and empty search-path entries are skipped: they would name a

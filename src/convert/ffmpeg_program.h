@@ -15,9 +15,11 @@ std::string ConverterFileName();
 // "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!" with this platform's name.
 std::string ConverterNotFoundLine();
 
-// Where to put the converter and where to get it, for a run or a slot that
-// needed it and did not find it: beside the program, in program_folder (on
-// POSIX also a folder on PATH), and the FFmpeg project's download page.
+// Where to get the converter and put it, for a run or a slot that needed it
+// and did not find it: on Debian first its package and the command that
+// installs it, then (there and on Windows) beside the program, in
+// program_folder (on Debian also a folder on PATH), and the FFmpeg project's
+// download page.
 std::string ConverterHintLine(const std::string& program_folder);
 
 // The converter's full path: program_folder first, then each folder of

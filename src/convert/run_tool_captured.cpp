@@ -33,6 +33,18 @@ void PollUntilEnded(CapturedProcess& process, ConsoleText& text, const ChunkCall
   } while (!last_pass);
 }
 
+// After a stop: what the program wrote before it, which the last pass had
+// not yet read, is still its output (a converter's last words before an
+// interrupt). A callback that fails now only loses that text; the error
+// that stopped the run is the one passed on.
+void PassWhatIsLeft(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_chunk) {
+  try {
+    if (process.BytesWaiting() > 0) Drain(process, text, on_chunk);
+    text.PassHeld(on_chunk);
+  } catch (...) {
+  }
+}
+
 }  // namespace
 
 ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
@@ -46,6 +58,7 @@ ToolRun RunToolCaptured(const std::string& program, const std::vector<std::strin
   } catch (...) {
     // No abandoned converter may go on writing the temporary GIF.
     process->Terminate();
+    PassWhatIsLeft(*process, text, on_chunk);
     process->Close();
     throw;
   }

@@ -34,7 +34,8 @@ struct ToolRun {
 
 // program is a full path; arguments go to it one by one, never through a shell.
 // Returns when the program has ended, or at once when it cannot be started.
-// An error raised by a callback stops and reaps the program, then passes on.
+// An error raised by a callback stops and reaps the program, hands on what it
+// wrote before the stop, then passes on.
 ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
                         const ChunkCallback& on_chunk, const PumpCallback& pump);
 

@@ -1,15 +1,26 @@
 // Where the program keeps a small setting of the user's between starts: the
-// platform's own place for per-user settings.
+// platform's own place for per-user settings, below a folder the environment
+// names and the user owns.
 #pragma once
 
 #include <string>
 
 namespace orlanvex {
 
+// A setting's file and the folder it must be kept below. The base is the
+// user's (their home or settings folder) and must already exist: the program
+// makes the folders below it, never the base itself. An empty path with no
+// reason keeps the setting nowhere, and says nothing of it.
+struct SettingsFile {
+  std::string path;      // the file; empty when the environment names no base
+  std::string base;      // the folder path lies below
+  std::string variable;  // the environment variable that named base: "HOME"
+  std::string unnamed;   // why the environment names no base, when path is empty
+};
+
 // The file for the setting `stem`: %APPDATA%\Orlanvex\<stem>.txt on Windows,
 // $XDG_CONFIG_HOME/orlanvex/<stem> (an absolute XDG_CONFIG_HOME only, as the
-// XDG rules ask) or ~/.config/orlanvex/<stem> elsewhere. Empty when the
-// environment names no such place; the setting is then not kept.
-std::string UserSettingsFile(const std::string& stem);
+// XDG rules ask) or $HOME/.config/orlanvex/<stem> elsewhere.
+SettingsFile UserSettingsFile(const std::string& stem);
 
 }  // namespace orlanvex

@@ -4,14 +4,16 @@
 
 namespace orlanvex {
 
-std::string UserSettingsFile(const std::string& stem) {
+// An XDG_CONFIG_HOME that is set but empty or relative is to be ignored, by
+// the base directory rules; HOME is then the base, as when it is unset.
+SettingsFile UserSettingsFile(const std::string& stem) {
   const auto config = EnvironmentVariable("XDG_CONFIG_HOME");
   if (config && !config->empty() && config->front() == '/') {
-    return *config + "/orlanvex/" + stem;
+    return {*config + "/orlanvex/" + stem, *config, "XDG_CONFIG_HOME", {}};
   }
   const auto home = EnvironmentVariable("HOME");
-  if (!home || home->empty()) return {};
-  return *home + "/.config/orlanvex/" + stem;
+  if (!home || home->empty()) return {{}, {}, {}, "neither XDG_CONFIG_HOME nor HOME is set"};
+  return {*home + "/.config/orlanvex/" + stem, *home, "HOME", {}};
 }
 
 }  // namespace orlanvex

@@ -4,10 +4,10 @@
 
 namespace orlanvex {
 
-std::string UserSettingsFile(const std::string& stem) {
+SettingsFile UserSettingsFile(const std::string& stem) {
   const auto appdata = EnvironmentVariable("APPDATA");
-  if (!appdata || appdata->empty()) return {};
-  return *appdata + "\\Orlanvex\\" + stem + ".txt";
+  if (!appdata || appdata->empty()) return {{}, {}, {}, "APPDATA is not set"};
+  return {*appdata + "\\Orlanvex\\" + stem + ".txt", *appdata, "APPDATA", {}};
 }
 
 }  // namespace orlanvex

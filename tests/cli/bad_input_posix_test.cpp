@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -568,28 +569,33 @@ TEST_F(BadInput, ConverterThatWritesMegabytes) {
 }
 
 // A converter that never ends, on the second slot: only interrupting the
-// front end ends the run (130). The converter is stopped, not left behind,
-// the temporary folder goes, and the export folder keeps the earlier run's
-// liste.txt, since the run did not finish.
+// front end ends the run (130). What it printed before the interrupt is in
+// the log; it is stopped, not left behind; the temporary folder goes, and
+// the export folder keeps the earlier run's liste.txt, since the run did not
+// finish. The interrupt waits for this test's own converter, known by the
+// process id it leaves, not by a name other tests' converters may share.
 TEST_F(BadInput, ConverterThatNeverEndsIsStoppedByAnInterrupt) {
   const Snapshot before = EarlierRun("Export");
   const std::string hangs = Flic("hangs.flc", UnitFlic(40, 30, 16));
-  // No other test's converter sleeps 629 s: pgrep sees this one's alone
-  // when tests run side by side.
-  const std::vector<std::string> env = Environment(
-      "#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; exec sleep 629;; esac\nexec " +
-      std::string(kRealConverter) + " \"$@\"\n");
+  const std::string pid_file = work_ + "converter.pid";
+  const std::vector<std::string> env =
+      Environment("#!/bin/sh\ncase \"$*\" in *hangs.flc*) echo hanging; echo $$ >'" + pid_file +
+                  ".part'; mv '" + pid_file + ".part' '" + pid_file +
+                  "'; exec sleep 619;; esac\nexec " + std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "\"$0\" --walk \"$1\" --run \"$2\" --converter ffmpeg --jobs 1 & pid=$!\n"
-      "while ! pgrep -f 'sleep 62[9]' >/dev/null; do sleep 0.1; done\n"
+      "while [ ! -s \"$3\" ]; do sleep 0.05; done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
-  const ProgramResult result = cli_.RunInShell(script, {walk_, hangs}, {env, work_});
+  const ProgramResult result = cli_.RunInShell(script, {walk_, hangs, pid_file}, {env, work_});
   EXPECT_NE(result.out.find(FileNameOf(walk_) + ": 16 frames | 16 snímků"), std::string::npos)
       << result.out;
   EXPECT_NE(result.out.find("\nhanging\n"), std::string::npos) << result.out;
   EXPECT_TRUE(result.out.ends_with("\nstatus 130\n")) << result.out;
   EXPECT_EQ(result.err, "orlanvex-cli: interrupted | přerušeno\n");
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 629"}).out, "");
+  const pid_t converter = std::stoi(ReadFile(pid_file));
+  errno = 0;
+  EXPECT_EQ(kill(converter, 0), -1) << "the converter is left running";
+  EXPECT_EQ(errno, ESRCH);
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }

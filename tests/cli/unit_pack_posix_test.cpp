@@ -6,9 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <signal.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -139,6 +143,40 @@ TEST_F(UnitPack, ReportNamesEveryUnitSlotAndProblem) {
   EXPECT_EQ(units[4]["warnings"].size(), 1u);  // idle.flc's 20 frames
 }
 
+// A sprite one unit cannot write (a folder stands where its first sprite
+// goes) fails that unit alone, with the error naming the file; the other
+// units convert as before, whatever the number of workers.
+TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
+  for (const char* jobs : {"1", "3"}) {
+    const std::string export_dir = std::string("Blocked") + jobs;
+    const std::string blocked = work_.Folder() + export_dir + "/goblin/0_0.bmp";
+    ASSERT_TRUE(ForceDirectories(blocked));
+    const ProgramResult result =
+        cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
+    EXPECT_EQ(result.exit_code, 1) << result.out << result.err;
+    EXPECT_NE(result.out.find("\nCannot write file " + blocked + ": Is a directory\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(
+        result.out.find("\nunit           | slots | sprites | warnings | result\n"
+                        ".              | 1     | 5       | 0        | done | hotovo\n"
+                        "broken         | 2     | 10      | 0        | failed or empty slot | "
+                        "chybná nebo prázdná animace\n"
+                        "goblin         | 2     | 15      | 1        | failed | chyba\n"
+                        "orc            | 0     | 0       | 0        | failed | chyba\n"
+                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
+                        "total | celkem | 7     | 45      | 2        | 2 of 5 units done | "
+                        "hotovo 2 z 5 jednotek\n"),
+        std::string::npos)
+        << jobs << " jobs:\n"
+        << result.out;
+    EXPECT_FALSE(FileExists(work_.Folder() + export_dir + "/goblin/liste.txt"));
+    for (const char* done : {"/liste.txt", "/orc/elite/liste.txt", "/broken/liste.txt"}) {
+      EXPECT_TRUE(FileExists(work_.Folder() + export_dir + done)) << jobs << " jobs: " << done;
+    }
+  }
+}
+
 // What the pack can only refuse as a whole.
 TEST_F(UnitPack, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -182,9 +220,12 @@ TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
 
 // Ctrl+C while every worker waits for its converter: all of them stop, each
 // unit keeps the liste.txt it had, and no converter or temporary file is left.
+// The converters are this test's own, known by the process ids they leave.
 TEST_F(UnitPack, InterruptStopsEveryWorker) {
   TempDir bin, tmp;
-  WriteWholeFile(bin.Folder() + "ffmpeg", "#!/bin/sh\necho started\nexec sleep 619\n");
+  const std::string pids = work_.Folder() + "converter.pids";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\necho started\necho $$ >>'" + pids + "'\nexec sleep 619\n");
   fs::permissions(ToFsPath(bin.Folder() + "ffmpeg"), fs::perms::owner_all);
   const std::vector<std::string> units = {"goblin", "orc/elite", "broken"};
   for (const std::string& unit : units) {
@@ -193,18 +234,28 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
   }
   const std::vector<std::string> env = {"PATH=" + bin.Folder() + ":/usr/bin:/bin",
                                         "TMPDIR=" + tmp.path().string()};
+  // Up to 10 s for the three workers' converters to start, then the interrupt.
   const std::string script =
-      "\"$0\" --pack pack --converter ffmpeg --jobs 3 & pid=$!; sleep 1; kill -INT $pid; "
+      "\"$0\" --pack pack --converter ffmpeg --jobs 3 & pid=$!; "
+      "for i in $(seq 200); do [ \"$(cat \"$1\" 2>/dev/null | wc -l)\" -ge 3 ] && break; "
+      "sleep 0.05; done; kill -INT $pid; "
       "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done; "
       "kill -KILL $pid 2>/dev/null; wait $pid; echo $?";  // 137: it did not stop
-  const ProgramResult result = cli_.RunInShell(script, {}, {env, work_.Folder()});
+  const ProgramResult result = cli_.RunInShell(script, {pids}, {env, work_.Folder()});
   EXPECT_TRUE(result.out.ends_with("\n130\n")) << result.out << result.err;
   EXPECT_NE(result.out.find("not converted | nepřevedeno"), std::string::npos);
   for (const std::string& unit : units) {
     EXPECT_EQ(ReadFile(work_.Folder() + "Export/" + unit + "/liste.txt"), "earlier " + unit);
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 619"}).out, "");
+  std::istringstream started(ReadFile(pids));
+  int converters = 0;
+  for (pid_t converter = 0; started >> converter; ++converters) {
+    errno = 0;
+    EXPECT_EQ(kill(converter, 0), -1) << "converter " << converter << " is left running";
+    EXPECT_EQ(errno, ESRCH);
+  }
+  EXPECT_EQ(converters, 3);
 }
 
 }  // namespace

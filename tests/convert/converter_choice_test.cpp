@@ -156,7 +156,10 @@ TEST_P(ConverterChoice, TakesTheConverterTheRuleNames) {
   EXPECT_EQ(Holds(host_.log, ConverterHintLine(dir_.Folder())), row.hint);
   if (row.hint) {
     EXPECT_TRUE(Holds(host_.log, "https://ffmpeg.org/download.html"));
-    EXPECT_TRUE(Holds(host_.log, "Put ffmpeg beside the program, in " + dir_.Folder()));
+    EXPECT_TRUE(Holds(host_.log,
+                      "Install the package ffmpeg (apt install ffmpeg), or put ffmpeg "
+                      "beside the program, in " +
+                          dir_.Folder()));
   }
 }
 

@@ -51,6 +51,19 @@ TEST(Converter, NameAndNotFoundLine) {
   EXPECT_EQ(ConverterNotFoundLine(), "File ffmpeg not found !!! | Soubor ffmpeg nenalezen !!!");
 }
 
+// On Debian the line names the package and its install command first, then
+// where else the program may go; the folder is given with or without its slash.
+TEST(Converter, HintNamesTheDebianPackageAndWhereElseToPutIt) {
+  const std::string line =
+      "Install the package ffmpeg (apt install ffmpeg), or put ffmpeg beside the program, in "
+      "/opt/orlanvex/, or in a folder on PATH; get it from https://ffmpeg.org/download.html | "
+      "Nainstalujte balíček ffmpeg (apt install ffmpeg), nebo dejte ffmpeg vedle "
+      "programu, do /opt/orlanvex/, nebo do složky v PATH; ke stažení je na "
+      "https://ffmpeg.org/download.html";
+  EXPECT_EQ(ConverterHintLine("/opt/orlanvex/"), line);
+  EXPECT_EQ(ConverterHintLine("/opt/orlanvex"), line);
+}
+
 TEST(FindConverter, ProgramFolderFirstThenEachSearchFolderInOrder) {
   TempDir temp;
   const std::string program = temp.Folder() + "program/";

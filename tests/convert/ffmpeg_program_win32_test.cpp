@@ -50,5 +50,16 @@ TEST(ProgramFolderWin32, HoldsTheRunningExecutableAndEndsWithABackslash) {
   EXPECT_TRUE(FileExists(executable));
 }
 
+// On Windows nothing installs ffmpeg.exe: the line says only where to put it
+// and where to get it, the folder given with or without its backslash.
+TEST(ConverterHintWin32, SaysWhereToPutFfmpegExe) {
+  const std::string line =
+      "Put ffmpeg.exe beside the program, in C:\\Games\\Orlanvex\\; get it from "
+      "https://ffmpeg.org/download.html | Dejte ffmpeg.exe vedle programu, do "
+      "C:\\Games\\Orlanvex\\; ke stažení je na https://ffmpeg.org/download.html";
+  EXPECT_EQ(ConverterHintLine("C:\\Games\\Orlanvex\\"), line);
+  EXPECT_EQ(ConverterHintLine("C:\\Games\\Orlanvex"), line);
+}
+
 }  // namespace
 }  // namespace orlanvex

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/error.h"
@@ -184,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StopCase>& info) {
       return std::string(info.param.fake) + (info.param.raise_from_pump ? "_pump" : "_callback");
     });
+
+// What the program wrote before a stop request still reaches the callback:
+// here the line is written while the pump is waiting, after the last drain.
+TEST(RunToolCaptured, OutputWrittenBeforeAStopIsPassedOn) {
+  test::TempDir dir;
+  const std::string written = dir.Folder() + "written";
+  std::string output;
+  auto on_chunk = [&](std::string_view chunk) { output += chunk; };
+  auto pump = [&] {
+    for (int i = 0; i < 200 && !std::filesystem::exists(written); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw Error("raised by the pump");
+  };
+  EXPECT_THROW(RunToolCaptured(Fake("writes_then_hangs"), {written}, on_chunk, pump), Error);
+  EXPECT_EQ(output, "hanging\n");
+}
 
 }  // namespace
 }  // namespace orlanvex

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package end to end. scripts/package builds it in a folder of its
 # own; unpacked with dpkg-deb it must hold exactly the files of contents.txt
-# with their modes, depend on ffmpeg and on the package of every library its
-# programs link, convert the packaged samples exactly as this build converts
+# with their modes, depend on the package of every library its programs link
+# and only recommend ffmpeg (the built-in reader is the default), convert the packaged samples exactly as this build converts
 # them, start its window, and pass lintian without an error or a warning.
 #   deb_package_test.sh PACKAGE_BUILD CLI SAMPLES SANITIZED
 # CLI and SAMPLES are this build's orlanvex-cli and samples, the reference.
@@ -54,7 +54,10 @@ echo "== Depends"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends"
 depends_on() { [[ ", $depends," == *", $1 "* || ", $depends," == *", $1,"* ]]; }
-depends_on ffmpeg || fail "Depends lacks ffmpeg"
+! depends_on ffmpeg || fail "Depends has ffmpeg, which only the files the reader cannot read need"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ $recommends == ffmpeg ]] || fail "Recommends is not ffmpeg"
 # dpkg keeps some libraries under /lib and some under /usr/lib; usrmerge joins both.
 owner_of() {
   local path=$1 other

@@ -2,9 +2,9 @@
 
 #include <exception>
 
+#include "run/run_summary.h"
 #include "run/slot_file_names.h"
 #include "run/slot_table.h"
-#include "run/run_summary.h"
 #include "window/core/form_texts.h"
 #include "window/core/slot_assignment.h"
 
@@ -72,7 +72,9 @@ void FormLogic::PickerClicked(int slot) {
         view_.AskForFile(kSlots.at(slot - 1).dialog_title, last_folder_.Get());
     if (!chosen || chosen->empty()) return;
     FillSlot(slot, *chosen);
-    last_folder_.RememberFolderOf(*chosen);
+    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
+      AppendLog(*line);
+    }
   } catch (...) {
     ReportException();
   }

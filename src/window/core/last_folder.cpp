@@ -4,7 +4,6 @@
 
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "platform/settings_file.h"
 
 namespace orlanvex {
 
@@ -13,11 +12,15 @@ namespace {
 // A path is short; anything longer is not ours.
 constexpr std::size_t kLongestStoredFolder = 32768;
 
+std::string FolderOf(const std::string& path) {
+  return FromFsPath(ToFsPath(path).parent_path());
+}
+
 }  // namespace
 
 std::string LastFolder::Get() const {
-  if (file_.empty()) return {};
-  std::ifstream in(ToFsPath(file_), std::ios::binary);
+  if (file_.path.empty()) return {};
+  std::ifstream in(ToFsPath(file_.path), std::ios::binary);
   if (!in) return {};
   std::string folder;
   folder.reserve(256);
@@ -26,19 +29,43 @@ std::string LastFolder::Get() const {
   return DirectoryExists(folder) ? folder : std::string();
 }
 
-void LastFolder::RememberFolderOf(const std::string& chosen_file) const {
-  if (file_.empty()) return;
-  const std::string folder = FromFsPath(ToFsPath(chosen_file).parent_path());
-  if (folder.empty()) return;
-  try {
-    ForceDirectories(FromFsPath(ToFsPath(file_).parent_path()));
-    WriteWholeFile(file_, folder);
-  } catch (const Error&) {
-  }
+std::optional<std::string> LastFolder::RememberFolderOf(const std::string& chosen_file) {
+  const std::string folder = FolderOf(chosen_file);
+  if (folder.empty()) return std::nullopt;
+  const std::optional<std::string> refusal = Keep(folder);
+  if (!refusal || refusal_told_) return std::nullopt;
+  refusal_told_ = true;
+  return LastFolderNotKeptLine(*refusal);
 }
 
-std::string DefaultLastFolderFile() {
+// Writes folder to the file; why it could not, or nothing. The base is the
+// user's home or settings folder: a missing one is never made here (it would
+// be a home folder nobody has), only the folders below it.
+std::optional<std::string> LastFolder::Keep(const std::string& folder) const {
+  if (file_.path.empty()) {
+    if (file_.unnamed.empty()) return std::nullopt;
+    return file_.unnamed;
+  }
+  if (!DirectoryExists(file_.base)) {
+    const char* fault = FileExists(file_.base) ? " is not a folder" : " does not exist";
+    return file_.variable + " " + file_.base + fault;
+  }
+  try {
+    PrepareWritableFolder(FolderOf(file_.path));
+    WriteWholeFile(file_.path, folder);
+  } catch (const Error& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+SettingsFile DefaultLastFolderFile() {
   return UserSettingsFile("last-folder");
+}
+
+std::string LastFolderNotKeptLine(const std::string& reason) {
+  return "The file dialog's folder is not kept for the next start: " + reason +
+         " | Adresář dialogu se pro příští spuštění nepamatuje: " + reason;
 }
 
 }  // namespace orlanvex

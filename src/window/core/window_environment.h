@@ -7,6 +7,7 @@
 #include <string>
 
 #include "convert/converter_kind.h"
+#include "platform/settings_file.h"
 
 namespace orlanvex {
 
@@ -26,8 +27,8 @@ struct WindowEnvironment {
   // log once.
   bool folders_moved = false;
   bool system_program_folder = false;
-  // Where the file dialog's last folder is kept; empty keeps it nowhere.
-  std::string last_folder_file;
+  // Where the file dialog's last folder is kept; an empty path keeps it nowhere.
+  SettingsFile last_folder_file;
 };
 
 // program_folder ends with kPathSeparator; home is the user's home folder.

@@ -74,8 +74,8 @@ TEST(FormLogicConverter, WithoutFfmpegOnlyTheSlotThatNeedsItFailsAndSaysWhere) {
   const std::size_t failure = outcome.log.find(
       "run.flc: Unsupported colour depth 16; the built-in converter cannot read it, ffmpeg may");
   ASSERT_NE(failure, std::string::npos) << outcome.log;
-  const std::size_t missing =
-      outcome.log.find(ConverterNotFoundLine() + "\nPut ffmpeg beside the program, in ");
+  const std::size_t missing = outcome.log.find(ConverterNotFoundLine() +
+                                               "\nInstall the package ffmpeg (apt install ffmpeg)");
   EXPECT_GT(missing, failure) << outcome.log;
   EXPECT_NE(outcome.log.find("https://ffmpeg.org/download.html"), std::string::npos);
   EXPECT_NE(outcome.log.find("Error !!! | Chyba !!!"), std::string::npos);

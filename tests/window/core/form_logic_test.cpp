@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -91,11 +91,12 @@ TEST(FormLogic, RunMarksTheSlotsInTableOrderAndGivesTheCommandsBack) {
   RecordingView view;
   FormLogic logic(view, env);
   logic.ShowInitialState();
-  PickAndConvert(logic, view, {{5, program.Folder() + "alert.flc"}, {2, program.Folder() + "run.flc"}});
+  PickAndConvert(logic, view,
+                 {{5, program.Folder() + "alert.flc"}, {2, program.Folder() + "run.flc"}});
   EXPECT_TRUE(view.errors.empty());
   using M = SlotMark;
   std::vector<std::pair<int, SlotMark>> expected = {
-      {1, M::kPassed}, {2, M::kConverting}, {2, M::kPassed},     {3, M::kPassed},
+      {1, M::kPassed}, {2, M::kConverting}, {2, M::kPassed}, {3, M::kPassed},
       {4, M::kPassed}, {5, M::kConverting}, {5, M::kPassed}};
   for (int slot = 1; slot <= kSlotCount; ++slot) expected.emplace_back(slot, M::kPlain);
   EXPECT_EQ(view.marks, expected);
@@ -131,7 +132,10 @@ TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
 TEST(FormLogic, PickerOpensInTheFolderLastUsedAcrossStarts) {
   TempDir program, settings, units;
   WindowEnvironment env = NoConverter(program.Folder());
-  env.last_folder_file = settings.Folder() + "orlanvex" + kPathSeparator + "last-folder";
+  env.last_folder_file = {settings.Folder() + "orlanvex" + kPathSeparator + "last-folder",
+                          settings.Folder(),
+                          "HOME",
+                          {}};
   const std::string units_folder = FromFsPath(units.path());
   {
     RecordingView view;
@@ -148,6 +152,26 @@ TEST(FormLogic, PickerOpensInTheFolderLastUsedAcrossStarts) {
   FormLogic logic(view, env);
   logic.PickerClicked(1);
   EXPECT_EQ(view.asked_in, std::vector<std::string>{units_folder});
+}
+
+// A settings folder that cannot be used is said once in the log, after the
+// first file picked; the pick itself goes through, and so do later ones.
+TEST(FormLogic, PickerSaysOnceThatTheFolderIsNotKept) {
+  TempDir program, units;
+  WindowEnvironment env = NoConverter(program.Folder());
+  const std::string missing = program.Folder() + "gone";
+  env.last_folder_file = {missing + kPathSeparator + "last-folder", missing, "HOME", {}};
+  RecordingView view;
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  view.log.clear();
+  view.next_file = units.Folder() + "run.flc";
+  logic.PickerClicked(2);
+  logic.PickerClicked(3);
+  EXPECT_EQ(view.log,
+            std::vector<std::string>{LastFolderNotKeptLine("HOME " + missing + " does not exist")});
+  EXPECT_EQ(logic.SlotFile(3), units.Folder() + "run.flc");
+  EXPECT_FALSE(DirectoryExists(missing));
 }
 
 // Files handed over together fill the slots their names name, as
