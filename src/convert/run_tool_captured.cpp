@@ -4,6 +4,7 @@
 
 #include "platform/console_text.h"
 #include "platform/process.h"
+#include "platform/processors.h"
 
 namespace orlanvex {
 
@@ -19,29 +20,43 @@ void Drain(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_
 }
 
 // The pass whose wait saw the program end drains everything it wrote, since a
-// program that has ended has finished all its writes.
-void PollUntilEnded(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_chunk,
-                    const PumpCallback& pump) {
+// program that has ended has finished all its writes. False when the wall
+// time ran out first: the program still runs then.
+bool PollUntilEnded(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_chunk,
+                    const PumpCallback& pump, std::chrono::milliseconds wall_time) {
+  const auto deadline = std::chrono::steady_clock::now() + wall_time;
   bool last_pass = false;
+  bool ended = false;
   do {
     const CapturedProcess::WaitResult result = process.Wait(kPollInterval);
-    last_pass = result != CapturedProcess::WaitResult::kTimedOut;
+    ended = result != CapturedProcess::WaitResult::kTimedOut;
+    last_pass = ended || std::chrono::steady_clock::now() >= deadline;
     if (process.BytesWaiting() > 0) Drain(process, text, on_chunk);
     if (last_pass) text.PassHeld(on_chunk);  // nothing more will complete it
     pump();
   } while (!last_pass);
+  return ended;
 }
 
 }  // namespace
 
+std::size_t ToolMemoryLimit(const ToolLimits& limits) {
+  if (limits.memory_bytes > 0) return limits.memory_bytes;
+  return kToolMemoryBase + kToolMemoryPerProcessor * static_cast<std::size_t>(UsableProcessors());
+}
+
 ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
-                        const ChunkCallback& on_chunk, const PumpCallback& pump) {
-  CapturedProcess::Started started = CapturedProcess::Start(program, arguments);
+                        const ChunkCallback& on_chunk, const PumpCallback& pump,
+                        const ToolLimits& limits) {
+  CapturedProcess::Started started =
+      CapturedProcess::Start(program, arguments, ToolMemoryLimit(limits));
   if (!started.process) return {started.error.empty() ? "unknown reason" : started.error};
   const std::unique_ptr<CapturedProcess> process = std::move(started.process);
   ConsoleText text(kMaxChunk);
+  ToolRun run;
   try {
-    PollUntilEnded(*process, text, on_chunk, pump);
+    run.timed_out = !PollUntilEnded(*process, text, on_chunk, pump, limits.wall_time);
+    if (run.timed_out) process->Terminate();
   } catch (...) {
     // No abandoned converter may go on writing the temporary GIF.
     process->Terminate();
@@ -49,7 +64,7 @@ ToolRun RunToolCaptured(const std::string& program, const std::vector<std::strin
     throw;
   }
   process->Close();
-  return {};
+  return run;
 }
 
 }  // namespace orlanvex
