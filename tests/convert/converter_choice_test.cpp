@@ -34,6 +34,7 @@ enum class File {
   kDepth8,
   kDepth16,
   kUnknownChunk,
+  kUnknownBetween,
   kDamaged,
   kCutShort,
   kUnknownAtEnd,
@@ -77,6 +78,8 @@ const Row kRows[] = {
      "Invalid chunk size", false},
     {"damaged_ffmpeg", File::kDamaged, ConverterKind::kFfmpeg, Ffmpeg::kThere, true, 1, "", false},
     // Skipped by its size, at the file's end as between frames.
+    {"unknown_between_auto", File::kUnknownBetween, ConverterKind::kAuto, Ffmpeg::kThere, true, 0,
+     "", false},
     {"unknown_at_end_auto", File::kUnknownAtEnd, ConverterKind::kAuto, Ffmpeg::kThere, true, 0, "",
      false},
     {"cut_short_auto", File::kCutShort, ConverterKind::kAuto, Ffmpeg::kThere, false, 0, "cut short",
@@ -102,6 +105,8 @@ FlicBytes BytesOf(File file) {
                                   2);
     case File::kDamaged:
       return WithSubChunkSizeOver(Depth8Twin(kWidth, kHeight, kFrames), 1, 2);
+    case File::kUnknownBetween:
+      return WithChunkBefore(Depth8Twin(kWidth, kHeight, kFrames), 8, 0x77, 4);
     case File::kUnknownAtEnd:
       return WithChunkAtEnd(Depth8Twin(kWidth, kHeight, kFrames), 0x77, 4);
     case File::kCutShort: {
@@ -172,6 +177,9 @@ TEST_P(ConverterChoice, TakesTheConverterTheRuleNames) {
   const bool unchecked = row.converted && row.ffmpeg_starts == 1 && row.file != File::kDepth8;
   EXPECT_EQ(result.frames_unchecked, unchecked);
   EXPECT_EQ(Holds(host_.log, kUncheckedSprites), unchecked);
+  // An unknown chunk is passed over alike, between frames or at the file's end.
+  EXPECT_EQ(Holds(host_.log, flic + ": skipped chunks of unknown type 0x0077"),
+            row.file == File::kUnknownBetween || row.file == File::kUnknownAtEnd);
   EXPECT_EQ(Holds(host_.log, "--converter ffmpeg forces ffmpeg"),
             row.file == File::kDamaged && row.converter == ConverterKind::kAuto);
   // The one line for a slot that went through ffmpeg: auto's, for the file's reason.

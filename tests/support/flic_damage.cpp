@@ -144,6 +144,17 @@ FlicBytes WithChunkAtEnd(FlicBytes flic, std::uint16_t type, std::size_t payload
   return flic;
 }
 
+FlicBytes WithSubChunkLast(FlicBytes flic, std::size_t frame, std::uint16_t type,
+                           std::size_t payload) {
+  const std::size_t at = FrameOffsets(flic).at(frame);
+  const FlicBytes chunk = Chunk(type, payload);
+  Insert(flic, at + Get32(flic, at), chunk);
+  Put32(flic, at, Get32(flic, at) + chunk.size());
+  const std::size_t count_at = at + flic::kFrameChunkCountOffset;
+  Put16(flic, count_at, Get16(flic, count_at) + 1);
+  return flic;
+}
+
 void WriteBytes(const std::string& path, const FlicBytes& bytes) {
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
 }

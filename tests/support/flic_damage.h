@@ -73,6 +73,11 @@ FlicBytes WithJunkBefore(FlicBytes flic, std::size_t before, const FlicBytes& ju
 // where the file does and counted by the header's size.
 FlicBytes WithChunkAtEnd(FlicBytes flic, std::uint16_t type, std::size_t payload);
 
+// A sub-chunk of type with payload bytes put last in frame chunk `frame`,
+// ending where the frame does.
+FlicBytes WithSubChunkLast(FlicBytes flic, std::size_t frame, std::uint16_t type,
+                           std::size_t payload);
+
 void WriteBytes(const std::string& path, const FlicBytes& bytes);
 
 }  // namespace orlanvex::test
