@@ -17,8 +17,9 @@
 //   "Bytes at offset X after frame N are no chunk, and a frame chunk follows
 //    at offset Y"                         reading stopped where frames still
 //                                         follow: they would land in the wrong
-//                                         direction blocks. So too where the
-//                                         header's size ends the file.
+//                                         direction blocks.
+//   "The header's size ends the file at offset X after frame N, and a frame
+//    chunk follows at offset Y"           the same past the header's size.
 // FlicFault::kDepth goes with the depth. A chunk size that does not fit is
 // kUnknownChunk for a chunk of a type this reader has never seen, kDamaged
 // for one it knows; the sub-chunk faults and the bytes before frames are
@@ -122,8 +123,14 @@ class FlicDecoder {
     const std::optional<std::size_t> frame = FrameChunkFrom(at);
     if (!frame) return;
     const std::string number = std::to_string(result_.frames_.size());
-    Fail("Bytes at offset " + std::to_string(at) + " after frame " + number +
-             " are no chunk, and a frame chunk follows at offset " + std::to_string(*frame),
+    const std::string follows = ", and a frame chunk follows at offset " + std::to_string(*frame);
+    if (at == declared_size_) {
+      Fail("The header's size ends the file at offset " + std::to_string(at) + " after frame " +
+               number + follows,
+           FlicFault::kDamaged);
+    }
+    Fail("Bytes at offset " + std::to_string(at) + " after frame " + number + " are no chunk" +
+             follows,
          FlicFault::kDamaged);
   }
 
