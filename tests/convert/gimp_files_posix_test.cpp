@@ -90,6 +90,22 @@ TEST_P(GimpFiles, ConvertOnEveryConverterWithoutWrongSprites) {
   }
 }
 
+// One byte more missing is a file cut short on every converter: the pad byte
+// after an odd last frame is forgiven, nothing else (of an even last frame,
+// one missing byte is its own).
+TEST_P(GimpFiles, OneByteMoreMissingIsCutShortOnEveryConverter) {
+  FlicBytes bytes = EncodeGimpFlic(GimpFixtureSpec(GetParam()));
+  bytes.pop_back();
+  WriteBytes(flic_, bytes);
+  for (const ConverterKind converter :
+       {ConverterKind::kBuiltin, ConverterKind::kAuto, ConverterKind::kFfmpeg}) {
+    const ConvertResult result = Run(converter, "Cut");
+    EXPECT_EQ(result.status, ConvertStatus::kFailed);
+    EXPECT_TRUE(Holds(host_.log, flic_ + ": the FLIC file is cut short"))
+        << testing::PrintToString(host_.log);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Gimp, GimpFiles, testing::ValuesIn(kGimpForms),
                          [](const testing::TestParamInfo<GimpForm>& info) {
                            return std::string(GimpFormName(info.param));
