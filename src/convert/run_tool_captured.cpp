@@ -55,8 +55,8 @@ ToolRun RunToolCaptured(const std::string& program, const std::vector<std::strin
   ConsoleText text(kMaxChunk);
   ToolRun run;
   try {
+    // One that ran out of time still runs: Close() below stops and reaps it.
     run.timed_out = !PollUntilEnded(*process, text, on_chunk, pump, limits.wall_time);
-    if (run.timed_out) process->Terminate();
   } catch (...) {
     // No abandoned converter may go on writing the temporary GIF.
     process->Terminate();
