@@ -169,7 +169,8 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
          [&options](const std::string& value) { options.converter = *ConverterNamed(value); },
          "which converter reads the FLIC files: auto (the default), our\n"
          "own FLIC reader, and ffmpeg only for a file it cannot read (another\n"
-         "colour depth, a chunk it cannot make sense of) when ffmpeg is found;\n"
+         "colour depth, a chunk of a type it has never seen) when ffmpeg is\n"
+         "found, never for a damaged file;\n"
          "builtin, never ffmpeg; or ffmpeg, the external converter for every\n"
          "file, e.g. --walk walk.flc --converter ffmpeg")
       ->check(converter_name)

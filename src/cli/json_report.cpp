@@ -35,6 +35,7 @@ json SlotJson(const SlotReport& slot) {
           {"converted", slot.result.status == ConvertStatus::kConverted},
           {"frames", slot.result.frame_count},
           {"sprites", slot.result.sprite_files.size()},
+          {"frames_checked", !slot.result.frames_unchecked},
           {"log", slot.log},
           {"reason", SlotFailureReason(slot)}};
 }

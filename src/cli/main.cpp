@@ -185,7 +185,7 @@ int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& option
   }
   host.EndProgress(unit.SlotFailed() || report.converter_missing);
   host.FinishProgressBar();
-  for (const std::string& warning : ShortAnimationWarnings(unit.converted)) Say(warning);
+  for (const std::string& warning : WarningTexts(unit)) Say(warning);
   if (!report.converter_missing) {
     for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kCleanOption)) {
       host.AppendLog(line);
@@ -236,7 +236,7 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
     return end.exit_status;
   }
   for (const UnitReport& unit : report.units) {
-    for (const std::string& warning : UnitWarnings(unit)) Say(unit.name + ": " + warning);
+    for (const std::string& warning : WarningTexts(unit)) Say(unit.name + ": " + warning);
   }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
   const bool sheets_written = WritePackSheets(report, host, options, end.sheets);

@@ -48,12 +48,6 @@ std::string UnitsDoneText(std::size_t done, std::size_t units) {
 
 }  // namespace
 
-std::vector<std::string> UnitWarnings(const UnitReport& unit) {
-  std::vector<std::string> texts;
-  for (UnitWarning& warning : WarningsOf(unit)) texts.push_back(std::move(warning.text));
-  return texts;
-}
-
 std::string UnitResultText(UnitResult result) {
   switch (result) {
     case UnitResult::kDone:
@@ -72,7 +66,7 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
   std::vector<Row> rows = {{"unit", "slots", "sprites", "warnings", "result"}};
   std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
   for (const UnitReport& unit : report.units) {
-    const std::size_t unit_warnings = UnitWarnings(unit).size();
+    const std::size_t unit_warnings = WarningTexts(unit).size();
     rows.push_back({unit.name, std::to_string(unit.converted.size()),
                     std::to_string(unit.SpritesWritten()), std::to_string(unit_warnings),
                     UnitResultText(unit.result)});

@@ -1,6 +1,5 @@
 // What the command line says after a unit pack: a table of the units (unit |
-// slots | sprites | warnings | result) with a line of totals, each unit's
-// warnings.
+// slots | sprites | warnings | result) with a line of totals.
 #pragma once
 
 #include <string>
@@ -9,9 +8,6 @@
 #include "run/run_report.h"
 
 namespace orlanvex::cli {
-
-// The texts of the unit's warnings (WarningsOf), as the table counts them.
-std::vector<std::string> UnitWarnings(const UnitReport& unit);
 
 // "done", "failed slot", ... with the Czech after " | ".
 std::string UnitResultText(UnitResult result);

@@ -21,17 +21,21 @@ ConvertResult ConvertThroughFallback(const SlotJob& job, const SlotFlic& flic,
     return {};
   }
   host.AppendLog(ThroughFfmpegLine(error));
-  return ConvertWithFfmpeg(job, flic, std::nullopt, host, setup);
+  return ConvertWithFfmpeg(job, flic, FlicDecode{std::nullopt, error}, host, setup);
 }
 
 ConvertResult ConvertBy(const SlotJob& job, const SlotFlic& flic, const FlicDecode& decode,
                         ConvertHost& host, const ConvertSetup& setup) {
   switch (setup.converter) {
     case ConverterKind::kFfmpeg:
-      return ConvertWithFfmpeg(job, flic, decode.animation, host, setup);
+      return ConvertWithFfmpeg(job, flic, decode, host, setup);
     case ConverterKind::kAuto:
       if (FfmpegMayRead(decode)) {
         return ConvertThroughFallback(job, flic, *decode.error, host, setup);
+      }
+      if (FlicDamaged(decode)) {
+        host.AppendLog(DamagedFileLine(*decode.error));
+        return {};
       }
       break;
     case ConverterKind::kBuiltin:

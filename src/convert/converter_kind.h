@@ -11,8 +11,9 @@ namespace orlanvex {
 // builtin: our own FLIC reader, no converter program, no temporary GIF.
 // ffmpeg: the external converter for every file.
 // auto: the built-in reader, and ffmpeg for a file it cannot read though
-// ffmpeg may (another colour depth, a chunk it cannot make sense of) when
-// ffmpeg is found; a missing ffmpeg then fails that slot alone.
+// ffmpeg may (another colour depth, a chunk of a type it has never seen)
+// when ffmpeg is found; a missing ffmpeg then fails that slot alone. A
+// damaged file fails its slot: ffmpeg would guess at its frames.
 enum class ConverterKind { kAuto, kBuiltin, kFfmpeg };
 
 // The kind of one of those names, exactly as written; nothing for another text.

@@ -1,5 +1,6 @@
 #include "convert/ffmpeg_convert.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -19,7 +20,22 @@ namespace {
 
 constexpr const char* kCannotStart = ": cannot be started: ";
 
-// The converter's start error, when it could not be started, else nothing.
+std::string StoppedLine(const ConvertSetup& setup) {
+  const std::string seconds = std::to_string(
+      std::chrono::duration_cast<std::chrono::seconds>(setup.converter_limits.wall_time).count());
+  return setup.converter_path + ": stopped after " + seconds +
+         " s, far longer than any unit takes | zastaven po " + seconds +
+         " s, mnohem déle, než trvá kterákoli jednotka";
+}
+
+std::string TooLargeLine(const SlotFlic& flic) {
+  return flic.path +
+         ": the picture its header gives is larger than any converter is handed | obrázek "
+         "podle hlavičky je větší, než jaký se převodníku předá";
+}
+
+// The converter's start error, when it could not be started or was stopped
+// at its time limit, else nothing.
 std::optional<std::string> RunConverter(const std::string& source_path,
                                         const std::string& temp_gif_path, const FlicFacts& facts,
                                         ConvertHost& host, const ConvertSetup& setup,
@@ -33,7 +49,12 @@ std::optional<std::string> RunConverter(const std::string& source_path,
   };
   const ToolRun run =
       RunToolLines(setup.converter_path, ConverterArguments(source_path, temp_gif_path, facts),
-                   on_line, [&host] { host.PumpEvents(); });
+                   on_line, [&host] { host.PumpEvents(); }, setup.converter_limits);
+  if (run.timed_out) {
+    // What it wrote of the GIF by then is no animation.
+    if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
+    return StoppedLine(setup);
+  }
   if (run.Started()) return std::nullopt;
   return setup.converter_path + kCannotStart + run.start_error;
 }
@@ -63,17 +84,20 @@ std::optional<GifImage> LoadConvertedGif(const std::string& temp_gif_path, const
 }
 
 // Where our reader reads the file, ffmpeg's frames must be its frames: a
-// wrong sprite is never reported as success.
+// wrong sprite is never reported as success. Where it does not, nothing
+// checks them, and the log says so.
 // A file without a FLIC header is ffmpeg's affair alone: there is no
 // header whose count could be guessed from.
-bool FramesAgree(const SlotFlic& flic, const std::optional<FlicAnimation>& own, const GifImage& gif,
+bool FramesAgree(const SlotFlic& flic, const FlicDecode& own, const GifImage& gif,
                  const SlotJob& job, ConvertHost& host) {
-  if (!own) {
-    if (ReadFlicHeader(flic.bytes)) host.AppendLog(GuessedFramesLine(job.source_path));
+  if (!own.animation) {
+    if (ReadFlicHeader(flic.bytes) && own.error) {
+      host.AppendLog(UncheckedFramesLine(job.source_path, *own.error));
+    }
     return true;
   }
-  const std::optional<std::string> differs =
-      DifferenceLine(job.source_path, CompareWithGif(*own, gif), own->FrameCount());
+  const std::optional<std::string> differs = DifferenceLine(
+      job.source_path, CompareWithGif(*own.animation, gif), own.animation->FrameCount());
   if (differs) host.AppendLog(*differs);
   return !differs;
 }
@@ -87,15 +111,21 @@ void CopyGifToExport(const std::string& temp_gif_path, const SlotJob& job) {
 
 }  // namespace
 
-ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
-                                const std::optional<FlicAnimation>& own, ConvertHost& host,
-                                const ConvertSetup& setup) {
+ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const FlicDecode& decode,
+                                ConvertHost& host, const ConvertSetup& setup) {
   const std::string temp_gif_path = setup.temp_folder + kTempGifName;
   // A file left there would otherwise pass for this slot's output.
   if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
 
   // A file cut short would lose frames and so put them in the wrong blocks:
   // it is not handed to the converter, which would convert what is there.
+  // Nor is a picture too large for our own reader: the converter would take
+  // the machine's memory for it.
+  if (!FlicPictureWithinLimit(flic.bytes)) {
+    host.AppendLog(TooLargeLine(flic));
+    return {};
+  }
+  const std::optional<FlicAnimation>& own = decode.animation;
   OutputTail tail;
   std::optional<std::string> start_error;
   if (!flic.cut_short) {
@@ -113,12 +143,13 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic,
   ConvertResult result;
   {
     const std::optional<GifImage> gif = LoadConvertedGif(temp_gif_path, job, host);
-    if (gif && FramesAgree(flic, own, *gif, job, host)) {
+    if (gif && FramesAgree(flic, decode, *gif, job, host)) {
       if (setup.log_converter_output) {
         host.AppendLog(FlicFramesLine(job.source_path, gif->FrameCount()));
       }
       result.status = ConvertStatus::kConverted;
       result.frame_count = gif->FrameCount();
+      result.frames_unchecked = !own;
       WriteScheduledSprites(
           [&](std::size_t i, const std::string& path) {
             return ExtractSprite(*gif, i, path, host);

@@ -5,7 +5,20 @@
 namespace orlanvex {
 
 bool FfmpegMayRead(const FlicDecode& decode) {
-  return decode.error && decode.error->fault() != FlicFault::kFile;
+  if (!decode.error) return false;
+  const FlicFault fault = decode.error->fault();
+  return fault == FlicFault::kDepth || fault == FlicFault::kUnknownChunk;
+}
+
+bool FlicDamaged(const FlicDecode& decode) {
+  return decode.error && decode.error->fault() == FlicFault::kDamaged;
+}
+
+std::string DamagedFileLine(const FlicError& error) {
+  return std::string(error.what()) +
+         "; the file is damaged, so it is not handed to ffmpeg, whose frames could not be "
+         "checked: --converter ffmpeg forces ffmpeg | soubor je poškozený, proto se nepředá "
+         "ffmpeg, jehož snímky by nešlo ověřit: --converter ffmpeg vynutí ffmpeg";
 }
 
 std::string ThroughFfmpegLine(const FlicError& error) {

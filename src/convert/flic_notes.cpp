@@ -62,6 +62,11 @@ std::vector<std::string> PassedOverLines(const std::string& flic_path, const Fli
                     ", which are no frame | ignorováno " + bytes + " B za blokem snímku " + frames +
                     ", nejsou snímkem");
   }
+  if (passed.missing_pad_byte) {
+    lines.push_back(flic_path +
+                    ": the pad byte after the last frame is missing; the frame itself is whole | "
+                    "chybí výplňový bajt za posledním snímkem; snímek sám je celý");
+  }
   return lines;
 }
 
@@ -105,11 +110,15 @@ std::optional<std::string> DifferenceLine(const std::string& flic_path,
          " pixelů); vestavěný převodník soubor čte správně: --converter builtin";
 }
 
-std::string GuessedFramesLine(const std::string& flic_path) {
-  return flic_path +
-         ": the built-in converter cannot read the file, so the frame count and the ring frame "
-         "are ffmpeg's and the header's guess | vestavěný převodník soubor nepřečte, počet snímků "
-         "a závěrečný snímek smyčky odhadly ffmpeg a hlavička";
+std::string UncheckedFramesLine(const std::string& flic_path, const FlicError& error) {
+  const std::string reason = " (" + error.reason() + ")";
+  return flic_path + ": the built-in converter cannot read the file" + reason +
+         ", so nothing checks ffmpeg's frames: " + kUncheckedSprites +
+         ", and the frame count and the ring frame are ffmpeg's and the header's guess | "
+         "vestavěný převodník soubor nepřečte" +
+         reason +
+         ", snímky od ffmpeg proto nic neověřuje: sprity jsou neověřené a počet snímků a "
+         "závěrečný snímek smyčky odhadly ffmpeg a hlavička";
 }
 
 }  // namespace orlanvex

@@ -19,7 +19,8 @@ namespace orlanvex {
 std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 
 // One line per kind of thing passed over (unknown chunk types, bytes after
-// the frames where the header's size is wrong); none for a well-formed file.
+// the frames where the header's size is wrong, the last frame's missing pad
+// byte); none for a well-formed file.
 std::vector<std::string> PassedOverLines(const std::string& flic_path, const FlicAnimation& flic);
 
 // How ffmpeg's GIF differs from our decode: frames that differ (a frame one
@@ -39,7 +40,9 @@ std::optional<std::string> DifferenceLine(const std::string& flic_path,
                                           std::size_t flic_frames);
 
 // Where our reader cannot read the file, the frames ffmpeg gives are all the
-// run knows: the line says that their count and the ring frame are a guess.
-std::string GuessedFramesLine(const std::string& flic_path);
+// run knows: the line says that nothing checked them (for a damaged file they
+// may be wrong), and that their count and the ring frame are a guess.
+inline constexpr const char* kUncheckedSprites = "the sprites are unchecked";
+std::string UncheckedFramesLine(const std::string& flic_path, const FlicError& error);
 
 }  // namespace orlanvex

@@ -5,6 +5,7 @@
 #include "convert/folded_lines.h"
 #include "platform/console_text.h"
 #include "platform/process.h"
+#include "platform/processors.h"
 
 namespace orlanvex {
 
@@ -20,17 +21,22 @@ void Drain(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_
 }
 
 // The pass whose wait saw the program end drains everything it wrote, since a
-// program that has ended has finished all its writes.
-void PollUntilEnded(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_chunk,
-                    const PumpCallback& pump) {
+// program that has ended has finished all its writes. False when the wall
+// time ran out first: the program still runs then.
+bool PollUntilEnded(CapturedProcess& process, ConsoleText& text, const ChunkCallback& on_chunk,
+                    const PumpCallback& pump, std::chrono::milliseconds wall_time) {
+  const auto deadline = std::chrono::steady_clock::now() + wall_time;
   bool last_pass = false;
+  bool ended = false;
   do {
     const CapturedProcess::WaitResult result = process.Wait(kPollInterval);
-    last_pass = result != CapturedProcess::WaitResult::kTimedOut;
+    ended = result != CapturedProcess::WaitResult::kTimedOut;
+    last_pass = ended || std::chrono::steady_clock::now() >= deadline;
     if (process.BytesWaiting() > 0) Drain(process, text, on_chunk);
     if (last_pass) text.PassHeld(on_chunk);  // nothing more will complete it
     pump();
   } while (!last_pass);
+  return ended;
 }
 
 // After a stop: what the program wrote before it, which the last pass had
@@ -47,14 +53,23 @@ void PassWhatIsLeft(CapturedProcess& process, ConsoleText& text, const ChunkCall
 
 }  // namespace
 
+std::size_t ToolMemoryLimit(const ToolLimits& limits) {
+  if (limits.memory_bytes > 0) return limits.memory_bytes;
+  return kToolMemoryBase + kToolMemoryPerProcessor * static_cast<std::size_t>(UsableProcessors());
+}
+
 ToolRun RunToolCaptured(const std::string& program, const std::vector<std::string>& arguments,
-                        const ChunkCallback& on_chunk, const PumpCallback& pump) {
-  CapturedProcess::Started started = CapturedProcess::Start(program, arguments);
+                        const ChunkCallback& on_chunk, const PumpCallback& pump,
+                        const ToolLimits& limits) {
+  CapturedProcess::Started started =
+      CapturedProcess::Start(program, arguments, ToolMemoryLimit(limits));
   if (!started.process) return {started.error.empty() ? "unknown reason" : started.error};
   const std::unique_ptr<CapturedProcess> process = std::move(started.process);
   ConsoleText text(kMaxChunk);
+  ToolRun run;
   try {
-    PollUntilEnded(*process, text, on_chunk, pump);
+    // One that ran out of time still runs: Close() below stops and reaps it.
+    run.timed_out = !PollUntilEnded(*process, text, on_chunk, pump, limits.wall_time);
   } catch (...) {
     // No abandoned converter may go on writing the temporary GIF.
     process->Terminate();
@@ -63,11 +78,12 @@ ToolRun RunToolCaptured(const std::string& program, const std::vector<std::strin
     throw;
   }
   process->Close();
-  return {};
+  return run;
 }
 
 ToolRun RunToolLines(const std::string& program, const std::vector<std::string>& arguments,
-                     const LineCallback& on_line, const PumpCallback& pump) {
+                     const LineCallback& on_line, const PumpCallback& pump,
+                     const ToolLimits& limits) {
   FoldedLines lines(on_line);
   bool heard = false;  // since the last pump
   const auto on_chunk = [&lines, &heard](std::string_view chunk) {
@@ -83,7 +99,7 @@ ToolRun RunToolLines(const std::string& program, const std::vector<std::string>&
   };
   ToolRun run;
   try {
-    run = RunToolCaptured(program, arguments, on_chunk, quiet_pump);
+    run = RunToolCaptured(program, arguments, on_chunk, quiet_pump, limits);
   } catch (...) {
     // What the program said before it was stopped still reaches the log,
     // but the error that stopped it is the one to pass on.

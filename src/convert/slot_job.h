@@ -9,6 +9,7 @@
 
 #include "convert/converter_kind.h"
 #include "convert/index_lines.h"
+#include "convert/run_tool_captured.h"
 
 namespace orlanvex {
 
@@ -30,6 +31,9 @@ struct ConvertResult {
   int frame_delay_ms = 0;                 // the file header's delay between frames; 0 when none
   std::vector<std::string> sprite_files;  // names written into export_dir, in writing order
   IndexLines index_lines;                 // the slot's own three lines per sprite, in that order
+  // The sprites are ffmpeg's frames of a file our reader could not read, so
+  // no decode of ours confirmed them; false where our reader read the file.
+  bool frames_unchecked = false;
 };
 
 struct ConvertSetup {
@@ -41,6 +45,7 @@ struct ConvertSetup {
   ConverterKind converter = ConverterKind::kFfmpeg;
   // Where a missing converter belongs: the program's folder, for the hint.
   std::string converter_folder;
+  ToolLimits converter_limits;  // what the converter may take of time and memory
 };
 
 inline constexpr const char* kTempGifName = "temp.gif";

@@ -222,6 +222,7 @@ const char* ChunkName(std::uint16_t type) {
 }
 
 bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, Surface8& canvas) {
+  if (!FlicChunkKnown(type)) return false;
   switch (type) {
     case flic::kColor256:
       ApplyPalette(bytes, canvas.Colours(), false);
@@ -244,14 +245,28 @@ bool ApplyKnownChunk(std::uint16_t type, ChunkBytes bytes, Surface8& canvas) {
     case flic::kCopy:
       ApplyCopy(bytes, canvas);
       return true;
+    default:  // the postage stamp: no part of the picture
+      return true;
+  }
+}
+
+}  // namespace
+
+bool FlicChunkKnown(std::uint16_t type) {
+  switch (type) {
+    case flic::kColor256:
+    case flic::kColor64:
+    case flic::kByteRun:
+    case flic::kDeltaFli:
+    case flic::kDeltaFlc:
+    case flic::kBlack:
+    case flic::kCopy:
     case flic::kPostageStamp:
       return true;
     default:
       return false;
   }
 }
-
-}  // namespace
 
 bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, Surface8& canvas) {
   try {

@@ -20,4 +20,7 @@ struct FlicChunkFault {
 // reader does not know, which leaves the canvas as it was.
 bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, Surface8& canvas);
 
+// Whether ApplyFlicChunk knows chunks of this type.
+bool FlicChunkKnown(std::uint16_t type);
+
 }  // namespace orlanvex

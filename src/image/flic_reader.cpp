@@ -14,9 +14,18 @@
 //   "Invalid chunk size N of frame N"     a frame chunk too short for a frame header.
 //   "... in frame N"                      a sub-chunk's fault (flic_chunks.cpp),
 //                                         its size among them.
-// FlicFault::kDepth goes with the depth, kChunk with the invalid chunk sizes
-// and the sub-chunk faults; the premature ends are a file cut short (kFile).
-// After a frame, bytes that cannot be a chunk end the frames instead.
+//   "Bytes at offset X after frame N are no chunk, and a frame chunk follows
+//    at offset Y"                         reading stopped where frames still
+//                                         follow: they would land in the wrong
+//                                         direction blocks.
+//   "The header's size ends the file at offset X after frame N, and a frame
+//    chunk follows at offset Y"           the same past the header's size.
+// FlicFault::kDepth goes with the depth. A chunk size that does not fit is
+// kUnknownChunk for a chunk of a type this reader has never seen, kDamaged
+// for one it knows; the sub-chunk faults and the bytes before frames are
+// kDamaged; the premature ends are a file cut short (kFile).
+// After a frame, bytes that cannot be a chunk and hold no frame chunk end the
+// frames instead.
 //   "FLIC frame too large"    one frame, or all together, would pass the limit.
 //   "No frames"               the file holds no frame chunk.
 #include "image/flic_reader.h"
@@ -35,6 +44,15 @@ namespace {
 
 constexpr char kFrameTooLarge[] = "FLIC frame too large";
 
+// A chunk that this reader knows at file level or in a frame: a size that
+// does not fit is damage then, where for a type it has never seen it may be
+// a meaning it does not know.
+FlicFault SizeFault(std::uint16_t type, bool in_frame) {
+  const bool known =
+      in_frame ? FlicChunkKnown(type) : type == flic::kFrameChunk || type == flic::kPrefixChunk;
+  return known ? FlicFault::kDamaged : FlicFault::kUnknownChunk;
+}
+
 bool IsFlicMagic(std::uint16_t magic) {
   return magic == flic::kFliMagic || magic == flic::kFlcMagic || magic == flic::kFlxMagic;
 }
@@ -45,6 +63,21 @@ int DelayMs(std::uint16_t magic, std::span<const std::uint8_t> header) {
     return Le16At(header, flic::kSpeedOffset) * 1000 / flic::kFliTicksPerSecond;
   }
   return static_cast<int>(std::min<std::uint32_t>(Le32At(header, flic::kSpeedOffset), 0xFFFF));
+}
+
+// Whether the sub-chunks a frame counts all lie in its bytes and the last of
+// them ends where the bytes do.
+bool FrameChunksEndAtItsEnd(std::span<const std::uint8_t> frame) {
+  if (frame.size() < flic::kFrameHeaderSize) return false;
+  int chunks = Le16At(frame, flic::kFrameChunkCountOffset);
+  std::size_t at = flic::kFrameHeaderSize;
+  for (; chunks > 0; --chunks) {
+    if (frame.size() - at < flic::kChunkHeaderSize) return false;
+    const std::size_t size = Le32At(frame, at);
+    if (size < flic::kChunkHeaderSize || size > frame.size() - at) return false;
+    at += size;
+  }
+  return at == frame.size();
 }
 
 }  // namespace
@@ -65,6 +98,7 @@ class FlicDecoder {
       at += *size;
     }
     if (result_.frames_.empty()) Fail("No frames");
+    RefuseFramesAfter(at);
     if (!FramesEndAt(at)) result_.passed_over_.ignored_bytes = data_.size() - at;
     DropRingFrame();
     return std::move(result_);
@@ -81,6 +115,37 @@ class FlicDecoder {
   bool FramesEndAt(std::size_t at) const {
     if (at == data_.size()) return true;
     return !result_.frames_.empty() && at == declared_size_;
+  }
+
+  // Bytes from `at` on are not read: where a frame chunk stands among them,
+  // the frames read so far are not all of them.
+  void RefuseFramesAfter(std::size_t at) const {
+    const std::optional<std::size_t> frame = FrameChunkFrom(at);
+    if (!frame) return;
+    const std::string number = std::to_string(result_.frames_.size());
+    const std::string follows = ", and a frame chunk follows at offset " + std::to_string(*frame);
+    if (at == declared_size_) {
+      Fail("The header's size ends the file at offset " + std::to_string(at) + " after frame " +
+               number + follows,
+           FlicFault::kDamaged);
+    }
+    Fail("Bytes at offset " + std::to_string(at) + " after frame " + number + " are no chunk" +
+             follows,
+         FlicFault::kDamaged);
+  }
+
+  // The first offset from `from` on where a frame chunk stands: its type, and
+  // a size that holds a frame header and fits in the bytes (its pad byte aside).
+  std::optional<std::size_t> FrameChunkFrom(std::size_t from) const {
+    for (std::size_t i = from; i < data_.size() && data_.size() - i >= flic::kFrameHeaderSize;
+         ++i) {
+      const std::uint32_t size = Le32At(data_, i);
+      if (Le16At(data_, i + 4) == flic::kFrameChunk && size >= flic::kFrameHeaderSize &&
+          size <= data_.size() - i + 1) {
+        return i;
+      }
+    }
+    return std::nullopt;
   }
 
   void ReadHeader() {
@@ -130,7 +195,7 @@ class FlicDecoder {
     if (!result_.frames_.empty()) return std::nullopt;
     if (size < flic::kChunkHeaderSize) {
       Fail("Invalid chunk size " + std::to_string(size) + " at offset " + std::to_string(at),
-           FlicFault::kChunk);
+           SizeFault(type, false));
     }
     Fail("Premature end of data after offset " + std::to_string(at));
   }
@@ -144,7 +209,7 @@ class FlicDecoder {
     if (frame.size() < flic::kFrameHeaderSize) {
       Fail("Invalid chunk size " + std::to_string(frame.size()) + " of frame " +
                std::to_string(number),
-           FlicFault::kChunk);
+           FlicFault::kDamaged);
     }
     if (decoded_bytes_ + frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
     decoded_bytes_ += frame_bytes_;
@@ -155,12 +220,12 @@ class FlicDecoder {
     // A count larger than what fits is read as far as the frame goes.
     for (; chunks > 0 && rest.size() >= flic::kChunkHeaderSize; --chunks) {
       const std::uint32_t size = Le32At(rest, 0);
+      const std::uint16_t type = Le16At(rest, 4);
       if (size < flic::kChunkHeaderSize || size > rest.size()) {
         Fail("Invalid chunk size " + std::to_string(size) + " in frame " + std::to_string(number),
-             FlicFault::kChunk);
+             SizeFault(type, true));
       }
-      ApplyChunk(Le16At(rest, 4),
-                 rest.subspan(flic::kChunkHeaderSize, size - flic::kChunkHeaderSize), number);
+      ApplyChunk(type, rest.subspan(flic::kChunkHeaderSize, size - flic::kChunkHeaderSize), number);
       rest = rest.subspan(size);
     }
     result_.frames_.push_back(canvas_);
@@ -170,7 +235,7 @@ class FlicDecoder {
     try {
       if (!ApplyFlicChunk(type, payload, canvas_)) NoteUnknownType(type);
     } catch (const FlicChunkFault& fault) {
-      Fail(fault.reason + " in frame " + std::to_string(number), FlicFault::kChunk);
+      Fail(fault.reason + " in frame " + std::to_string(number), FlicFault::kDamaged);
     }
   }
 
@@ -228,7 +293,35 @@ std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes) {
 
 bool FlicCutShort(std::span<const std::uint8_t> bytes) {
   const std::optional<FlicHeader> header = ReadFlicHeader(bytes);
-  return header && header->declared_size > bytes.size();
+  return header && header->declared_size > bytes.size() && !FlicLacksOnlyPadByte(bytes);
+}
+
+// The file-level chunks are walked by their sizes: the last must be a frame
+// chunk that reaches one byte past the end, whose counted sub-chunks end at
+// the end of the bytes on an odd length.
+bool FlicLacksOnlyPadByte(std::span<const std::uint8_t> bytes) {
+  const std::optional<FlicHeader> header = ReadFlicHeader(bytes);
+  if (!header || header->declared_size != bytes.size() + 1) return false;
+  std::size_t at = flic::kHeaderSize;
+  while (at < bytes.size() && bytes.size() - at >= flic::kChunkHeaderSize) {
+    const std::size_t size = Le32At(bytes, at);
+    const std::size_t left = bytes.size() - at;
+    if (size < flic::kChunkHeaderSize || size > left + 1) return false;
+    if (size <= left) {
+      at += size;
+      continue;
+    }
+    if (Le16At(bytes, at + 4) != flic::kFrameChunk || left % 2 == 0) return false;
+    return FrameChunksEndAtItsEnd(bytes.subspan(at));
+  }
+  return false;
+}
+
+bool FlicPictureWithinLimit(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < flic::kHeaderSize) return true;
+  const std::size_t width = Le16At(bytes, flic::kWidthOffset);
+  const std::size_t height = Le16At(bytes, flic::kHeightOffset);
+  return width * height <= kMaxFlicDecodedBytes;
 }
 
 bool FlicAnimation::PaletteChanges() const {

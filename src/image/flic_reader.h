@@ -6,9 +6,11 @@
 // COLOR_256, COLOR_64, DELTA_FLC, DELTA_FLI, BLACK, BYTE_RUN and COPY, in any
 // mix; postage stamps, prefix chunks and chunks of unknown types are skipped
 // by their size. Tolerated (FlicPassedOver says so): bytes after the last
-// frame, and a last frame chunk without its pad byte. Anything that cannot be
-// read safely (a size that does not fit, a depth other than 8, a line or run
-// outside the picture, the decoded-size limit) raises FlicError naming it.
+// frame that hold no frame chunk, and a last frame chunk without its pad
+// byte. Anything that cannot be read safely (a size that does not fit, a
+// depth other than 8, a line or run outside the picture, bytes that are no
+// chunk with frame chunks after them, the decoded-size limit) raises
+// FlicError naming it.
 //
 // The frame count comes from the frame chunks; the header's count only
 // decides one doubtful case. The ring frame rule: the last of n >= 2 frame
@@ -37,12 +39,15 @@ namespace orlanvex {
 inline constexpr std::size_t kMaxFlicDecodedBytes = std::size_t{1} << 30;
 
 // What kind of thing stopped the reader. Another FLIC decoder may still read
-// a file of another colour depth or with a chunk this reader cannot make
-// sense of; nobody reads a file that is not there, no FLIC file, or too large.
+// what this reader does not know: another colour depth, or a chunk of a type
+// it has never seen. A chunk of a kind it knows that breaks that kind's rules
+// is damage: another decoder would only guess at what it meant. Nobody reads
+// a file that is not there, no FLIC file, or too large.
 enum class FlicFault {
-  kFile,   // the file: cannot be read, too large, no FLIC header, no frames
-  kDepth,  // a colour depth other than 8
-  kChunk,  // a chunk whose size or contents this reader cannot make sense of
+  kFile,          // the file: cannot be read, too large, no FLIC header, no frames
+  kDepth,         // a colour depth other than 8
+  kUnknownChunk,  // a chunk of a type never seen here whose size does not fit
+  kDamaged,       // a known chunk breaking its rules, or unreadable bytes before frames
 };
 
 // A reader failure. what() is "<source>: <reason>"; reason() is the bare text.
@@ -77,8 +82,15 @@ std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes);
 
 // True when the bytes have a FLIC header whose size field is larger than
 // they are: a download or copy that stopped part way, whose last frames are
-// missing.
+// missing. Not for a file that lacks only the pad byte after an odd-length
+// last frame whose sub-chunks are all there, which the header's size counts
+// (FlicLacksOnlyPadByte): GIMP writes its files so.
 bool FlicCutShort(std::span<const std::uint8_t> bytes);
+bool FlicLacksOnlyPadByte(std::span<const std::uint8_t> bytes);
+
+// Whether a converter may be handed the file at all: its header's picture
+// passes the size limit our own reader sets (kMaxFlicDecodedBytes).
+bool FlicPictureWithinLimit(std::span<const std::uint8_t> bytes);
 
 // What the reader passed over in a file it read; nothing in a well-formed
 // file. The format's chunks carry their size so that readers can skip what

@@ -22,7 +22,10 @@ class CapturedProcess {
     std::unique_ptr<CapturedProcess> process;
     std::string error;
   };
-  static Started Start(const std::string& program, const std::vector<std::string>& arguments);
+  // memory_limit_bytes: the most memory the program may take (POSIX: its
+  // address space; Windows: its committed memory); 0 for no limit.
+  static Started Start(const std::string& program, const std::vector<std::string>& arguments,
+                       std::size_t memory_limit_bytes = 0);
 
   ~CapturedProcess();  // Close()
   CapturedProcess(const CapturedProcess&) = delete;

@@ -1,12 +1,14 @@
-// CapturedProcess on POSIX: posix_spawn with an argument vector, a pipe made
-// close-on-exec so that only the child's standard output and standard error
-// hold its write end, and on Linux a pidfd so a wait ends the moment the child
-// does.
+// CapturedProcess on POSIX: fork and exec with an argument vector (the child
+// sets its memory limit before the exec, which posix_spawn cannot), a pipe
+// made close-on-exec so that only the child's standard output and standard
+// error hold its write end, and on Linux a pidfd so a wait ends the moment
+// the child does.
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -26,6 +28,12 @@ namespace {
 
 // How long a program asked to stop may take before it is forced.
 constexpr std::chrono::milliseconds kTerminateGrace{250};
+// The shell's status for a program that could not be run; the parent reads
+// the reason from the error pipe, so the status itself is never shown.
+constexpr int kExecFailedStatus = 127;
+// Where the kernel cannot mark a range close-on-exec at once, no more
+// descriptors than this are marked one by one.
+constexpr rlim_t kMaxDescriptorsScanned = 65536;
 
 void CloseDescriptor(int& fd) {
   if (fd >= 0) close(fd);
@@ -77,49 +85,105 @@ struct CapturedProcess::Handles {
 
 namespace {
 
-struct SpawnSetup {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-
-  explicit SpawnSetup(int write_end) {
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, write_end, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, write_end, STDERR_FILENO);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
-    // Descriptors the caller left inheritable are none of the converter's business.
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-#endif
-    // A window toolkit may block or ignore signals; the converter starts clean.
-    posix_spawnattr_init(&attributes);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigfillset(&signals);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  }
-  SpawnSetup(const SpawnSetup&) = delete;
-  SpawnSetup& operator=(const SpawnSetup&) = delete;
-  ~SpawnSetup() {
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-  }
+// What the child needs between fork and exec, made before the fork: the child
+// may call only what is safe there (async-signal-safe), since another thread
+// of ours may have held a lock at the moment of the fork.
+struct ChildSetup {
+  const char* program;
+  char* const* argv;
+  int write_end;  // becomes its standard output and standard error
+  int error_end;  // close-on-exec: a failed exec writes its errno here
+  std::size_t memory_limit_bytes;
 };
+
+// Descriptors the caller left inheritable are none of the converter's
+// business: from 3 up, all are closed by the exec.
+void CloseAboveStandardOnExec() {
+#ifdef SYS_close_range
+  constexpr unsigned kCloseRangeCloexec = 1u << 2;  // CLOSE_RANGE_CLOEXEC
+  if (syscall(SYS_close_range, STDERR_FILENO + 1, ~0u, kCloseRangeCloexec) == 0) return;
+#endif
+  rlimit open_files{};
+  const rlim_t last = getrlimit(RLIMIT_NOFILE, &open_files) == 0 ? open_files.rlim_cur : 1024;
+  for (rlim_t fd = STDERR_FILENO + 1; fd < last && fd < kMaxDescriptorsScanned; ++fd) {
+    fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+  }
+}
+
+[[noreturn]] void FailChild(int error_end) {
+  const int reason = errno;
+  [[maybe_unused]] const ssize_t written = write(error_end, &reason, sizeof reason);
+  _exit(kExecFailedStatus);
+}
+
+// The child's side: the memory limit, its standard handles, and a clean
+// signal state (a window toolkit may block or ignore signals), then the exec.
+[[noreturn]] void ExecChild(const ChildSetup& setup) {
+  if (setup.memory_limit_bytes > 0) {
+    const rlimit limit{setup.memory_limit_bytes, setup.memory_limit_bytes};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) FailChild(setup.error_end);
+  }
+  const int null_input = open("/dev/null", O_RDONLY);
+  if (null_input < 0 || dup2(null_input, STDIN_FILENO) < 0 ||
+      dup2(setup.write_end, STDOUT_FILENO) < 0 || dup2(setup.write_end, STDERR_FILENO) < 0) {
+    FailChild(setup.error_end);
+  }
+  CloseAboveStandardOnExec();
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    sigaction(signal_number, &default_action, nullptr);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execve(setup.program, setup.argv, environ);
+  FailChild(setup.error_end);
+}
+
+// The parent's side of the exec: the errno a failed exec wrote, or 0 once
+// the exec closed the pipe.
+int ExecError(int error_end) {
+  int reason = 0;
+  for (;;) {
+    const ssize_t got = read(error_end, &reason, sizeof reason);
+    if (got == static_cast<ssize_t>(sizeof reason)) return reason;
+    if (got >= 0 || errno != EINTR) return 0;
+  }
+}
+
+// Forks with every signal blocked, so no handler of ours runs in the child
+// before its signal state is reset; the parent's mask is restored after.
+pid_t ForkChild(const ChildSetup& setup) {
+  sigset_t all, before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  const pid_t pid = fork();
+  if (pid == 0) ExecChild(setup);
+  const int reason = errno;
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  errno = reason;
+  return pid;
+}
 
 }  // namespace
 
 CapturedProcess::Started CapturedProcess::Start(const std::string& program,
-                                                const std::vector<std::string>& arguments) {
+                                                const std::vector<std::string>& arguments,
+                                                std::size_t memory_limit_bytes) {
   auto handles = std::make_unique<Handles>();
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return {nullptr, ErrorText(errno)};
   handles->read_end = ends[0];
   handles->write_end = ends[1];
-  if (!MoveAboveStandard(handles->read_end) || !MoveAboveStandard(handles->write_end)) {
+  int error_ends[2] = {-1, -1};
+  if (!MoveAboveStandard(handles->read_end) || !MoveAboveStandard(handles->write_end) ||
+      pipe2(error_ends, O_CLOEXEC) != 0 || !MoveAboveStandard(error_ends[1])) {
     const int reason = errno;
     CloseDescriptor(handles->read_end);
     CloseDescriptor(handles->write_end);
+    CloseDescriptor(error_ends[0]);
+    CloseDescriptor(error_ends[1]);
     return {nullptr, ErrorText(reason)};
   }
 
@@ -128,15 +192,22 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
-  // posix_spawn reports a failed exec as its result, so "not started" is known here.
-  SpawnSetup setup(handles->write_end);
-  pid_t pid = -1;
-  const int spawn_error =
-      posix_spawn(&pid, program.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
-  if (spawn_error != 0) {
+  const ChildSetup setup{program.c_str(), argv.data(), handles->write_end, error_ends[1],
+                         memory_limit_bytes};
+  const pid_t pid = ForkChild(setup);
+  const int fork_error = pid < 0 ? errno : 0;
+  CloseDescriptor(error_ends[1]);
+  // A failed exec is reported here, so "not started" is known at once.
+  const int start_error = pid < 0 ? fork_error : ExecError(error_ends[0]);
+  CloseDescriptor(error_ends[0]);
+  if (start_error != 0) {
+    if (pid > 0) {
+      while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
     CloseDescriptor(handles->read_end);
     CloseDescriptor(handles->write_end);
-    return {nullptr, ErrorText(spawn_error)};
+    return {nullptr, ErrorText(start_error)};
   }
   handles->pid = pid;
   handles->pidfd = OpenPidfd(pid);  // the child is ours and unreaped, so the pid is still its own

@@ -1,7 +1,9 @@
 // CapturedProcess on Windows: CreateProcessW on a quoted command line, hidden,
 // with standard output and standard error on the write end of an anonymous
 // pipe and standard input the NUL device. The pipe's read end is ours alone:
-// the child inherits only what it writes to and reads from.
+// the child inherits only what it writes to and reads from. A memory limit
+// comes from a job object the child joins before its first instruction: it is
+// started suspended, assigned, then resumed.
 #include <windows.h>
 
 #include "platform/process.h"
@@ -40,6 +42,7 @@ struct CapturedProcess::Handles {
   HANDLE read_end = nullptr;    // ours, not inherited
   HANDLE write_end = nullptr;   // the child's output; kept open by us until Close()
   HANDLE null_input = nullptr;  // the child's input; ours is closed once it has started
+  HANDLE job = nullptr;         // holds the memory limit; nullptr without one
 
   bool Ended() const { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
 
@@ -49,6 +52,7 @@ struct CapturedProcess::Handles {
     CloseIfOpen(read_end);
     CloseIfOpen(write_end);
     CloseIfOpen(null_input);
+    CloseIfOpen(job);
   }
 };
 
@@ -87,6 +91,21 @@ std::string SystemErrorText(DWORD code) {
   return WideToUtf8(message);
 }
 
+// A job whose processes may commit at most limit bytes each; nullptr where
+// the system refuses one (the child then runs without the limit).
+HANDLE MemoryLimitJob(std::size_t limit) {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  if (job == nullptr) return nullptr;
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION info{};
+  info.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+  info.ProcessMemoryLimit = limit;
+  if (!SetInformationJobObject(job, JobObjectExtendedLimitInformation, &info, sizeof info)) {
+    CloseHandle(job);
+    return nullptr;
+  }
+  return job;
+}
+
 STARTUPINFOW HiddenStartup(HANDLE input, HANDLE output) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -101,7 +120,8 @@ STARTUPINFOW HiddenStartup(HANDLE input, HANDLE output) {
 }  // namespace
 
 CapturedProcess::Started CapturedProcess::Start(const std::string& program,
-                                                const std::vector<std::string>& arguments) {
+                                                const std::vector<std::string>& arguments,
+                                                std::size_t memory_limit_bytes) {
   auto handles = std::make_unique<Handles>();
   SECURITY_ATTRIBUTES attributes = InheritableAttributes();
   if (!MakeChildHandles(handles->read_end, handles->write_end, handles->null_input, attributes)) {
@@ -112,14 +132,21 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
   // CreateProcessW may write into the command line, so it gets a buffer of its own.
   std::wstring command_line = Utf8ToWide(WindowsCommandLine(program, arguments));
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(nullptr, command_line.data(), &attributes, &attributes, TRUE, kCreationFlags,
-                      nullptr, nullptr, &startup, &started)) {
+  if (memory_limit_bytes > 0) handles->job = MemoryLimitJob(memory_limit_bytes);
+  const DWORD flags = kCreationFlags | (handles->job != nullptr ? CREATE_SUSPENDED : 0);
+  if (!CreateProcessW(nullptr, command_line.data(), &attributes, &attributes, TRUE, flags, nullptr,
+                      nullptr, &startup, &started)) {
     const DWORD reason = GetLastError();
     handles->CloseAll();
     return {nullptr, SystemErrorText(reason)};
   }
   handles->process = started.hProcess;
   handles->thread = started.hThread;
+  if (handles->job != nullptr) {
+    // Where it cannot join (an older system's nested jobs), it runs without the limit.
+    if (!AssignProcessToJobObject(handles->job, started.hProcess)) CloseIfOpen(handles->job);
+    ResumeThread(started.hThread);
+  }
   CloseIfOpen(handles->null_input);  // the child has its own copy
   return {std::unique_ptr<CapturedProcess>(new CapturedProcess(std::move(handles))), {}};
 }

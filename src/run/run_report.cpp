@@ -8,6 +8,17 @@
 
 namespace orlanvex {
 
+namespace {
+
+// Said after the run as well as during it: sprites that may be wrong are
+// worth a second look before they ship.
+std::string FramesUncheckedWarning(const std::string& file) {
+  return file + ": converted by ffmpeg; the built-in reader could not check its frames | " +
+         file + ": převedeno přes ffmpeg; vestavěný převodník nemohl zkontrolovat jeho snímky";
+}
+
+}  // namespace
+
 std::string_view SlotSourceName(SlotSource source) {
   switch (source) {
     case SlotSource::kSlotOption:
@@ -35,6 +46,8 @@ std::string_view WarningKindName(WarningKind kind) {
       return "no_sprite";
     case WarningKind::kFramesLeftOut:
       return "frames_left_out";
+    case WarningKind::kFramesUnchecked:
+      return "frames_unchecked";
     case WarningKind::kSkippedFile:
       break;
   }
@@ -48,13 +61,23 @@ std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
         {WarningKind::kSkippedFile, file, file + ": its name fits no slot; skipped"});
   }
   for (const SlotReport& slot : unit.converted) {
-    const std::optional<std::string> short_one = ShortAnimationWarning(slot);
-    if (!short_one) continue;
-    const bool none = slot.result.frame_count < kDirectionBlocks;
-    warnings.push_back({none ? WarningKind::kNoSprite : WarningKind::kFramesLeftOut,
-                        slot.source_path, *short_one});
+    if (const std::optional<std::string> short_one = ShortAnimationWarning(slot)) {
+      const bool none = slot.result.frame_count < kDirectionBlocks;
+      warnings.push_back({none ? WarningKind::kNoSprite : WarningKind::kFramesLeftOut,
+                          slot.source_path, *short_one});
+    }
+    if (slot.result.status == ConvertStatus::kConverted && slot.result.frames_unchecked) {
+      warnings.push_back({WarningKind::kFramesUnchecked, slot.source_path,
+                          FramesUncheckedWarning(slot.source_path)});
+    }
   }
   return warnings;
+}
+
+std::vector<std::string> WarningTexts(const UnitReport& unit) {
+  std::vector<std::string> texts;
+  for (UnitWarning& warning : WarningsOf(unit)) texts.push_back(std::move(warning.text));
+  return texts;
 }
 
 std::size_t UnitReport::SpritesWritten() const {

@@ -62,6 +62,7 @@ enum class WarningKind {
   kSkippedFile,    // a file whose name fits no slot, left out
   kNoSprite,       // an animation of fewer than 8 frames: its slot wrote no sprite
   kFramesLeftOut,  // a frame count that is no multiple of 8: the last frames left out
+  kFramesUnchecked,  // ffmpeg's frames, which our reader could not check against its own
 };
 
 struct UnitWarning {
@@ -70,12 +71,15 @@ struct UnitWarning {
   std::string text;  // as the command line says it, naming the file
 };
 
-// "skipped_file", "no_sprite", "frames_left_out": how the report names a kind.
+// "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked": how the
+// report names a kind.
 std::string_view WarningKindName(WarningKind kind);
 
 // The unit's warnings: the files skipped for their names, then its slots'
 // in table order.
 std::vector<UnitWarning> WarningsOf(const UnitReport& unit);
+// Their texts alone, as the front ends show them after a run.
+std::vector<std::string> WarningTexts(const UnitReport& unit);
 
 struct RunReport {
   std::vector<UnitReport> units;  // in the order of the units given

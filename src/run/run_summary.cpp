@@ -39,14 +39,6 @@ std::optional<std::string> ShortAnimationWarning(const SlotReport& slot) {
   return ShortAnimationText(slot);
 }
 
-std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots) {
-  std::vector<std::string> lines;
-  for (const SlotReport& slot : slots) {
-    if (std::optional<std::string> line = ShortAnimationWarning(slot)) lines.push_back(*line);
-  }
-  return lines;
-}
-
 std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint hint) {
   if (report.export_dir.empty()) return {};
   std::vector<std::string> lines;

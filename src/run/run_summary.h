@@ -22,9 +22,6 @@ enum class StaleSpriteHint {
 // of 8, naming its file, the count and what was left out; nothing for others.
 std::optional<std::string> ShortAnimationWarning(const SlotReport& slot);
 
-// That line for each slot that has one.
-std::vector<std::string> ShortAnimationWarnings(const std::vector<SlotReport>& slots);
-
 // The stale sprites removed or left, when there are any, then the sprites
 // written and the export folder's full path. Nothing when the run never
 // reached the export folder.

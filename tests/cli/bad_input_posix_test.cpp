@@ -381,8 +381,10 @@ TEST_F(BadInput, FfmpegAloneReadsTheFileAndTheLogSaysTheFramesAreAGuess) {
   const ProgramResult result = cli_.Run({"--walk", odd, "--converter", "ffmpeg", "--quiet"});
   EXPECT_NE(result.exit_code, 3) << "the run did not finish: " << result.err;
   EXPECT_NE(
-      result.out.find(odd + ": the built-in converter cannot read the file, so the frame count "
-                            "and the ring frame are ffmpeg's and the header's guess | "),
+      result.out.find(odd + ": the built-in converter cannot read the file (Undefined line opcode "
+                            "in DELTA_FLC chunk in frame 2), so nothing checks ffmpeg's frames: "
+                            "the sprites are unchecked, and the frame count and the ring frame "
+                            "are ffmpeg's and the header's guess | "),
       std::string::npos)
       << result.out;
 }

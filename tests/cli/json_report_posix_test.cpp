@@ -14,6 +14,7 @@
 #include "samples/unit_animation.h"
 #include "support/cli_fixture.h"
 #include "support/file_bytes.h"
+#include "support/flic_bytes.h"
 #include "support/run_program.h"
 
 namespace orlanvex::test {
@@ -30,8 +31,9 @@ const std::vector<std::string> kRunKeys = {"format", "exit_status", "interrupted
 const std::vector<std::string> kUnitKeys = {
     "unit",          "folder", "export_folder", "slots",  "sprites_written",
     "skipped_files", "sheet",  "warnings",      "errors", "result"};
-const std::vector<std::string> kSlotKeys = {"slot",   "file",    "source", "converted",
-                                            "frames", "sprites", "log",    "reason"};
+const std::vector<std::string> kSlotKeys = {"slot",    "file",           "source", "converted",
+                                            "frames",  "sprites",        "frames_checked",
+                                            "log",     "reason"};
 const std::vector<std::string> kWarningKeys = {"kind", "file", "text"};
 
 // nlohmann::json sorts its keys; ordered_json keeps the file's order.
@@ -142,6 +144,7 @@ TEST_F(JsonReport, PackSaysWhatTheRunSaidAndDid) {
       EXPECT_EQ(slot["source"], "name");
       EXPECT_TRUE(slot["file"].get<std::string>().starts_with("pack/" + (u == 0 ? "" : names[u])));
       ExpectInLogInOrder(Strings(slot["log"]), result.out);
+      EXPECT_EQ(slot["frames_checked"], true) << "the built-in reader read them all";
       if (slot["converted"]) {
         EXPECT_EQ(slot["reason"], json::array());
       } else {
@@ -249,6 +252,28 @@ TEST_F(JsonReport, SingleRunWithAFailedSlot) {
   EXPECT_EQ(slots[1]["file"], run);
   ExpectReasonFromLog(slots[1]);
   EXPECT_EQ(Strings(slots[1]["log"]).back(), kFileErrorLine);
+}
+
+// ffmpeg forced on a file our reader cannot read: its sprites are written,
+// but the slot says its frames went unchecked, and so does a warning.
+TEST_F(JsonReport, FramesFfmpegGaveUncheckedAreMarked) {
+  const std::string walk = inputs_ + "walk.flc";
+  const FlicBytes deep = Depth16Flic(16, 8, 16);
+  WriteWholeFile(walk, std::string(deep.begin(), deep.end()));
+  const ProgramResult result =
+      cli_.Run({"--walk", walk, "--converter", "ffmpeg", "--report", "r.json"},
+               {Environment(), work_});
+  const auto report = ReadReport(work_ + "r.json");
+  ExpectDocumentedKeys(report);
+  const auto& unit = report["units"][0];
+  const auto& slot = unit["slots"][0];
+  ASSERT_EQ(slot["converted"], true) << result.out << result.err;
+  EXPECT_EQ(slot["frames_checked"], false);
+  ASSERT_EQ(unit["warnings"].size(), 1u);
+  EXPECT_EQ(unit["warnings"][0]["kind"], "frames_unchecked");
+  EXPECT_EQ(unit["warnings"][0]["file"], walk);
+  const std::string said = "orlanvex-cli: " + unit["warnings"][0]["text"].get<std::string>();
+  EXPECT_NE(result.err.find(said), std::string::npos) << result.err;
 }
 
 // A single run whose sheet cannot be written ends with exit status 3; the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -319,6 +320,34 @@ TEST_F(ConvertTest, AConverterThatCannotStartSaysWhyBeforeTheFileError) {
         << c.name;
     EXPECT_EQ(result_.status, ConvertStatus::kFailed) << c.name;
   }
+}
+
+// A converter that runs past its time limit is stopped, and the slot fails
+// with a line that says so before the file error.
+TEST_F(ConvertTest, AConverterPastItsTimeLimitIsStoppedAndTheSlotFails) {
+  setup_.converter_path = FakeConverter("never_ends");
+  setup_.converter_limits.wall_time = std::chrono::seconds(1);
+  ConvertSlot(0);
+  ASSERT_EQ(host_.log.size(), 3u);  // the pid it printed, the stop, the file error
+  EXPECT_EQ(host_.log[1], setup_.converter_path +
+                              ": stopped after 1 s, far longer than any unit takes | zastaven po "
+                              "1 s, mnohem déle, než trvá kterákoli jednotka");
+  EXPECT_EQ(host_.log[2], kFileErrorLine);
+  EXPECT_EQ(result_.status, ConvertStatus::kFailed);
+}
+
+// A header whose picture our own reader refuses for its size is not handed
+// to the converter: it would take the machine's memory for it.
+TEST_F(ConvertTest, APictureTooLargeForOurLimitIsNotHandedToTheConverter) {
+  std::filesystem::copy_file(
+      std::string(ORLANVEX_TEST_DATA) + "/flic_crashers/frame_65535x65535.flc", job_.source_path);
+  setup_.converter_path = FakeConverter("record_arguments");
+  ConvertSlot(0);
+  EXPECT_EQ(host_.log, std::vector<std::string>{job_.source_path +
+                                                ": the picture its header gives is larger than "
+                                                "any converter is handed | obrázek podle hlavičky "
+                                                "je větší, než jaký se převodníku předá"});
+  EXPECT_EQ(result_.status, ConvertStatus::kFailed);
 }
 
 TEST_F(ConvertTest, ConverterOutputStaysOutOfTheLogWhenAskedTo) {

@@ -13,6 +13,8 @@
 #include "convert/builtin_convert.h"
 #include "convert/convert.h"
 #include "convert/ffmpeg_program.h"
+#include "convert/flic_notes.h"
+#include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
@@ -28,7 +30,17 @@ constexpr int kWidth = 16, kHeight = 8, kFrames = 16;  // 2 frames a direction: 
 constexpr const char* kThrough =
     ": converted through ffmpeg: the built-in converter cannot read it";
 
-enum class File { kDepth8, kDepth16, kChunkFault, kCutShort, kEmpty, kMissing };
+enum class File {
+  kDepth8,
+  kDepth16,
+  kUnknownChunk,
+  kUnknownBetween,
+  kDamaged,
+  kCutShort,
+  kUnknownAtEnd,
+  kEmpty,
+  kMissing
+};
 enum class Ffmpeg { kThere, kMissing };
 
 struct Row {
@@ -53,10 +65,23 @@ const Row kRows[] = {
     {"depth16_builtin", File::kDepth16, ConverterKind::kBuiltin, Ffmpeg::kThere, false, 0,
      "Unsupported colour depth 16", false},
     {"depth16_ffmpeg", File::kDepth16, ConverterKind::kFfmpeg, Ffmpeg::kThere, true, 1, "", false},
-    {"chunk_auto", File::kChunkFault, ConverterKind::kAuto, Ffmpeg::kThere, true, 1,
+    {"unknown_chunk_auto", File::kUnknownChunk, ConverterKind::kAuto, Ffmpeg::kThere, true, 1,
      "Invalid chunk size", false},
-    {"chunk_auto_no_ffmpeg", File::kChunkFault, ConverterKind::kAuto, Ffmpeg::kMissing, false, 0,
-     "Invalid chunk size", true},
+    {"unknown_chunk_auto_no_ffmpeg", File::kUnknownChunk, ConverterKind::kAuto, Ffmpeg::kMissing,
+     false, 0, "Invalid chunk size", true},
+    {"unknown_chunk_builtin", File::kUnknownChunk, ConverterKind::kBuiltin, Ffmpeg::kThere, false,
+     0, "Invalid chunk size", false},
+    // A known chunk that breaks its rules: damage, which auto does not hand on.
+    {"damaged_auto", File::kDamaged, ConverterKind::kAuto, Ffmpeg::kThere, false, 0,
+     "Invalid chunk size", false},
+    {"damaged_auto_no_ffmpeg", File::kDamaged, ConverterKind::kAuto, Ffmpeg::kMissing, false, 0,
+     "Invalid chunk size", false},
+    {"damaged_ffmpeg", File::kDamaged, ConverterKind::kFfmpeg, Ffmpeg::kThere, true, 1, "", false},
+    // Skipped by its size, at the file's end as between frames.
+    {"unknown_between_auto", File::kUnknownBetween, ConverterKind::kAuto, Ffmpeg::kThere, true, 0,
+     "", false},
+    {"unknown_at_end_auto", File::kUnknownAtEnd, ConverterKind::kAuto, Ffmpeg::kThere, true, 0, "",
+     false},
     {"cut_short_auto", File::kCutShort, ConverterKind::kAuto, Ffmpeg::kThere, false, 0, "cut short",
      false},
     {"cut_short_ffmpeg", File::kCutShort, ConverterKind::kFfmpeg, Ffmpeg::kThere, false, 0,
@@ -75,8 +100,15 @@ FlicBytes BytesOf(File file) {
       return Depth8Twin(kWidth, kHeight, kFrames);
     case File::kDepth16:
       return Depth16Flic(kWidth, kHeight, kFrames);
-    case File::kChunkFault:
+    case File::kUnknownChunk:
+      return WithSubChunkSizeOver(WithSubChunk(Depth8Twin(kWidth, kHeight, kFrames), 1, 0x77, 4), 1,
+                                  2);
+    case File::kDamaged:
       return WithSubChunkSizeOver(Depth8Twin(kWidth, kHeight, kFrames), 1, 2);
+    case File::kUnknownBetween:
+      return WithChunkBefore(Depth8Twin(kWidth, kHeight, kFrames), 8, 0x77, 4);
+    case File::kUnknownAtEnd:
+      return WithChunkAtEnd(Depth8Twin(kWidth, kHeight, kFrames), 0x77, 4);
     case File::kCutShort: {
       FlicBytes bytes = Depth8Twin(kWidth, kHeight, kFrames);
       bytes.resize(bytes.size() - 40);
@@ -141,6 +173,15 @@ TEST_P(ConverterChoice, TakesTheConverterTheRuleNames) {
   EXPECT_EQ(result.status == ConvertStatus::kConverted, row.converted);
   EXPECT_EQ(result.sprite_files.size(), row.converted ? 10u : 0u);
   EXPECT_EQ(FfmpegStarts(), row.ffmpeg_starts);
+  // Sprites of ffmpeg's frames that our reader could not check say so.
+  const bool unchecked = row.converted && row.ffmpeg_starts == 1 && row.file != File::kDepth8;
+  EXPECT_EQ(result.frames_unchecked, unchecked);
+  EXPECT_EQ(Holds(host_.log, kUncheckedSprites), unchecked);
+  // An unknown chunk is passed over alike, between frames or at the file's end.
+  EXPECT_EQ(Holds(host_.log, flic + ": skipped chunks of unknown type 0x0077"),
+            row.file == File::kUnknownBetween || row.file == File::kUnknownAtEnd);
+  EXPECT_EQ(Holds(host_.log, "--converter ffmpeg forces ffmpeg"),
+            row.file == File::kDamaged && row.converter == ConverterKind::kAuto);
   // The one line for a slot that went through ffmpeg: auto's, for the file's reason.
   const bool through = row.converter == ConverterKind::kAuto && row.ffmpeg_starts == 1;
   EXPECT_EQ(Holds(host_.log, flic + kThrough), through);
@@ -185,12 +226,22 @@ TEST_F(ConverterChoice, Depth16ThroughFfmpegGivesTheSpritesOfIts8BitTwin) {
   }
 }
 
-// The reader tells what stopped it: the depth and chunk faults are the ones
-// another decoder may get past.
-TEST(FlicFaults, DepthAndChunkFaultsAreToldApartFromTheRest) {
+// The reader tells what stopped it: the depth and a chunk of a type it has
+// never seen are what another decoder may get past; a known chunk that
+// breaks its rules is damage.
+TEST(FlicFaults, DepthAndUnknownChunksAreToldApartFromDamageAndTheRest) {
+  const FlicBytes plain = Depth8Twin(kWidth, kHeight, 2);
+  FlicBytes unknown_first = plain;  // before any frame: a chunk too short for its header
+  unknown_first.insert(unknown_first.begin() + flic::kHeaderSize, {4, 0, 0, 0, 0x77, 0});
+  FlicBytes prefix_first = unknown_first;
+  prefix_first[flic::kHeaderSize + 4] = flic::kPrefixChunk & 0xFF;
+  prefix_first[flic::kHeaderSize + 5] = flic::kPrefixChunk >> 8;
   const std::pair<FlicBytes, FlicFault> cases[] = {
       {Depth16Flic(kWidth, kHeight, 2), FlicFault::kDepth},
-      {WithSubChunkSizeOver(Depth8Twin(kWidth, kHeight, 2), 1, 2), FlicFault::kChunk},
+      {WithSubChunkSizeOver(WithSubChunk(plain, 1, 0x77, 4), 1, 2), FlicFault::kUnknownChunk},
+      {unknown_first, FlicFault::kUnknownChunk},
+      {WithSubChunkSizeOver(plain, 1, 2), FlicFault::kDamaged},
+      {prefix_first, FlicFault::kDamaged},
       {FlicBytes(200, 0), FlicFault::kFile},  // no FLIC magic
   };
   for (const auto& [bytes, fault] : cases) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -201,6 +202,44 @@ TEST(RunToolCaptured, OutputWrittenBeforeAStopIsPassedOn) {
   };
   EXPECT_THROW(RunToolCaptured(Fake("writes_then_hangs"), {written}, on_chunk, pump), Error);
   EXPECT_EQ(output, "hanging\n");
+}
+
+// The wall-time limit stops a program that would run on, reaps it and says
+// so; one that ends in time is not marked.
+TEST(RunToolCapturedLimits, StopsAProgramAtTheWallTimeLimit) {
+  ToolLimits limits;
+  limits.wall_time = std::chrono::milliseconds(300);
+  std::string said;
+  const auto start = std::chrono::steady_clock::now();
+  const ToolRun run = RunToolCaptured(
+      Fake("never_ends"), {}, [&said](std::string_view chunk) { said += chunk; }, [] {}, limits);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(run.Started());
+  EXPECT_TRUE(run.timed_out);
+  EXPECT_LT(took, std::chrono::seconds(5));
+  ASSERT_FALSE(said.empty());
+  const pid_t pid = static_cast<pid_t>(std::stol(said));
+  EXPECT_EQ(kill(pid, 0), -1) << "the stopped program is still there";
+
+  limits.wall_time = std::chrono::seconds(30);
+  EXPECT_FALSE(RunToolCaptured(
+                   Fake("silent"), {}, [](std::string_view) {}, [] {}, limits)
+                   .timed_out);
+}
+
+// The memory limit is the program's own from its start: the shell reports it.
+TEST(RunToolCapturedLimits, TheProgramRunsUnderTheMemoryLimit) {
+  for (const std::size_t megabytes : {std::size_t{512}, std::size_t{0}}) {
+    ToolLimits limits;
+    limits.memory_bytes = megabytes << 20;
+    const std::size_t expected_kb = ToolMemoryLimit(limits) >> 10;
+    std::string said;
+    RunToolCaptured(
+        "/bin/sh", {"-c", "ulimit -v"}, [&said](std::string_view chunk) { said += chunk; }, [] {},
+        limits);
+    EXPECT_EQ(said, std::to_string(expected_kb) + "\n");
+  }
+  EXPECT_GE(ToolMemoryLimit({}), kToolMemoryBase + kToolMemoryPerProcessor);
 }
 
 }  // namespace

@@ -164,5 +164,19 @@ INSTANTIATE_TEST_SUITE_P(Raisers, RunToolCapturedWin32Raising, testing::Bool(),
                            return std::string(info.param ? "pump" : "callback");
                          });
 
+// The converter runs in a job that holds its memory limit from its start;
+// where the system reports the job's limits (Wine does not), it is the one given.
+TEST(RunToolCapturedWin32, TheProgramRunsInAJobWithTheMemoryLimit) {
+  ToolLimits limits;
+  limits.memory_bytes = std::size_t{512} << 20;
+  std::string said;
+  RunToolCaptured(
+      Fake("memory_limit"), {}, [&said](std::string_view chunk) { said += chunk; }, [] {}, limits);
+  ASSERT_EQ(said.substr(0, 2), "1 ") << said;
+  if (said != "1 0") {
+    EXPECT_EQ(said, "1 " + std::to_string(limits.memory_bytes));
+  }
+}
+
 }  // namespace
 }  // namespace orlanvex

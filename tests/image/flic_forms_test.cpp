@@ -315,5 +315,32 @@ TEST(FlicRingFrame, AtOneAndTwoFrameChunks) {
   }
 }
 
+// COPY holds width x height bytes, one more of padding, or lines padded to
+// four bytes; a byte fewer, or one more than the padding, is damage. (The
+// assembler pads odd payloads, so each size is even.)
+TEST(FlicForms, CopySizesAtTheirEdges) {
+  struct Case {
+    int width;
+    std::size_t size;
+    bool reads;
+  };
+  const Case cases[] = {
+      {5, 14, false},                                  // 5 x 3 less one
+      {5, 16, true},                                   // 5 x 3 and its pad byte
+      {6, 18, true},  {6, 20, false},                  // 6 x 3, then two more
+      {6, 22, false}, {6, 24, true},  {6, 26, false},  // lines padded to 8, and around it
+  };
+  for (const Case& c : cases) {
+    const FlicBytes bytes = AssembleFlic(OneFrame({{flic::kCopy, Picture(c.size, 3)}}, c.width));
+    try {
+      FlicAnimation::LoadFromMemory(bytes, "copy.flc");
+      EXPECT_TRUE(c.reads) << c.width << " wide, " << c.size << " bytes read";
+    } catch (const FlicError& e) {
+      EXPECT_FALSE(c.reads) << e.what();
+      EXPECT_EQ(e.fault(), FlicFault::kDamaged) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orlanvex::test

@@ -266,6 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {0xABCD},
                     0,
                     false},
+        // The same verdict where a chunk ends at the end of its frame or of
+        // the file as where it stands between others.
+        OddFileCase{"unknown_chunk_at_the_end_of_the_file",
+                    WithChunkAtEnd(Plain(), 0x1234, 10),
+                    {0x1234},
+                    0,
+                    false},
+        OddFileCase{"unknown_sub_chunk_at_the_end_of_a_frame",
+                    WithSubChunkLast(Plain(), 4, 25, 8),
+                    {25},
+                    0,
+                    false},
+        OddFileCase{"unknown_sub_chunk_at_the_end_of_the_file",
+                    WithSubChunkLast(Plain(), FrameOffsets(Plain()).size() - 1, 25, 8),
+                    {25},
+                    0,
+                    false},
         OddFileCase{"unknown_sub_chunks",
                     WithSubChunk(WithSubChunk(Plain(), 2, 25, 8), 5, 99, 3),
                     {25, 99},
@@ -294,6 +311,57 @@ TEST(OddFiles, RefusedWhereTheContentIsNotThere) {
       EXPECT_EQ(e.reason(), reason);
     }
   }
+}
+
+// Where reading stops before the bytes end, a frame chunk among what is left
+// fails the file; one that is no frame chunk by a byte leaves it read.
+TEST(OddFiles, FramesAfterBytesNotReadFailTheFile) {
+  const FlicBytes plain = Plain();
+  const std::vector<std::size_t> frames = FrameOffsets(plain);
+  const FlicBytes junk(7, 0xEE);
+  // Junk before the last frame, which lacks only its pad byte: still a frame.
+  const FlicBytes before_last = WithJunkBefore(WithoutLastPadByte(plain), frames.size() - 1, junk);
+  // The header's size ends the file at a frame chunk.
+  const FlicBytes header_short = WithDeclaredSize(plain, static_cast<std::uint32_t>(frames[9]));
+  const std::pair<FlicBytes, std::string> failing[] = {
+      {before_last, "Bytes at offset " + std::to_string(frames.back()) +
+                        " after frame 15 are no chunk, and a frame chunk follows at offset " +
+                        std::to_string(frames.back() + junk.size())},
+      {header_short, "The header's size ends the file at offset " + std::to_string(frames[9]) +
+                         " after frame 9, and a frame chunk follows at offset " +
+                         std::to_string(frames[9])},
+  };
+  for (const auto& [bytes, reason] : failing) {
+    try {
+      FlicAnimation::LoadFromMemory(bytes, "odd.flc");
+      ADD_FAILURE() << "loaded; wanted " << reason;
+    } catch (const FlicError& e) {
+      EXPECT_EQ(e.reason(), reason);
+      EXPECT_EQ(e.fault(), FlicFault::kDamaged);
+    }
+  }
+  // A frame chunk's type after junk whose size passes the end by two: no frame.
+  FlicBytes tail = {0xEE, 0xEE, 20, 0, 0, 0, 0xFA, 0xF1};
+  tail.resize(tail.size() + 12, 0);
+  const FlicAnimation read = FlicAnimation::LoadFromMemory(WithTail(plain, tail), "odd.flc");
+  EXPECT_EQ(read.FrameCount(), FlicAnimation::LoadFromMemory(plain).FrameCount());
+}
+
+// Our size limit on the header's picture, which decides whether a converter
+// is handed the file: a picture of exactly the limit passes, one pixel row more not.
+TEST(FlicLimits, PictureWithinLimitUpToTheLimitItself) {
+  FlicBytes header(flic::kHeaderSize, 0);
+  auto sized = [&header](unsigned width, unsigned height) {
+    header[flic::kWidthOffset] = width & 0xFF;
+    header[flic::kWidthOffset + 1] = width >> 8;
+    header[flic::kHeightOffset] = height & 0xFF;
+    header[flic::kHeightOffset + 1] = height >> 8;
+    return header;
+  };
+  static_assert(kMaxFlicDecodedBytes == std::size_t{32768} * 32768);
+  EXPECT_TRUE(FlicPictureWithinLimit(sized(32768, 32768)));
+  EXPECT_FALSE(FlicPictureWithinLimit(sized(32768, 32769)));
+  EXPECT_FALSE(FlicPictureWithinLimit(sized(65535, 65535)));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // lines each front end words its stale-sprite hint in.
 #include "run/run_summary.h"
 
+#include "run/run_report.h"
+
 #include <gtest/gtest.h>
 
 namespace orlanvex {
@@ -19,7 +21,7 @@ UnitReport OneSlot(std::size_t frames, ConvertStatus status = ConvertStatus::kCo
   return report;
 }
 
-TEST(ShortAnimationWarnings, AtTheEdgesOfEightAndItsMultiples) {
+TEST(UnitWarnings, ShortAnimationsAtTheEdgesOfEightAndItsMultiples) {
   const std::pair<std::size_t, std::string> cases[] = {
       {1,
        "walk.flc: 1 frames, fewer than 8: no sprite written | walk.flc: snímků 1, méně než 8: "
@@ -37,11 +39,11 @@ TEST(ShortAnimationWarnings, AtTheEdgesOfEightAndItsMultiples) {
       {16, ""},
   };
   for (const auto& [frames, warning] : cases) {
-    const std::vector<std::string> lines = ShortAnimationWarnings(OneSlot(frames).converted);
+    const std::vector<std::string> lines = WarningTexts(OneSlot(frames));
     EXPECT_EQ(lines, warning.empty() ? std::vector<std::string>{} : std::vector{warning}) << frames;
   }
   // A failed slot has said why in the log already.
-  EXPECT_TRUE(ShortAnimationWarnings(OneSlot(7, ConvertStatus::kFailed).converted).empty());
+  EXPECT_TRUE(WarningTexts(OneSlot(7, ConvertStatus::kFailed)).empty());
 }
 
 // The command line points at --clean; the window, which has no such option,
@@ -72,6 +74,24 @@ TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
   // A run that never reached its export folder has nothing to sum up.
   report.export_dir.clear();
   EXPECT_TRUE(ClosingLines(report, StaleSpriteHint::kByHand).empty());
+}
+
+// ffmpeg's frames that our reader could not check: a warning of their own,
+// after the slot's other warning, for a slot that converted.
+TEST(UnitWarnings, UncheckedFramesAfterTheSlotsOtherWarning) {
+  UnitReport unit = OneSlot(9);
+  unit.converted[0].result.frames_unchecked = true;
+  const std::vector<UnitWarning> warnings = WarningsOf(unit);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].kind, WarningKind::kFramesLeftOut);
+  EXPECT_EQ(warnings[1].kind, WarningKind::kFramesUnchecked);
+  EXPECT_EQ(WarningKindName(warnings[1].kind), "frames_unchecked");
+  EXPECT_EQ(warnings[1].file, "walk.flc");
+  EXPECT_EQ(warnings[1].text,
+            "walk.flc: converted by ffmpeg; the built-in reader could not check its frames | "
+            "walk.flc: převedeno přes ffmpeg; vestavěný převodník nemohl zkontrolovat jeho snímky");
+  unit.converted[0].result.status = ConvertStatus::kFailed;
+  EXPECT_TRUE(WarningsOf(unit).empty()) << "a failed slot has said why in the log";
 }
 
 }  // namespace

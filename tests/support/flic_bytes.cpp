@@ -47,6 +47,10 @@ FlicBytes Depth16Flic(int width, int height, int frames) {
 }
 
 FlicBytes Depth8Twin(int width, int height, int frames) {
+  return EncodeFlic(Depth8TwinSpec(width, height, frames));
+}
+
+FlicSpec Depth8TwinSpec(int width, int height, int frames) {
   FlicSpec spec;
   spec.width = width;
   spec.height = height;
@@ -58,7 +62,7 @@ FlicBytes Depth8Twin(int width, int height, int frames) {
       for (int x = 0; x < width; ++x) frame.push_back(OnBar(x, f, width) ? 1 : 0);
     }
   }
-  return EncodeFlic(spec);
+  return spec;
 }
 
 void PutWord(FlicBytes& out, unsigned value) {

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "support/flic_writer.h"
+
 namespace orlanvex::test {
 
 using FlicBytes = std::vector<std::uint8_t>;
@@ -43,8 +45,10 @@ FlicBytes AssembleFlic(const FlicLayout& layout);
 // moves a column a frame. Its colours survive RGB555 exactly.
 FlicBytes Depth16Flic(int width, int height, int frames);
 
-// The same pictures as an 8-bit FLC from our FLIC writer.
+// The same pictures as an 8-bit FLC from our FLIC writer, and the writer's
+// spec of it, for other forms of the same frames.
 FlicBytes Depth8Twin(int width, int height, int frames);
+FlicSpec Depth8TwinSpec(int width, int height, int frames);
 
 // A COLOR_256 chunk setting all 256 entries: entry i is (i, 3i mod 256,
 // 255 - i), so every index has a colour of its own.

@@ -99,6 +99,62 @@ FlicBytes WithFirstPaletteEntries(FlicBytes flic, int entries) {
   return flic;
 }
 
+std::size_t SubChunkOffset(const FlicBytes& flic, std::size_t frame, std::uint16_t type) {
+  const std::size_t at = FrameOffsets(flic).at(frame);
+  const std::size_t end = at + Get32(flic, at);
+  for (std::size_t chunk = at + flic::kFrameHeaderSize; chunk + flic::kChunkHeaderSize <= end;
+       chunk += Get32(flic, chunk)) {
+    if (Get16(flic, chunk + 4) == type) return chunk;
+  }
+  throw std::logic_error("the frame holds no sub-chunk of that type");
+}
+
+FlicBytes WithSubChunkShorter(FlicBytes flic, std::size_t frame, std::uint16_t type,
+                              std::uint32_t by) {
+  const std::size_t chunk = SubChunkOffset(flic, frame, type);
+  Put32(flic, chunk, Get32(flic, chunk) - by);
+  return flic;
+}
+
+FlicBytes WithPayloadWord(FlicBytes flic, std::size_t frame, std::uint16_t type, std::size_t at,
+                          std::uint16_t value) {
+  Put16(flic, SubChunkOffset(flic, frame, type) + flic::kChunkHeaderSize + at, value);
+  return flic;
+}
+
+FlicBytes WithPayloadByte(FlicBytes flic, std::size_t frame, std::uint16_t type, std::size_t at,
+                          std::uint8_t value) {
+  flic.at(SubChunkOffset(flic, frame, type) + flic::kChunkHeaderSize + at) = value;
+  return flic;
+}
+
+FlicBytes WithFrameSizeChanged(FlicBytes flic, std::size_t frame, int by) {
+  const std::size_t at = FrameOffsets(flic).at(frame);
+  Put32(flic, at, static_cast<std::uint32_t>(static_cast<std::int64_t>(Get32(flic, at)) + by));
+  return flic;
+}
+
+FlicBytes WithJunkBefore(FlicBytes flic, std::size_t before, const FlicBytes& junk) {
+  Insert(flic, FrameOffsets(flic).at(before), junk);
+  return flic;
+}
+
+FlicBytes WithChunkAtEnd(FlicBytes flic, std::uint16_t type, std::size_t payload) {
+  Insert(flic, flic.size(), Chunk(type, payload));
+  return flic;
+}
+
+FlicBytes WithSubChunkLast(FlicBytes flic, std::size_t frame, std::uint16_t type,
+                           std::size_t payload) {
+  const std::size_t at = FrameOffsets(flic).at(frame);
+  const FlicBytes chunk = Chunk(type, payload);
+  Insert(flic, at + Get32(flic, at), chunk);
+  Put32(flic, at, Get32(flic, at) + chunk.size());
+  const std::size_t count_at = at + flic::kFrameChunkCountOffset;
+  Put16(flic, count_at, Get16(flic, count_at) + 1);
+  return flic;
+}
+
 void WriteBytes(const std::string& path, const FlicBytes& bytes) {
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
 }

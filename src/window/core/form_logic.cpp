@@ -130,7 +130,7 @@ void FormLogic::ResetClicked() {
 // short, what an earlier run left, and what was written where. The window
 // has no option that removes stale sprites, so their line says to by hand.
 void FormLogic::LogRunSummary(const UnitReport& unit) {
-  for (const std::string& warning : ShortAnimationWarnings(unit.converted)) AppendLog(warning);
+  for (const std::string& warning : WarningTexts(unit)) AppendLog(warning);
   for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kByHand)) AppendLog(line);
 }
 

@@ -1,0 +1,156 @@
+// Damaged copies of a well-formed file, one for each kind of damage a file
+// takes on its way, each through every converter with the real ffmpeg: none
+// may report success with sprites nobody checked. Our reader refuses each as
+// damage; auto does not hand them on; ffmpeg forced on them either fails or
+// marks its sprites unchecked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "convert/convert.h"
+#include "convert/ffmpeg_program.h"
+#include "convert/flic_notes.h"
+#include "image/flic_format.h"
+#include "image/flic_reader.h"
+#include "platform/file_system.h"
+#include "support/flic_bytes.h"
+#include "support/flic_damage.h"
+#include "support/flic_writer.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex::test {
+namespace {
+
+constexpr int kWidth = 16, kHeight = 8, kFrames = 16;
+constexpr const char* kForcesFfmpeg = "--converter ffmpeg forces ffmpeg";
+constexpr const char* kThrough = "converted through ffmpeg";
+
+FlicBytes Plain() {
+  return Depth8Twin(kWidth, kHeight, kFrames);
+}
+
+FlicBytes CopyFirst() {
+  FlicSpec spec = Depth8TwinSpec(kWidth, kHeight, kFrames);
+  spec.first_picture = FirstPicture::kCopy;
+  return EncodeFlic(spec);
+}
+
+struct Damage {
+  const char* name;
+  FlicBytes bytes;
+  const char* reason;  // our reader's reason
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
+}
+
+// The frames of Depth8Twin: frame 1 (0-based 0) a palette and BYTE_RUN,
+// the others a DELTA_FLC each, whose first word after the line count is the
+// first line's packet count.
+std::vector<Damage> Damages() {
+  return {
+      {"sub_chunk_size_past_frame", WithSubChunkSizeOver(Plain(), 3, 2),
+       "Invalid chunk size 74 in frame 4"},
+      {"data_ends_in_delta", WithSubChunkShorter(Plain(), 3, flic::kDeltaFlc, 4),
+       "Premature end of data in DELTA_FLC chunk in frame 4"},
+      {"data_ends_in_byte_run", WithSubChunkShorter(Plain(), 0, flic::kByteRun, 4),
+       "Premature end of data in BYTE_RUN chunk in frame 1"},
+      {"run_of_length_0", WithPayloadByte(Plain(), 0, flic::kByteRun, 1, 0),
+       "Run of length 0 in BYTE_RUN chunk in frame 1"},
+      {"line_skip_past_picture", WithPayloadWord(Plain(), 3, flic::kDeltaFlc, 2, 0xFF9C),
+       "Line skip past the picture in DELTA_FLC chunk in frame 4"},
+      {"undefined_opcode", WithPayloadWord(Plain(), 3, flic::kDeltaFlc, 2, 0x4000),
+       "Undefined line opcode in DELTA_FLC chunk in frame 4"},
+      {"copy_of_wrong_size", WithSubChunkShorter(CopyFirst(), 0, flic::kCopy, 2),
+       "Size 126 for a 16x8 picture in COPY chunk in frame 1"},
+      {"junk_between_frames", WithJunkBefore(Plain(), 5, FlicBytes(10, 0xEE)),
+       "Bytes at offset 1328 after frame 5 are no chunk, and a frame chunk follows at offset 1338"},
+      {"frame_size_too_large", WithFrameSizeChanged(Plain(), 4, 4),
+       "Bytes at offset 1332 after frame 5 are no chunk, and a frame chunk follows at offset 1416"},
+      {"frame_size_too_small", WithFrameSizeChanged(Plain(), 4, -2),
+       "Invalid chunk size 72 in frame 5"},
+  };
+}
+
+bool Holds(const std::vector<std::string>& log, const std::string& part) {
+  return std::any_of(log.begin(), log.end(), [&part](const std::string& line) {
+    return line.find(part) != std::string::npos;
+  });
+}
+
+class DamagedFiles : public testing::TestWithParam<Damage> {
+ protected:
+  void SetUp() override {
+    const std::optional<std::string> real = FindConverter("", "/usr/bin:/bin");
+    ASSERT_TRUE(real.has_value()) << ConverterNotFoundLine();
+    ffmpeg_ = *real;
+    flic_ = dir_.Folder() + "walk.flc";
+    WriteBytes(flic_, GetParam().bytes);
+    ASSERT_TRUE(ForceDirectories(dir_.Folder() + "temp"));
+  }
+
+  ConvertResult Run(ConverterKind converter) {
+    host_.log.clear();
+    const std::string export_dir = dir_.Folder() + "Export" + kPathSeparator;
+    EXPECT_TRUE(ForceDirectories(export_dir));
+    SlotJob job{0, flic_, export_dir, "walk"};
+    ConvertSetup setup;
+    setup.converter_path = converter == ConverterKind::kBuiltin ? "" : ffmpeg_;
+    setup.temp_folder = dir_.Folder() + "temp" + kPathSeparator;
+    setup.converter = converter;
+    setup.converter_folder = dir_.Folder();
+    return Convert(job, host_, setup);
+  }
+
+  TempDir dir_;
+  std::string ffmpeg_;
+  std::string flic_;
+  RecordingHost host_;
+};
+
+TEST_P(DamagedFiles, OurReaderCallsThemDamaged) {
+  try {
+    FlicAnimation::LoadFromMemory(GetParam().bytes, "walk.flc");
+    FAIL() << "read";
+  } catch (const FlicError& error) {
+    EXPECT_EQ(error.fault(), FlicFault::kDamaged) << error.what();
+    EXPECT_EQ(error.reason(), GetParam().reason);
+  }
+}
+
+TEST_P(DamagedFiles, BuiltinAndAutoFailWithTheReason) {
+  for (const ConverterKind converter : {ConverterKind::kBuiltin, ConverterKind::kAuto}) {
+    const ConvertResult result = Run(converter);
+    EXPECT_EQ(result.status, ConvertStatus::kFailed);
+    EXPECT_TRUE(result.sprite_files.empty());
+    EXPECT_TRUE(Holds(host_.log, flic_ + ": ")) << "the failure names the file";
+    EXPECT_TRUE(Holds(host_.log, GetParam().reason));
+    EXPECT_FALSE(Holds(host_.log, kThrough));
+    // auto says how to force ffmpeg, which it did not start.
+    EXPECT_EQ(Holds(host_.log, kForcesFfmpeg), converter == ConverterKind::kAuto);
+  }
+}
+
+TEST_P(DamagedFiles, FfmpegForcedFailsOrMarksItsSpritesUnchecked) {
+  const ConvertResult result = Run(ConverterKind::kFfmpeg);
+  if (result.status == ConvertStatus::kConverted) {
+    EXPECT_TRUE(result.frames_unchecked);
+    EXPECT_TRUE(Holds(host_.log, std::string(kUncheckedSprites)));
+    EXPECT_TRUE(Holds(host_.log, GetParam().reason)) << "the line says why";
+  } else {
+    EXPECT_TRUE(result.sprite_files.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFiles, testing::ValuesIn(Damages()),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace orlanvex::test
