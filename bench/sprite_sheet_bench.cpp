@@ -11,11 +11,10 @@
 #include <cstdlib>
 
 #include "quiet_run_host.h"
-#include "run/unit_run.h"
-#include "sheet/sheet_input.h"
-#include "sheet/sheet_png.h"
 #include "run/slot_table.h"
+#include "run/unit_run.h"
 #include "samples/unit_animation.h"
+#include "sheet/sheet_input.h"
 #include "sheet/sheet_png.h"
 #include "sheet/sprite_sheet.h"
 #include "support/flic_writer.h"

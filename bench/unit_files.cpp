@@ -1,7 +1,7 @@
 #include "unit_files.h"
 
-#include "support/flic_writer.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 
 namespace orlanvex::test {
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "convert/slot_job.h"
 #include "convert/convert_host.h"
 #include "convert/slot_flic.h"
+#include "convert/slot_job.h"
 #include "image/flic_reader.h"
 
 namespace orlanvex {

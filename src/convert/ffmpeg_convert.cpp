@@ -47,9 +47,9 @@ std::optional<std::string> RunConverter(const std::string& source_path,
       tail.KeepLine(line);
     }
   };
-  const ToolRun run =
-      RunToolLines(setup.converter_path, ConverterArguments(source_path, temp_gif_path, facts),
-                   on_line, [&host] { host.PumpEvents(); }, setup.converter_limits);
+  const ToolRun run = RunToolLines(
+      setup.converter_path, ConverterArguments(source_path, temp_gif_path, facts), on_line,
+      [&host] { host.PumpEvents(); }, setup.converter_limits);
   if (run.timed_out) {
     // What it wrote of the GIF by then is no animation.
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);

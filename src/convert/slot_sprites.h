@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "convert/slot_job.h"
 #include "convert/convert_host.h"
 #include "convert/index_lines.h"
+#include "convert/slot_job.h"
 
 namespace orlanvex {
 

@@ -13,8 +13,8 @@ namespace {
 // Said after the run as well as during it: sprites that may be wrong are
 // worth a second look before they ship.
 std::string FramesUncheckedWarning(const std::string& file) {
-  return file + ": converted by ffmpeg; the built-in reader could not check its frames | " +
-         file + ": převedeno přes ffmpeg; vestavěný převodník nemohl zkontrolovat jeho snímky";
+  return file + ": converted by ffmpeg; the built-in reader could not check its frames | " + file +
+         ": převedeno přes ffmpeg; vestavěný převodník nemohl zkontrolovat jeho snímky";
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ struct UnitReport {
 // What a unit's warnings are about. More kinds slot in as the run finds
 // more that it goes on past.
 enum class WarningKind {
-  kSkippedFile,    // a file whose name fits no slot, left out
-  kNoSprite,       // an animation of fewer than 8 frames: its slot wrote no sprite
-  kFramesLeftOut,  // a frame count that is no multiple of 8: the last frames left out
+  kSkippedFile,      // a file whose name fits no slot, left out
+  kNoSprite,         // an animation of fewer than 8 frames: its slot wrote no sprite
+  kFramesLeftOut,    // a frame count that is no multiple of 8: the last frames left out
   kFramesUnchecked,  // ffmpeg's frames, which our reader could not check against its own
 };
 

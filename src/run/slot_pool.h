@@ -19,8 +19,8 @@ namespace orlanvex {
 
 // What converting one slot left for the calling thread.
 struct SlotOutcome {
-  std::vector<std::string> log_lines;  // the slot's log lines that on_line has not had
-  std::optional<int> last_progress;    // the last progress position it set
+  std::vector<std::string> log_lines;    // the slot's log lines that on_line has not had
+  std::optional<int> last_progress;      // the last progress position it set
   std::optional<Surface32> last_sprite;  // the last sprite it showed, when the setup keeps it
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised

@@ -24,10 +24,10 @@ struct UnitSlot {
 };
 
 struct Unit {
-  std::string name = ".";  // a pack's unit: its path under the pack folder
-  std::string folder;      // where its files were found; empty when given one by one
-  std::string export_dir;  // where its sprites and liste.txt go
-  std::vector<UnitSlot> filled;            // the filled slots, in table order
+  std::string name = ".";        // a pack's unit: its path under the pack folder
+  std::string folder;            // where its files were found; empty when given one by one
+  std::string export_dir;        // where its sprites and liste.txt go
+  std::vector<UnitSlot> filled;  // the filled slots, in table order
   std::vector<std::string> skipped_files;  // files whose names fit no slot
   // Why the unit cannot be converted, found while it was put together (two
   // files named for one slot, a file that cannot be read); each names its file.

@@ -341,7 +341,8 @@ void TForm1::HandleWaitingEvents() {
 
 // Queued on this widget, so a call still waiting when it goes is dropped.
 void TForm1::CallOnWindowThread(std::function<void()> call) {
-  QMetaObject::invokeMethod(this, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [call = std::move(call)] { call(); }, Qt::QueuedConnection);
 }
 
 std::optional<std::string> TForm1::AskForFile(std::string_view title, const std::string& folder) {

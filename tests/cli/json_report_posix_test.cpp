@@ -31,9 +31,8 @@ const std::vector<std::string> kRunKeys = {"format", "exit_status", "interrupted
 const std::vector<std::string> kUnitKeys = {
     "unit",          "folder", "export_folder", "slots",  "sprites_written",
     "skipped_files", "sheet",  "warnings",      "errors", "result"};
-const std::vector<std::string> kSlotKeys = {"slot",    "file",           "source", "converted",
-                                            "frames",  "sprites",        "frames_checked",
-                                            "log",     "reason"};
+const std::vector<std::string> kSlotKeys = {
+    "slot", "file", "source", "converted", "frames", "sprites", "frames_checked", "log", "reason"};
 const std::vector<std::string> kWarningKeys = {"kind", "file", "text"};
 
 // nlohmann::json sorts its keys; ordered_json keeps the file's order.
@@ -260,9 +259,8 @@ TEST_F(JsonReport, FramesFfmpegGaveUncheckedAreMarked) {
   const std::string walk = inputs_ + "walk.flc";
   const FlicBytes deep = Depth16Flic(16, 8, 16);
   WriteWholeFile(walk, std::string(deep.begin(), deep.end()));
-  const ProgramResult result =
-      cli_.Run({"--walk", walk, "--converter", "ffmpeg", "--report", "r.json"},
-               {Environment(), work_});
+  const ProgramResult result = cli_.Run(
+      {"--walk", walk, "--converter", "ffmpeg", "--report", "r.json"}, {Environment(), work_});
   const auto report = ReadReport(work_ + "r.json");
   ExpectDocumentedKeys(report);
   const auto& unit = report["units"][0];

@@ -46,11 +46,10 @@ TEST(SlotForFilePath, TheStemOfTheFileNameOnly) {
 // is: a name with a stem, ending in .flc or .fli, letter case aside.
 TEST(IsFlicFileName, AStemAndTheExtensionInAnyCase) {
   const std::pair<const char*, bool> cases[] = {
-      {"walk.flc", true},      {"WALK.FLC", true},       {"a.Fli", true},
-      {"units/a.flc", true},   {"x.flc", true},          {".flc", false},
-      {"units/.flc", false},   {"walk.flcx", false},     {"walk.fl", false},
-      {"walk.gif", false},     {"walk_flc", false},      {"", false},
-      {"flc", false},          {"units.flc/walk", false},
+      {"walk.flc", true}, {"WALK.FLC", true},        {"a.Fli", true},       {"units/a.flc", true},
+      {"x.flc", true},    {".flc", false},           {"units/.flc", false}, {"walk.flcx", false},
+      {"walk.fl", false}, {"walk.gif", false},       {"walk_flc", false},   {"", false},
+      {"flc", false},     {"units.flc/walk", false},
   };
   for (const auto& [path, flic] : cases) EXPECT_EQ(IsFlicFileName(path), flic) << path;
 }

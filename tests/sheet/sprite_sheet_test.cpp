@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "convert/index_file.h"
-#include "support/flic_writer.h"
 #include "platform/file_system.h"
 #include "run/unit_run.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

@@ -47,9 +47,9 @@ class RecordingRunHost : public RunHost {
   // One line per call but the pump's, e.g. "UnitReached 0", "SlotReached 0 2",
   // "SlotDone 0 2", "UnitDone 0", "AppendLog ...".
   std::vector<std::string> calls;
-  std::vector<std::string> log;          // AppendLog texts in order
-  std::vector<SlotShown> shown;          // each SlotDone's
-  std::vector<UnitReport> units_done;    // each UnitDone's report
+  std::vector<std::string> log;        // AppendLog texts in order
+  std::vector<SlotShown> shown;        // each SlotDone's
+  std::vector<UnitReport> units_done;  // each UnitDone's report
   std::size_t last_blocks_done = 0, last_blocks_total = 0;
   int pumps = 0;
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
 #include <QEventLoop>
-#include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
 

@@ -9,8 +9,8 @@
 #include "run/export_folder.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
-#include "sheet/sprite_sheet.h"
 #include "run/unit_run.h"
+#include "sheet/sprite_sheet.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_texts.h"
 

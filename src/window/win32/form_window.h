@@ -95,7 +95,7 @@ class Win32Form : private FormView, public FormLogic {
   HBRUSH passed_brush_ = nullptr;
   Surface32 preview_;
   std::unique_ptr<Win32SheetWindow> sheet_window_;
-  std::mutex calls_mutex_;                   // guards calls_, which other threads fill
+  std::mutex calls_mutex_;                    // guards calls_, which other threads fill
   std::vector<std::function<void()>> calls_;  // for the window's thread, in order
 };
 

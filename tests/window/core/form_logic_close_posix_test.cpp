@@ -8,9 +8,9 @@
 #include <string>
 
 #include "convert/ffmpeg_program.h"
-#include "support/flic_writer.h"
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"

@@ -101,6 +101,7 @@ TEST(FormLogic, RunMarksTheSlotsInTableOrderAndGivesTheCommandsBack) {
   for (int slot = 1; slot <= kSlotCount; ++slot) expected.emplace_back(slot, M::kPlain);
   EXPECT_EQ(view.marks, expected);
   EXPECT_EQ(view.commands, (std::vector<bool>{false, true}));
+  EXPECT_EQ(view.painted.size(), 2u) << "each slot's last sprite, as it comes back";
 }
 
 // A filled slot's tooltip gives its animation's caption and the whole path;

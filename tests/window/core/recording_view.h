@@ -32,7 +32,7 @@ class RecordingView : public FormView {
   void ClearLog() override { log.clear(); }
   void ShowProgress(int) override {}
   void ShowProgressError(bool error) override { bar_errors.push_back(error); }
-  void PaintSprite(const Surface32&) override {}
+  void PaintSprite(const Surface32& sprite) override { painted.push_back(sprite.Width()); }
   void PaintBlank() override {}
   void HandleWaitingEvents() override {}
   void CallOnWindowThread(std::function<void()> call) override {
@@ -69,6 +69,7 @@ class RecordingView : public FormView {
   std::vector<std::string> log, errors, asked_in;
   std::vector<bool> bar_errors, commands;
   std::vector<std::pair<int, SlotMark>> marks;  // every mark shown, in order
+  std::vector<int> painted;                     // the width of every sprite the preview showed
   std::vector<std::shared_ptr<SheetViewer>> sheets;
   std::optional<std::string> next_file;
   bool closed = false;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/filled_surface.h"

@@ -10,8 +10,8 @@
 #include "support/mounts.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
-#include "window/core/window_environment.h"
 #include "window/core/recording_view.h"
+#include "window/core/window_environment.h"
 
 namespace orlanvex::test {
 namespace {

@@ -18,13 +18,13 @@
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "run/slot_table.h"
+#include "run_wait.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
-#include "run_wait.h"
 
 namespace orlanvex::test {
 namespace {

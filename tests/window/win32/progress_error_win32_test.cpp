@@ -9,10 +9,10 @@
 
 #include "image/argb.h"
 #include "platform/file_system.h"
+#include "run_wait.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
-#include "run_wait.h"
 #include "window_capture.h"
 
 namespace orlanvex::test {

@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "platform/console_program.h"
+#include "run_wait.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
 #include "support/png_encode.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
-#include "run_wait.h"
 #include "window_capture.h"
 
 namespace orlanvex::test {

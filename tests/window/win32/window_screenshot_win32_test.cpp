@@ -15,11 +15,11 @@
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
+#include "run_wait.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
 #include "window/win32/form_window.h"
-#include "run_wait.h"
 #include "window_capture.h"
 
 namespace orlanvex::test {
