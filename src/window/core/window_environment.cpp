@@ -36,8 +36,10 @@ WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const
   // goes to the home folder itself rather than to the hidden data folder.
   // An installed program writes nothing beside itself even when it could,
   // run as root.
+  // A home that is not there is no place to go: the data folder below it
+  // would make it, and a home is the system's to make, not ours.
   env.system_program_folder = IsSystemProgramFolder(program_folder);
-  if ((env.system_program_folder || !FolderWritable(program_folder)) && !home.empty()) {
+  if ((env.system_program_folder || !FolderWritable(program_folder)) && DirectoryExists(home)) {
     env.run.program_folder = WithSeparator(home);
     env.run.temp_folder = UserTempFolder(home);
     env.folders_moved = true;

@@ -3,6 +3,8 @@
 // be written (an installed program).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
@@ -70,10 +72,9 @@ TEST_F(ReadOnlyProgramFolder, ExportGoesHomeAndTempGifToTheDataFolder) {
                 ", temp.gif do " + env.run.temp_folder);
 }
 
-// The home folder (HOME, USERPROFILE) empty, missing or a file: with no
-// home known the run stays with the program folder, whose refusal the run
-// then names; any other home is taken, and a run into a home that is a
-// file fails naming the folder it could not make.
+// The home folder (HOME, USERPROFILE) empty, missing or a file: no home to
+// go to, so the run stays with the program folder, whose refusal the run
+// then names; a missing home is not made.
 TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
   const std::string file = home.Folder() + "a_file";
   WriteWholeFile(file, "mine");
@@ -85,14 +86,16 @@ TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
   };
   const Case cases[] = {
       {"", false, folder},
-      {missing, true, missing + "/"},
-      {file, true, file + "/"},
+      {missing, false, folder},
+      {file, false, folder},
+      {home.path().string(), true, home.Folder()},
   };
   for (const Case& c : cases) {
     const WindowEnvironment env = MakeWindowEnvironment(folder, c.home, "/usr/bin:/bin");
     EXPECT_EQ(env.folders_moved, c.moved) << c.home;
     EXPECT_EQ(env.run.program_folder, c.program_folder) << c.home;
   }
+  EXPECT_FALSE(std::filesystem::exists(missing)) << "a missing home is not made";
   const WindowEnvironment env = MakeWindowEnvironment(folder, file, "/usr/bin:/bin");
   TempDir inputs;
   WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
@@ -102,8 +105,8 @@ TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
   logic.FilesGiven({inputs.Folder() + "walk.flc"});
   logic.ConvertClicked();
   view.WaitForRun(logic);
-  EXPECT_EQ(view.errors,
-            std::vector<std::string>{"Cannot create folder " + file + "/Export: Not a directory"});
+  ASSERT_EQ(view.errors.size(), 1u);
+  EXPECT_NE(view.errors[0].find(folder + "Export"), std::string::npos) << view.errors[0];
   EXPECT_EQ(ReadFile(file), "mine");
 }
 
