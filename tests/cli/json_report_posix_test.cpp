@@ -21,7 +21,7 @@ namespace orlanvex::test {
 namespace {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
