@@ -1,8 +1,8 @@
-// ConvertHost: what converting one animation needs of whoever shows it (the
-// window, the command line, a worker of the slot pool, a test's recording
-// fake): the log, the progress position, the two options, the preview and the
-// event pump. Every call comes on the thread that converts the animation: a
-// front end's host is called on its own thread, a pool worker's on that worker.
+// ConvertHost: what converting one animation needs of whoever takes its news
+// (a worker of the slot pool, which hands it on to the run's host in slot
+// order; a test's recording fake): the log, the progress position, the two
+// options, the preview and the pump. Every call comes on the thread that
+// converts the animation.
 #pragma once
 
 #include <string>
@@ -31,7 +31,8 @@ class ConvertHost {
   // Every preview pixel becomes opaque black; the size stays.
   virtual void BlankPreview() = 0;
 
-  // Handles waiting window events, then returns. May raise.
+  // Called often while the animation converts: a pool worker looks for a
+  // stop request here. May raise.
   virtual void PumpEvents() = 0;
 };
 

@@ -1,9 +1,8 @@
 // RunToolCaptured: runs a console program hidden, with standard output and
 // standard error on one pipe, hands what it writes to a callback in chunks of
 // at most kMaxChunk bytes, or as whole lines with repeats folded, and calls a
-// pump while it waits (the window's events, or a pool worker's look for a
-// stop request). The program runs under a limit of time and memory
-// (ToolLimits).
+// pump while it waits (a pool worker's look for a stop request). The program
+// runs under a limit of time and memory (ToolLimits).
 #pragma once
 
 #include <chrono>
