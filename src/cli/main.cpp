@@ -142,7 +142,7 @@ void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs,
   } else {
     WriteSheetPng(sheet_file, LoadSpriteSheet(input), jobs);
   }
-  host.AppendLog("Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file);
+  host.AppendLog(SheetWrittenLine(sheet_file));
 }
 
 int CancelledStatus() {

@@ -55,6 +55,10 @@ std::optional<std::string> UnitSheetNameProblem(const std::string& name) {
   return std::nullopt;
 }
 
+std::string SheetWrittenLine(const std::string& sheet_file) {
+  return "Sprite sheet: " + sheet_file + " | Přehled spritů: " + sheet_file;
+}
+
 std::string UnitSheetPath(const UnitReport& unit, const std::string& name) {
   const bool ends_in_separator =
       !unit.export_dir.empty() && unit.export_dir.back() == kPathSeparator;
@@ -71,7 +75,7 @@ void WriteUnitSheets(const RunReport& report, const std::string& name, int jobs,
     const std::string path = UnitSheetPath(unit, name);
     try {
       WriteSheetPng(path, LoadSpriteSheet(SheetInputOf(unit)), jobs);
-      host.AppendLog("Sprite sheet: " + path + " | Přehled spritů: " + path);
+      host.AppendLog(SheetWrittenLine(path));
       sheets[u].file = path;
     } catch (const std::exception& error) {
       sheets[u].error = error.what();

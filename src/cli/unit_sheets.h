@@ -32,6 +32,9 @@ std::optional<std::string> SheetNameProblem(const std::string& name);
 // is no unit's liste.txt or sprite file.
 std::optional<std::string> UnitSheetNameProblem(const std::string& name);
 
+// "Sprite sheet: <file> | Přehled spritů: <file>", said once a sheet is written.
+std::string SheetWrittenLine(const std::string& sheet_file);
+
 // The sheet file of unit under name.
 std::string UnitSheetPath(const UnitReport& unit, const std::string& name);
 

@@ -121,12 +121,6 @@ FlicBytes BytesOf(File file) {
   return {};
 }
 
-bool Holds(const std::vector<std::string>& log, const std::string& part) {
-  return std::any_of(log.begin(), log.end(), [&part](const std::string& line) {
-    return line.find(part) != std::string::npos;
-  });
-}
-
 class ConverterChoice : public testing::TestWithParam<Row> {
  protected:
   void SetUp() override {
@@ -176,31 +170,31 @@ TEST_P(ConverterChoice, TakesTheConverterTheRuleNames) {
   // Sprites of ffmpeg's frames that our reader could not check say so.
   const bool unchecked = row.converted && row.ffmpeg_starts == 1 && row.file != File::kDepth8;
   EXPECT_EQ(result.frames_unchecked, unchecked);
-  EXPECT_EQ(Holds(host_.log, kUncheckedSprites), unchecked);
+  EXPECT_EQ(LogHolds(host_.log, kUncheckedSprites), unchecked);
   // An unknown chunk is passed over alike, between frames or at the file's end.
-  EXPECT_EQ(Holds(host_.log, flic + ": skipped chunks of unknown type 0x0077"),
+  EXPECT_EQ(LogHolds(host_.log, flic + ": skipped chunks of unknown type 0x0077"),
             row.file == File::kUnknownBetween || row.file == File::kUnknownAtEnd);
-  EXPECT_EQ(Holds(host_.log, "--converter ffmpeg forces ffmpeg"),
+  EXPECT_EQ(LogHolds(host_.log, "--converter ffmpeg forces ffmpeg"),
             row.file == File::kDamaged && row.converter == ConverterKind::kAuto);
   // The one line for a slot that went through ffmpeg: auto's, for the file's reason.
   const bool through = row.converter == ConverterKind::kAuto && row.ffmpeg_starts == 1;
-  EXPECT_EQ(Holds(host_.log, flic + kThrough), through);
+  EXPECT_EQ(LogHolds(host_.log, flic + kThrough), through);
   if (through) {
-    EXPECT_TRUE(Holds(host_.log, flic + kThrough + " (" + row.reason))
+    EXPECT_TRUE(LogHolds(host_.log, flic + kThrough + " (" + row.reason))
         << "the line names the file and why";
   } else if (*row.reason != '\0') {
-    EXPECT_TRUE(Holds(host_.log, flic + ": ")) << "the failure names the file";
-    EXPECT_TRUE(Holds(host_.log, row.reason));
+    EXPECT_TRUE(LogHolds(host_.log, flic + ": ")) << "the failure names the file";
+    EXPECT_TRUE(LogHolds(host_.log, row.reason));
   }
   // ffmpeg missing is said only by a slot that needed it, with the hint.
-  EXPECT_EQ(Holds(host_.log, ConverterNotFoundLine()), row.hint);
-  EXPECT_EQ(Holds(host_.log, ConverterHintLine(dir_.Folder())), row.hint);
+  EXPECT_EQ(LogHolds(host_.log, ConverterNotFoundLine()), row.hint);
+  EXPECT_EQ(LogHolds(host_.log, ConverterHintLine(dir_.Folder())), row.hint);
   if (row.hint) {
-    EXPECT_TRUE(Holds(host_.log, "https://ffmpeg.org/download.html"));
-    EXPECT_TRUE(Holds(host_.log,
-                      "Install the package ffmpeg (apt install ffmpeg), or put ffmpeg "
-                      "beside the program, in " +
-                          dir_.Folder()));
+    EXPECT_TRUE(LogHolds(host_.log, "https://ffmpeg.org/download.html"));
+    EXPECT_TRUE(LogHolds(host_.log,
+                         "Install the package ffmpeg (apt install ffmpeg), or put ffmpeg "
+                         "beside the program, in " +
+                             dir_.Folder()));
   }
 }
 

@@ -5,22 +5,19 @@
 // marks its sprites unchecked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/ffmpeg_program.h"
 #include "convert/flic_notes.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
-#include "platform/file_system.h"
 #include "support/flic_bytes.h"
 #include "support/flic_damage.h"
 #include "support/flic_writer.h"
+#include "support/one_file_conversion.h"
 #include "support/recording_host.h"
-#include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
@@ -77,40 +74,9 @@ std::vector<Damage> Damages() {
   };
 }
 
-bool Holds(const std::vector<std::string>& log, const std::string& part) {
-  return std::any_of(log.begin(), log.end(), [&part](const std::string& line) {
-    return line.find(part) != std::string::npos;
-  });
-}
-
-class DamagedFiles : public testing::TestWithParam<Damage> {
+class DamagedFiles : public OneFileConversion<Damage> {
  protected:
-  void SetUp() override {
-    const std::optional<std::string> real = FindConverter("", "/usr/bin:/bin");
-    ASSERT_TRUE(real.has_value()) << ConverterNotFoundLine();
-    ffmpeg_ = *real;
-    flic_ = dir_.Folder() + "walk.flc";
-    WriteBytes(flic_, GetParam().bytes);
-    ASSERT_TRUE(ForceDirectories(dir_.Folder() + "temp"));
-  }
-
-  ConvertResult Run(ConverterKind converter) {
-    host_.log.clear();
-    const std::string export_dir = dir_.Folder() + "Export" + kPathSeparator;
-    EXPECT_TRUE(ForceDirectories(export_dir));
-    SlotJob job{0, flic_, export_dir, "walk"};
-    ConvertSetup setup;
-    setup.converter_path = converter == ConverterKind::kBuiltin ? "" : ffmpeg_;
-    setup.temp_folder = dir_.Folder() + "temp" + kPathSeparator;
-    setup.converter = converter;
-    setup.converter_folder = dir_.Folder();
-    return Convert(job, host_, setup);
-  }
-
-  TempDir dir_;
-  std::string ffmpeg_;
-  std::string flic_;
-  RecordingHost host_;
+  void SetUp() override { SetUpWith(GetParam().bytes); }
 };
 
 TEST_P(DamagedFiles, OurReaderCallsThemDamaged) {
@@ -128,11 +94,11 @@ TEST_P(DamagedFiles, BuiltinAndAutoFailWithTheReason) {
     const ConvertResult result = Run(converter);
     EXPECT_EQ(result.status, ConvertStatus::kFailed);
     EXPECT_TRUE(result.sprite_files.empty());
-    EXPECT_TRUE(Holds(host_.log, flic_ + ": ")) << "the failure names the file";
-    EXPECT_TRUE(Holds(host_.log, GetParam().reason));
-    EXPECT_FALSE(Holds(host_.log, kThrough));
+    EXPECT_TRUE(LogHolds(host_.log, flic_ + ": ")) << "the failure names the file";
+    EXPECT_TRUE(LogHolds(host_.log, GetParam().reason));
+    EXPECT_FALSE(LogHolds(host_.log, kThrough));
     // auto says how to force ffmpeg, which it did not start.
-    EXPECT_EQ(Holds(host_.log, kForcesFfmpeg), converter == ConverterKind::kAuto);
+    EXPECT_EQ(LogHolds(host_.log, kForcesFfmpeg), converter == ConverterKind::kAuto);
   }
 }
 
@@ -140,8 +106,8 @@ TEST_P(DamagedFiles, FfmpegForcedFailsOrMarksItsSpritesUnchecked) {
   const ConvertResult result = Run(ConverterKind::kFfmpeg);
   if (result.status == ConvertStatus::kConverted) {
     EXPECT_TRUE(result.frames_unchecked);
-    EXPECT_TRUE(Holds(host_.log, std::string(kUncheckedSprites)));
-    EXPECT_TRUE(Holds(host_.log, GetParam().reason)) << "the line says why";
+    EXPECT_TRUE(LogHolds(host_.log, std::string(kUncheckedSprites)));
+    EXPECT_TRUE(LogHolds(host_.log, GetParam().reason)) << "the line says why";
   } else {
     EXPECT_TRUE(result.sprite_files.empty());
   }

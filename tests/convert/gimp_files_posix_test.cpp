@@ -5,18 +5,16 @@
 // on the difference: never other sprites as success.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/ffmpeg_program.h"
 #include "platform/file_system.h"
 #include "support/file_bytes.h"
 #include "support/flic_damage.h"
 #include "support/flic_gimp_fixtures.h"
+#include "support/one_file_conversion.h"
 #include "support/recording_host.h"
-#include "support/temp_dir.h"
 
 namespace orlanvex::test {
 namespace {
@@ -24,42 +22,13 @@ namespace {
 constexpr const char* kMissingPad = ": the pad byte after the last frame is missing";
 constexpr const char* kDiffers = ": ffmpeg's GIF differs from the file";
 
-bool Holds(const std::vector<std::string>& log, const std::string& part) {
-  return std::any_of(log.begin(), log.end(), [&part](const std::string& line) {
-    return line.find(part) != std::string::npos;
-  });
-}
-
-class GimpFiles : public testing::TestWithParam<GimpForm> {
+class GimpFiles : public OneFileConversion<GimpForm> {
  protected:
-  void SetUp() override {
-    const std::optional<std::string> real = FindConverter("", "/usr/bin:/bin");
-    ASSERT_TRUE(real.has_value()) << ConverterNotFoundLine();
-    ffmpeg_ = *real;
-    flic_ = dir_.Folder() + "walk.flc";
-    WriteBytes(flic_, EncodeGimpFlic(GimpFixtureSpec(GetParam())));
-    ASSERT_TRUE(ForceDirectories(dir_.Folder() + "temp"));
-  }
-
-  ConvertResult Run(ConverterKind converter, const std::string& export_name) {
-    host_.log.clear();
-    SlotJob job{0, flic_, dir_.Folder() + export_name, "walk"};
-    EXPECT_TRUE(ForceDirectories(job.export_dir));
-    ConvertSetup setup;
-    setup.converter_path = converter == ConverterKind::kBuiltin ? "" : ffmpeg_;
-    setup.temp_folder = dir_.Folder() + "temp" + kPathSeparator;
-    setup.converter = converter;
-    return Convert(job, host_, setup);
-  }
+  void SetUp() override { SetUpWith(EncodeGimpFlic(GimpFixtureSpec(GetParam()))); }
 
   std::vector<std::uint8_t> Sprite(const std::string& export_name, const std::string& name) const {
     return ReadFileBytes(dir_.Folder() + export_name + "/" + name);
   }
-
-  TempDir dir_;
-  std::string ffmpeg_;
-  std::string flic_;
-  RecordingHost host_;
 };
 
 TEST_P(GimpFiles, ConvertOnEveryConverterWithoutWrongSprites) {
@@ -68,12 +37,12 @@ TEST_P(GimpFiles, ConvertOnEveryConverterWithoutWrongSprites) {
   ASSERT_EQ(builtin.status, ConvertStatus::kConverted) << testing::PrintToString(host_.log);
   EXPECT_EQ(builtin.frame_count, 16u);
   EXPECT_EQ(builtin.sprite_files.size(), 10u);
-  EXPECT_EQ(Holds(host_.log, flic_ + kMissingPad), odd);
+  EXPECT_EQ(LogHolds(host_.log, flic_ + kMissingPad), odd);
 
   const ConvertResult automatic = Run(ConverterKind::kAuto, "Auto");
   ASSERT_EQ(automatic.status, ConvertStatus::kConverted);
-  EXPECT_EQ(Holds(host_.log, flic_ + kMissingPad), odd);
-  EXPECT_FALSE(Holds(host_.log, "ffmpeg"));
+  EXPECT_EQ(LogHolds(host_.log, flic_ + kMissingPad), odd);
+  EXPECT_FALSE(LogHolds(host_.log, "ffmpeg"));
 
   const ConvertResult ffmpeg = Run(ConverterKind::kFfmpeg, "Ffmpeg");
   EXPECT_FALSE(ffmpeg.frames_unchecked);
@@ -86,7 +55,7 @@ TEST_P(GimpFiles, ConvertOnEveryConverterWithoutWrongSprites) {
       EXPECT_EQ(Sprite("Ffmpeg", name), Sprite("Builtin", name)) << name;
     }
   } else {
-    EXPECT_TRUE(Holds(host_.log, flic_ + kDiffers)) << testing::PrintToString(host_.log);
+    EXPECT_TRUE(LogHolds(host_.log, flic_ + kDiffers)) << testing::PrintToString(host_.log);
   }
 }
 
@@ -101,7 +70,7 @@ TEST_P(GimpFiles, OneByteMoreMissingIsCutShortOnEveryConverter) {
        {ConverterKind::kBuiltin, ConverterKind::kAuto, ConverterKind::kFfmpeg}) {
     const ConvertResult result = Run(converter, "Cut");
     EXPECT_EQ(result.status, ConvertStatus::kFailed);
-    EXPECT_TRUE(Holds(host_.log, flic_ + ": the FLIC file is cut short"))
+    EXPECT_TRUE(LogHolds(host_.log, flic_ + ": the FLIC file is cut short"))
         << testing::PrintToString(host_.log);
   }
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "image/byte_reader.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "support/flic_gimp_fixtures.h"
@@ -16,28 +17,19 @@
 namespace orlanvex::test {
 namespace {
 
-std::uint32_t Le32(const FlicBytes& bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::uint16_t Le16(const FlicBytes& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
 class GimpForms : public testing::TestWithParam<GimpForm> {};
 
 TEST_P(GimpForms, HaveTheLayoutGimpWrites) {
   const GimpFlicSpec spec = GimpFixtureSpec(GetParam());
   const FlicBytes bytes = EncodeGimpFlic(spec);
   const bool fli = GetParam() == GimpForm::kFli320x200;
-  EXPECT_EQ(Le16(bytes, flic::kMagicOffset), fli ? flic::kFliMagic : flic::kFlcMagic);
+  EXPECT_EQ(Le16At(bytes, flic::kMagicOffset), fli ? flic::kFliMagic : flic::kFlcMagic);
   // The first frame's palette, then FLI_LC deltas whatever the magic.
   const std::size_t first = flic::kHeaderSize;
-  EXPECT_EQ(Le16(bytes, first + flic::kFrameHeaderSize + 4),
+  EXPECT_EQ(Le16At(bytes, first + flic::kFrameHeaderSize + 4),
             fli ? flic::kColor64 : flic::kColor256);
-  const std::size_t second = first + Le32(bytes, first);
-  EXPECT_EQ(Le16(bytes, second + flic::kFrameHeaderSize + 4), flic::kDeltaFli);
+  const std::size_t second = first + Le32At(bytes, first);
+  EXPECT_EQ(Le16At(bytes, second + flic::kFrameHeaderSize + 4), flic::kDeltaFli);
   // Its first coded line spills one byte past the line's end.
   std::size_t at = second + flic::kFrameHeaderSize + flic::kChunkHeaderSize + 4;
   int x = 0;
@@ -49,7 +41,7 @@ TEST_P(GimpForms, HaveTheLayoutGimpWrites) {
   }
   EXPECT_EQ(x, spec.width + 1);
   // The header counts a pad byte the file lacks exactly where the last frame is odd.
-  const std::size_t declared = Le32(bytes, flic::kSizeOffset);
+  const std::size_t declared = Le32At(bytes, flic::kSizeOffset);
   EXPECT_EQ(declared, bytes.size() + (GetParam() == GimpForm::kOddLastFrame ? 1 : 0));
   EXPECT_EQ(FlicCutShort(bytes), false);
 }

@@ -2,21 +2,13 @@
 
 #include <stdexcept>
 
+#include "image/byte_reader.h"
 #include "image/flic_format.h"
 #include "platform/file_system.h"
 
 namespace orlanvex::test {
 
 namespace {
-
-std::uint32_t Get32(const FlicBytes& bytes, std::size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-         static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::uint16_t Get16(const FlicBytes& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
 
 void Put32(FlicBytes& bytes, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = (value >> (8 * i)) & 0xFF;
@@ -36,7 +28,7 @@ FlicBytes Chunk(std::uint16_t type, std::size_t payload) {
 
 void Insert(FlicBytes& flic, std::size_t at, const FlicBytes& chunk) {
   flic.insert(flic.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
-  Put32(flic, flic::kSizeOffset, Get32(flic, flic::kSizeOffset) + chunk.size());
+  Put32(flic, flic::kSizeOffset, Le32At(flic, flic::kSizeOffset) + chunk.size());
 }
 
 }  // namespace
@@ -44,8 +36,8 @@ void Insert(FlicBytes& flic, std::size_t at, const FlicBytes& chunk) {
 std::vector<std::size_t> FrameOffsets(const FlicBytes& flic) {
   std::vector<std::size_t> offsets;
   for (std::size_t at = flic::kHeaderSize; at + flic::kChunkHeaderSize <= flic.size();
-       at += Get32(flic, at)) {
-    if (Get16(flic, at + 4) == flic::kFrameChunk) offsets.push_back(at);
+       at += Le32At(flic, at)) {
+    if (Le16At(flic, at + 4) == flic::kFrameChunk) offsets.push_back(at);
   }
   return offsets;
 }
@@ -70,27 +62,27 @@ FlicBytes WithSubChunk(FlicBytes flic, std::size_t frame, std::uint16_t type, st
   const std::size_t at = FrameOffsets(flic).at(frame);
   const FlicBytes chunk = Chunk(type, payload);
   Insert(flic, at + flic::kFrameHeaderSize, chunk);
-  Put32(flic, at, Get32(flic, at) + chunk.size());
+  Put32(flic, at, Le32At(flic, at) + chunk.size());
   const std::size_t count_at = at + flic::kFrameChunkCountOffset;
-  Put16(flic, count_at, Get16(flic, count_at) + 1);
+  Put16(flic, count_at, Le16At(flic, count_at) + 1);
   return flic;
 }
 
 FlicBytes WithSubChunkSizeOver(FlicBytes flic, std::size_t frame, std::uint32_t by) {
   const std::size_t chunk = FrameOffsets(flic).at(frame) + flic::kFrameHeaderSize;
-  Put32(flic, chunk, Get32(flic, chunk) + by);
+  Put32(flic, chunk, Le32At(flic, chunk) + by);
   return flic;
 }
 
 FlicBytes WithoutLastPadByte(FlicBytes flic) {
   const std::size_t last = FrameOffsets(flic).back();
-  Put32(flic, last, Get32(flic, last) + 1);
+  Put32(flic, last, Le32At(flic, last) + 1);
   return flic;
 }
 
 FlicBytes WithFirstPaletteEntries(FlicBytes flic, int entries) {
   const std::size_t chunk = FrameOffsets(flic).at(0) + flic::kFrameHeaderSize;
-  const std::uint16_t type = Get16(flic, chunk + 4);
+  const std::uint16_t type = Le16At(flic, chunk + 4);
   if (type != flic::kColor256 && type != flic::kColor64) {
     throw std::logic_error("the first frame does not begin with a palette");
   }
@@ -101,10 +93,10 @@ FlicBytes WithFirstPaletteEntries(FlicBytes flic, int entries) {
 
 std::size_t SubChunkOffset(const FlicBytes& flic, std::size_t frame, std::uint16_t type) {
   const std::size_t at = FrameOffsets(flic).at(frame);
-  const std::size_t end = at + Get32(flic, at);
+  const std::size_t end = at + Le32At(flic, at);
   for (std::size_t chunk = at + flic::kFrameHeaderSize; chunk + flic::kChunkHeaderSize <= end;
-       chunk += Get32(flic, chunk)) {
-    if (Get16(flic, chunk + 4) == type) return chunk;
+       chunk += Le32At(flic, chunk)) {
+    if (Le16At(flic, chunk + 4) == type) return chunk;
   }
   throw std::logic_error("the frame holds no sub-chunk of that type");
 }
@@ -112,7 +104,7 @@ std::size_t SubChunkOffset(const FlicBytes& flic, std::size_t frame, std::uint16
 FlicBytes WithSubChunkShorter(FlicBytes flic, std::size_t frame, std::uint16_t type,
                               std::uint32_t by) {
   const std::size_t chunk = SubChunkOffset(flic, frame, type);
-  Put32(flic, chunk, Get32(flic, chunk) - by);
+  Put32(flic, chunk, Le32At(flic, chunk) - by);
   return flic;
 }
 
@@ -130,7 +122,7 @@ FlicBytes WithPayloadByte(FlicBytes flic, std::size_t frame, std::uint16_t type,
 
 FlicBytes WithFrameSizeChanged(FlicBytes flic, std::size_t frame, int by) {
   const std::size_t at = FrameOffsets(flic).at(frame);
-  Put32(flic, at, static_cast<std::uint32_t>(static_cast<std::int64_t>(Get32(flic, at)) + by));
+  Put32(flic, at, static_cast<std::uint32_t>(static_cast<std::int64_t>(Le32At(flic, at)) + by));
   return flic;
 }
 
@@ -148,10 +140,10 @@ FlicBytes WithSubChunkLast(FlicBytes flic, std::size_t frame, std::uint16_t type
                            std::size_t payload) {
   const std::size_t at = FrameOffsets(flic).at(frame);
   const FlicBytes chunk = Chunk(type, payload);
-  Insert(flic, at + Get32(flic, at), chunk);
-  Put32(flic, at, Get32(flic, at) + chunk.size());
+  Insert(flic, at + Le32At(flic, at), chunk);
+  Put32(flic, at, Le32At(flic, at) + chunk.size());
   const std::size_t count_at = at + flic::kFrameChunkCountOffset;
-  Put16(flic, count_at, Get16(flic, count_at) + 1);
+  Put16(flic, count_at, Le16At(flic, count_at) + 1);
   return flic;
 }
 

@@ -1,5 +1,7 @@
 #include "support/recording_host.h"
 
+#include <algorithm>
+
 namespace orlanvex::test {
 
 void RecordingHost::AppendLog(const std::string& text) {
@@ -39,6 +41,12 @@ void RecordingHost::PumpEvents() {
   calls.push_back("PumpEvents");
   ++pumps;
   if (on_pump) on_pump();
+}
+
+bool LogHolds(const std::vector<std::string>& log, const std::string& part) {
+  return std::any_of(log.begin(), log.end(), [&part](const std::string& line) {
+    return line.find(part) != std::string::npos;
+  });
 }
 
 void RecordingRunHost::AppendLog(const std::string& text) {

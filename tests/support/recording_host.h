@@ -40,6 +40,9 @@ class RecordingHost : public ConvertHost {
   void PumpEvents() override;
 };
 
+// Whether some line of log holds part.
+bool LogHolds(const std::vector<std::string>& log, const std::string& part);
+
 class RecordingRunHost : public RunHost {
  public:
   std::function<void()> on_pump;  // called inside every PumpEvents

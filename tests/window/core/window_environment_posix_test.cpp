@@ -46,6 +46,17 @@ TEST(WindowEnvironment, SystemProgramFolderSendsTheFilesHome) {
 }
 
 // A read-only program folder, read-only for root too.
+// Walk filled with a small animation, Convert pressed in env, the run waited for.
+void ConvertOneWalk(RecordingView& view, const WindowEnvironment& env) {
+  TempDir inputs;
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  logic.FilesGiven({inputs.Folder() + "walk.flc"});
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+}
+
 class ReadOnlyProgramFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,14 +108,8 @@ TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
   }
   EXPECT_FALSE(std::filesystem::exists(missing)) << "a missing home is not made";
   const WindowEnvironment env = MakeWindowEnvironment(folder, file, "/usr/bin:/bin");
-  TempDir inputs;
-  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
   RecordingView view;
-  FormLogic logic(view, env);
-  logic.ShowInitialState();
-  logic.FilesGiven({inputs.Folder() + "walk.flc"});
-  logic.ConvertClicked();
-  view.WaitForRun(logic);
+  ConvertOneWalk(view, env);
   ASSERT_EQ(view.errors.size(), 1u);
   EXPECT_NE(view.errors[0].find(folder + "Export"), std::string::npos) << view.errors[0];
   EXPECT_EQ(ReadFile(file), "mine");
@@ -115,14 +120,8 @@ TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
 TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
   const WindowEnvironment env =
       MakeWindowEnvironment(folder, home.path().string(), "/usr/bin:/bin");
-  TempDir inputs;
-  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
   RecordingView view;
-  FormLogic logic(view, env);
-  logic.ShowInitialState();
-  logic.FilesGiven({inputs.Folder() + "walk.flc"});
-  logic.ConvertClicked();
-  view.WaitForRun(logic);
+  ConvertOneWalk(view, env);
   EXPECT_TRUE(view.errors.empty());
   EXPECT_NE(LogLinesOf(view).back().find("Sprites written: 5 in " + home.Folder() + "Export"),
             std::string::npos);
