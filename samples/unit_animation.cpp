@@ -92,6 +92,17 @@ test::FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame)
   return spec;
 }
 
+test::FlicSpec Civ3UnitFlic(int width, int height, int directions, int frames_per_direction) {
+  test::FlicSpec spec = UnitFlic(width, height, directions * frames_per_direction);
+  test::Civ3Header civ3;
+  civ3.directions = static_cast<std::uint16_t>(directions);
+  civ3.frames_per_direction = static_cast<std::uint16_t>(frames_per_direction);
+  civ3.direction_mask = static_cast<std::uint16_t>((1u << directions) - 1);
+  spec.civ3 = civ3;
+  spec.direction_rings = true;
+  return spec;
+}
+
 test::FlicSpec FadingUnitFlic(int width, int height, int frame_count, bool ring_frame) {
   test::FlicSpec spec = UnitFlic(width, height, frame_count, ring_frame);
   for (auto& frame : spec.frames) {  // a stripe along the bottom shows the whole ramp

@@ -25,6 +25,10 @@ std::vector<std::vector<std::uint8_t>> DrawUnitFrames(int width, int height, int
 // A ready spec from the two helpers above.
 test::FlicSpec UnitFlic(int width, int height, int frame_count, bool ring_frame = false);
 
+// A Civilization III unit file of the figure: directions * frames_per_direction
+// frames, the header's fields that say so, and a ring frame after each direction.
+test::FlicSpec Civ3UnitFlic(int width, int height, int directions, int frames_per_direction);
+
 // A UnitFlic whose palette fades: every frame darkens every colour but the
 // purple field, and a stripe along the bottom row shows the whole ramp, so
 // the frames together hold far more than 256 colours.

@@ -57,7 +57,7 @@ std::vector<std::string> PassedOverLines(const std::string& flic_path, const Fli
   }
   if (passed.ignored_bytes > 0) {
     const std::string bytes = std::to_string(passed.ignored_bytes);
-    const std::string frames = std::to_string(flic.FrameCount() + flic.HadRingFrame());
+    const std::string frames = std::to_string(flic.FrameChunkCount());
     lines.push_back(flic_path + ": ignored " + bytes + " bytes after frame chunk " + frames +
                     ", which are no frame | ignorováno " + bytes + " B za blokem snímku " + frames +
                     ", nejsou snímkem");

@@ -21,6 +21,20 @@ inline constexpr int kFliTicksPerSecond = 70;
 inline constexpr std::size_t kFirstFrameOffset = 80;   // u32, FLC only
 inline constexpr std::size_t kSecondFrameOffset = 84;  // u32, FLC only
 
+// Civilization III keeps its own fields in the header's reserved bytes, all
+// u16, marked by kCiv3Mark at kCiv3MarkOffset. Its unit files hold the frames
+// direction after direction, each direction followed by one ring frame back to
+// that direction's first frame, which the header's frame count leaves out.
+inline constexpr std::size_t kCiv3MarkOffset = 88;
+inline constexpr std::uint16_t kCiv3Mark = 28;
+inline constexpr std::size_t kDirectionsOffset = 96;
+inline constexpr std::size_t kFramesPerDirectionOffset = 98;
+inline constexpr std::size_t kCanvasXOffset = 100;  // where the picture lies on the game's canvas
+inline constexpr std::size_t kCanvasYOffset = 102;
+inline constexpr std::size_t kCanvasWidthOffset = 104;  // 240 in the game's files
+inline constexpr std::size_t kCanvasHeightOffset = 106;
+inline constexpr std::size_t kDirectionMaskOffset = 110;  // a bit for each direction held
+
 inline constexpr std::uint16_t kFliMagic = 0xAF11;  // Animator: 320 x 200, 6-bit colour
 inline constexpr std::uint16_t kFlcMagic = 0xAF12;  // Animator Pro: any size, 8-bit colour
 inline constexpr std::uint16_t kFlxMagic = 0xAF44;  // FLC with other depths; read at depth 8

@@ -65,6 +65,20 @@ int DelayMs(std::uint16_t magic, std::span<const std::uint8_t> header) {
   return static_cast<int>(std::min<std::uint32_t>(Le32At(header, flic::kSpeedOffset), 0xFFFF));
 }
 
+// The header is at least kHeaderSize bytes.
+std::optional<FlicCiv3Fields> Civ3FieldsOf(std::span<const std::uint8_t> header) {
+  if (Le16At(header, flic::kCiv3MarkOffset) != flic::kCiv3Mark) return std::nullopt;
+  FlicCiv3Fields fields;
+  fields.directions = Le16At(header, flic::kDirectionsOffset);
+  fields.frames_per_direction = Le16At(header, flic::kFramesPerDirectionOffset);
+  fields.canvas_x = Le16At(header, flic::kCanvasXOffset);
+  fields.canvas_y = Le16At(header, flic::kCanvasYOffset);
+  fields.canvas_width = Le16At(header, flic::kCanvasWidthOffset);
+  fields.canvas_height = Le16At(header, flic::kCanvasHeightOffset);
+  fields.direction_mask = Le16At(header, flic::kDirectionMaskOffset);
+  return fields;
+}
+
 // Whether the sub-chunks a frame counts all lie in its bytes and the last of
 // them ends where the bytes do.
 bool FrameChunksEndAtItsEnd(std::span<const std::uint8_t> frame) {
@@ -100,7 +114,7 @@ class FlicDecoder {
     if (result_.frames_.empty()) Fail("No frames");
     RefuseFramesAfter(at);
     if (!FramesEndAt(at)) result_.passed_over_.ignored_bytes = data_.size() - at;
-    DropRingFrame();
+    DropRingFrames();
     return std::move(result_);
   }
 
@@ -159,6 +173,7 @@ class FlicDecoder {
     }
     declared_size_ = Le32At(header, flic::kSizeOffset);
     header_frames_ = Le16At(header, flic::kFramesOffset);
+    civ3_ = Civ3FieldsOf(header);
     result_.delay_ms_ = DelayMs(magic, header);
     result_.width_ = Le16At(header, flic::kWidthOffset);
     result_.height_ = Le16At(header, flic::kHeightOffset);
@@ -239,13 +254,59 @@ class FlicDecoder {
     }
   }
 
+  void DropRingFrames() {
+    if (civ3_ && civ3_->GiveDirections()) {
+      DropDirectionRingFrames(civ3_->directions, civ3_->frames_per_direction);
+    } else {
+      DropRingFrame();
+    }
+  }
+
   void DropRingFrame() {
     std::vector<Surface8>& frames = result_.frames_;
     const std::size_t n = frames.size();
     if (n < 2 || header_frames_ == n) return;
     if (!(frames.front() == frames.back())) return;  // picture and palette alike
     frames.pop_back();
-    result_.had_ring_frame_ = true;
+    result_.ring_frame_chunks_.push_back(n - 1);
+  }
+
+  void DropDirectionRingFrames(std::size_t directions, std::size_t per_direction) {
+    std::vector<Surface8>& frames = result_.frames_;
+    if (frames.size() == directions * per_direction) return;
+    FlicRingFramesKept kept{directions, per_direction, frames.size(), 0};
+    const std::size_t stride = per_direction + 1;  // a direction's frames and its ring frame
+    if (frames.size() == directions * stride) {
+      kept.differing_direction = FirstDirectionNotRinged(directions, stride);
+      if (kept.differing_direction == 0) {
+        DropEveryLast(stride);
+        return;
+      }
+    }
+    result_.ring_frames_kept_ = kept;
+  }
+
+  // Counted from 1; 0 when every direction's last frame is its first.
+  std::size_t FirstDirectionNotRinged(std::size_t directions, std::size_t stride) const {
+    const std::vector<Surface8>& frames = result_.frames_;
+    for (std::size_t d = 0; d < directions; ++d) {
+      if (!(frames[d * stride] == frames[d * stride + stride - 1])) return d + 1;
+    }
+    return 0;
+  }
+
+  void DropEveryLast(std::size_t stride) {
+    std::vector<Surface8>& frames = result_.frames_;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      if (i % stride == stride - 1) {
+        result_.ring_frame_chunks_.push_back(i);
+      } else {
+        if (kept != i) frames[kept] = std::move(frames[i]);
+        ++kept;
+      }
+    }
+    frames.erase(frames.begin() + static_cast<std::ptrdiff_t>(kept), frames.end());
   }
 
   std::span<const std::uint8_t> data_;
@@ -253,6 +314,7 @@ class FlicDecoder {
   std::size_t max_decoded_bytes_;
   std::size_t declared_size_ = 0;
   std::size_t header_frames_ = 0;  // the header's count, which may name the ring frame too
+  std::optional<FlicCiv3Fields> civ3_;
   std::size_t frame_bytes_ = 0;
   std::size_t decoded_bytes_ = 0;
   Surface8 canvas_;  // the picture and palette as the frames so far left them
@@ -288,6 +350,7 @@ std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes) {
   header.declared_size = Le32At(bytes, flic::kSizeOffset);
   header.frames = Le16At(bytes, flic::kFramesOffset);
   if (bytes.size() >= flic::kSpeedOffset + 4) header.delay_ms = DelayMs(header.magic, bytes);
+  if (bytes.size() >= flic::kHeaderSize) header.civ3 = Civ3FieldsOf(bytes);
   return header;
 }
 

@@ -19,6 +19,14 @@
 // frame as a frame of its own. So a header count of 0, one too large or small,
 // or a 0xAF44 magic do not let the ring frame through, and a file whose last
 // frame merely repeats the first, counted by its header, keeps that frame.
+//
+// A header with Civilization III's fields (FlicCiv3Fields) giving D
+// directions of F frames each replaces that rule: D x F frame chunks hold no
+// ring frame; D x (F + 1) hold one after each direction's F frames, and the
+// D of them are dropped when each is its direction's first frame again
+// (picture and palette). Any other file with these fields keeps every frame,
+// and RingFramesKept says why. The header's own frame count plays no part:
+// the fields say more than it does.
 #pragma once
 
 #include <cstddef>
@@ -68,12 +76,28 @@ class FlicError : public Error {
 // A magic or a chunk type as the messages write it: "0xAF12".
 std::string FlicHex(std::uint16_t value);
 
+// Civilization III's fields in the header's reserved bytes (flic_format.h):
+// how the frames fall into directions, and where the picture lies on the
+// game's canvas.
+struct FlicCiv3Fields {
+  std::uint16_t directions = 0;  // 0 in files that are one plain animation
+  std::uint16_t frames_per_direction = 0;
+  std::uint16_t canvas_x = 0, canvas_y = 0;
+  std::uint16_t canvas_width = 0, canvas_height = 0;
+  std::uint16_t direction_mask = 0;
+
+  // Whether the fields place the frames in directions at all.
+  bool GiveDirections() const { return directions > 0 && frames_per_direction > 0; }
+};
+
 // The header's facts, which can be had without decoding a frame.
 struct FlicHeader {
   std::uint32_t declared_size = 0;  // the whole file's size as the header states it
   std::uint16_t magic = 0;
   std::uint16_t frames = 0;  // the header's frame count, without the ring frame
   int delay_ms = 0;          // between frames; 0 when the bytes end before the speed field
+  // Nothing without their mark, or when the bytes end before the whole header.
+  std::optional<FlicCiv3Fields> civ3;
 };
 
 // The header of bytes that begin with one: nothing when they are too short
@@ -105,6 +129,19 @@ struct FlicPassedOver {
   bool missing_pad_byte = false;  // the last frame chunk lacks its pad byte
 };
 
+// Why a file whose header gives directions of frames (FlicCiv3Fields) keeps
+// every frame: its frame chunks are neither directions x frames nor that with
+// a ring frame after each direction, or one direction's last frame is not its
+// first again.
+struct FlicRingFramesKept {
+  std::size_t directions = 0;            // as the header gives them
+  std::size_t frames_per_direction = 0;  // as the header gives them
+  std::size_t frame_chunks = 0;          // as the file holds them
+  // The first direction, counted from 1, whose last frame differs from its
+  // first; 0 when the number of frame chunks fits neither shape.
+  std::size_t differing_direction = 0;
+};
+
 class FlicAnimation {
  public:
   // Reads the whole file; errors name the file. The tests' and benchmarks'
@@ -119,10 +156,16 @@ class FlicAnimation {
   int Height() const { return height_; }
   // The header's delay between frames, in milliseconds.
   int DelayMs() const { return delay_ms_; }
-  // The frames, the ring frame not among them; never 0 for a loaded file.
+  // The frames, the ring frames not among them; never 0 for a loaded file.
   std::size_t FrameCount() const { return frames_.size(); }
   const Surface8& Frame(std::size_t i) const { return frames_.at(i); }
-  bool HadRingFrame() const { return had_ring_frame_; }
+  // The ring frames dropped, by their places among the file's frame chunks
+  // (counted from 0), in order; other decoders give them as frames.
+  const std::vector<std::size_t>& RingFrameChunks() const { return ring_frame_chunks_; }
+  bool HadRingFrame() const { return !ring_frame_chunks_.empty(); }
+  std::size_t FrameChunkCount() const { return frames_.size() + ring_frame_chunks_.size(); }
+  // Set only for a file with Civilization III's fields that keeps every frame.
+  const std::optional<FlicRingFramesKept>& RingFramesKept() const { return ring_frames_kept_; }
   // Whether some frame's palette differs from the first frame's.
   bool PaletteChanges() const;
   const FlicPassedOver& PassedOver() const { return passed_over_; }
@@ -133,7 +176,8 @@ class FlicAnimation {
   int width_ = 0;
   int height_ = 0;
   int delay_ms_ = 0;
-  bool had_ring_frame_ = false;
+  std::vector<std::size_t> ring_frame_chunks_;
+  std::optional<FlicRingFramesKept> ring_frames_kept_;
   std::vector<Surface8> frames_;
   FlicPassedOver passed_over_;
 };

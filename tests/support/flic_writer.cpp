@@ -36,6 +36,11 @@ void PatchLe32(Bytes& out, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) out[at + i] = (value >> (8 * i)) & 0xFF;
 }
 
+void PatchLe16(Bytes& out, std::size_t at, std::uint16_t value) {
+  out[at] = value & 0xFF;
+  out[at + 1] = value >> 8;
+}
+
 // A chunk: size, type, payload, padded to an even length (the size counts the pad).
 void PutChunk(Bytes& out, std::uint16_t type, const Bytes& payload) {
   std::uint32_t size = 6 + payload.size();
@@ -329,6 +334,12 @@ void CheckSpec(const FlicSpec& spec) {
   if (!spec.frame_palettes.empty() && spec.frame_palettes.size() != spec.frames.size()) {
     throw std::invalid_argument("FlicSpec: frame_palettes must hold one palette per frame");
   }
+  if (spec.direction_rings &&
+      (!spec.civ3 || spec.civ3->directions == 0 || spec.civ3->frames_per_direction == 0 ||
+       spec.frames.size() !=
+           std::size_t{spec.civ3->directions} * spec.civ3->frames_per_direction)) {
+    throw std::invalid_argument("FlicSpec: direction rings need directions * frames per direction");
+  }
   for (const Picture& frame : spec.frames) {
     if (frame.size() != static_cast<std::size_t>(spec.width) * spec.height) {
       throw std::invalid_argument("FlicSpec: a frame's pixel count differs from width * height");
@@ -351,7 +362,34 @@ Bytes Header(const FlicSpec& spec) {
   PutLe32(out, spec.format == FlicFormat::kFli ? spec.speed_ms * flic::kFliTicksPerSecond / 1000
                                                : spec.speed_ms);
   out.resize(flic::kHeaderSize, 0);  // creation data, aspect and frame offsets stay 0 until patched
+  if (const std::optional<Civ3Header>& civ3 = spec.civ3) {
+    PatchLe16(out, flic::kCiv3MarkOffset, civ3->mark);
+    PatchLe16(out, flic::kDirectionsOffset, civ3->directions);
+    PatchLe16(out, flic::kFramesPerDirectionOffset, civ3->frames_per_direction);
+    PatchLe16(out, flic::kCanvasXOffset, civ3->canvas_x);
+    PatchLe16(out, flic::kCanvasYOffset, civ3->canvas_y);
+    PatchLe16(out, flic::kCanvasWidthOffset, civ3->canvas_width);
+    PatchLe16(out, flic::kCanvasHeightOffset, civ3->canvas_height);
+    PatchLe16(out, flic::kDirectionMaskOffset, civ3->direction_mask);
+  }
   return out;
+}
+
+// Frames 1 on, each a delta from the picture before it. With direction rings, each direction's
+// frames end with a delta back to its first, which the next direction's first frame starts from.
+void PutLaterFrames(Bytes& out, const FlicSpec& spec) {
+  const std::size_t n = spec.frames.size();
+  if (!spec.direction_rings) {
+    for (std::size_t i = 1; i < n; ++i) PutDeltaFrame(out, spec, i - 1, i);
+    return;
+  }
+  const std::size_t per_direction = spec.civ3->frames_per_direction;
+  for (std::size_t first = 0; first < n; first += per_direction) {
+    const std::size_t next = first + per_direction;
+    for (std::size_t i = first + 1; i < next; ++i) PutDeltaFrame(out, spec, i - 1, i);
+    PutDeltaFrame(out, spec, next - 1, first);
+    if (next < n) PutDeltaFrame(out, spec, first, next);
+  }
 }
 
 }  // namespace
@@ -367,7 +405,7 @@ std::vector<std::uint8_t> EncodeFlic(const FlicSpec& spec) {
   PatchLe32(out, flic::kFirstFrameOffset, out.size());
   PutFrame(out, FirstFrameChunks(spec));
   PatchLe32(out, flic::kSecondFrameOffset, out.size());
-  for (std::size_t i = 1; i < spec.frames.size(); ++i) PutDeltaFrame(out, spec, i - 1, i);
+  PutLaterFrames(out, spec);
   if (spec.ring_frame) PutDeltaFrame(out, spec, spec.frames.size() - 1, 0);
   PatchLe32(out, flic::kSizeOffset, out.size());
   return out;

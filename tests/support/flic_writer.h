@@ -5,11 +5,13 @@
 // COLOR_64 palettes and DELTA_FLI line deltas. Options give the other shapes real files have: COPY
 // or BLACK first frames, palette changes between frames (only the changed entries are written),
 // prefix and postage-stamp chunks, another magic and a header count that is wrong, COPY lines
-// padded to four bytes.
+// padded to four bytes. Civilization III's header fields, and a ring frame after each direction as
+// its unit files have them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,16 @@ enum class FirstPicture {
   kByteRun,
   kCopy,            // uncompressed, width * height bytes
   kBlackThenDelta,  // a BLACK chunk, then a delta from the all-0 picture
+};
+
+// Civilization III's fields in the header's reserved bytes (image/flic_format.h).
+struct Civ3Header {
+  std::uint16_t mark = 28;  // another value: a header whose reserved bytes mean something else
+  std::uint16_t directions = 8;
+  std::uint16_t frames_per_direction = 0;
+  std::uint16_t canvas_x = 0, canvas_y = 0;
+  std::uint16_t canvas_width = 240, canvas_height = 240;
+  std::uint16_t direction_mask = 0x00FF;
 };
 
 struct FlicSpec {
@@ -42,6 +54,10 @@ struct FlicSpec {
   bool prefix_chunk = false;       // a prefix chunk before the first frame
   bool postage_stamp = false;      // a postage stamp in the first frame
   bool copy_lines_padded = false;  // kCopy: each line padded to four bytes, as ffmpeg reads it
+  std::optional<Civ3Header> civ3;
+  // With civ3: after each direction's frames_per_direction frames, a delta back to that
+  // direction's first frame, not counted; frames holds directions * frames_per_direction.
+  bool direction_rings = false;
 
   const Palette& PaletteOf(std::size_t frame) const;
 };

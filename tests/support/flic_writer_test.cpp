@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <random>
 
+#include "image/byte_reader.h"
+#include "image/flic_format.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -56,6 +58,20 @@ struct DecodeCase {
   FlicSpec spec;
 };
 
+// The pictures in the order the file holds them: with direction rings, each
+// direction's first again after its last.
+std::vector<std::vector<std::uint8_t>> WrittenFrames(const FlicSpec& spec) {
+  if (!spec.direction_rings) return spec.frames;
+  const std::size_t per_direction = spec.civ3->frames_per_direction;
+  std::vector<std::vector<std::uint8_t>> written;
+  for (std::size_t i = 0; i < spec.frames.size(); ++i) {
+    written.push_back(spec.frames[i]);
+    if (i % per_direction == per_direction - 1)
+      written.push_back(spec.frames[i + 1 - per_direction]);
+  }
+  return written;
+}
+
 class FlicWriterDecode : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(FlicWriterDecode, ConverterDecodesEveryFrameExactly) {
@@ -64,10 +80,11 @@ TEST_P(FlicWriterDecode, ConverterDecodesEveryFrameExactly) {
   const std::string path = dir.Folder() + "unit.flc";
   WriteFlicFile(path, spec);
   const auto decoded = DecodeWithConverter(path, spec.width, spec.height);
-  const std::size_t expected_count = spec.frames.size() + (spec.ring_frame ? 1 : 0);
+  const auto written = WrittenFrames(spec);
+  const std::size_t expected_count = written.size() + (spec.ring_frame ? 1 : 0);
   ASSERT_EQ(decoded.size(), expected_count);
-  for (std::size_t i = 0; i < spec.frames.size(); ++i) {
-    const auto expected = ToRgb(spec, spec.frames[i]);
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const auto expected = ToRgb(spec, written[i]);
     const auto mismatch = std::mismatch(decoded[i].begin(), decoded[i].end(), expected.begin());
     EXPECT_EQ(mismatch.first, decoded[i].end())
         << "frame " << i << " first differs at pixel " << (mismatch.first - decoded[i].begin()) / 3;
@@ -77,13 +94,15 @@ TEST_P(FlicWriterDecode, ConverterDecodesEveryFrameExactly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FlicWriterDecode,
-                         ::testing::Values(DecodeCase{"unit_24", UnitFlic(64, 48, 24)},
-                                           DecodeCase{"unit_odd_width_ring",
-                                                      UnitFlic(47, 33, 16, true)},
-                                           DecodeCase{"noisy_wide", NoisySpec(600, 7)},
-                                           DecodeCase{"noisy_odd", NoisySpec(301, 9)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, FlicWriterDecode,
+    ::testing::Values(DecodeCase{"unit_24", UnitFlic(64, 48, 24)},
+                      DecodeCase{"unit_odd_width_ring", UnitFlic(47, 33, 16, true)},
+                      DecodeCase{"noisy_wide", NoisySpec(600, 7)},
+                      DecodeCase{"noisy_odd", NoisySpec(301, 9)},
+                      DecodeCase{"direction_rings", Civ3UnitFlic(40, 30, 8, 3)},
+                      DecodeCase{"direction_rings_of_one_frame", Civ3UnitFlic(40, 30, 2, 1)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlicWriter, HeaderCountsFramesButNotTheRingFrame) {
   const auto bytes = EncodeFlic(UnitFlic(40, 30, 16, true));
@@ -94,6 +113,17 @@ TEST(FlicWriter, HeaderCountsFramesButNotTheRingFrame) {
   EXPECT_EQ(bytes[10] | bytes[11] << 8, 30);
   const std::uint32_t size = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
   EXPECT_EQ(size, bytes.size());
+}
+
+TEST(FlicWriter, Civ3FieldsInTheHeaderCountWithoutRingFrames) {
+  const auto bytes = EncodeFlic(Civ3UnitFlic(40, 30, 8, 5));
+  ASSERT_GE(bytes.size(), flic::kHeaderSize);
+  const std::pair<std::size_t, int> fields[] = {
+      {flic::kFramesOffset, 40},         {flic::kCiv3MarkOffset, 28},
+      {flic::kDirectionsOffset, 8},      {flic::kFramesPerDirectionOffset, 5},
+      {flic::kCanvasWidthOffset, 240},   {flic::kCanvasHeightOffset, 240},
+      {flic::kDirectionMaskOffset, 0xFF}};
+  for (const auto& [offset, value] : fields) EXPECT_EQ(Le16At(bytes, offset), value) << offset;
 }
 
 TEST(FlicWriter, UnitFramesDifferFromOneAnother) {
