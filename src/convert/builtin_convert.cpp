@@ -70,8 +70,12 @@ ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic,
   const FlicAnimation* flic = LoadedFlic(slot_flic, decode, host);
   if (flic == nullptr) return {};
   for (const std::string& line : PassedOverLines(job.source_path, *flic)) host.AppendLog(line);
-  if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
   ConvertResult result;
+  if (std::optional<std::string> kept = RingFramesKeptLine(job.source_path, *flic)) {
+    host.AppendLog(*kept);
+    result.ring_frames_kept = std::move(*kept);
+  }
+  if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
   result.status = ConvertStatus::kConverted;
   result.frame_count = flic->FrameCount();
   WriteScheduledSprites(

@@ -1,5 +1,7 @@
 #include "convert/ffmpeg_arguments.h"
 
+#include <utility>
+
 namespace orlanvex {
 
 namespace {
@@ -11,6 +13,9 @@ namespace {
 // -nostdin: it would otherwise read key commands from its standard input.
 // -f flic: game files with unusual header fields are not refused by format detection.
 // -frames:v: its FLIC reader passes on the ring frame as one more image.
+// select before the palette: ring frames between directions (Civilization
+//   III's files) are decoded as images too; setpts then spaces the frames
+//   left evenly, or the GIF would hold each one before a ring frame twice as long.
 // palettegen/paletteuse without dithering: its GIF encoder would remap colours
 //   that the FLIC palette holds twice, so frames would not keep exact colours.
 // stats_mode=single with new=1 where the palette changes: one palette for all
@@ -27,6 +32,16 @@ constexpr const char* kPerFramePaletteFilter =
     "format=rgb24,split[a][b];[a]palettegen=reserve_transparent=0:stats_mode=single[p];[b][p]"
     "paletteuse=dither=none:new=1";
 
+// "select='not(eq(n,3)+eq(n,7))',setpts=N/FRAME_RATE/TB,": the quotes keep
+// the expression's commas from ending the filter.
+std::string SkippingFilter(const std::vector<std::size_t>& chunks) {
+  std::string terms;
+  for (const std::size_t chunk : chunks) {
+    terms += (terms.empty() ? "eq(n," : "+eq(n,") + std::to_string(chunk) + ")";
+  }
+  return "select='not(" + terms + ")',setpts=N/FRAME_RATE/TB,";
+}
+
 }  // namespace
 
 std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes) {
@@ -36,11 +51,16 @@ std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes) {
 }
 
 FlicFacts FlicFactsOf(const FlicAnimation& flic) {
-  return {static_cast<int>(flic.FrameCount()), flic.PaletteChanges()};
+  std::vector<std::size_t> skipped = flic.RingFrameChunks();
+  for (std::size_t end = flic.FrameChunkCount(); !skipped.empty() && skipped.back() == end - 1;
+       --end) {
+    skipped.pop_back();
+  }
+  return {static_cast<int>(flic.FrameCount()), flic.PaletteChanges(), std::move(skipped)};
 }
 
 FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes) {
-  return {FlicFrameCount(unreadable_bytes), false};
+  return {FlicFrameCount(unreadable_bytes), false, {}};
 }
 
 std::vector<std::string> ConverterArguments(const std::string& flic_path,
@@ -52,7 +72,8 @@ std::vector<std::string> ConverterArguments(const std::string& flic_path,
     arguments.push_back("-frames:v");
     arguments.push_back(std::to_string(*facts.frames));
   }
-  const char* filter = facts.palette_changes ? kPerFramePaletteFilter : kWholeFilePaletteFilter;
+  std::string filter = facts.skipped_chunks.empty() ? "" : SkippingFilter(facts.skipped_chunks);
+  filter += facts.palette_changes ? kPerFramePaletteFilter : kWholeFilePaletteFilter;
   arguments.insert(arguments.end(), {"-filter_complex", filter, "-gifflags",
                                      "-offsetting-transdiff", temp_gif_path});
   return arguments;

@@ -2,6 +2,7 @@
 // file, and the arguments that make ffmpeg write the GIF we can read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,8 +18,12 @@ std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes);
 
 // What the converter's arguments depend on.
 struct FlicFacts {
-  std::optional<int> frames;     // the animation's frames, the ring frame not counted
+  std::optional<int> frames;     // the animation's frames, the ring frames not counted
   bool palette_changes = false;  // some frame's palette differs from the first's
+  // Frame chunks that are no frames (our reader's ring frames) and that frames
+  // follow, by their places among the file's frame chunks: ffmpeg decodes
+  // every chunk, and -frames:v keeps out only those after the last frame.
+  std::vector<std::size_t> skipped_chunks;
 };
 
 // From our own reader's animation where it read the file. A file it cannot
@@ -29,7 +34,8 @@ FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes);
 
 // The converter's arguments, one element each, in order. Where the palette
 // changes between frames, each GIF frame gets a palette of its own; else one
-// palette for the whole file, which is faster.
+// palette for the whole file, which is faster. Skipped chunks are filtered
+// out before either, and the frames after them keep their pace.
 std::vector<std::string> ConverterArguments(const std::string& flic_path,
                                             const std::string& temp_gif_path,
                                             const FlicFacts& facts);

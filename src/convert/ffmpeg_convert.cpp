@@ -128,9 +128,12 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
   const std::optional<FlicAnimation>& own = decode.animation;
   OutputTail tail;
   std::optional<std::string> start_error;
+  std::optional<std::string> ring_frames_kept;
   if (!flic.cut_short) {
     if (own) {
       for (const std::string& line : PassedOverLines(job.source_path, *own)) host.AppendLog(line);
+      ring_frames_kept = RingFramesKeptLine(job.source_path, *own);
+      if (ring_frames_kept) host.AppendLog(*ring_frames_kept);
     }
     const FlicFacts facts = own ? FlicFactsOf(*own) : FlicFactsOf(flic.bytes);
     start_error = RunConverter(job.source_path, temp_gif_path, facts, host, setup, tail);
@@ -150,6 +153,7 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
       result.status = ConvertStatus::kConverted;
       result.frame_count = gif->FrameCount();
       result.frames_unchecked = !own;
+      result.ring_frames_kept = ring_frames_kept.value_or("");
       WriteScheduledSprites(
           [&](std::size_t i, const std::string& path) {
             return ExtractSprite(*gif, i, path, host);

@@ -40,6 +40,20 @@ std::string CzechFrames(std::size_t n) {
   return std::to_string(n) + word;
 }
 
+std::string EnglishDirections(std::size_t directions, std::size_t frames) {
+  return std::to_string(directions) + (directions == 1 ? " direction of " : " directions of ") +
+         EnglishFrames(frames);
+}
+
+// 1 směr, 2-4 směry, 5 or more směrů; "po" 1 snímku, 2 or more snímcích.
+std::string CzechDirections(std::size_t directions, std::size_t frames) {
+  const char* word = directions == 1                        ? " směr po "
+                     : (directions >= 2 && directions <= 4) ? " směry po "
+                                                            : " směrů po ";
+  return std::to_string(directions) + word + std::to_string(frames) +
+         (frames == 1 ? " snímku" : " snímcích");
+}
+
 }  // namespace
 
 std::string FlicFramesLine(const std::string& flic_path, std::size_t frames) {
@@ -68,6 +82,31 @@ std::vector<std::string> PassedOverLines(const std::string& flic_path, const Fli
                     "chybí výplňový bajt za posledním snímkem; snímek sám je celý");
   }
   return lines;
+}
+
+std::optional<std::string> RingFramesKeptLine(const std::string& flic_path,
+                                              const FlicAnimation& flic) {
+  if (!flic.RingFramesKept()) return std::nullopt;
+  const FlicRingFramesKept& kept = *flic.RingFramesKept();
+  const std::size_t d = kept.directions, f = kept.frames_per_direction;
+  const std::string gives = ": its header gives " + EnglishDirections(d, f);
+  const std::string czech_gives = "hlavička udává " + CzechDirections(d, f);
+  const std::string every_frame = "; every frame kept | ";
+  const std::string czech_every_frame = "; ponechány všechny snímky";
+  if (kept.differing_direction == 0) {
+    const std::string plain = std::to_string(d * f), ringed = std::to_string(d * (f + 1));
+    return flic_path + gives + ", but the file holds " + EnglishFrames(kept.frame_chunks) +
+           ", neither " + plain + " nor " + ringed + " (with a ring frame after each direction)" +
+           every_frame + czech_gives + ", soubor ale má " + CzechFrames(kept.frame_chunks) +
+           ", ani " + plain + ", ani " + ringed +
+           " (se závěrečným snímkem smyčky za každým směrem)" + czech_every_frame;
+  }
+  const std::string direction = std::to_string(kept.differing_direction);
+  return flic_path + gives + " and the file holds one frame more for each, but the last frame of " +
+         "direction " + direction + " is not that direction's first again, so it is no ring frame" +
+         every_frame + czech_gives + " a soubor má pro každý o snímek víc, poslední snímek směru " +
+         direction + " však není znovu prvním snímkem směru, není tedy závěrečným snímkem smyčky" +
+         czech_every_frame;
 }
 
 FrameDifference CompareWithGif(const FlicAnimation& flic, const GifImage& gif) {

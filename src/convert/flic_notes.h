@@ -23,6 +23,13 @@ std::string FlicFramesLine(const std::string& flic_path, std::size_t frames);
 // byte); none for a well-formed file.
 std::vector<std::string> PassedOverLines(const std::string& flic_path, const FlicAnimation& flic);
 
+// "<file>: its header gives 8 directions of 5 frames, but ...; every frame
+// kept | ...", for a file with Civilization III's fields that keeps every
+// frame chunk (FlicAnimation::RingFramesKept): the sprites then hold frames
+// the game would not show, and the line says why.
+std::optional<std::string> RingFramesKeptLine(const std::string& flic_path,
+                                              const FlicAnimation& flic);
+
 // How ffmpeg's GIF differs from our decode: frames that differ (a frame one
 // has and the other not counts) and the pixels whose colour differs.
 struct FrameDifference {

@@ -34,6 +34,9 @@ struct ConvertResult {
   // The sprites are ffmpeg's frames of a file our reader could not read, so
   // no decode of ours confirmed them; false where our reader read the file.
   bool frames_unchecked = false;
+  // The line naming the file for one whose header gives directions of frames
+  // and whose frame chunks all stay frames (RingFramesKeptLine); empty otherwise.
+  std::string ring_frames_kept;
 };
 
 struct ConvertSetup {

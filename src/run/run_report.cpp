@@ -48,6 +48,8 @@ std::string_view WarningKindName(WarningKind kind) {
       return "frames_left_out";
     case WarningKind::kFramesUnchecked:
       return "frames_unchecked";
+    case WarningKind::kRingFramesKept:
+      return "ring_frames_kept";
     case WarningKind::kSkippedFile:
       break;
   }
@@ -69,6 +71,10 @@ std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
     if (slot.result.status == ConvertStatus::kConverted && slot.result.frames_unchecked) {
       warnings.push_back({WarningKind::kFramesUnchecked, slot.source_path,
                           FramesUncheckedWarning(slot.source_path)});
+    }
+    if (slot.result.status == ConvertStatus::kConverted && !slot.result.ring_frames_kept.empty()) {
+      warnings.push_back(
+          {WarningKind::kRingFramesKept, slot.source_path, slot.result.ring_frames_kept});
     }
   }
   return warnings;

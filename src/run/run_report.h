@@ -63,6 +63,7 @@ enum class WarningKind {
   kNoSprite,         // an animation of fewer than 8 frames: its slot wrote no sprite
   kFramesLeftOut,    // a frame count that is no multiple of 8: the last frames left out
   kFramesUnchecked,  // ffmpeg's frames, which our reader could not check against its own
+  kRingFramesKept,   // a header giving directions of frames, whose frame chunks all stay frames
 };
 
 struct UnitWarning {
@@ -71,8 +72,8 @@ struct UnitWarning {
   std::string text;  // as the command line says it, naming the file
 };
 
-// "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked": how the
-// report names a kind.
+// "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked",
+// "ring_frames_kept": how the report names a kind.
 std::string_view WarningKindName(WarningKind kind);
 
 // The unit's warnings: the files skipped for their names, then its slots'

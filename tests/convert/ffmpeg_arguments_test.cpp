@@ -58,6 +58,21 @@ FlicSpec Fli(FlicSpec spec) {
   return spec;
 }
 
+// Civilization III's shape whose direction 2 ends with no ring frame but
+// its last frame again: every frame chunk is kept.
+FlicSpec RingNotItsFirst() {
+  FlicSpec spec = UnitFlic(64, 48, 8 * 4);
+  std::vector<std::vector<std::uint8_t>> chunks;
+  for (std::size_t i = 0; i < spec.frames.size(); ++i) {
+    chunks.push_back(spec.frames[i]);
+    if (i % 4 == 3) chunks.push_back(spec.frames[i == 7 ? i : i - 3]);
+  }
+  spec.frames = std::move(chunks);
+  spec.civ3 = Civ3Header{};
+  spec.civ3->frames_per_direction = 4;
+  return spec;
+}
+
 struct PaletteCase {
   const char* name;
   FlicSpec spec;
@@ -98,8 +113,38 @@ INSTANTIATE_TEST_SUITE_P(
                                 Variant(UnitFlic(64, 48, 24, true), 300, flic::kFlxMagic), false},
                     PaletteCase{"fade", FadingUnitFlic(64, 48, 32, true), true},
                     PaletteCase{"fade_fli_header_0",
-                                Variant(Fli(FadingUnitFlic(64, 48, 24, true)), 0), true}),
+                                Variant(Fli(FadingUnitFlic(64, 48, 24, true)), 0), true},
+                    PaletteCase{"direction_rings", Civ3UnitFlic(64, 48, 8, 4), false},
+                    PaletteCase{"direction_rings_fade",
+                                [] {
+                                  FlicSpec spec = FadingUnitFlic(64, 48, 8 * 3);
+                                  spec.civ3 = Civ3UnitFlic(64, 48, 8, 3).civ3;
+                                  spec.direction_rings = true;
+                                  return spec;
+                                }(),
+                                true},
+                    PaletteCase{"one_direction_ring", Civ3UnitFlic(64, 48, 1, 6), false},
+                    PaletteCase{"ring_not_its_first", RingNotItsFirst(), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The ring frames after the last frame need no filter: -frames:v ends before them.
+TEST(FlicFacts, SkipOnlyTheRingFramesThatFramesFollow) {
+  const struct {
+    FlicSpec spec;
+    std::vector<std::size_t> skipped;
+    std::string select;
+  } cases[] = {
+      {Civ3UnitFlic(16, 8, 3, 2), {2, 5}, "select='not(eq(n,2)+eq(n,5))',setpts=N/FRAME_RATE/TB,"},
+      {Civ3UnitFlic(16, 8, 1, 2), {}, ""},
+      {UnitFlic(16, 8, 8, true), {}, ""},
+  };
+  for (const auto& c : cases) {
+    const FlicFacts facts = FlicFactsOf(FlicAnimation::LoadFromMemory(EncodeFlic(c.spec)));
+    EXPECT_EQ(facts.skipped_chunks, c.skipped);
+    const std::string filter = FilterOf(ConverterArguments("in.flc", "out.gif", facts));
+    EXPECT_EQ(filter.substr(0, filter.find("format=")), c.select);
+  }
+}
 
 TEST(FlicFacts, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {
   std::vector<std::uint8_t> bytes = EncodeFlic(FadingUnitFlic(16, 8, 8));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_system.h"
+#include "samples/unit_animation.h"
+#include "support/flic_writer.h"
 
 namespace orlanvex {
 namespace {
@@ -22,6 +24,56 @@ TEST(FlicFramesLine, CountWordsAtTheirEdges) {
 TEST(FlicFramesLine, NamesTheFileWithoutItsFolder) {
   const std::string folder = std::string("Módy") + kPathSeparator + "units" + kPathSeparator;
   EXPECT_EQ(FlicFramesLine(folder + "walk.flc", 16), "walk.flc: 16 frames | 16 snímků");
+}
+
+// A file with Civilization III's fields for directions x per_direction
+// frames, holding `chunks` frame chunks of the figure, all different unless
+// first_rings makes direction 1's last frame its first again.
+FlicAnimation Civ3File(int directions, int per_direction, int chunks, bool first_rings = false) {
+  test::FlicSpec spec = UnitFlic(8, 6, chunks);
+  if (first_rings) spec.frames[per_direction] = spec.frames[0];
+  spec.civ3 = test::Civ3Header{};
+  spec.civ3->directions = static_cast<std::uint16_t>(directions);
+  spec.civ3->frames_per_direction = static_cast<std::uint16_t>(per_direction);
+  return FlicAnimation::LoadFromMemory(test::EncodeFlic(spec));
+}
+
+TEST(RingFramesKeptLine, SaysWhyEveryFrameIsKept) {
+  EXPECT_EQ(RingFramesKeptLine("u.flc", Civ3File(8, 5, 47)),
+            "u.flc: its header gives 8 directions of 5 frames, but the file holds 47 frames, "
+            "neither 40 nor 48 (with a ring frame after each direction); every frame kept | "
+            "hlavička udává 8 směrů po 5 snímcích, soubor ale má 47 snímků, ani 40, ani 48 (se "
+            "závěrečným snímkem smyčky za každým směrem); ponechány všechny snímky");
+  EXPECT_EQ(RingFramesKeptLine("u.flc", Civ3File(2, 2, 6)),
+            "u.flc: its header gives 2 directions of 2 frames and the file holds one frame more "
+            "for each, but the last frame of direction 1 is not that direction's first again, so "
+            "it is no ring frame; every frame kept | hlavička udává 2 směry po 2 snímcích a soubor "
+            "má pro každý o snímek víc, poslední snímek směru 1 však není znovu prvním snímkem "
+            "směru, není tedy závěrečným snímkem smyčky; ponechány všechny snímky");
+  EXPECT_FALSE(RingFramesKeptLine("u.flc", Civ3File(8, 5, 40)));
+  EXPECT_FALSE(RingFramesKeptLine(
+      "u.flc", FlicAnimation::LoadFromMemory(test::EncodeFlic(UnitFlic(8, 6, 47)))));
+}
+
+// The counts' words at their edges: 1 direction and frame, 2 and 4, 5.
+TEST(RingFramesKeptLine, CountWordsAtTheirEdges) {
+  const struct {
+    FlicAnimation flic;
+    const char* english;
+    const char* czech;
+  } cases[] = {
+      {Civ3File(1, 1, 3), "1 direction of 1 frame, but the file holds 3 frames",
+       "1 směr po 1 snímku, soubor ale má 3 snímky"},
+      {Civ3File(4, 2, 1), "4 directions of 2 frames, but the file holds 1 frame",
+       "4 směry po 2 snímcích, soubor ale má 1 snímek"},
+      {Civ3File(5, 1, 4), "5 directions of 1 frame, but", "5 směrů po 1 snímku"},
+      {Civ3File(2, 1, 4, true), "2 directions of 1 frame and", "the last frame of direction 2"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = RingFramesKeptLine("u.flc", c.flic).value_or("");
+    EXPECT_NE(line.find(c.english), std::string::npos) << line;
+    EXPECT_NE(line.find(c.czech), std::string::npos) << line;
+  }
 }
 
 }  // namespace

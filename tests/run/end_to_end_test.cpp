@@ -11,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "convert/ffmpeg_program.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
@@ -356,6 +358,104 @@ TEST_F(CliEndToEnd, BuiltinAndFfmpegWriteTheSameFiles) {
     for (std::size_t i = 0; i < flic.FrameCount(); ++i) {
       EXPECT_TRUE(Colours(gif.Frame(i).Bitmap()) == Colours(flic.Frame(i))) << name << " " << i;
     }
+  }
+}
+
+// Civilization III's files as chunks of their own, with the header's fields
+// for directions x per_direction frames.
+FlicSpec Civ3Chunks(std::vector<std::vector<std::uint8_t>> chunks, int directions,
+                    int per_direction, std::uint16_t mark = flic::kCiv3Mark) {
+  FlicSpec spec = UnitFlic(64, 48, 1);
+  spec.frames = std::move(chunks);
+  spec.header_frames = directions * per_direction;
+  spec.civ3 = Civ3Header{};
+  spec.civ3->mark = mark;
+  spec.civ3->directions = static_cast<std::uint16_t>(directions);
+  spec.civ3->frames_per_direction = static_cast<std::uint16_t>(per_direction);
+  return spec;
+}
+
+// Each direction's first frame again after its last.
+std::vector<std::vector<std::uint8_t>> Ringed(const FlicSpec& spec, int per_direction) {
+  std::vector<std::vector<std::uint8_t>> chunks;
+  for (std::size_t i = 0; i < spec.frames.size(); ++i) {
+    chunks.push_back(spec.frames[i]);
+    if ((i + 1) % per_direction == 0) chunks.push_back(spec.frames[i + 1 - per_direction]);
+  }
+  return chunks;
+}
+
+// A ring frame after each direction gives no sprite, on both converters alike;
+// where the frame chunks do not fit the header's fields every frame stays,
+// and standard error, the log and the report say why.
+TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
+  const FlicSpec figure = UnitFlic(64, 48, 8 * 3);
+  std::vector<std::vector<std::uint8_t>> differs = Ringed(figure, 3);
+  differs[4 * 4 + 3] = differs[4 * 4 + 1];  // direction 5's ring frame
+  std::vector<std::vector<std::uint8_t>> one_short = Ringed(figure, 3);
+  one_short.pop_back();
+  FlicSpec no_rings = Civ3Chunks(figure.frames, 8, 3);
+  const std::vector<std::pair<std::string, FlicSpec>> slots = {
+      {"walk", Civ3UnitFlic(64, 48, 8, 3)},
+      {"run", Civ3UnitFlic(48, 36, 1, 8)},
+      {"idle1", no_rings},
+      {"eat", Civ3Chunks(differs, 8, 3)},
+      {"alert", Civ3Chunks(one_short, 8, 3)},
+      {"die2", Civ3Chunks(Ringed(figure, 3), 8, 3, 27)}};
+  std::vector<std::string> arguments;
+  for (const auto& [name, spec] : slots) {
+    arguments.insert(arguments.end(), {"--" + name, inputs_.Folder() + name + ".flc"});
+    WriteFlicFile(inputs_.Folder() + name + ".flc", spec);
+  }
+  auto run = [&](const std::string& converter) {
+    std::vector<std::string> all = arguments;
+    all.insert(all.end(),
+               {"--export", converter, "--converter", converter, "--report", converter + ".json"});
+    return cli_.Run(all);
+  };
+  const ProgramResult ffmpeg = run("ffmpeg");
+  const ProgramResult builtin = run("builtin");
+  ASSERT_EQ(ffmpeg.exit_code, 0) << ffmpeg.err;
+  ASSERT_EQ(builtin.exit_code, 0) << builtin.err;
+
+  const std::vector<std::string> files = FilesIn(work_.Folder() + "ffmpeg");
+  EXPECT_EQ(FilesIn(work_.Folder() + "builtin"), files);
+  for (const std::string& name : files) {
+    EXPECT_TRUE(ReadFile(work_.Folder() + "builtin/" + name) ==
+                ReadFile(work_.Folder() + "ffmpeg/" + name))
+        << name;
+  }
+  // The frames each slot must give: the rings dropped (walk, run), or every chunk.
+  const std::size_t frames[] = {24, 8, 24, 32, 31, 32};
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const std::string file = slots[i].first + ".flc";
+    EXPECT_EQ(FlicAnimation::LoadFromFile(inputs_.Folder() + file).FrameCount(), frames[i]) << file;
+  }
+  EXPECT_EQ(FilesIn(work_.Folder() + "builtin").size(), 1 + 5 * (3 + 1 + 3 + 4 + 3 + 4));
+  // The frames left are the figure's own, in their blocks.
+  ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[0].second, 0, true);
+  ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[1].second, 5, true);
+  for (const ProgramResult* result : {&ffmpeg, &builtin}) {
+    for (const char* kept : {"eat.flc: its header gives 8 directions of 3 frames and the file "
+                             "holds one frame more for each, but the last frame of direction 5",
+                             "alert.flc: its header gives 8 directions of 3 frames, but the file "
+                             "holds 31 frames, neither 24 nor 32"}) {
+      // Said in the log as the slot converts, and again after the run.
+      const std::string line = inputs_.Folder() + kept;
+      EXPECT_NE(result->out.find(line), std::string::npos) << result->out;
+      EXPECT_NE(result->err.find("orlanvex-cli: " + line), std::string::npos) << result->err;
+    }
+  }
+  for (const std::string converter : {"ffmpeg", "builtin"}) {
+    const auto report =
+        nlohmann::json::parse(ReadFile(work_.Folder() + converter + ".json"))["units"][0];
+    std::vector<std::string> kept_files;
+    for (const auto& warning : report["warnings"]) {
+      if (warning["kind"] != "ring_frames_kept") continue;
+      kept_files.push_back(FileNameOf(warning["file"].get<std::string>()));
+    }
+    std::sort(kept_files.begin(), kept_files.end());
+    EXPECT_EQ(kept_files, (std::vector<std::string>{"alert.flc", "eat.flc"})) << converter;
   }
 }
 

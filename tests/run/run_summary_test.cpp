@@ -94,5 +94,21 @@ TEST(UnitWarnings, UncheckedFramesAfterTheSlotsOtherWarning) {
   EXPECT_TRUE(WarningsOf(unit).empty()) << "a failed slot has said why in the log";
 }
 
+// Ring frames kept: the converter's line is the warning, for a slot that converted.
+TEST(UnitWarnings, RingFramesKeptAfterTheSlotsOtherWarning) {
+  UnitReport unit = OneSlot(9);
+  const std::string line = "walk.flc: its header gives 8 directions of 1 frame, but ...";
+  unit.converted[0].result.ring_frames_kept = line;
+  const std::vector<UnitWarning> warnings = WarningsOf(unit);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].kind, WarningKind::kFramesLeftOut);
+  EXPECT_EQ(warnings[1].kind, WarningKind::kRingFramesKept);
+  EXPECT_EQ(WarningKindName(warnings[1].kind), "ring_frames_kept");
+  EXPECT_EQ(warnings[1].file, "walk.flc");
+  EXPECT_EQ(warnings[1].text, line);
+  unit.converted[0].result.status = ConvertStatus::kFailed;
+  EXPECT_TRUE(WarningsOf(unit).empty());
+}
+
 }  // namespace
 }  // namespace orlanvex
