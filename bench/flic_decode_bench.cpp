@@ -1,12 +1,13 @@
 // Decodes unit-sized FLC files (120 frames of 240 x 240, the unit figure)
 // from memory with our reader: one that ends with a single ring frame, and
-// one of eight directions whose every direction ends with its own. The
-// second is the shape of Civilization III's files, whose ring frames the
-// reader compares with each direction's first frame.
+// one of eight directions whose every direction ends with its own, the shape
+// of Civilization III's files, with and without the header fields that make
+// the reader drop those ring frames.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 
+#include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
@@ -23,22 +24,18 @@ const std::vector<std::uint8_t>& SingleRingFlc() {
   return bytes;
 }
 
-// Each direction's first frame again after its last, as the file's own frames.
-const std::vector<std::uint8_t>& DirectionRingsFlc() {
-  static const std::vector<std::uint8_t> bytes = [] {
-    test::FlicSpec spec = UnitFlic(test::kUnitSize, test::kUnitSize, test::kUnitFrames);
-    const std::size_t per_direction = spec.frames.size() / kDirections;
-    std::vector<std::vector<std::uint8_t>> frames;
-    for (std::size_t d = 0; d < kDirections; ++d) {
-      const auto first = spec.frames.begin() + static_cast<std::ptrdiff_t>(d * per_direction);
-      frames.insert(frames.end(), first, first + static_cast<std::ptrdiff_t>(per_direction));
-      frames.push_back(*first);
-    }
-    spec.frames = std::move(frames);
-    spec.header_frames = test::kUnitFrames;
-    return test::EncodeFlic(spec);
+// Civilization III's shape: a ring frame after each direction. With the
+// header's fields the reader compares each with its direction's first frame
+// and drops it; without them it keeps all 128 frames.
+const std::vector<std::uint8_t>& DirectionRingsFlc(bool header_fields) {
+  static const std::vector<std::uint8_t> marked = test::EncodeFlic(
+      Civ3UnitFlic(test::kUnitSize, test::kUnitSize, kDirections, test::kUnitFrames / kDirections));
+  static const std::vector<std::uint8_t> unmarked = [] {
+    std::vector<std::uint8_t> bytes = marked;
+    bytes[flic::kCiv3MarkOffset] = 0;
+    return bytes;
   }();
-  return bytes;
+  return header_fields ? marked : unmarked;
 }
 
 void Decode(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
@@ -58,12 +55,17 @@ void BM_SingleRingFrame(benchmark::State& state) {
   Decode(state, SingleRingFlc());
 }
 
-void BM_DirectionRingFrames(benchmark::State& state) {
-  Decode(state, DirectionRingsFlc());
+void BM_DirectionRingFramesDropped(benchmark::State& state) {
+  Decode(state, DirectionRingsFlc(true));
+}
+
+void BM_DirectionRingFramesUnmarked(benchmark::State& state) {
+  Decode(state, DirectionRingsFlc(false));
 }
 
 BENCHMARK(BM_SingleRingFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectionRingFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectionRingFramesDropped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectionRingFramesUnmarked)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlanvex

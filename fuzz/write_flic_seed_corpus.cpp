@@ -1,10 +1,9 @@
 // Writes the FLIC fuzz target's seed corpus with the FLIC writer: one
 // small file per shape the reader knows (FLI and FLC, every picture and
-// palette chunk, ring frames, odd widths, prefix and postage-stamp chunks,
-// other magics and header counts), so fuzzing starts from inputs that
-// already reach every chunk decoder; and the shapes real tools write slightly
-// off (bytes after the frames, unknown chunks, a missing pad byte), so it
-// starts in the reader's tolerance too.
+// palette chunk, ring frames (Civilization III's after each direction too), odd widths, prefix and
+// postage-stamp chunks, other magics and header counts), so fuzzing starts from inputs that already
+// reach every chunk decoder; and the shapes real tools write slightly off (bytes after the frames,
+// unknown chunks, a missing pad byte), so it starts in the reader's tolerance too.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -47,6 +46,7 @@ std::vector<std::pair<std::string, FlicSpec>> Seeds() {
   extras.magic = orlanvex::flic::kFlxMagic;
   extras.header_frames = 0;
   seeds.emplace_back("af44_prefix_stamp_count_0", extras);
+  seeds.emplace_back("civ3_direction_rings", orlanvex::Civ3UnitFlic(16, 10, 8, 2));
   return seeds;
 }
 

@@ -1,7 +1,7 @@
 // make_samples: writes the sample animations into the folder it is given, with
 // the FLIC writer: a figure seen from eight directions on the purple
-// field, in palettes with the quirks real unit files have. samples/README.md
-// says what each file shows.
+// field, in palettes with the quirks real unit files have, and a Civilization
+// III unit folder. samples/README.md says what each file shows.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -55,8 +55,82 @@ test::FlicSpec WithEmptyLastFrames(test::FlicSpec spec) {
 void Write(const std::string& folder, const char* name, const test::FlicSpec& spec) {
   const std::string path = folder + name;
   test::WriteFlicFile(path, spec);
-  std::printf("%s: %zu frames, %d x %d%s\n", path.c_str(), spec.frames.size(), spec.width,
-              spec.height, spec.ring_frame ? ", ring frame" : "");
+  std::printf("%s: %zu frames, %d x %d%s%s\n", path.c_str(), spec.frames.size(), spec.width,
+              spec.height, spec.ring_frame ? ", ring frame" : "",
+              spec.direction_rings ? ", a ring frame after each direction" : "");
+}
+
+// The unit folder: the game's unit INI, whose [Animations] name the files,
+// and those files, each as the game has them (its header's fields, a ring
+// frame after each direction), centred on the game's 240 x 240 canvas.
+struct WarriorClip {
+  const char* key;   // the INI key that names it
+  const char* file;  // empty: the key stands empty, as units lacking the action have it
+  int frames_per_direction;
+};
+
+constexpr WarriorClip kWarriorClips[] = {
+    {"BLANK", "", 0},
+    {"DEFAULT", "WarriorDefault.flc", 4},
+    {"WALK", "", 0},
+    {"RUN", "WarriorRun.flc", 3},
+    {"ATTACK1", "WarriorAttackA.flc", 4},
+    {"ATTACK2", "WarriorAttackB.flc", 3},
+    {"ATTACK3", "", 0},
+    {"DEFEND", "", 0},
+    {"DEATH", "WarriorDeath.flc", 4},
+    {"DEAD", "", 0},
+    {"FORTIFY", "WarriorFortify.flc", 2},
+    {"FORTIFYHOLD", "", 0},
+    {"FIDGET", "WarriorFidget.flc", 3},
+    {"VICTORY", "WarriorVictory.flc", 2},
+    {"TURNLEFT", "", 0},
+    {"TURNRIGHT", "", 0},
+    {"BUILD", "", 0},
+    {"ROAD", "", 0},
+    {"MINE", "", 0},
+    {"IRRIGATE", "", 0},
+    {"FORTRESS", "", 0},
+    {"CAPTURE", "", 0},
+    {"STOP_AT_LAST_FRAME", "", 0},
+};
+
+constexpr int kCanvasSide = 240;
+
+test::FlicSpec WarriorFlic(const WarriorClip& clip) {
+  test::FlicSpec spec =
+      WithPaletteQuirks(Civ3UnitFlic(kWidth, kHeight, 8, clip.frames_per_direction));
+  if (std::string(clip.key) == "DEATH") spec = WithEmptyLastFrames(spec);
+  spec.civ3->canvas_x = (kCanvasSide - kWidth) / 2;
+  spec.civ3->canvas_y = (kCanvasSide - kHeight) / 2;
+  return spec;
+}
+
+// The other sections repeat the [Animations] keys with other values, as the
+// game's INIs do: the animations' pace and their sounds.
+std::string WarriorIni() {
+  std::string animations, timing, sounds;
+  for (const WarriorClip& clip : kWarriorClips) {
+    const std::string key = clip.key, file = clip.file;
+    animations += key + "=" + file + "\r\n";
+    timing += key + "=" + (file.empty() ? "" : "0.500000") + "\r\n";
+    const std::string stem = file.substr(0, file.find('.'));
+    const std::string sound = file.empty() ? "" : stem + (key == "RUN" ? ".amb" : ".wav");
+    sounds += key + "=" + sound + "\r\n";
+  }
+  return "[Speed]\r\nNormal Speed=225\r\nFast Speed=225\r\n\r\n[Animations]\r\n" + animations +
+         "\r\n[Timing]\r\n" + timing + "\r\n[Sound Effects]\r\n" + sounds +
+         "\r\n[Version]\r\nVERSION=1\r\n\r\n[Palette]\r\nPALETTE=\r\n";
+}
+
+void WriteWarrior(const std::string& folder) {
+  const std::string unit = folder + "Warrior" + kPathSeparator;
+  ForceDirectories(unit);
+  for (const WarriorClip& clip : kWarriorClips) {
+    if (clip.file[0] != '\0') Write(unit, clip.file, WarriorFlic(clip));
+  }
+  WriteWholeFile(unit + "Warrior.ini", WarriorIni());
+  std::printf("%sWarrior.ini\n", unit.c_str());
 }
 
 }  // namespace
@@ -67,6 +141,7 @@ void MakeSamples(std::string folder) {
   Write(folder, "walk.flc", WithPaletteQuirks(UnitFlic(kWidth, kHeight, 16, true)));
   Write(folder, "run.flc", WithPaletteQuirks(UnitFlic(kWidth, kHeight, 24)));
   Write(folder, "die1.flc", WithEmptyLastFrames(WithPaletteQuirks(UnitFlic(kWidth, kHeight, 24))));
+  WriteWarrior(folder);
 }
 
 }  // namespace orlanvex::samples

@@ -60,6 +60,8 @@ TEST_F(Installed, FilesGoWhereDesktopsLookForThem) {
       "share/orlanvex/samples/run.flc",
       "share/orlanvex/samples/die1.flc",
       "share/orlanvex/samples/README.md",
+      "share/orlanvex/samples/Warrior/Warrior.ini",
+      "share/orlanvex/samples/Warrior/WarriorRun.flc",
   };
   for (const char* file : files) EXPECT_TRUE(fs::is_regular_file(At(file))) << file;
   // The window is built only where Qt is; where it is, it is installed too.
