@@ -42,6 +42,14 @@ std::string SkippingFilter(const std::vector<std::size_t>& chunks) {
   return "select='not(" + terms + ")',setpts=N/FRAME_RATE/TB,";
 }
 
+// The skipped chunks that frames follow: -frames:v ends before the others.
+std::vector<std::size_t> FollowedByFrames(std::vector<std::size_t> skipped, std::size_t chunks) {
+  for (std::size_t end = chunks; !skipped.empty() && skipped.back() == end - 1; --end) {
+    skipped.pop_back();
+  }
+  return skipped;
+}
+
 }  // namespace
 
 std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes) {
@@ -51,16 +59,21 @@ std::optional<int> FlicFrameCount(std::span<const std::uint8_t> bytes) {
 }
 
 FlicFacts FlicFactsOf(const FlicAnimation& flic) {
-  std::vector<std::size_t> skipped = flic.RingFrameChunks();
-  for (std::size_t end = flic.FrameChunkCount(); !skipped.empty() && skipped.back() == end - 1;
-       --end) {
-    skipped.pop_back();
-  }
-  return {static_cast<int>(flic.FrameCount()), flic.PaletteChanges(), std::move(skipped)};
+  return {static_cast<int>(flic.FrameCount()), flic.PaletteChanges(),
+          FollowedByFrames(flic.RingFrameChunks(), flic.FrameChunkCount())};
 }
 
 FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes) {
-  return {FlicFrameCount(unreadable_bytes), false, {}};
+  FlicFacts facts{FlicFrameCount(unreadable_bytes), false, {}};
+  const std::optional<FlicHeader> header = ReadFlicHeader(unreadable_bytes);
+  if (!header || !header->civ3 || !header->civ3->GiveDirections()) return facts;
+  const std::vector<std::size_t> rings = DirectionRingChunks(*header->civ3);
+  const std::optional<std::size_t> chunks = CountFrameChunks(unreadable_bytes);
+  const std::size_t directions = header->civ3->directions;
+  if (chunks != directions * (std::size_t{header->civ3->frames_per_direction} + 1)) return facts;
+  facts.frames = static_cast<int>(*chunks - rings.size());
+  facts.skipped_chunks = FollowedByFrames(rings, *chunks);
+  return facts;
 }
 
 std::vector<std::string> ConverterArguments(const std::string& flic_path,

@@ -28,7 +28,9 @@ struct FlicFacts {
 
 // From our own reader's animation where it read the file. A file it cannot
 // read may still be one the converter reads: then the header's count
-// (FlicFrameCount of the file's bytes) and one palette.
+// (FlicFrameCount of the file's bytes) and one palette; where the header
+// gives Civilization III's directions and the file holds a ring frame's
+// chunk more for each, those chunks are guessed to be its ring frames.
 FlicFacts FlicFactsOf(const FlicAnimation& flic);
 FlicFacts FlicFactsOf(std::span<const std::uint8_t> unreadable_bytes);
 

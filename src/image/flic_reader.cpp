@@ -279,7 +279,7 @@ class FlicDecoder {
     if (frames.size() == directions * stride) {
       kept.differing_direction = FirstDirectionNotRinged(directions, stride);
       if (kept.differing_direction == 0) {
-        DropEveryLast(stride);
+        DropRings();
         return;
       }
     }
@@ -295,12 +295,14 @@ class FlicDecoder {
     return 0;
   }
 
-  void DropEveryLast(std::size_t stride) {
+  void DropRings() {
     std::vector<Surface8>& frames = result_.frames_;
+    result_.ring_frame_chunks_ = DirectionRingChunks(*civ3_);
+    auto ring = result_.ring_frame_chunks_.begin();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-      if (i % stride == stride - 1) {
-        result_.ring_frame_chunks_.push_back(i);
+      if (ring != result_.ring_frame_chunks_.end() && *ring == i) {
+        ++ring;
       } else {
         if (kept != i) frames[kept] = std::move(frames[i]);
         ++kept;
@@ -352,6 +354,34 @@ std::optional<FlicHeader> ReadFlicHeader(std::span<const std::uint8_t> bytes) {
   if (bytes.size() >= flic::kSpeedOffset + 4) header.delay_ms = DelayMs(header.magic, bytes);
   if (bytes.size() >= flic::kHeaderSize) header.civ3 = Civ3FieldsOf(bytes);
   return header;
+}
+
+std::vector<std::size_t> DirectionRingChunks(const FlicCiv3Fields& fields) {
+  std::vector<std::size_t> rings;
+  if (!fields.GiveDirections()) return rings;
+  const std::size_t stride = std::size_t{fields.frames_per_direction} + 1;
+  for (std::size_t d = 1; d <= fields.directions; ++d) rings.push_back(d * stride - 1);
+  return rings;
+}
+
+// The last chunk may lack its pad byte, and the header's size may end the
+// chunks before the bytes do, as the reader allows.
+std::optional<std::size_t> CountFrameChunks(std::span<const std::uint8_t> bytes) {
+  const std::optional<FlicHeader> header = ReadFlicHeader(bytes);
+  if (!header || bytes.size() < flic::kHeaderSize) return std::nullopt;
+  const std::size_t end = header->declared_size >= flic::kHeaderSize
+                              ? std::min<std::size_t>(header->declared_size, bytes.size())
+                              : bytes.size();
+  std::size_t frames = 0;
+  for (std::size_t at = flic::kHeaderSize; at < end;) {
+    const std::size_t left = end - at;
+    if (left < flic::kChunkHeaderSize) return std::nullopt;
+    const std::size_t size = Le32At(bytes, at);
+    if (size < flic::kChunkHeaderSize || size > left + 1) return std::nullopt;
+    frames += Le16At(bytes, at + 4) == flic::kFrameChunk;
+    at += std::min(size, left);
+  }
+  return frames;
 }
 
 bool FlicCutShort(std::span<const std::uint8_t> bytes) {

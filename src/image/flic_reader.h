@@ -129,6 +129,17 @@ struct FlicPassedOver {
   bool missing_pad_byte = false;  // the last frame chunk lacks its pad byte
 };
 
+// Where the ring frames of the fields' directions stand among directions x
+// (frames per direction + 1) frame chunks: after each direction's frames.
+// Nothing for fields that give no directions.
+std::vector<std::size_t> DirectionRingChunks(const FlicCiv3Fields& fields);
+
+// The frame chunks of bytes with a FLIC header, counted by the sizes of the
+// chunks at file level alone, none decoded: for a file the reader refuses,
+// whose frames another decoder may still read. Nothing where a size does not
+// fit before the bytes end.
+std::optional<std::size_t> CountFrameChunks(std::span<const std::uint8_t> bytes);
+
 // Why a file whose header gives directions of frames (FlicCiv3Fields) keeps
 // every frame: its frame chunks are neither directions x frames nor that with
 // a ring frame after each direction, or one direction's last frame is not its

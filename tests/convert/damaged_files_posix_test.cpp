@@ -13,6 +13,8 @@
 #include "convert/flic_notes.h"
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
+#include "samples/unit_animation.h"
+#include "support/file_bytes.h"
 #include "support/flic_bytes.h"
 #include "support/flic_damage.h"
 #include "support/flic_writer.h"
@@ -117,6 +119,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFiles, testing::ValuesIn(Damages()),
                          [](const testing::TestParamInfo<Damage>& info) {
                            return std::string(info.param.name);
                          });
+
+// A damaged Civilization III file forced through ffmpeg: nothing checks its
+// frames, but the ring frames its header places are left out, so each block
+// holds its own direction's frames, and the blocks before the damage give the
+// sprites the whole file gives.
+class DamagedCiv3File : public OneFileConversion<int> {};
+
+TEST_F(DamagedCiv3File, FfmpegForcedLeavesOutTheRingFramesItsHeaderPlaces) {
+  const FlicBytes whole = EncodeFlic(Civ3UnitFlic(kWidth, kHeight, 8, 2));
+  SetUpWith(whole);
+  const ConvertResult builtin = Run(ConverterKind::kBuiltin, "whole");
+  ASSERT_EQ(builtin.frame_count, 16u);
+  // Frame chunk 8 of 24 is direction 3's second frame: no sprite's block.
+  SetUpWith(WithSubChunkSizeOver(whole, 7, 2));
+  const ConvertResult ffmpeg = Run(ConverterKind::kFfmpeg, "damaged");
+  ASSERT_EQ(ffmpeg.status, ConvertStatus::kConverted) << testing::PrintToString(host_.log);
+  EXPECT_TRUE(ffmpeg.frames_unchecked);
+  EXPECT_EQ(ffmpeg.frame_count, 16u);
+  EXPECT_EQ(ffmpeg.sprite_files, builtin.sprite_files);
+  // Sprites 0 and 1 come from blocks 1 and 0, before the damage.
+  for (const char* sprite : {"0_0.bmp", "0_1.bmp", "1_0.bmp", "1_1.bmp"}) {
+    EXPECT_TRUE(ReadFile(dir_.Folder() + "damaged/" + sprite) ==
+                ReadFile(dir_.Folder() + "whole/" + sprite))
+        << sprite;
+  }
+}
 
 }  // namespace
 }  // namespace orlanvex::test

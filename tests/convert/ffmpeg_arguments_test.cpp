@@ -146,6 +146,27 @@ TEST(FlicFacts, SkipOnlyTheRingFramesThatFramesFollow) {
   }
 }
 
+// A Civilization III file our reader refuses: its ring frames are guessed
+// from the header's fields where the file holds a chunk more per direction.
+TEST(FlicFacts, FileOurReaderCannotReadSkipsTheRingFramesItsHeaderPlaces) {
+  const std::pair<FlicSpec, std::vector<std::size_t>> cases[] = {
+      {Civ3UnitFlic(16, 8, 3, 2), {2, 5}},
+      {[] {
+         FlicSpec no_rings = Civ3UnitFlic(16, 8, 3, 2);
+         no_rings.direction_rings = false;
+         return no_rings;
+       }(),
+       {}},
+  };
+  for (const auto& [spec, skipped] : cases) {
+    std::vector<std::uint8_t> bytes = EncodeFlic(spec);
+    bytes[flic::kDepthOffset] = 16;  // a depth our reader refuses
+    const FlicFacts facts = FlicFactsOf(bytes);
+    EXPECT_EQ(facts.frames, 6);
+    EXPECT_EQ(facts.skipped_chunks, skipped);
+  }
+}
+
 TEST(FlicFacts, FileOurReaderCannotReadKeepsTheHeaderCountAndOnePalette) {
   std::vector<std::uint8_t> bytes = EncodeFlic(FadingUnitFlic(16, 8, 8));
   bytes[flic::kDepthOffset] = 16;  // a depth our reader refuses

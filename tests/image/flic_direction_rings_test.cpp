@@ -7,6 +7,7 @@
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "samples/unit_animation.h"
+#include "support/flic_damage.h"
 #include "support/flic_writer.h"
 
 namespace orlanvex::test {
@@ -163,6 +164,27 @@ TEST_P(FlicDirectionRings, DropsEachDirectionsRingOrKeepsEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FlicDirectionRings, ::testing::ValuesIn(RingCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Counted for files the reader refuses: a frame's damaged insides do not
+// stop the count, a frame size past the bytes does.
+TEST(CountFrameChunks, ByTheChunksAtFileLevel) {
+  const FlicBytes ringed = EncodeFlic(Civ3UnitFlic(kWidth, kHeight, 8, 2));
+  const FlicBytes plain = EncodeFlic(UnitFlic(kWidth, kHeight, 8, true));
+  const std::pair<FlicBytes, std::optional<std::size_t>> cases[] = {
+      {ringed, 24},
+      {plain, 9},
+      {WithChunkBefore(plain, 0, flic::kPrefixChunk, 10), 9},
+      {WithoutLastPadByte(EncodeFlic(UnitFlic(kWidth - 1, kHeight, 8))), 8},
+      {WithSubChunkSizeOver(ringed, 3, 2), 24},
+      {WithFrameSizeChanged(ringed, 23, 4), std::nullopt},
+      {WithTail(ringed, FlicBytes(3, 0)), 24},
+      {WithDeclaredSize(WithTail(ringed, FlicBytes(3, 0)), 0), std::nullopt},
+      {FlicBytes(ringed.begin(), ringed.begin() + flic::kHeaderSize), 0},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(CountFrameChunks(cases[i].first), cases[i].second) << "case " << i;
+  }
+}
 
 TEST(FlicCiv3Fields, ReadFromTheHeaderWithTheirMarkOnly) {
   FlicSpec spec = Civ3UnitFlic(kWidth, kHeight, 8, 5);
