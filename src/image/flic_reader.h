@@ -25,7 +25,7 @@
 // ring frame; D x (F + 1) hold one after each direction's F frames, and the
 // D of them are dropped when each is its direction's first frame again
 // (picture and palette). Any other file with these fields keeps every frame,
-// and RingFramesKept says why. The header's own frame count plays no part:
+// and RingFramesKept says why. The header's own frame count is not consulted:
 // the fields say more than it does.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/flic_damage.h"
 #include "support/flic_writer.h"
 
 namespace orlanvex {
@@ -24,6 +25,24 @@ TEST(FlicFramesLine, CountWordsAtTheirEdges) {
 TEST(FlicFramesLine, NamesTheFileWithoutItsFolder) {
   const std::string folder = std::string("Módy") + kPathSeparator + "units" + kPathSeparator;
   EXPECT_EQ(FlicFramesLine(folder + "walk.flc", 16), "walk.flc: 16 frames | 16 snímků");
+}
+
+// The junk's place counts the ring frames among the frame chunks: one at the
+// end, or one after each direction.
+TEST(PassedOverLines, IgnoredBytesAfterTheLastFrameChunkRingFramesCounted) {
+  const std::pair<test::FlicSpec, std::string> cases[] = {
+      {UnitFlic(8, 6, 8, true), "9"},
+      {Civ3UnitFlic(8, 6, 8, 2), "24"},
+  };
+  for (const auto& [spec, chunk] : cases) {
+    const FlicAnimation flic = FlicAnimation::LoadFromMemory(
+        test::WithDeclaredSize(test::WithTail(test::EncodeFlic(spec), {0, 0, 0}), 0));
+    ASSERT_TRUE(flic.HadRingFrame());
+    EXPECT_EQ(PassedOverLines("u.flc", flic),
+              std::vector<std::string>{"u.flc: ignored 3 bytes after frame chunk " + chunk +
+                                       ", which are no frame | ignorováno 3 B za blokem snímku " +
+                                       chunk + ", nejsou snímkem"});
+  }
 }
 
 // A file with Civilization III's fields for directions x per_direction
