@@ -270,7 +270,7 @@ int RunUnits(const CliOptions& options, const std::vector<Unit>& units, bool pac
 std::optional<std::vector<Unit>> PackUnits(const CliOptions& options) {
   std::vector<Unit> units;
   try {
-    units = FindPackUnits(options.pack_folder, ExportRoot(options));
+    units = FindPackUnits(options.pack_folder, ExportRoot(options), options.mapping);
   } catch (const std::exception& error) {
     Say(error.what());
     return std::nullopt;

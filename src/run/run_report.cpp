@@ -25,6 +25,8 @@ std::string_view SlotSourceName(SlotSource source) {
       return "option";
     case SlotSource::kNameRule:
       return "name";
+    case SlotSource::kIniKey:
+      return "ini";
     case SlotSource::kGivenFile:
       break;
   }
