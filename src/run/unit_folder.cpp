@@ -132,7 +132,7 @@ void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& map
     FillSlotFromKeys(unit, row.slot, ini.ini, mapping.keys[row.slot - 1], root);
   }
   if (unit.filled.empty() && unit.problems.empty()) {
-    unit.problems.push_back(unit.ini + ": [Animations] names no file for a slot");
+    unit.problems.push_back(unit.ini + std::string(kIniFillsNoSlot));
   }
 }
 

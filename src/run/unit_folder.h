@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run/slot_mapping.h"
@@ -12,6 +13,10 @@
 #include "run/unit_ini.h"
 
 namespace orlanvex {
+
+// The end of the problem of an INI that fills no slot, which a front end
+// that fills slots itself may drop.
+inline constexpr std::string_view kIniFillsNoSlot = ": [Animations] names no file for a slot";
 
 // A folder's INI: "<Folder>.ini" in any letter case, else its only .ini.
 struct FolderIni {
