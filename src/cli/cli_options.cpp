@@ -127,7 +127,8 @@ std::string Footer(const HelpPaths& p) {
          "  1        a slot failed or gave no sprite, or ffmpeg was not found (with --pack: in "
          "some\n"
          "           unit, or a unit could not be converted)\n"
-         "  2        usage error, or a slot's file cannot be read (nothing is written)\n"
+         "  2        usage error, or a slot's file cannot be read, or a unit's INI cannot give\n"
+         "           its slots (nothing is written)\n"
          "  3        an error stopped the run (its text on standard error)\n"
          "  130/143  interrupted (SIGINT/SIGTERM)";
 }
