@@ -22,7 +22,8 @@ std::string FramesUncheckedWarning(const std::string& file) {
 std::string OutsideWarning(const SlotReport& slot, const std::string& ini) {
   const std::string& file = slot.source_path;
   return file + ": named by " + slot.key + " in " + ini + ", lies outside " + slot.outside +
-         "; read all the same | " + file + ": leží mimo " + slot.outside + "; přesto načten";
+         "; read all the same | " + file + ": klíč " + slot.key + " v " + ini + ", leží mimo " +
+         slot.outside + "; přesto načten";
 }
 
 }  // namespace

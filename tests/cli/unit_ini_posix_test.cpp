@@ -145,8 +145,11 @@ TEST_F(UnitIniCli, AFileOutsideThePackIsReadAndSaidToBe) {
             std::string::npos)
       << result.out;
   EXPECT_NE(result.err.find("Climber: " + file +
-                            ": named by RUN in pack/Climber/Climber.ini, "
-                            "lies outside pack; read all the same"),
+                            ": named by RUN in pack/Climber/Climber.ini, lies outside pack; read "
+                            "all the same | " +
+                            file +
+                            ": klíč RUN v pack/Climber/Climber.ini, leží mimo pack; přesto "
+                            "načten\n"),
             std::string::npos)
       << result.err;
   const json report = Report();
