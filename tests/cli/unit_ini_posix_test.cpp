@@ -243,6 +243,11 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
         << result.out;
     fs::remove_all(ToFsPath(work_.Folder() + "One"));
   }
+  // A folder without an INI: its files by their names.
+  const auto goblin = ByOptions({"--walk", "pack/Goblin/walk.flc"}, "ByOptions/Goblin");
+  const ProgramResult result = cli_.Run({"pack/Goblin", "--export", "One", "--quiet"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(FolderContents(work_.Folder() + "One"), goblin);
 }
 
 TEST_F(UnitIniCli, SlotOptionsAndMapOverrideTheIni) {
