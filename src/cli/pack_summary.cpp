@@ -5,16 +5,18 @@
 
 #include "cli/cli_options.h"
 #include "convert/joined_text.h"
+#include "platform/file_system.h"
 #include "run/run_summary.h"
 
 namespace orlanvex::cli {
 
 namespace {
 
-constexpr std::size_t kColumns = 5;
+constexpr std::size_t kColumns = 6;
 using Row = std::array<std::string, kColumns>;
 
 constexpr const char* kTotalsName = "total | celkem";
+constexpr const char* kByNames = "file names | názvy souborů";
 
 // Lengths in characters, not bytes: the Czech texts hold two-byte letters.
 std::size_t Utf8Length(const std::string& text) {
@@ -41,6 +43,11 @@ std::vector<std::string> Aligned(const std::vector<Row>& rows) {
   return lines;
 }
 
+// Where the unit's slots came from: its INI, or its files' names.
+std::string SlotsFromText(const UnitReport& unit) {
+  return unit.ini.empty() ? kByNames : FileNameOf(unit.ini);
+}
+
 std::string UnitsDoneText(std::size_t done, std::size_t units) {
   return std::to_string(done) + " of " + std::to_string(units) + " units done | hotovo " +
          std::to_string(done) + " z " + std::to_string(units) + " jednotek";
@@ -63,11 +70,11 @@ std::string UnitResultText(UnitResult result) {
 }
 
 std::vector<std::string> PackSummaryLines(const RunReport& report) {
-  std::vector<Row> rows = {{"unit", "slots", "sprites", "warnings", "result"}};
+  std::vector<Row> rows = {{"unit", "slots from", "slots", "sprites", "warnings", "result"}};
   std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
   for (const UnitReport& unit : report.units) {
     const std::size_t unit_warnings = WarningTexts(unit).size();
-    rows.push_back({unit.name, std::to_string(unit.converted.size()),
+    rows.push_back({unit.name, SlotsFromText(unit), std::to_string(unit.converted.size()),
                     std::to_string(unit.SpritesWritten()), std::to_string(unit_warnings),
                     UnitResultText(unit.result)});
     slots += unit.converted.size();
@@ -75,7 +82,7 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
     warnings += unit_warnings;
     if (unit.result == UnitResult::kDone) ++done;
   }
-  rows.push_back({kTotalsName, std::to_string(slots), std::to_string(sprites),
+  rows.push_back({kTotalsName, "", std::to_string(slots), std::to_string(sprites),
                   std::to_string(warnings), UnitsDoneText(done, report.units.size())});
   return Aligned(rows);
 }

@@ -1,5 +1,6 @@
 // What the command line says after a unit pack: a table of the units (unit |
-// slots | sprites | warnings | result) with a line of totals.
+// slots from | slots | sprites | warnings | result) with a line of totals;
+// "slots from" names the unit's INI, or says its files' names filled them.
 #pragma once
 
 #include <string>
