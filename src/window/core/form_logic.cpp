@@ -31,8 +31,9 @@ std::string ExportFolderLogLine(const std::string& export_folder) {
   return "Export folder: " + export_folder + " | Adresář exportu: " + export_folder;
 }
 
-FormLogic::FormLogic(FormView& view, WindowEnvironment environment)
+FormLogic::FormLogic(FormView& view, WindowEnvironment environment, PackView* packs)
     : view_(view),
+      packs_(packs),
       environment_(std::move(environment)),
       last_folder_(environment_.last_folder_file) {}
 

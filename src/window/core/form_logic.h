@@ -18,6 +18,7 @@
 #include "run/unit.h"
 #include "window/core/form_view.h"
 #include "window/core/last_folder.h"
+#include "window/core/pack_view.h"
 #include "window/core/run_channel.h"
 #include "window/core/window_environment.h"
 
@@ -25,8 +26,10 @@ namespace orlanvex {
 
 class FormLogic {
  public:
-  // view must outlive this object; nothing is asked of it here.
-  FormLogic(FormView& view, WindowEnvironment environment);
+  // view and packs must outlive this object; nothing is asked of them here.
+  // packs: the view's pack table and commands; nullptr for a view without
+  // them, which then offers no pack.
+  FormLogic(FormView& view, WindowEnvironment environment, PackView* packs = nullptr);
   virtual ~FormLogic();
   FormLogic(const FormLogic&) = delete;
   FormLogic& operator=(const FormLogic&) = delete;
@@ -49,6 +52,23 @@ class FormLogic {
   // slots their names name, as orlanvex-cli's files do; a file that fits no
   // slot gets one log line naming it and why.
   void FilesGiven(const std::vector<std::string>& paths);
+  // Pack…: a folder dialog; a folder picked that holds units lists them in
+  // the pack table, whose run Convert then starts.
+  void PackClicked();
+  // A folder given (dropped, or on the window's command line): one holding
+  // more than one unit opens as a pack, one holding a single unit fills the
+  // slots with its files.
+  void FolderGiven(const std::string& folder);
+  // Unit…: an INI file dialog; the INI's unit fills the slots.
+  void UnitClicked();
+  // Stop: the run ends cleanly; units not done are marked not converted.
+  void StopClicked();
+  // A double click on a pack row: that unit's sprite sheet in the result window.
+  void PackRowActivated(std::size_t row);
+  // The export root in the system's file manager.
+  void OpenExportRootClicked();
+  bool PackMode() const { return !pack_folder_.empty(); }
+
   // A click on the preview: the last run's sprite sheet again, if it had one.
   void PreviewClicked();
   // The user asks to close the window. True: close now. False: a run holds
@@ -85,10 +105,15 @@ class FormLogic {
   void LogRunSummary(const UnitReport& unit);
 
   FormView& view_;
+  PackView* packs_;
   WindowEnvironment environment_;
   LastFolder last_folder_;
   bool folders_move_logged_ = false;
   std::shared_ptr<SheetViewer> sheet_;  // the last run's sprites, once a run wrote any
+  std::string pack_folder_;             // the pack shown; empty outside pack mode
+  std::vector<Unit> pack_units_;        // as the table lists them
+  std::vector<PackRow> pack_rows_;
+  RunReport pack_report_;  // the last pack run's, for its rows' sheets
 
   bool running_ = false;
   bool close_requested_ = false;  // the window was closed during a run
