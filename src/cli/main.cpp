@@ -127,6 +127,7 @@ RunOptions RunOptionsFor(const CliOptions& options, bool pack,
   run.remove_stale_sprites = options.clean;
   run.jobs = JobsOf(options);
   run.narration = pack ? RunNarration::kPack : RunNarration::kOneUnit;
+  run.staged_units = pack;
   return run;
 }
 
