@@ -8,6 +8,8 @@
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "run/run_report.h"
 #include "run/unit.h"
+#include "run/unit_run.h"
 #include "window/core/form_view.h"
 #include "window/core/last_folder.h"
 #include "window/core/pack_view.h"
@@ -95,11 +98,24 @@ class FormLogic {
   struct RunEnd;
 
   Unit WindowUnit();
-  void StartRun(std::vector<Unit> units);
+  std::string ExportRoot();
+  void StartRun(std::vector<Unit> units, RunNarration narration);
   void Post(RunChannel::Event event);
   void TakeRunEvents();
   void MarkSlotsUpTo(int slot, SlotMark mark);
   void EndRun(const RunEnd& end);
+  void EndSingleRun(const RunEnd& end);
+  void EndPackRun(const RunEnd& end);
+  void ReportRunError(const std::exception_ptr& error);
+  void EnableRunCommands(bool running);
+  // Pack mode.
+  void ShowPack(const std::string& folder, std::vector<Unit> units);
+  void LeavePack();
+  void FillUnit(const Unit& unit);
+  void ConvertPack();
+  void ShowPackRow(std::size_t unit, PackRow row);
+  void PackUnitReached(std::size_t unit);
+  void PackUnitDone(std::size_t unit, const UnitReport& report);
   void FillSlot(int slot, const std::string& path);
   void ReportException();
   void LogRunSummary(const UnitReport& unit);
@@ -117,7 +133,10 @@ class FormLogic {
 
   bool running_ = false;
   bool close_requested_ = false;  // the window was closed during a run
+  bool pack_run_ = false;         // the run is the pack table's
   int next_mark_ = 1;             // the first slot the run's marks have not passed
+  // Why the run was stopped, for its report: read on the run thread.
+  std::atomic<const char*> cancel_text_;
   RunChannel channel_;
   std::jthread run_thread_;  // last: stopped and joined before the rest goes
 };
