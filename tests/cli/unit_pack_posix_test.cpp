@@ -106,15 +106,22 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
                               "slot walk, which takes one file"),
               std::string::npos);
     EXPECT_NE(
-        result.out.find("\nunit           | slots | sprites | warnings | result\n"
-                        ".              | 1     | 5       | 0        | done | hotovo\n"
-                        "broken         | 2     | 10      | 0        | failed or empty slot | "
-                        "chybná nebo prázdná animace\n"
-                        "goblin         | 2     | 25      | 1        | done | hotovo\n"
-                        "orc            | 0     | 0       | 0        | failed | chyba\n"
-                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
-                        "total | celkem | 7     | 55      | 2        | 3 of 5 units done | "
-                        "hotovo 3 z 5 jednotek\n"),
+        result.out.find(
+            "\nunit           | slots from                 | slots | sprites | warnings | result\n"
+            ".              | file names | názvy souborů | 1     | 5       | 0        | done | "
+            "hotovo\n"
+            "broken         | file names | názvy souborů | 2     | 10      | 0        | failed or "
+            "empty slot | "
+            "chybná nebo prázdná animace\n"
+            "goblin         | file names | názvy souborů | 2     | 25      | 1        | done | "
+            "hotovo\n"
+            "orc            | file names | názvy souborů | 0     | 0       | 0        | failed | "
+            "chyba\n"
+            "orc/elite      | file names | názvy souborů | 2     | 15      | 1        | done | "
+            "hotovo\n"
+            "total | celkem |                            | 7     | 55      | 2        | 3 of 5 "
+            "units done | "
+            "hotovo 3 z 5 jednotek\n"),
         std::string::npos)
         << result.out;
   }
@@ -159,15 +166,22 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
               std::string::npos)
         << result.out;
     EXPECT_NE(
-        result.out.find("\nunit           | slots | sprites | warnings | result\n"
-                        ".              | 1     | 5       | 0        | done | hotovo\n"
-                        "broken         | 2     | 10      | 0        | failed or empty slot | "
-                        "chybná nebo prázdná animace\n"
-                        "goblin         | 2     | 0       | 1        | failed | chyba\n"
-                        "orc            | 0     | 0       | 0        | failed | chyba\n"
-                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
-                        "total | celkem | 7     | 30      | 2        | 2 of 5 units done | "
-                        "hotovo 2 z 5 jednotek\n"),
+        result.out.find(
+            "\nunit           | slots from                 | slots | sprites | warnings | result\n"
+            ".              | file names | názvy souborů | 1     | 5       | 0        | done | "
+            "hotovo\n"
+            "broken         | file names | názvy souborů | 2     | 10      | 0        | failed or "
+            "empty slot | "
+            "chybná nebo prázdná animace\n"
+            "goblin         | file names | názvy souborů | 2     | 0       | 1        | failed | "
+            "chyba\n"
+            "orc            | file names | názvy souborů | 0     | 0       | 0        | failed | "
+            "chyba\n"
+            "orc/elite      | file names | názvy souborů | 2     | 15      | 1        | done | "
+            "hotovo\n"
+            "total | celkem |                            | 7     | 30      | 2        | 2 of 5 "
+            "units done | "
+            "hotovo 2 z 5 jednotek\n"),
         std::string::npos)
         << jobs << " jobs:\n"
         << result.out;

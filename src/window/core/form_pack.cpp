@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "run/export_folder.h"
+#include "run/slot_mapping.h"
 #include "run/unit_pack.h"
 #include "sheet/sprite_sheet.h"
 #include "window/core/form_logic.h"
@@ -42,7 +43,7 @@ void FormLogic::PackClicked() {
     if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
       AppendLog(*line);
     }
-    std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot());
+    std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
       AppendLog(NoUnitsLine(*chosen));
       return;
@@ -56,7 +57,7 @@ void FormLogic::PackClicked() {
 void FormLogic::FolderGiven(const std::string& folder) {
   if (running_) return;
   try {
-    std::vector<Unit> units = FindPackUnits(folder, ExportRoot());
+    std::vector<Unit> units = FindPackUnits(folder, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
       AppendLog(NoUnitsLine(folder));
     } else if (units.size() > 1 && packs_ != nullptr) {
@@ -99,7 +100,7 @@ void FormLogic::LeavePack() {
 // Convert looks at the pack folder again, so that files added since it was
 // listed, or another export name, count.
 void FormLogic::ConvertPack() {
-  std::vector<Unit> units = FindPackUnits(pack_folder_, ExportRoot());
+  std::vector<Unit> units = FindPackUnits(pack_folder_, ExportRoot(), DefaultSlotMapping());
   if (units.empty()) {
     AppendLog(NoUnitsLine(pack_folder_));
     return;

@@ -106,9 +106,11 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   const std::vector<std::string> log = LogLinesOf(view_);
   ASSERT_GE(log.size(), 6u);
   const std::vector<std::string> table(log.end() - 6, log.end());
-  EXPECT_EQ(table[0], "unit           | slots | sprites | warnings | result");
+  EXPECT_EQ(table[0],
+            "unit           | slots from                 | slots | sprites | warnings | result");
   EXPECT_EQ(table[5],
-            "total | celkem | 6     | 35      | 1        | 2 of 4 units done | "
+            "total | celkem |                            | 6     | 35      | 1        | 2 of 4 "
+            "units done | "
             "hotovo 2 z 4 jednotek");
   EXPECT_NE(std::find(log.begin(), log.end(), "Unit goblin | Jednotka goblin"), log.end());
   EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/liste.txt"));
