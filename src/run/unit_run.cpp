@@ -82,11 +82,6 @@ std::string UnitLine(const std::string& name) {
   return "Unit " + name + " | Jednotka " + name;
 }
 
-std::string SkippedLine(const std::string& file) {
-  return file + ": its name fits no slot; skipped | " + file +
-         ": název neodpovídá žádné animaci; přeskočen";
-}
-
 // A single run's errors are its front end's to report, as the error that
 // ended the run; a pack's stand in the log under their unit.
 void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narration) {
@@ -95,7 +90,7 @@ void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narratio
     return;
   }
   host.AppendLog(UnitLine(report.name));
-  for (const std::string& file : report.skipped_files) host.AppendLog(SkippedLine(file));
+  for (const std::string& file : report.skipped_files) host.AppendLog(SkippedFileLine(file));
   for (const std::string& error : report.errors) host.AppendLog(error);
 }
 
@@ -318,6 +313,11 @@ RunReport WithoutConverter(RunHost& host, const std::vector<Unit>& units,
 }
 
 }  // namespace
+
+std::string SkippedFileLine(const std::string& file) {
+  return file + ": its name fits no slot; skipped | " + file +
+         ": název neodpovídá žádné animaci; přeskočen";
+}
 
 std::string SlotSourceLine(const UnitSlot& slot) {
   std::string line = std::string(kSlots.at(slot.slot - 1).slot_caption) + ": " + slot.file;

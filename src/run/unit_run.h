@@ -35,6 +35,9 @@ struct RunOptions {
   bool staged_units = false;
 };
 
+// "<file>: its name fits no slot; skipped | ...": a unit's file left out.
+std::string SkippedFileLine(const std::string& file);
+
 // "Walk: <file> (INI key RUN | ...)": which file fills the slot, and why,
 // as the log says it of a pack's every slot and of an INI's slot in any run,
 // since neither was given by hand.

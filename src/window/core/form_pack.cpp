@@ -5,6 +5,8 @@
 #include "platform/file_system.h"
 #include "run/export_folder.h"
 #include "run/slot_mapping.h"
+#include "run/slot_table.h"
+#include "run/unit_folder.h"
 #include "run/unit_pack.h"
 #include "sheet/sprite_sheet.h"
 #include "window/core/form_logic.h"
@@ -63,17 +65,53 @@ void FormLogic::FolderGiven(const std::string& folder) {
     } else if (units.size() > 1 && packs_ != nullptr) {
       ShowPack(folder, std::move(units));
     } else {
-      FillUnit(units.front());
+      UnitGiven(folder);
     }
   } catch (...) {
     ReportException();
   }
 }
 
-// A single unit's files fill their slots as a single run's, out of pack mode.
+void FormLogic::UnitClicked() {
+  if (packs_ == nullptr || running_) return;
+  try {
+    const std::optional<std::string> chosen =
+        packs_->AskForUnitFile(kUnitDialogTitle, last_folder_.Get());
+    if (!chosen || chosen->empty()) return;
+    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
+      AppendLog(*line);
+    }
+    UnitGiven(*chosen);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::UnitGiven(const std::string& ini_or_folder) {
+  if (running_) return;
+  try {
+    FillUnit(UnitFromIniOrFolder(ini_or_folder, DefaultSlotMapping(), ExportRoot()));
+  } catch (...) {
+    ReportException();
+  }
+}
+
+// A unit's files fill their slots as a single run's, out of pack mode, and
+// each slot says where its file came from; what kept a slot empty is logged.
 void FormLogic::FillUnit(const Unit& unit) {
   LeavePack();
-  for (const UnitSlot& slot : unit.filled) FillSlot(slot.slot, slot.file);
+  for (const AnimationSlot& row : kSlots) {
+    view_.ShowSlotText(row.slot, std::string(row.slot_caption));
+    view_.ShowSlotTooltip(row.slot, {});
+  }
+  for (const UnitSlot& slot : unit.filled) {
+    FillSlot(slot.slot, slot.file);
+    if (slot.source != SlotSource::kIniKey) continue;
+    unit_slots_[slot.slot] = slot;
+    view_.ShowSlotTooltip(slot.slot, SlotSourceLine(slot));
+    AppendLog(SlotSourceLine(slot));
+  }
+  for (const std::string& file : unit.skipped_files) AppendLog(SkippedFileLine(file));
   for (const std::string& problem : unit.problems) AppendLog(problem);
 }
 

@@ -94,7 +94,12 @@ Unit FormLogic::WindowUnit() {
   Unit unit;
   unit.export_dir = ExportFolderPath(environment_.run.program_folder, view_.ExportText());
   for (const AnimationSlot& row : kSlots) {
-    if (std::optional<std::string> file = SlotFile(row.slot)) {
+    std::optional<std::string> file = SlotFile(row.slot);
+    if (!file) continue;
+    const auto from_unit = unit_slots_.find(row.slot);
+    if (from_unit != unit_slots_.end() && from_unit->second.file == *file) {
+      unit.filled.push_back(from_unit->second);
+    } else {
       unit.filled.push_back({row.slot, std::move(*file), SlotSource::kGivenFile});
     }
   }
