@@ -22,8 +22,15 @@ namespace orlanvex {
 namespace {
 
 constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
-// The unit's name takes what the other columns leave.
-constexpr std::array<int, kPackColumns> kPackColumnWidths = {0, 70, 44, 70, 46};
+// What fits the table's width; a cell too narrow for its text elides it,
+// and the column can be widened by hand.
+constexpr std::array<int, kPackColumns> kPackColumnWidths = {70, 76, 52, 84, 50};
+constexpr int kRowPadding = 6;
+
+// A heading over two lines, English above Czech, so that it fits its column.
+QString Heading(const char* heading) {
+  return Q(heading).replace(QStringLiteral(" | "), QStringLiteral("\n"));
+}
 
 QPushButton* PackButton(QWidget* parent, FormControl which, const char* caption) {
   auto* button = Place<QPushButton>(parent, which);
@@ -55,16 +62,16 @@ void TForm1::CreatePackControls() {
   pack_table_ = Place<QTableWidget>(this, FormControl::kPackTable);
   pack_table_->setColumnCount(kPackColumns);
   QStringList headings;
-  for (const char* heading : kPackColumnHeadings) headings << Q(heading);
+  for (const char* heading : kPackColumnHeadings) headings << Heading(heading);
   pack_table_->setHorizontalHeaderLabels(headings);
   pack_table_->verticalHeader()->hide();
   pack_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   pack_table_->setSelectionMode(QAbstractItemView::SingleSelection);
   pack_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   pack_table_->setWordWrap(false);
-  QHeaderView* header = pack_table_->horizontalHeader();
-  header->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int column = 1; column < kPackColumns; ++column) {
+  pack_table_->verticalHeader()->setDefaultSectionSize(pack_table_->fontMetrics().height() +
+                                                       kRowPadding);
+  for (int column = 0; column < kPackColumns; ++column) {
     pack_table_->setColumnWidth(column, kPackColumnWidths.at(column));
   }
   pack_table_->hide();
