@@ -312,7 +312,7 @@ std::optional<std::vector<Unit>> PackUnits(const CliOptions& options) {
     return std::nullopt;
   }
   if (units.empty()) {
-    Say(options.pack_folder + ": no folder under it holds .flc or .fli files");
+    Say(NoUnitsText(options.pack_folder));
     return std::nullopt;
   }
   return units;

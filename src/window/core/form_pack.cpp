@@ -17,11 +17,6 @@ namespace orlanvex {
 
 namespace {
 
-// As the command line says it of a pack folder without units.
-std::string NoUnitsLine(const std::string& folder) {
-  return folder + ": no folder under it holds .flc or .fli files";
-}
-
 std::string NoFolderLine(const std::string& folder) {
   return folder + ": the folder does not exist yet | adresář zatím neexistuje";
 }
@@ -47,7 +42,7 @@ void FormLogic::PackClicked() {
     }
     std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
-      AppendLog(NoUnitsLine(*chosen));
+      AppendLog(NoUnitsText(*chosen));
       return;
     }
     ShowPack(*chosen, std::move(units));
@@ -61,7 +56,7 @@ void FormLogic::FolderGiven(const std::string& folder) {
   try {
     std::vector<Unit> units = FindPackUnits(folder, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
-      AppendLog(NoUnitsLine(folder));
+      AppendLog(NoUnitsText(folder));
     } else if (units.size() > 1 && packs_ != nullptr) {
       ShowPack(folder, std::move(units));
     } else {
@@ -140,7 +135,7 @@ void FormLogic::LeavePack() {
 void FormLogic::ConvertPack() {
   std::vector<Unit> units = FindPackUnits(pack_folder_, ExportRoot(), DefaultSlotMapping());
   if (units.empty()) {
-    AppendLog(NoUnitsLine(pack_folder_));
+    AppendLog(NoUnitsText(pack_folder_));
     return;
   }
   ShowPack(pack_folder_, std::move(units));
