@@ -129,8 +129,14 @@ void FormLogic::FilesGiven(const std::vector<std::string>& paths) {
 }
 
 // The box shows the end of the path, the tooltip the animation and the whole path.
-// A file given by hand replaces what a unit put there.
+// A file given by hand replaces what a unit put there, and a file given
+// while the pack table shows brings the slot boxes back, but not while the
+// pack runs.
 void FormLogic::FillSlot(int slot, const std::string& path) {
+  if (PackMode()) {
+    if (running_) return;
+    LeavePack();
+  }
   unit_slots_.erase(slot);
   view_.ShowSlotText(slot, path);
   view_.ShowSlotTooltip(slot, SlotTooltip(slot, path));

@@ -131,6 +131,13 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   EXPECT_FALSE(packs_.pack_mode);
   EXPECT_TRUE(packs_.rows.empty());
   EXPECT_FALSE(logic.PackMode());
+
+  // A file dropped while the table shows brings the slot boxes back.
+  logic.FolderGiven(pack_.Folder());
+  ASSERT_TRUE(packs_.pack_mode);
+  logic.FilesDropped(0, {pack_.Folder() + "archer/walk.flc"});
+  EXPECT_FALSE(packs_.pack_mode);
+  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
 }
 
 // Stop while a unit's converter never ends: the units done keep their
