@@ -332,6 +332,30 @@ ParseOutcome UsageError(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Each --map value in turn; a refused one is a usage error of its own.
+std::vector<std::string> ApplyMapValues(SlotMapping& mapping,
+                                        const std::vector<std::string>& values) {
+  std::vector<std::string> lines;
+  for (const std::string& value : values) {
+    if (const auto problem = ApplyMapOption(mapping, value)) lines.push_back(*problem);
+  }
+  return lines;
+}
+
+// A pack takes every file from its folders.
+ParseOutcome PackOutcome(const CliOptions& options, const SlotSources& sources) {
+  if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); }) ||
+      !options.unit_path.empty()) {
+    return UsageError({"--pack takes its files from its folders; give no slot files with it"});
+  }
+  if (!options.sheet_file.empty()) {
+    if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
+      return UsageError({*problem});
+    }
+  }
+  return {options, kExitDone};
+}
+
 ParseOutcome ParseCommandLine(int argc, char** argv) {
   CliOptions options;
   bool no_near_black = false;
@@ -354,8 +378,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
   }
   if (const auto lines = UnknownOptions(app); !lines.empty()) return UsageError(lines);
-  for (const std::string& value : map_values) {
-    if (const auto problem = ApplyMapOption(options.mapping, value)) return UsageError({*problem});
+  if (const auto lines = ApplyMapValues(options.mapping, map_values); !lines.empty()) {
+    return UsageError(lines);
   }
   SlotSources sources;
   if (const auto lines = CollectSlotSources(app, named_files, sources, options.unit_path);
@@ -364,18 +388,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   }
   if (const auto lines = GivenMoreThanOnce(app, sources); !lines.empty()) return UsageError(lines);
   options.near_black = !no_near_black;
-  if (!options.pack_folder.empty()) {
-    if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); }) ||
-        !options.unit_path.empty()) {
-      return UsageError({"--pack takes its files from its folders; give no slot files with it"});
-    }
-    if (!options.sheet_file.empty()) {
-      if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
-        return UsageError({*problem});
-      }
-    }
-    return {options, kExitDone};
-  }
+  if (!options.pack_folder.empty()) return PackOutcome(options, sources);
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (sources[i].empty()) continue;
     options.slot_files[i] = sources[i].front();

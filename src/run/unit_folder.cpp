@@ -67,6 +67,13 @@ std::string IniSlotProblem(const Unit& unit, const std::string& key, const std::
   return unit.ini + ": " + key + "=" + value + ": " + reason;
 }
 
+// Walk and Run both read RUN: its problem is said once.
+void AddProblemOnce(Unit& unit, std::string problem) {
+  if (std::find(unit.problems.begin(), unit.problems.end(), problem) == unit.problems.end()) {
+    unit.problems.push_back(std::move(problem));
+  }
+}
+
 // The slot's file from the first of its keys with a value, or nothing.
 void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
                       const std::vector<std::string>& keys, const std::string& root) {
@@ -74,13 +81,13 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
     const std::optional<std::string> value = ini.Value(key);
     if (!value || value->empty()) continue;
     if (IsAbsoluteIniPath(*value)) {
-      unit.problems.push_back(
-          IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
+      AddProblemOnce(unit,
+                     IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
       return;
     }
     const std::string file = LookUpIniPath(unit.folder, *value);
     if (const std::optional<std::string> problem = FlicFileUnreadable(file)) {
-      unit.problems.push_back(IniSlotProblem(unit, key, *value, *problem));
+      AddProblemOnce(unit, IniSlotProblem(unit, key, *value, *problem));
       return;
     }
     unit.filled.push_back(

@@ -2,6 +2,7 @@
 // over one that only matches it letter case aside.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/file_system.h"
@@ -19,6 +20,9 @@ TEST(LookUpIniPath, TheExactNameFirstThenTheFirstByName) {
   EXPECT_EQ(LookUpIniPath(folder, "run.flc"), dir.Folder() + "run.flc");
   EXPECT_EQ(LookUpIniPath(folder, "Run.FLC"), dir.Folder() + "Run.FLC");
   EXPECT_EQ(LookUpIniPath(folder, "rUN.flc"), dir.Folder() + "RUN.flc");
+  std::filesystem::create_directories(ToFsPath(dir.Folder() + "Anims"));
+  WriteWholeFile(dir.Folder() + "Anims/Fidget.FLC", "x");
+  EXPECT_EQ(LookUpIniPath(folder, "ANIMS\\fidget.flc"), dir.Folder() + "Anims/Fidget.FLC");
 }
 
 }  // namespace

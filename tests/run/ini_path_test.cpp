@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,14 @@ namespace orlanvex {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 TEST(IsAbsoluteIniPath, EveryWayOffTheUnitsFolders) {
   const std::pair<const char*, bool> cases[] = {
@@ -63,8 +72,12 @@ TEST_F(IniPathLookUp, EachPartLetterCaseAside) {
       {"Nowhere\\ArcherRun.flc", archer_ + "/Nowhere/ArcherRun.flc"},
       {"Anims\\Gone.flc", archer_ + "/Anims/Gone.flc"},
   };
+  // Where letter case tells files apart the disk's spelling comes back;
+  // where it does not, the INI's spelling already opens the file.
   for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(LookUpIniPath(archer_, value), Native(expected)) << value;
+    const std::string found = LookUpIniPath(archer_, value);
+    EXPECT_TRUE(SameIgnoringCase(found, Native(expected))) << value << ": " << found;
+    EXPECT_EQ(fs::exists(ToFsPath(found)), fs::exists(ToFsPath(expected))) << value;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 namespace orlanvex {
 namespace {
 
@@ -77,6 +79,17 @@ TEST(SlotMappingLines, OneLinePerSlot) {
   EXPECT_EQ(lines[0], "walk      WALK, RUN");
   EXPECT_EQ(lines[3], "eat       -");
   EXPECT_EQ(lines[6], "attack2   ATTACK2, ATTACK3");
+}
+
+// README shows the same table, each line as --help prints it.
+TEST(SlotMappingLines, ReadmeShowsTheTable) {
+  const std::string readme = test::ReadFile(std::string(ORLANVEX_TEST_DATA) + "/../../README.md");
+  ASSERT_FALSE(readme.empty());
+  std::string table;
+  for (const std::string& line : SlotMappingLines(DefaultSlotMapping())) {
+    table += "   " + line + "\n";
+  }
+  EXPECT_NE(readme.find(table), std::string::npos) << table;
 }
 
 }  // namespace

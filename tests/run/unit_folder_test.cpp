@@ -129,7 +129,7 @@ TEST_F(UnitFolder, NoIniKeepsTheNameRule) {
 }
 
 TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
-  const std::string ini = archer_ + "/Archer.ini";
+  const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   fs::create_directories(ToFsPath(archer_ + "/Folder.flc"));
   const struct {
     const char* value;
@@ -149,14 +149,16 @@ TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
 }
 
 TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
-  const std::string ini = archer_ + "/Archer.ini";
+  const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   EXPECT_EQ(ProblemOf("[Speed]\nRUN=ArcherRun.flc\n"),
             ini + ": no [Animations] section, so no file for any slot");
   EXPECT_EQ(ProblemOf("[Animations]\nRUN=\nVICTORY=ArcherVictory.flc\n"),
             ini + ": [Animations] names no file for a slot");
-  const Unit unit = UnitFromIniOrFolder(archer_ + "/Gone.ini", DefaultSlotMapping(), "out");
+  const Unit unit =
+      UnitFromIniOrFolder(archer_ + kPathSeparator + "Gone.ini", DefaultSlotMapping(), "out");
   ASSERT_EQ(unit.problems.size(), 1u);
-  EXPECT_EQ(unit.problems.front().rfind(archer_ + "/Gone.ini: Cannot open file", 0), 0u)
+  EXPECT_EQ(unit.problems.front().rfind(archer_ + kPathSeparator + "Gone.ini: Cannot open file", 0),
+            0u)
       << unit.problems.front();
 }
 
@@ -164,7 +166,7 @@ TEST_F(UnitFolder, APathOutsideTheUnitFolderIsReadAndFlagged) {
   Flic("Shared/Common Death.flc");
   Flic("Archer/Anims/Run.flc");
   Ini("Archer/Archer.ini",
-      "[Animations]\nDEATH=..\\shared\\common death.FLC\nRUN=anims\\run.flc\n");
+      "[Animations]\nDEATH=..\\Shared\\Common Death.flc\nRUN=Anims\\Run.flc\n");
   const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
   ASSERT_TRUE(unit.problems.empty()) << unit.problems.front();
   ASSERT_EQ(unit.filled.size(), 3u);
