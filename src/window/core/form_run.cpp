@@ -7,7 +7,6 @@
 #include "convert/ffmpeg_program.h"
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
-#include "run/export_folder.h"
 #include "run/pack_summary.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
@@ -92,7 +91,7 @@ class FormLogic::RunThreadHost : public RunHost {
 
 Unit FormLogic::WindowUnit() {
   Unit unit;
-  unit.export_dir = ExportFolderPath(environment_.run.program_folder, view_.ExportText());
+  unit.export_dir = ExportRoot();
   for (const AnimationSlot& row : kSlots) {
     std::optional<std::string> file = SlotFile(row.slot);
     if (!file) continue;
