@@ -16,7 +16,6 @@
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
-#include "cli/pack_summary.h"
 #include "cli/unit_sheets.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
@@ -26,6 +25,7 @@
 #include "platform/temp_folder.h"
 #include "platform/wildcard_arguments.h"
 #include "run/export_folder.h"
+#include "run/pack_summary.h"
 #include "run/run_summary.h"
 #include "run/slot_pool.h"
 #include "run/unit_folder.h"
@@ -162,6 +162,7 @@ RunOptions RunOptionsFor(const CliOptions& options, bool pack,
   run.remove_stale_sprites = options.clean;
   run.jobs = JobsOf(options);
   run.narration = pack ? RunNarration::kPack : RunNarration::kOneUnit;
+  run.staged_units = pack;
   return run;
 }
 
@@ -311,7 +312,7 @@ std::optional<std::vector<Unit>> PackUnits(const CliOptions& options) {
     return std::nullopt;
   }
   if (units.empty()) {
-    Say(options.pack_folder + ": no folder under it holds .flc or .fli files");
+    Say(NoUnitsText(options.pack_folder));
     return std::nullopt;
   }
   return units;

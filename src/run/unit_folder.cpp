@@ -181,6 +181,10 @@ std::vector<std::string> FilesNamedBy(const UnitIni& ini, const std::string& fol
   return files;
 }
 
+bool IsIniFileName(const std::string& path) {
+  return IsIniName(FromFsPath(ToFsPath(path).filename()));
+}
+
 Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
                          const std::string& export_dir) {
   Unit unit;

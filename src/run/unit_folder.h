@@ -18,6 +18,9 @@ namespace orlanvex {
 // that fills slots itself may drop.
 inline constexpr std::string_view kIniFillsNoSlot = ": [Animations] names no file for a slot";
 
+// True for a path whose file name ends in .ini, letter case aside.
+bool IsIniFileName(const std::string& path);
+
 // A folder's INI: "<Folder>.ini" in any letter case, else its only .ini.
 struct FolderIni {
   std::string path;     // empty when there is none to take

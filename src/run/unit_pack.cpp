@@ -93,6 +93,10 @@ Unit UnitOf(const PackFolder& folder, const std::string& export_root) {
 
 }  // namespace
 
+std::string NoUnitsText(const std::string& pack_folder) {
+  return pack_folder + ": no folder under it holds .flc or .fli files";
+}
+
 std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root,
                                 const SlotMapping& mapping) {
   const std::string root = PackRoot(pack_folder);

@@ -21,6 +21,10 @@ namespace orlanvex {
 // the pack folder are flagged as outside it.
 // Raises Error naming pack_folder when it is no folder or cannot be read; a
 // subfolder that cannot be read is left out.
+// "<pack_folder>: no folder under it holds .flc or .fli files": what a front
+// end says of a pack folder in which FindPackUnits found no unit.
+std::string NoUnitsText(const std::string& pack_folder);
+
 std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root,
                                 const SlotMapping& mapping);
 

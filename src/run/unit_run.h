@@ -29,7 +29,19 @@ struct RunOptions {
   int jobs = 1;                       // workers; fewer when there are fewer slots
   RunNarration narration = RunNarration::kOneUnit;
   bool keep_preview = false;  // hand each slot's last sprite to SlotDone
+  // Each unit's files are written aside and become its own only once it is
+  // over (unit_staging.h): a stopped run, or a unit that fails, leaves the
+  // unit's export folder as it found it. The packs of both front ends.
+  bool staged_units = false;
 };
+
+// "<file>: its name fits no slot; skipped | ...": a unit's file left out.
+std::string SkippedFileLine(const std::string& file);
+
+// "Walk: <file> (INI key RUN | ...)": which file fills the slot, and why,
+// as the log says it of a pack's every slot and of an INI's slot in any run,
+// since neither was given by hand.
+std::string SlotSourceLine(const UnitSlot& slot);
 
 // Converts every unit. An interrupt (RunCancelled from the host's pump) stops
 // every worker and ends the run with the report so far; any other error is

@@ -19,6 +19,8 @@
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"
+#include "support/flic_bytes.h"
+#include "support/flic_damage.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -152,7 +154,8 @@ TEST_F(UnitPack, ReportNamesEveryUnitSlotAndProblem) {
 
 // A sprite one unit cannot write (a folder stands where its first sprite
 // goes) fails that unit alone, with the error naming the file; the other
-// units convert as before, whatever the number of workers.
+// units convert as before, whatever the number of workers. The failed unit
+// keeps nothing of what it wrote.
 TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
   for (const char* jobs : {"1", "3"}) {
     const std::string export_dir = std::string("Blocked") + jobs;
@@ -172,19 +175,24 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
             "broken         | file names | názvy souborů | 2     | 10      | 0        | failed or "
             "empty slot | "
             "chybná nebo prázdná animace\n"
-            "goblin         | file names | názvy souborů | 2     | 15      | 1        | failed | "
+            "goblin         | file names | názvy souborů | 2     | 0       | 1        | failed | "
             "chyba\n"
             "orc            | file names | názvy souborů | 0     | 0       | 0        | failed | "
             "chyba\n"
             "orc/elite      | file names | názvy souborů | 2     | 15      | 1        | done | "
             "hotovo\n"
-            "total | celkem |                            | 7     | 45      | 2        | 2 of 5 "
+            "total | celkem |                            | 7     | 30      | 2        | 2 of 5 "
             "units done | "
             "hotovo 2 z 5 jednotek\n"),
         std::string::npos)
         << jobs << " jobs:\n"
         << result.out;
-    EXPECT_FALSE(FileExists(work_.Folder() + export_dir + "/goblin/liste.txt"));
+    std::vector<std::string> goblin;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(work_.Folder() + export_dir + "/goblin")) {
+      goblin.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(goblin, std::vector<std::string>{"0_0.bmp"}) << jobs << " jobs";
     for (const char* done : {"/liste.txt", "/orc/elite/liste.txt", "/broken/liste.txt"}) {
       EXPECT_TRUE(FileExists(work_.Folder() + export_dir + done)) << jobs << " jobs: " << done;
     }
@@ -233,7 +241,8 @@ TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
 }
 
 // Ctrl+C while every worker waits for its converter: all of them stop, each
-// unit keeps the liste.txt it had, and no converter or temporary file is left.
+// unit keeps the liste.txt it had and gains no file, and no converter or
+// temporary file is left.
 // The converters are this test's own, known by the process ids they leave.
 TEST_F(UnitPack, InterruptStopsEveryWorker) {
   TempDir bin, tmp;
@@ -260,6 +269,12 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
   EXPECT_NE(result.out.find("not converted | nepřevedeno"), std::string::npos);
   for (const std::string& unit : units) {
     EXPECT_EQ(ReadFile(work_.Folder() + "Export/" + unit + "/liste.txt"), "earlier " + unit);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work_.Folder() + "Export/" + unit)) {
+      if (!entry.is_directory()) left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"liste.txt"}) << unit << ": nothing half-written";
+    EXPECT_FALSE(fs::exists(work_.Folder() + "Export/" + unit + "/~orlanvex-unfinished"));
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));
   std::istringstream started(ReadFile(pids));
@@ -270,6 +285,45 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
     EXPECT_EQ(errno, ESRCH);
   }
   EXPECT_EQ(converters, 3);
+}
+
+// Ctrl+C once the units around a hung one are converted: the unit done
+// before it keeps its files, while the one after it, whose sprites the
+// workers had already written aside, is left exactly as it was.
+TEST(UnitPackInterrupt, UnitsNotFinishedKeepNothingOfTheRun) {
+  TempDir work, bin, tmp;
+  const std::string pack = work.Folder() + "pack/";
+  const std::string started = work.Folder() + "converter.started";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\necho $$ >'" + started + "'\nexec sleep 619\n");
+  fs::permissions(ToFsPath(bin.Folder() + "ffmpeg"), fs::perms::owner_all);
+  for (const char* unit : {"a", "c"}) {
+    fs::create_directories(ToFsPath(pack + unit));
+    WriteFlicFile(pack + unit + "/walk.flc", UnitFlic(40, 30, 16));
+  }
+  fs::create_directories(ToFsPath(pack + "b"));
+  WriteBytes(pack + "b/walk.flc", Depth16Flic(16, 8, 16));  // for ffmpeg alone
+  fs::create_directories(ToFsPath(work.Folder() + "Export/c"));
+  WriteWholeFile(work.Folder() + "Export/c/liste.txt", "earlier");
+  WriteWholeFile(work.Folder() + "Export/c/0_0.bmp", "earlier sprite");
+  const auto before = FolderContents(work.Folder() + "Export/c");
+  // c's slot is done long before the half second is over; b's never ends.
+  const std::string script =
+      "\"$0\" --pack pack --jobs 3 & pid=$!; "
+      "for i in $(seq 200); do [ -s \"$1\" ] && break; sleep 0.05; done; sleep 0.5; "
+      "kill -INT $pid; "
+      "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done; "
+      "kill -KILL $pid 2>/dev/null; kill -KILL $(cat \"$1\") 2>/dev/null; wait $pid; echo $?";
+  CliRunner cli;
+  const ProgramResult result =
+      cli.RunInShell(script, {started},
+                     {std::vector<std::string>{"PATH=" + bin.Folder() + ":/usr/bin:/bin",
+                                               "TMPDIR=" + tmp.path().string()},
+                      work.Folder()});
+  EXPECT_TRUE(result.out.ends_with("\n130\n")) << result.out << result.err;
+  EXPECT_EQ(FolderContents(work.Folder() + "Export/c"), before) << result.out;
+  EXPECT_EQ(FolderContents(work.Folder() + "Export/b").size(), 0u);
+  EXPECT_EQ(FolderContents(work.Folder() + "Export/a").size(), 11u) << "ten sprites, liste.txt";
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include "cli/pack_summary.h"
+#include "run/pack_summary.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cli/cli_options.h"
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/run_summary.h"
 
-namespace orlanvex::cli {
+namespace orlanvex {
 
 namespace {
 
@@ -43,11 +42,6 @@ std::vector<std::string> Aligned(const std::vector<Row>& rows) {
   return lines;
 }
 
-// Where the unit's slots came from: its INI, or its files' names.
-std::string SlotsFromText(const UnitReport& unit) {
-  return unit.ini.empty() ? kByNames : FileNameOf(unit.ini);
-}
-
 std::string UnitsDoneText(std::size_t done, std::size_t units) {
   return std::to_string(done) + " of " + std::to_string(units) + " units done | hotovo " +
          std::to_string(done) + " z " + std::to_string(units) + " jednotek";
@@ -69,12 +63,16 @@ std::string UnitResultText(UnitResult result) {
   return "not converted | nepřevedeno";
 }
 
+std::string SlotsFromText(const std::string& ini) {
+  return ini.empty() ? kByNames : FileNameOf(ini);
+}
+
 std::vector<std::string> PackSummaryLines(const RunReport& report) {
   std::vector<Row> rows = {{"unit", "slots from", "slots", "sprites", "warnings", "result"}};
   std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
   for (const UnitReport& unit : report.units) {
     const std::size_t unit_warnings = WarningTexts(unit).size();
-    rows.push_back({unit.name, SlotsFromText(unit), std::to_string(unit.converted.size()),
+    rows.push_back({unit.name, SlotsFromText(unit.ini), std::to_string(unit.converted.size()),
                     std::to_string(unit.SpritesWritten()), std::to_string(unit_warnings),
                     UnitResultText(unit.result)});
     slots += unit.converted.size();
@@ -87,4 +85,4 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
   return Aligned(rows);
 }
 
-}  // namespace orlanvex::cli
+}  // namespace orlanvex
