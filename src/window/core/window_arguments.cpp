@@ -10,7 +10,8 @@ constexpr std::string_view kConverterOption = "--converter";
 constexpr std::string_view kEndOfOptions = "--";
 
 std::string Usage() {
-  return "Usage | Použití: orlanvex [--converter " + ConverterNames() + "] [FILE.flc ...]";
+  return "Usage | Použití: orlanvex [--converter " + ConverterNames() +
+         "] [FILE.flc | UNIT.ini | FOLDER ...]";
 }
 
 WindowArgumentsParse Failure(const std::string& what) {
