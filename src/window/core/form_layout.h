@@ -63,11 +63,11 @@ inline constexpr std::array<ControlPlace, 35> kFormLayout = {{
     {"ProgressBar", ControlKind::kBar, 8, 363, 631, 17},
     {"Button15", ControlKind::kButton, 455, 321, 58, 24},
     {"Memo", ControlKind::kLog, 351, 176, 288, 114},
-    {"Edit14", ControlKind::kExportBox, 551, 296, 88, 21},
-    {"CheckBox", ControlKind::kCheckBox, 8, 324, 441, 17},
+    {"Edit14", ControlKind::kExportBox, 559, 296, 80, 21},
+    {"CheckBox", ControlKind::kCheckBox, 8, 324, 446, 17},
     {"CheckBox1", ControlKind::kCheckBox, 8, 340, 441, 17},
     {"img", ControlKind::kPreview, 351, 8, 288, 162},
-    {"Label1", ControlKind::kLabel, 351, 299, 198, 13},
+    {"Label1", ControlKind::kLabel, 351, 299, 206, 13},
 }};
 
 // A control by its place in the table, so that a view names its controls

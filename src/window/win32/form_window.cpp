@@ -10,6 +10,7 @@
 
 #include "platform/wide_text.h"
 #include "window/core/form_texts.h"
+#include "window/win32/window_font.h"
 #include "window/win32/window_owner.h"
 
 namespace orlanvex {
@@ -20,6 +21,9 @@ constexpr wchar_t kFormClass[] = L"OrlanvexForm";
 constexpr wchar_t kPreviewClass[] = L"OrlanvexPreview";
 constexpr int kWindowFontHeight = 11;  // Tahoma 8 pt at 96 dots per inch
 constexpr int kLogFontHeight = 9;
+// The check boxes hold the longest captions, wider in Wine's hinted Tahoma
+// than their row leaves beside the buttons at the window's height.
+constexpr int kCheckBoxFontHeight = 10;
 constexpr DWORD kLongestPath = 32768;
 // Posted by CallOnWindowThread: calls wait for the window's thread.
 constexpr UINT kWindowThreadCall = WM_APP + 1;
@@ -63,12 +67,6 @@ ControlClass ClassFor(ControlKind kind) {
       return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
   }
   return {L"STATIC", child, 0};
-}
-
-HFONT MakeTahoma(int pixel_height) {
-  return CreateFontW(-pixel_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"Tahoma");
 }
 
 void RegisterClasses(WNDPROC form_proc, WNDPROC preview_proc) {
@@ -118,8 +116,9 @@ Win32Form::Win32Form(WindowEnvironment environment)
       sizeof common, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&common);
   RegisterClasses(&Win32Form::WindowProc, &Win32Form::PreviewProc);
-  font_ = MakeTahoma(kWindowFontHeight);
-  log_font_ = MakeTahoma(kLogFontHeight);
+  font_ = MakeWindowFont(kWindowFontHeight);
+  log_font_ = MakeWindowFont(kLogFontHeight);
+  check_box_font_ = MakeWindowFont(kCheckBoxFontHeight);
   converting_brush_ = CreateSolidBrush(kConvertingColour);
   passed_brush_ = CreateSolidBrush(kPassedColour);
   ask_for_file = [this](std::string_view title, const std::string& folder) {
@@ -143,7 +142,8 @@ Win32Form::~Win32Form() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (HGDIOBJ object :
        {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(log_font_),
-        static_cast<HGDIOBJ>(converting_brush_), static_cast<HGDIOBJ>(passed_brush_)}) {
+        static_cast<HGDIOBJ>(check_box_font_), static_cast<HGDIOBJ>(converting_brush_),
+        static_cast<HGDIOBJ>(passed_brush_)}) {
     if (object != nullptr) DeleteObject(object);
   }
 }
@@ -174,9 +174,7 @@ void Win32Form::CreateControls() {
         kind.ex_style, kind.name, L"", kind.style, place.left, place.top, place.width, place.height,
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), Instance(),
         this);
-    SendMessageW(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(place.kind == ControlKind::kLog ? log_font_ : font_),
-                 FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(place.kind)), FALSE);
     controls_[i] = control;
   }
   SendMessageW(Control(FormControl::kLog), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
@@ -208,6 +206,12 @@ void Win32Form::SetTexts() {
   }
   SendMessageW(Control(FormControl::kGifCopy), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageW(Control(FormControl::kNearBlack), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+HFONT Win32Form::FontFor(ControlKind kind) const {
+  if (kind == ControlKind::kLog) return log_font_;
+  if (kind == ControlKind::kCheckBox) return check_box_font_;
+  return font_;
 }
 
 HWND Win32Form::Control(FormControl control) const {

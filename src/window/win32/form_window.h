@@ -55,6 +55,7 @@ class Win32Form : private FormView, public FormLogic {
   void CreateMainWindow();
   void CreateControls();
   void SetTexts();
+  HFONT FontFor(ControlKind kind) const;
   void OnCommand(int id);
   void OnDropFiles(HDROP drop);
   HBRUSH SlotBrush(HWND box);
@@ -89,6 +90,7 @@ class Win32Form : private FormView, public FormLogic {
   HWND tooltip_ = nullptr;
   HFONT font_ = nullptr;
   HFONT log_font_ = nullptr;
+  HFONT check_box_font_ = nullptr;
   std::array<SlotMark, kSlotCount> marks_{};
   std::array<std::wstring, kSlotCount> tooltips_;  // the tooltip control keeps pointers
   HBRUSH converting_brush_ = nullptr;
