@@ -15,7 +15,6 @@
 #include "cli/exit_status.h"
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
-#include "cli/pack_summary.h"
 #include "cli/unit_sheets.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
@@ -25,6 +24,7 @@
 #include "platform/temp_folder.h"
 #include "platform/wildcard_arguments.h"
 #include "run/export_folder.h"
+#include "run/pack_summary.h"
 #include "run/run_summary.h"
 #include "run/slot_pool.h"
 #include "run/unit_pack.h"
@@ -127,6 +127,7 @@ RunOptions RunOptionsFor(const CliOptions& options, bool pack,
   run.remove_stale_sprites = options.clean;
   run.jobs = JobsOf(options);
   run.narration = pack ? RunNarration::kPack : RunNarration::kOneUnit;
+  run.staged_units = pack;
   return run;
 }
 

@@ -26,10 +26,14 @@ void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob&
   }
 }
 
+std::string GifCopyFolderOf(const std::string& export_dir) {
+  return export_dir + kGifFolderSuffix;
+}
+
 // Folder creation's outcome is ignored: a missing copy is no reason to fail the slot.
 std::optional<std::string> PrepareGifCopyPath(const SlotJob& job) {
   if (job.gif_name.empty()) return std::nullopt;  // no name to copy under
-  const std::string gif_folder = job.export_dir + kGifFolderSuffix;
+  const std::string gif_folder = GifCopyFolderOf(job.export_dir);
   if (!DirectoryExists(gif_folder)) ForceDirectories(gif_folder);
   return gif_folder + kPathSeparator + job.gif_name + kGifCopyExtension;
 }

@@ -24,6 +24,9 @@ using FrameSpriteWriter = std::function<int(std::size_t frame, const std::string
 void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob& job,
                            ConvertHost& host, ConvertResult& result);
 
+// The folder of a run's GIF copies: beside its export folder, "_GIF" added.
+std::string GifCopyFolderOf(const std::string& export_dir);
+
 // The slot's GIF copy: export folder + "_GIF", then the slot's GIF name.
 // Creates the folder when missing; nothing for a slot without a GIF name.
 std::optional<std::string> PrepareGifCopyPath(const SlotJob& job);

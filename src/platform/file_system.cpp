@@ -138,6 +138,10 @@ bool FolderWritable(const std::string& folder) {
 // The bytes go into a file beside the target first, which then takes the
 // target's name: a write that fails part way (a full disk) leaves neither a
 // cut-off file nor a damaged earlier one under that name.
+std::error_code MoveFileReplacing(const std::string& from, const std::string& to) {
+  return MoveReplacing(from, to);
+}
+
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = path + kPartSuffix;
   std::FILE* file = OpenForWriting(part_path);

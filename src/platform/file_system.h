@@ -29,6 +29,9 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);  // with every missing parent
 bool DeleteFileAt(const std::string& path);
 bool CopyFileReplacing(const std::string& from, const std::string& to);
+// Gives the file at from the name to, replacing a file of that name, in one
+// step on one volume; the system's reason when it could not.
+std::error_code MoveFileReplacing(const std::string& from, const std::string& to);
 
 // Makes folder with its missing parents and proves that it takes files, by
 // creating and removing a small file in it; raises Error naming the folder

@@ -13,6 +13,7 @@
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
+#include "run/unit_staging.h"
 
 namespace orlanvex {
 
@@ -28,13 +29,15 @@ struct UnitWork {
   IndexLines index;
   std::size_t first_job = 0;  // its slots' place in the pool's list
   std::size_t job_count = 0;
+  bool staged = false;    // its files go aside until it is over
+  bool finished = false;  // FinishUnit has been through it
 };
 
 // The unit's slots appended to the pool's list, unless something found
 // before any work keeps the whole unit from converting: a problem found
 // while it was put together, an export folder that cannot be made or written.
-UnitWork PlanUnit(const Unit& unit, std::vector<SlotJob>& jobs, std::vector<SlotSource>& sources,
-                  std::vector<int>& job_slots) {
+UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
+                  std::vector<SlotSource>& sources, std::vector<int>& job_slots) {
   UnitWork work;
   work.report.name = unit.name;
   work.report.folder = unit.folder;
@@ -44,6 +47,10 @@ UnitWork PlanUnit(const Unit& unit, std::vector<SlotJob>& jobs, std::vector<Slot
   if (work.report.errors.empty()) {
     try {
       PrepareWritableFolder(unit.export_dir);
+      if (staged && !unit.filled.empty()) {
+        PrepareStaging(unit.export_dir);
+        work.staged = true;
+      }
     } catch (const Error& error) {
       work.report.errors.push_back(error.what());
     }
@@ -53,14 +60,22 @@ UnitWork PlanUnit(const Unit& unit, std::vector<SlotJob>& jobs, std::vector<Slot
     return work;
   }
   work.first_job = jobs.size();
+  const std::string written_into = work.staged ? StagingFolderOf(unit.export_dir) : unit.export_dir;
   for (const UnitSlot& slot : unit.filled) {
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
-    jobs.push_back({row.anim_number, slot.file, unit.export_dir, std::string(row.gif_name)});
+    jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
     sources.push_back(slot.source);
     job_slots.push_back(slot.slot);
   }
   work.job_count = jobs.size() - work.first_job;
   return work;
+}
+
+// A staged unit that fails keeps none of what it wrote aside, and its
+// report says so.
+void DiscardWritten(UnitWork& work) {
+  DiscardStaging(work.report.export_dir);
+  for (SlotReport& slot : work.report.converted) slot.result.sprite_files.clear();
 }
 
 std::string UnitLine(const std::string& name) {
@@ -113,7 +128,7 @@ class UnitRun {
   UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
       : host_(host), options_(options) {
     for (const Unit& unit : units) {
-      work_.push_back(PlanUnit(unit, jobs_, sources_, job_slots_));
+      work_.push_back(PlanUnit(unit, options.staged_units, jobs_, sources_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -127,6 +142,8 @@ class UnitRun {
   void TakeOutcome(std::size_t job, SlotOutcome outcome);
   void FinishUnit(std::size_t unit);
   void Pump(std::size_t head, std::size_t blocks_done);
+  std::string Shown(std::size_t job, std::string text) const;
+  void DiscardUnfinished();
 
   RunHost& host_;
   const RunOptions& options_;
@@ -150,8 +167,9 @@ RunReport UnitRun::Run() {
   try {
     ConvertInPool(
         jobs_, pool,
-        [this](std::size_t i, const std::string& line) {
+        [this](std::size_t i, const std::string& raw_line) {
           ReachJob(i);
+          const std::string line = Shown(i, raw_line);
           job_logs_[i].push_back(line);
           host_.AppendLog(line);
         },
@@ -163,9 +181,28 @@ RunReport UnitRun::Run() {
   } catch (const RunCancelled& cancelled) {
     report.cancelled = true;
     report.cancel_reason = cancelled.what();
+  } catch (...) {
+    DiscardUnfinished();
+    throw;
   }
+  DiscardUnfinished();
   for (UnitWork& unit : work_) report.units.push_back(std::move(unit.report));
   return report;
+}
+
+// The workers are gone by now: what the units not finished wrote aside goes.
+void UnitRun::DiscardUnfinished() {
+  for (UnitWork& unit : work_) {
+    if (unit.staged && !unit.finished) DiscardStaging(unit.report.export_dir);
+  }
+}
+
+// A staged unit's lines name its files where they will be, not where they
+// are written first.
+std::string UnitRun::Shown(std::size_t job, std::string text) const {
+  const UnitWork& work = work_[unit_of_job_[job]];
+  if (!work.staged) return text;
+  return UnstagedText(std::move(text), work.report.export_dir);
 }
 
 // Units are told in their order; one with no slot to wait for (an empty or
@@ -195,6 +232,7 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   UnitWork& work = work_[u];
   std::vector<std::string>& log = job_logs_[job];
   for (std::string& line : outcome.log_lines) {
+    line = Shown(job, std::move(line));
     host_.AppendLog(line);
     log.push_back(std::move(line));
   }
@@ -204,9 +242,10 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
     } catch (const RunCancelled&) {
       throw;
     } catch (const std::exception& error) {
-      work.report.errors.push_back(error.what());
-      log.push_back(error.what());
-      if (options_.narration == RunNarration::kPack) host_.AppendLog(error.what());
+      const std::string text = Shown(job, error.what());
+      work.report.errors.push_back(text);
+      log.push_back(text);
+      if (options_.narration == RunNarration::kPack) host_.AppendLog(text);
     }
   }
   work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
@@ -223,11 +262,15 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
 void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
+  work.finished = true;
+  if (work.staged && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {
+      if (work.staged) CommitStaging(report.export_dir);
       SettleStaleSprites(report, options_.remove_stale_sprites);
       SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName, work.index);
     } catch (const Error& error) {
+      if (work.staged) DiscardWritten(work);
       report.errors.push_back(error.what());
       if (options_.narration == RunNarration::kPack) host_.AppendLog(error.what());
     }

@@ -29,6 +29,10 @@ struct RunOptions {
   int jobs = 1;                       // workers; fewer when there are fewer slots
   RunNarration narration = RunNarration::kOneUnit;
   bool keep_preview = false;  // hand each slot's last sprite to SlotDone
+  // Each unit's files are written aside and become its own only once it is
+  // over (unit_staging.h): a stopped run, or a unit that fails, leaves the
+  // unit's export folder as it found it. The packs of both front ends.
+  bool staged_units = false;
 };
 
 // Converts every unit. An interrupt (RunCancelled from the host's pump) stops

@@ -145,7 +145,8 @@ TEST_F(UnitPack, ReportNamesEveryUnitSlotAndProblem) {
 
 // A sprite one unit cannot write (a folder stands where its first sprite
 // goes) fails that unit alone, with the error naming the file; the other
-// units convert as before, whatever the number of workers.
+// units convert as before, whatever the number of workers. The failed unit
+// keeps nothing of what it wrote.
 TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
   for (const char* jobs : {"1", "3"}) {
     const std::string export_dir = std::string("Blocked") + jobs;
@@ -162,15 +163,20 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
                         ".              | 1     | 5       | 0        | done | hotovo\n"
                         "broken         | 2     | 10      | 0        | failed or empty slot | "
                         "chybná nebo prázdná animace\n"
-                        "goblin         | 2     | 15      | 1        | failed | chyba\n"
+                        "goblin         | 2     | 0       | 1        | failed | chyba\n"
                         "orc            | 0     | 0       | 0        | failed | chyba\n"
                         "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
-                        "total | celkem | 7     | 45      | 2        | 2 of 5 units done | "
+                        "total | celkem | 7     | 30      | 2        | 2 of 5 units done | "
                         "hotovo 2 z 5 jednotek\n"),
         std::string::npos)
         << jobs << " jobs:\n"
         << result.out;
-    EXPECT_FALSE(FileExists(work_.Folder() + export_dir + "/goblin/liste.txt"));
+    std::vector<std::string> goblin;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(work_.Folder() + export_dir + "/goblin")) {
+      goblin.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(goblin, std::vector<std::string>{"0_0.bmp"}) << jobs << " jobs";
     for (const char* done : {"/liste.txt", "/orc/elite/liste.txt", "/broken/liste.txt"}) {
       EXPECT_TRUE(FileExists(work_.Folder() + export_dir + done)) << jobs << " jobs: " << done;
     }
@@ -219,7 +225,8 @@ TEST_F(UnitPack, ProgressBarOnATerminalOnly) {
 }
 
 // Ctrl+C while every worker waits for its converter: all of them stop, each
-// unit keeps the liste.txt it had, and no converter or temporary file is left.
+// unit keeps the liste.txt it had and gains no file, and no converter or
+// temporary file is left.
 // The converters are this test's own, known by the process ids they leave.
 TEST_F(UnitPack, InterruptStopsEveryWorker) {
   TempDir bin, tmp;
@@ -246,6 +253,12 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
   EXPECT_NE(result.out.find("not converted | nepřevedeno"), std::string::npos);
   for (const std::string& unit : units) {
     EXPECT_EQ(ReadFile(work_.Folder() + "Export/" + unit + "/liste.txt"), "earlier " + unit);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work_.Folder() + "Export/" + unit)) {
+      if (!entry.is_directory()) left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"liste.txt"}) << unit << ": nothing half-written";
+    EXPECT_FALSE(fs::exists(work_.Folder() + "Export/" + unit + "/~orlanvex-unfinished"));
   }
   EXPECT_TRUE(fs::is_empty(tmp.path()));
   std::istringstream started(ReadFile(pids));

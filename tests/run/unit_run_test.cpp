@@ -308,6 +308,61 @@ TEST_F(UnitRun, InterruptEndsTheRunAndLeavesUnfinishedUnitsAsTheyWere) {
   EXPECT_TRUE(fs::is_empty(temp_.path())) << "the workers' temporary folders are gone";
 }
 
+// A staged pack stopped once its first unit is over: that unit has all its
+// files, while the later one, whose slots the workers may well have written
+// already, is left exactly as it was, its earlier sprites and GIF copy too.
+TEST_F(UnitRun, StoppedStagedPackLeavesUnfinishedUnitsExactlyAsTheyWere) {
+  options_.narration = RunNarration::kPack;
+  options_.staged_units = true;
+  options_.gif_copy = true;
+  options_.jobs = 4;
+  for (const std::string name : {"late/liste.txt", "late/0_0.bmp", "late_GIF/walk.gif"}) {
+    fs::create_directories((out_.path() / name).parent_path());
+    WriteWholeFile(out_.Folder() + name, "earlier " + name);
+  }
+  const std::map<std::string, std::string> before = Tree(out_.path());
+  host_.on_pump = [this] {
+    if (!host_.units_done.empty()) throw RunCancelled("stopped | zastaveno");
+  };
+  const RunReport report =
+      Run({MakeUnit("early", {{1, 8}}), MakeUnit("late", {{1, 8}, {2, 16}, {3, 8}})});
+  ASSERT_TRUE(report.cancelled);
+  EXPECT_EQ(report.units.at(0).result, UnitResult::kDone);
+  EXPECT_EQ(report.units.at(1).result, UnitResult::kNotConverted);
+  std::map<std::string, std::string> after = Tree(out_.path());
+  EXPECT_EQ(after.erase("early/liste.txt"), 1u);
+  for (int block = 0; block < 5; ++block) {
+    EXPECT_EQ(after.erase("early/" + std::to_string(block) + "_0.bmp"), 1u);
+  }
+  EXPECT_EQ(after.erase("early_GIF/walk.gif"), 1u);
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(fs::exists(out_.path() / "late" / "~orlanvex-unfinished"));
+}
+
+// A staged unit's files reach its folder only as it ends, named there in the
+// log and the report; one that fails keeps none of them.
+TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
+  options_.narration = RunNarration::kPack;
+  options_.staged_units = true;
+  const std::string blocked = Dir("bad") + "/4_0.bmp";
+  ASSERT_TRUE(ForceDirectories(blocked));
+  const RunReport report =
+      Run({MakeUnit("good", {{1, 8}, {2, 8}}), MakeUnit("bad", {{1, 8}, {2, 8}})});
+  ASSERT_FALSE(report.cancelled);
+  EXPECT_EQ(report.units.at(0).result, UnitResult::kDone);
+  EXPECT_EQ(Tree(Dir("good")).size(), 11u) << "ten sprites and liste.txt";
+  const UnitReport& bad = report.units.at(1);
+  EXPECT_EQ(bad.result, UnitResult::kFailed);
+  EXPECT_EQ(bad.errors,
+            std::vector<std::string>{"Cannot write file " + blocked + ": Is a directory"});
+  EXPECT_EQ(bad.SpritesWritten(), 0u);
+  EXPECT_TRUE(Tree(Dir("bad")).empty()) << "no sprite of the failed unit";
+  EXPECT_FALSE(FileExists(Dir("bad") + "/liste.txt"));
+  EXPECT_TRUE(fs::is_directory(blocked));
+  EXPECT_FALSE(fs::exists(out_.path() / "good" / "~orlanvex-unfinished"));
+  EXPECT_FALSE(fs::exists(out_.path() / "bad" / "~orlanvex-unfinished"));
+}
+
 // The GIF copies go into a folder beside the export folder, not inside it.
 TEST_F(UnitRun, GifCopiesGoBesideTheExportFolder) {
   options_.gif_copy = true;

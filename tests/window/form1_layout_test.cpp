@@ -109,7 +109,7 @@ TEST_F(Form1Layout, WindowOpensWithTitleSizeFrameAndFace) {
 #else
   EXPECT_EQ(form.windowTitle(), QString::fromStdString(WindowTitle()));
 #endif
-  EXPECT_EQ(form.size(), QSize(647, 384));
+  EXPECT_EQ(form.size(), QSize(kClientWidth, kClientHeight));
   EXPECT_NE(form.minimumSize(), form.maximumSize()) << "sizeable";
   EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -13,6 +13,7 @@
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "window/core/form_layout.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"
 #include "window/sheet_window.h"
@@ -60,7 +61,7 @@ TEST_F(SheetWindowAfterRun, OpensWithEverySpriteAndComesBackFromThePreview) {
   EXPECT_TRUE(window->windowTitle().startsWith("Sprites | Sprity"))
       << window->windowTitle().toStdString();
   EXPECT_EQ(window->Viewer()->Sheet().layout.sprite_count, 30u);  // two slots of 3 frames a block
-  EXPECT_EQ(form.size(), QSize(647, 384));  // the main window keeps its layout
+  EXPECT_EQ(form.size(), QSize(kClientWidth, kClientHeight));  // the main window keeps its layout
 
   window->close();
   EXPECT_FALSE(window->isVisible());

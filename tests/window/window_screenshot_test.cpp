@@ -11,6 +11,7 @@
 
 #include "platform/file_system.h"
 #include "support/temp_dir.h"
+#include "window/core/form_layout.h"
 #include "window/form1.h"
 #include "window_test_support.h"
 
@@ -42,7 +43,7 @@ TEST(WindowScreenshot, SavedWhenAsked) {
 
   const QImage shot = form.grab().toImage();
   ASSERT_TRUE(shot.save(QString::fromLocal8Bit(target), "PNG"));
-  EXPECT_EQ(QImage(QString::fromLocal8Bit(target)).size(), QSize(647, 384));
+  EXPECT_EQ(QImage(QString::fromLocal8Bit(target)).size(), QSize(kClientWidth, kClientHeight));
 }
 
 }  // namespace

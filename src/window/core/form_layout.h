@@ -10,7 +10,7 @@
 namespace orlanvex {
 
 inline constexpr int kClientWidth = 647;
-inline constexpr int kClientHeight = 384;
+inline constexpr int kClientHeight = 412;
 
 enum class ControlKind {
   kPathBox,
@@ -21,7 +21,8 @@ enum class ControlKind {
   kExportBox,
   kCheckBox,
   kButton,
-  kBar
+  kBar,
+  kTable
 };
 
 struct ControlPlace {
@@ -30,9 +31,11 @@ struct ControlPlace {
   int left, top, width, height;
 };
 
-// In tab order (the label, which takes no focus, last), which is also the
-// order the views create the controls in.
-inline constexpr std::array<ControlPlace, 35> kFormLayout = {{
+// In tab order (the label, which takes no focus, after the single run's
+// controls), which is also the order the views create the controls in. The
+// pack's controls came later and follow it: the pack table takes the slot
+// boxes' place in pack mode, its commands a row of their own below the bar.
+inline constexpr std::array<ControlPlace, 40> kFormLayout = {{
     {"Button1", ControlKind::kButton, 519, 321, 120, 24},
     {"Edit1", ControlKind::kPathBox, 8, 8, 314, 21},
     {"Edit2", ControlKind::kPathBox, 8, 32, 314, 21},
@@ -68,6 +71,11 @@ inline constexpr std::array<ControlPlace, 35> kFormLayout = {{
     {"CheckBox1", ControlKind::kCheckBox, 8, 340, 441, 17},
     {"img", ControlKind::kPreview, 351, 8, 288, 162},
     {"Label1", ControlKind::kLabel, 351, 299, 206, 13},
+    {"Button16", ControlKind::kButton, 8, 384, 110, 24},
+    {"Button17", ControlKind::kButton, 124, 384, 120, 24},
+    {"Button18", ControlKind::kButton, 250, 384, 95, 24},
+    {"Button19", ControlKind::kButton, 351, 384, 288, 24},
+    {"ListView1", ControlKind::kTable, 8, 8, 337, 309},
 }};
 
 // A control by its place in the table, so that a view names its controls
@@ -85,6 +93,11 @@ enum class FormControl : std::size_t {
   kNearBlack = 32,
   kPreview = 33,
   kExportLabel = 34,
+  kPack = 35,
+  kUnit = 36,
+  kStop = 37,
+  kOpenExportRoot = 38,
+  kPackTable = 39,
 };
 
 constexpr std::size_t IndexOf(FormControl control) {
@@ -113,6 +126,11 @@ static_assert(PlaceOf(FormControl::kGifCopy).name == "CheckBox");
 static_assert(PlaceOf(FormControl::kNearBlack).name == "CheckBox1");
 static_assert(PlaceOf(FormControl::kPreview).name == "img");
 static_assert(PlaceOf(FormControl::kExportLabel).name == "Label1");
-static_assert(kFormLayout.size() == IndexOf(FormControl::kExportLabel) + 1);
+static_assert(PlaceOf(FormControl::kPack).name == "Button16");
+static_assert(PlaceOf(FormControl::kUnit).name == "Button17");
+static_assert(PlaceOf(FormControl::kStop).name == "Button18");
+static_assert(PlaceOf(FormControl::kOpenExportRoot).name == "Button19");
+static_assert(PlaceOf(FormControl::kPackTable).name == "ListView1");
+static_assert(kFormLayout.size() == IndexOf(FormControl::kPackTable) + 1);
 
 }  // namespace orlanvex

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/file_system.h"
 #include "run/run_summary.h"
 #include "run/slot_file_names.h"
 #include "run/slot_table.h"
@@ -31,10 +32,12 @@ std::string ExportFolderLogLine(const std::string& export_folder) {
   return "Export folder: " + export_folder + " | Adresář exportu: " + export_folder;
 }
 
-FormLogic::FormLogic(FormView& view, WindowEnvironment environment)
+FormLogic::FormLogic(FormView& view, WindowEnvironment environment, PackView* packs)
     : view_(view),
+      packs_(packs),
       environment_(std::move(environment)),
-      last_folder_(environment_.last_folder_file) {}
+      last_folder_(environment_.last_folder_file),
+      cancel_text_(kCancelText) {}
 
 FormLogic::~FormLogic() {
   StopRun();
@@ -47,6 +50,10 @@ void FormLogic::ShowInitialState() {
   view_.AddLogLines(kInitialLog);
   view_.ShowProgress(0);
   view_.ShowProgressError(false);
+  if (packs_ != nullptr) {
+    packs_->ShowPackMode(false);
+    packs_->EnableStop(false);
+  }
 }
 
 // ---- Commands ----
@@ -60,7 +67,11 @@ void FormLogic::ConvertClicked() {
       AppendLog(FoldersMovedLogLine(environment_));
       folders_move_logged_ = true;
     }
-    StartRun({WindowUnit()});
+    if (PackMode()) {
+      ConvertPack();
+    } else {
+      StartRun({WindowUnit()}, RunNarration::kOneUnit);
+    }
   } catch (...) {
     ReportException();
   }
@@ -90,7 +101,7 @@ void FormLogic::FileDropped(int slot, const std::string& path) {
 }
 
 void FormLogic::FilesDropped(int slot, const std::vector<std::string>& paths) {
-  if (paths.size() == 1 && slot >= 1 && slot <= kSlotCount) {
+  if (paths.size() == 1 && slot >= 1 && slot <= kSlotCount && !DirectoryExists(paths.front())) {
     FileDropped(slot, paths.front());
   } else {
     FilesGiven(paths);
@@ -98,6 +109,10 @@ void FormLogic::FilesDropped(int slot, const std::vector<std::string>& paths) {
 }
 
 void FormLogic::FilesGiven(const std::vector<std::string>& paths) {
+  if (paths.size() == 1 && DirectoryExists(paths.front())) {
+    FolderGiven(paths.front());
+    return;
+  }
   try {
     const SlotAssignment assignment = AssignFilesToSlots(paths);
     for (const SlotFill& fill : assignment.fills) FillSlot(fill.slot, fill.path);
@@ -115,6 +130,7 @@ void FormLogic::FillSlot(int slot, const std::string& path) {
 
 void FormLogic::ResetClicked() {
   try {
+    if (!running_) LeavePack();
     for (const AnimationSlot& row : kSlots) {
       view_.ShowSlotText(row.slot, std::string(row.slot_caption));
       view_.ShowSlotTooltip(row.slot, {});

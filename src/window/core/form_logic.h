@@ -8,6 +8,8 @@
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +18,10 @@
 
 #include "run/run_report.h"
 #include "run/unit.h"
+#include "run/unit_run.h"
 #include "window/core/form_view.h"
 #include "window/core/last_folder.h"
+#include "window/core/pack_view.h"
 #include "window/core/run_channel.h"
 #include "window/core/window_environment.h"
 
@@ -25,8 +29,10 @@ namespace orlanvex {
 
 class FormLogic {
  public:
-  // view must outlive this object; nothing is asked of it here.
-  FormLogic(FormView& view, WindowEnvironment environment);
+  // view and packs must outlive this object; nothing is asked of them here.
+  // packs: the view's pack table and commands; nullptr for a view without
+  // them, which then offers no pack.
+  FormLogic(FormView& view, WindowEnvironment environment, PackView* packs = nullptr);
   virtual ~FormLogic();
   FormLogic(const FormLogic&) = delete;
   FormLogic& operator=(const FormLogic&) = delete;
@@ -49,6 +55,23 @@ class FormLogic {
   // slots their names name, as orlanvex-cli's files do; a file that fits no
   // slot gets one log line naming it and why.
   void FilesGiven(const std::vector<std::string>& paths);
+  // Pack…: a folder dialog; a folder picked that holds units lists them in
+  // the pack table, whose run Convert then starts.
+  void PackClicked();
+  // A folder given (dropped, or on the window's command line): one holding
+  // more than one unit opens as a pack, one holding a single unit fills the
+  // slots with its files.
+  void FolderGiven(const std::string& folder);
+  // Unit…: an INI file dialog; the INI's unit fills the slots.
+  void UnitClicked();
+  // Stop: the run ends cleanly; units not done are marked not converted.
+  void StopClicked();
+  // A double click on a pack row: that unit's sprite sheet in the result window.
+  void PackRowActivated(std::size_t row);
+  // The export root in the system's file manager.
+  void OpenExportRootClicked();
+  bool PackMode() const { return !pack_folder_.empty(); }
+
   // A click on the preview: the last run's sprite sheet again, if it had one.
   void PreviewClicked();
   // The user asks to close the window. True: close now. False: a run holds
@@ -75,24 +98,45 @@ class FormLogic {
   struct RunEnd;
 
   Unit WindowUnit();
-  void StartRun(std::vector<Unit> units);
+  std::string ExportRoot();
+  void StartRun(std::vector<Unit> units, RunNarration narration);
   void Post(RunChannel::Event event);
   void TakeRunEvents();
   void MarkSlotsUpTo(int slot, SlotMark mark);
   void EndRun(const RunEnd& end);
+  void EndSingleRun(const RunEnd& end);
+  void EndPackRun(const RunEnd& end);
+  void ReportRunError(const std::exception_ptr& error);
+  void EnableRunCommands(bool running);
+  // Pack mode.
+  void ShowPack(const std::string& folder, std::vector<Unit> units);
+  void LeavePack();
+  void FillUnit(const Unit& unit);
+  void ConvertPack();
+  void ShowPackRow(std::size_t unit, PackRow row);
+  void PackUnitReached(std::size_t unit);
+  void PackUnitDone(std::size_t unit, const UnitReport& report);
   void FillSlot(int slot, const std::string& path);
   void ReportException();
   void LogRunSummary(const UnitReport& unit);
 
   FormView& view_;
+  PackView* packs_;
   WindowEnvironment environment_;
   LastFolder last_folder_;
   bool folders_move_logged_ = false;
   std::shared_ptr<SheetViewer> sheet_;  // the last run's sprites, once a run wrote any
+  std::string pack_folder_;             // the pack shown; empty outside pack mode
+  std::vector<Unit> pack_units_;        // as the table lists them
+  std::vector<PackRow> pack_rows_;
+  RunReport pack_report_;  // the last pack run's, for its rows' sheets
 
   bool running_ = false;
   bool close_requested_ = false;  // the window was closed during a run
+  bool pack_run_ = false;         // the run is the pack table's
   int next_mark_ = 1;             // the first slot the run's marks have not passed
+  // Why the run was stopped, for its report: read on the run thread.
+  std::atomic<const char*> cancel_text_;
   RunChannel channel_;
   std::jthread run_thread_;  // last: stopped and joined before the rest goes
 };

@@ -1,5 +1,6 @@
 // The window's run: its unit handed to the one run on a thread of its own,
 // and what the run tells brought back to the window's thread.
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/export_folder.h"
+#include "run/pack_summary.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/unit_run.h"
@@ -29,36 +31,63 @@ struct FormLogic::RunEnd {
 // the window's thread; the pump only looks for a stop request.
 class FormLogic::RunThreadHost : public RunHost {
  public:
-  RunThreadHost(FormLogic& logic, std::stop_token stop) : logic_(logic), stop_(std::move(stop)) {}
+  RunThreadHost(FormLogic& logic, std::stop_token stop, bool pack)
+      : logic_(logic), stop_(std::move(stop)), pack_(pack) {}
 
   void AppendLog(const std::string& text) override {
     logic_.Post([&logic = logic_, text] { logic.AppendLog(text); });
   }
-  void UnitReached(std::size_t, const UnitReport& report) override {
+  // A pack's export root was named once, before its first unit.
+  void UnitReached(std::size_t unit, const UnitReport& report) override {
+    if (pack_) {
+      // A unit found unfit before any work is over as soon as it is reached.
+      if (report.errors.empty()) {
+        logic_.Post([&logic = logic_, unit] { logic.PackUnitReached(unit); });
+      }
+      return;
+    }
     logic_.Post([&logic = logic_, folder = report.export_dir] {
       logic.AppendLog(ExportFolderLogLine(folder));
     });
   }
+  // The slot boxes are a single run's; a pack's rows show its units.
   void SlotReached(std::size_t, int slot) override {
+    if (pack_) return;
     logic_.Post([&logic = logic_, slot] {
       logic.MarkSlotsUpTo(slot - 1, SlotMark::kPassed);
       logic.MarkSlotsUpTo(slot, SlotMark::kConverting);
     });
   }
   void SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) override {
-    logic_.Post([&logic = logic_, number = slot.slot, shown] {
-      if (shown.progress) logic.view_.ShowProgress(*shown.progress);
+    logic_.Post([&logic = logic_, number = slot.slot, shown, pack = pack_] {
       if (shown.sprite) logic.view_.PaintSprite(*shown.sprite);
+      if (pack) return;
+      if (shown.progress) logic.view_.ShowProgress(*shown.progress);
       logic.view_.ShowSlotMark(number, SlotMark::kPassed);
     });
   }
+  void UnitDone(std::size_t unit, const UnitReport& report) override {
+    if (!pack_) return;
+    logic_.Post([&logic = logic_, unit, report] { logic.PackUnitDone(unit, report); });
+  }
+  // A pack's bar stands for all of its work; a single run's, for its slots.
+  void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
+                    const std::string&) override {
+    if (!pack_ || blocks_total == 0) return;
+    const int position = static_cast<int>(blocks_done * kProgressMax / blocks_total);
+    if (position == shown_position_) return;
+    shown_position_ = position;
+    logic_.Post([&logic = logic_, position] { logic.view_.ShowProgress(position); });
+  }
   void PumpEvents() override {
-    if (stop_.stop_requested()) throw RunCancelled(kCancelText);
+    if (stop_.stop_requested()) throw RunCancelled(logic_.cancel_text_.load());
   }
 
  private:
   FormLogic& logic_;
   std::stop_token stop_;
+  bool pack_;
+  int shown_position_ = -1;
 };
 
 Unit FormLogic::WindowUnit() {
@@ -73,7 +102,7 @@ Unit FormLogic::WindowUnit() {
 }
 
 // The options are read once, here; the converter is looked for once a run.
-void FormLogic::StartRun(std::vector<Unit> units) {
+void FormLogic::StartRun(std::vector<Unit> units, RunNarration narration) {
   const WindowRunPlaces& places = environment_.run;
   RunOptions options;
   options.convert.converter = places.converter;
@@ -85,17 +114,21 @@ void FormLogic::StartRun(std::vector<Unit> units) {
   options.near_black = view_.NearBlackChecked();
   options.jobs = DefaultJobs();
   options.keep_preview = true;
-  view_.EnableCommands(false);
+  options.narration = narration;
+  options.staged_units = narration == RunNarration::kPack;
+  EnableRunCommands(true);
   running_ = true;
+  pack_run_ = narration == RunNarration::kPack;
+  cancel_text_ = kCancelText;
   next_mark_ = 1;
   run_thread_ = std::jthread([this, units = std::move(units), options](std::stop_token stop) {
     auto end = std::make_shared<RunEnd>();
     try {
-      RunThreadHost host(*this, stop);
+      RunThreadHost host(*this, stop, options.narration == RunNarration::kPack);
       end->report = ConvertUnits(host, units, options);
       const SheetInput input = SheetInputOf(end->report.units.front());
-      if (!end->report.cancelled && end->report.units.front().IndexWritten() &&
-          SheetViewer::OpensAfter(input)) {
+      if (options.narration == RunNarration::kOneUnit && !end->report.cancelled &&
+          end->report.units.front().IndexWritten() && SheetViewer::OpensAfter(input)) {
         end->sheet = LoadSpriteSheet(input);
       }
     } catch (...) {
@@ -119,27 +152,39 @@ void FormLogic::MarkSlotsUpTo(int slot, SlotMark mark) {
   for (; next_mark_ <= slot; ++next_mark_) view_.ShowSlotMark(next_mark_, mark);
 }
 
-// On the window's thread, after the run's last line: the marks and the bar
-// as the run left them, the summary, the sheet, and the commands back. A
-// single run's unit that could not finish (its folder or a sprite could not
-// be written) goes to the error report, as the error that ended the run.
+// On the window's thread, after the run's last line: the marks, the bar and
+// the pack's rows as the run left them, the summary, and the commands back.
 void FormLogic::EndRun(const RunEnd& end) {
   run_thread_.join();
+  if (pack_run_) {
+    EndPackRun(end);
+  } else {
+    EndSingleRun(end);
+  }
+  EnableRunCommands(false);
+  running_ = false;
+  if (close_requested_) {
+    close_requested_ = false;
+    view_.CloseWindow();
+  }
+}
+
+// A single run's unit that could not finish (its folder or a sprite could
+// not be written) goes to the error report, as the error that ended the run.
+void FormLogic::EndSingleRun(const RunEnd& end) {
   const RunReport& report = end.report;
   if (!report.converter_missing) {
     for (const AnimationSlot& row : kSlots) view_.ShowSlotMark(row.slot, SlotMark::kPlain);
   }
   if (!report.units.empty() && !report.units.front().converted.empty()) view_.PaintBlank();
   if (end.error) {
-    try {
-      std::rethrow_exception(end.error);
-    } catch (...) {
-      ReportException();
-    }
+    ReportRunError(end.error);
   } else if (report.converter_missing) {
     view_.ShowProgress(kProgressMax);
     view_.ShowProgressError(true);
-  } else if (!report.cancelled) {
+  } else if (report.cancelled) {
+    if (!close_requested_) AppendLog(report.cancel_reason);
+  } else {
     const UnitReport& unit = report.units.front();
     if (!unit.errors.empty()) {
       view_.ShowErrorBox(JoinedText(unit.errors, "\n"));
@@ -153,17 +198,60 @@ void FormLogic::EndRun(const RunEnd& end) {
       }
     }
   }
-  view_.EnableCommands(true);
-  running_ = false;
-  if (close_requested_) {
-    close_requested_ = false;
-    view_.CloseWindow();
+}
+
+void FormLogic::ReportRunError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    ReportException();
   }
+}
+
+// After a pack's last line: every row as the run left its unit, what went
+// short, the command line's table of the units, and why it stopped.
+void FormLogic::EndPackRun(const RunEnd& end) {
+  if (end.error) {
+    ReportRunError(end.error);
+    return;
+  }
+  const RunReport& report = end.report;
+  view_.PaintBlank();
+  pack_report_ = report;
+  for (std::size_t i = 0; i < report.units.size(); ++i) PackUnitDone(i, report.units[i]);
+  if (report.converter_missing) {
+    view_.ShowProgress(kProgressMax);
+    view_.ShowProgressError(true);
+    return;
+  }
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& warning : WarningTexts(unit)) AppendLog(unit.name + ": " + warning);
+  }
+  for (const std::string& line : PackSummaryLines(report)) AppendLog(line);
+  if (report.cancelled) {
+    if (!close_requested_) AppendLog(report.cancel_reason);
+    view_.ShowProgressError(true);
+    return;
+  }
+  view_.ShowProgress(kProgressMax);
+  const bool all_done =
+      std::all_of(report.units.begin(), report.units.end(),
+                  [](const UnitReport& unit) { return unit.result == UnitResult::kDone; });
+  if (!all_done) view_.ShowProgressError(true);
+}
+
+// running: only Stop may be pressed.
+void FormLogic::EnableRunCommands(bool running) {
+  view_.EnableCommands(!running);
+  if (packs_ == nullptr) return;
+  packs_->EnablePackCommands(!running);
+  packs_->EnableStop(running);
 }
 
 bool FormLogic::CloseRequested() {
   if (!running_) return true;
   close_requested_ = true;
+  cancel_text_ = kCancelText;
   run_thread_.request_stop();
   return false;
 }

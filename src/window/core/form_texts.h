@@ -27,6 +27,18 @@ inline constexpr char kDialogFilterName[] = "FLIC Civilization animation (*.flc)
 inline constexpr char kDialogFilterPattern[] = "*.flc";
 inline constexpr char kCancelText[] =
     "The window was closed during the run | Okno bylo zavřeno během převodu";
+inline constexpr char kStopText[] = "Stopped by the user | Zastaveno uživatelem";
+inline constexpr char kPackCaption[] = "Pack… | Balík…";
+inline constexpr char kUnitCaption[] = "Unit… | Jednotka…";
+inline constexpr char kStopCaption[] = "Stop | Zastavit";
+inline constexpr char kPackDialogTitle[] = "Unit pack folder | Adresář balíku jednotek";
+inline constexpr char kUnitDialogTitle[] = "Unit INI file | Soubor INI jednotky";
+inline constexpr char kUnitDialogFilterName[] = "Civilization III unit (*.ini)";
+inline constexpr char kUnitDialogFilterPattern[] = "*.ini";
+// The pack table's column headings, in column order.
+inline constexpr const char* kPackColumnHeadings[] = {"Unit | Jednotka", "Slots from | Animace z",
+                                                      "Slots | Animace", "State | Stav",
+                                                      "Sprites | Sprity"};
 inline constexpr char kUnknownErrorText[] = "Unknown error | Neznámá chyba";
 
 // The processor the program was built for, as Windows names it.

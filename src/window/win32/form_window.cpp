@@ -65,6 +65,9 @@ ControlClass ClassFor(ControlKind kind) {
       return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case ControlKind::kBar:
       return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
+    case ControlKind::kTable:  // shown in pack mode only
+      return {WC_LISTVIEWW, WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS,
+              WS_EX_CLIENTEDGE};
   }
   return {L"STATIC", child, 0};
 }

@@ -39,7 +39,12 @@ TEST(FormLayout, EveryControlHasItsDesignedRectangle) {
                                    {"CheckBox1", {8, 340, 441, 17}},
                                    {"Button15", {455, 321, 58, 24}},
                                    {"Button1", {519, 321, 120, 24}},
-                                   {"ProgressBar", {8, 363, 631, 17}}});
+                                   {"ProgressBar", {8, 363, 631, 17}},
+                                   {"Button16", {8, 384, 110, 24}},
+                                   {"Button17", {124, 384, 120, 24}},
+                                   {"Button18", {250, 384, 95, 24}},
+                                   {"Button19", {351, 384, 288, 24}},
+                                   {"ListView1", {8, 8, 337, 309}}});
   ASSERT_EQ(expected.size(), kFormLayout.size());
   std::set<std::string_view> names;
   for (const ControlPlace& place : kFormLayout) names.insert(place.name);
@@ -53,7 +58,7 @@ TEST(FormLayout, EveryControlHasItsDesignedRectangle) {
     EXPECT_EQ(PlaceOf(SlotPicker(slot)).name, "Button" + std::to_string(slot + 1));
   }
   EXPECT_EQ(kClientWidth, 647);
-  EXPECT_EQ(kClientHeight, 384);
+  EXPECT_EQ(kClientHeight, 412);
 }
 
 // Every control lies inside the client area; the views create the controls

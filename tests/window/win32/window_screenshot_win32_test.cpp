@@ -19,6 +19,7 @@
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
 #include "window_capture.h"
 
@@ -55,8 +56,8 @@ TEST(WindowScreenshotWin32, SavedWhenAsked) {
   Sleep(500);
   form.View().HandleWaitingEvents();
   const Surface32 shot = CaptureClient(form.Window());
-  EXPECT_EQ(shot.Width(), 647);
-  EXPECT_EQ(shot.Height(), 384);
+  EXPECT_EQ(shot.Width(), kClientWidth);
+  EXPECT_EQ(shot.Height(), kClientHeight);
   WriteSpriteFile(*target, shot);
 }
 

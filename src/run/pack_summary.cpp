@@ -1,13 +1,12 @@
-#include "cli/pack_summary.h"
+#include "run/pack_summary.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cli/cli_options.h"
 #include "convert/joined_text.h"
 #include "run/run_summary.h"
 
-namespace orlanvex::cli {
+namespace orlanvex {
 
 namespace {
 
@@ -80,4 +79,4 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
   return Aligned(rows);
 }
 
-}  // namespace orlanvex::cli
+}  // namespace orlanvex

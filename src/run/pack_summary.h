@@ -1,5 +1,6 @@
-// What the command line says after a unit pack: a table of the units (unit |
-// slots | sprites | warnings | result) with a line of totals.
+// What a front end says after a unit pack: a table of the units (unit |
+// slots | sprites | warnings | result) with a line of totals, the command
+// line's and the window's alike.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "run/run_report.h"
 
-namespace orlanvex::cli {
+namespace orlanvex {
 
 // "done", "failed slot", ... with the Czech after " | ".
 std::string UnitResultText(UnitResult result);
@@ -15,4 +16,4 @@ std::string UnitResultText(UnitResult result);
 // The table, its header first and the totals last, columns padded to line up.
 std::vector<std::string> PackSummaryLines(const RunReport& report);
 
-}  // namespace orlanvex::cli
+}  // namespace orlanvex

@@ -1,0 +1,160 @@
+// The window's pack mode: a folder of units listed in the pack table and
+// converted as one run, each unit's row following its progress.
+#include <exception>
+
+#include "platform/file_system.h"
+#include "run/export_folder.h"
+#include "run/unit_pack.h"
+#include "sheet/sprite_sheet.h"
+#include "window/core/form_logic.h"
+#include "window/core/form_texts.h"
+#include "window/core/pack_rows.h"
+
+namespace orlanvex {
+
+namespace {
+
+// As the command line says it of a pack folder without units.
+std::string NoUnitsLine(const std::string& folder) {
+  return folder + ": no folder under it holds .flc or .fli files";
+}
+
+std::string NoFolderLine(const std::string& folder) {
+  return folder + ": the folder does not exist yet | adresář zatím neexistuje";
+}
+
+std::string FileManagerFailedLine(const std::string& folder) {
+  return folder + ": the file manager could not be started | správce souborů nelze spustit";
+}
+
+}  // namespace
+
+std::string FormLogic::ExportRoot() {
+  return ExportFolderPath(environment_.run.program_folder, view_.ExportText());
+}
+
+void FormLogic::PackClicked() {
+  if (packs_ == nullptr || running_) return;
+  try {
+    const std::optional<std::string> chosen =
+        packs_->AskForFolder(kPackDialogTitle, last_folder_.Get());
+    if (!chosen || chosen->empty()) return;
+    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
+      AppendLog(*line);
+    }
+    std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot());
+    if (units.empty()) {
+      AppendLog(NoUnitsLine(*chosen));
+      return;
+    }
+    ShowPack(*chosen, std::move(units));
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::FolderGiven(const std::string& folder) {
+  if (running_) return;
+  try {
+    std::vector<Unit> units = FindPackUnits(folder, ExportRoot());
+    if (units.empty()) {
+      AppendLog(NoUnitsLine(folder));
+    } else if (units.size() > 1 && packs_ != nullptr) {
+      ShowPack(folder, std::move(units));
+    } else {
+      FillUnit(units.front());
+    }
+  } catch (...) {
+    ReportException();
+  }
+}
+
+// A single unit's files fill their slots as a single run's, out of pack mode.
+void FormLogic::FillUnit(const Unit& unit) {
+  LeavePack();
+  for (const UnitSlot& slot : unit.filled) FillSlot(slot.slot, slot.file);
+  for (const std::string& problem : unit.problems) AppendLog(problem);
+}
+
+void FormLogic::ShowPack(const std::string& folder, std::vector<Unit> units) {
+  pack_folder_ = folder;
+  pack_units_ = std::move(units);
+  pack_report_ = {};
+  pack_rows_.clear();
+  for (const Unit& unit : pack_units_) pack_rows_.push_back(ListedRow(unit));
+  packs_->ShowPackRows(pack_rows_);
+  packs_->ShowPackMode(true);
+}
+
+void FormLogic::LeavePack() {
+  if (pack_folder_.empty()) return;
+  pack_folder_.clear();
+  pack_units_.clear();
+  pack_rows_.clear();
+  pack_report_ = {};
+  packs_->ShowPackRows({});
+  packs_->ShowPackMode(false);
+}
+
+// Convert looks at the pack folder again, so that files added since it was
+// listed, or another export name, count.
+void FormLogic::ConvertPack() {
+  std::vector<Unit> units = FindPackUnits(pack_folder_, ExportRoot());
+  if (units.empty()) {
+    AppendLog(NoUnitsLine(pack_folder_));
+    return;
+  }
+  ShowPack(pack_folder_, std::move(units));
+  PrepareWritableFolder(ExportRoot());
+  AppendLog(ExportFolderLogLine(ExportRoot()));
+  StartRun(pack_units_, RunNarration::kPack);
+}
+
+void FormLogic::ShowPackRow(std::size_t unit, PackRow row) {
+  if (unit >= pack_rows_.size()) return;
+  pack_rows_[unit] = std::move(row);
+  packs_->ShowPackRow(unit, pack_rows_[unit]);
+}
+
+void FormLogic::PackUnitReached(std::size_t unit) {
+  if (unit < pack_rows_.size()) ShowPackRow(unit, ConvertingRow(pack_rows_[unit]));
+}
+
+void FormLogic::PackUnitDone(std::size_t unit, const UnitReport& report) {
+  if (unit < pack_rows_.size()) ShowPackRow(unit, FinishedRow(pack_rows_[unit], report));
+}
+
+void FormLogic::StopClicked() {
+  if (!running_) return;
+  cancel_text_ = kStopText;
+  run_thread_.request_stop();
+}
+
+void FormLogic::PackRowActivated(std::size_t row) {
+  try {
+    if (running_ || row >= pack_report_.units.size()) return;
+    const UnitReport& unit = pack_report_.units[row];
+    const SheetInput input = SheetInputOf(unit);
+    if (!unit.IndexWritten() || !SheetViewer::OpensAfter(input)) return;
+    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), unit.export_dir);
+    view_.ShowSpriteSheet(sheet_);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::OpenExportRootClicked() {
+  if (packs_ == nullptr) return;
+  try {
+    const std::string root = ExportRoot();
+    if (!DirectoryExists(root)) {
+      AppendLog(NoFolderLine(root));
+    } else if (!packs_->OpenInFileManager(root)) {
+      AppendLog(FileManagerFailedLine(root));
+    }
+  } catch (...) {
+    ReportException();
+  }
+}
+
+}  // namespace orlanvex

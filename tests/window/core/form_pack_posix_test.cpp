@@ -1,0 +1,192 @@
+// The window's pack mode through FormLogic, over recording views: a folder of
+// units listed, converted as one run with each row following its unit, the
+// command line's summary table in the log, Stop part way, a failed unit, the
+// sheet of a row and the export root in the file manager.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "convert/ffmpeg_program.h"
+#include "platform/file_system.h"
+#include "run/pack_summary.h"
+#include "samples/unit_animation.h"
+#include "support/flic_bytes.h"
+#include "support/flic_damage.h"
+#include "support/flic_writer.h"
+#include "support/temp_dir.h"
+#include "window/core/form_logic.h"
+#include "window/core/recording_pack_view.h"
+#include "window/core/recording_view.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FormPack : public testing::Test {
+ protected:
+  void SetUp() override {
+    env_.run.program_folder = env_.run.temp_folder = env_.run.converter_folder = program_.Folder();
+    env_.run.converter = ConverterKind::kBuiltin;
+  }
+  void Flic(const std::string& name, int frames) {
+    const fs::path path = fs::path(pack_.Folder()) / name;
+    fs::create_directories(path.parent_path());
+    WriteFlicFile(path.string(), UnitFlic(40, 30, frames));
+  }
+  // Every file of the export root's tree but the named one, by path there.
+  std::vector<std::string> ExportFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(program_.Folder() + "Export")) {
+      if (!entry.is_directory()) {
+        files.push_back(entry.path().lexically_relative(program_.Folder() + "Export").string());
+      }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  std::vector<PackState> States() const {
+    std::vector<PackState> states;
+    for (const PackRow& row : packs_.rows) states.push_back(row.state_kind);
+    return states;
+  }
+
+  TempDir program_, pack_;
+  WindowEnvironment env_;
+  RecordingView view_;
+  RecordingPackView packs_;
+};
+
+TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
+  Flic("archer/walk.flc", 16);
+  Flic("archer/die1.flc", 8);
+  Flic("goblin/walk.flc", 8);
+  Flic("goblin/idle.flc", 20);  // not a multiple of 8: a warning
+  Flic("orc/walk.flc", 8);
+  Flic("orc/orc-walk.flc", 8);  // a second file for Walk: orc fails before any work
+  Flic("broken/run.flc", 8);
+  WriteWholeFile(pack_.Folder() + "broken/walk.flc", "no FLIC at all");
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  logic.FilesGiven({pack_.Folder()});  // as a drop or the command line gives it
+  ASSERT_TRUE(packs_.pack_mode);
+  ASSERT_EQ(packs_.rows.size(), 4u);
+  EXPECT_EQ(packs_.rows[0].name, "archer");
+  EXPECT_EQ(packs_.rows[0].filled, "2");
+  EXPECT_EQ(packs_.rows[0].source, "file names | názvy souborů");
+  EXPECT_EQ(States(), (std::vector<PackState>{PackState::kWaiting, PackState::kWaiting,
+                                              PackState::kWaiting, PackState::kFailed}));
+  EXPECT_NE(packs_.rows[3].message.find("which takes one file"), std::string::npos);
+
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
+  EXPECT_EQ(States(), (std::vector<PackState>{PackState::kDone, PackState::kSlotFailed,
+                                              PackState::kDone, PackState::kFailed}));
+  EXPECT_EQ(packs_.rows[0].sprites, "15");
+  EXPECT_EQ(packs_.rows[2].sprites, "15");
+  EXPECT_NE(packs_.rows[1].message.find("walk.flc"), std::string::npos) << packs_.rows[1].message;
+  EXPECT_NE(packs_.rows[2].message.find("idle.flc"), std::string::npos) << packs_.rows[2].message;
+  // Each unit with work to do was shown converting before it was shown over,
+  // in unit order.
+  std::vector<std::size_t> converting;
+  for (const auto& [row, state] : packs_.row_changes) {
+    if (state == PackState::kConverting) converting.push_back(row);
+  }
+  EXPECT_EQ(converting, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(packs_.stop, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(packs_.pack_commands, (std::vector<bool>{false, true}));
+  EXPECT_EQ(view_.bar_errors.back(), true) << "not every unit is done";
+
+  // The log ends with the command line's table of the units.
+  const std::vector<std::string> log = LogLinesOf(view_);
+  ASSERT_GE(log.size(), 6u);
+  const std::vector<std::string> table(log.end() - 6, log.end());
+  EXPECT_EQ(table[0], "unit           | slots | sprites | warnings | result");
+  EXPECT_EQ(table[5],
+            "total | celkem | 6     | 35      | 1        | 2 of 4 units done | "
+            "hotovo 2 z 4 jednotek");
+  EXPECT_NE(std::find(log.begin(), log.end(), "Unit goblin | Jednotka goblin"), log.end());
+  EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/liste.txt"));
+  EXPECT_FALSE(fs::exists(program_.Folder() + "Export/orc/liste.txt"));
+
+  // A double click on a row opens its unit's sheet; one without sprites none.
+  logic.PackRowActivated(3);
+  EXPECT_TRUE(view_.sheets.empty());
+  logic.PackRowActivated(0);
+  ASSERT_EQ(view_.sheets.size(), 1u);
+  EXPECT_EQ(view_.sheets[0]->ExportFolder(), program_.Folder() + "Export/archer");
+  EXPECT_FALSE(view_.sheets[0]->Sheet().sprites.empty());
+
+  logic.OpenExportRootClicked();
+  EXPECT_EQ(packs_.opened, std::vector<std::string>{program_.Folder() + "Export"});
+
+  logic.ResetClicked();
+  EXPECT_FALSE(packs_.pack_mode);
+  EXPECT_TRUE(packs_.rows.empty());
+  EXPECT_FALSE(logic.PackMode());
+}
+
+// Stop while a unit's converter never ends: the units done keep their
+// files, the others are marked not converted and keep nothing of the run,
+// though the workers had already written the last unit's sprites aside.
+TEST_F(FormPack, StopPartWayLeavesTheUnitsNotDoneUntouched) {
+  const std::string converter = program_.Folder() + ConverterFileName();
+  fs::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/never_ends", converter);
+  ASSERT_EQ(chmod(converter.c_str(), 0755), 0);
+  env_.run.converter = ConverterKind::kAuto;
+  Flic("a/walk.flc", 8);
+  fs::create_directories(pack_.Folder() + "b");
+  WriteBytes(pack_.Folder() + "b/walk.flc", Depth16Flic(16, 8, 16));  // for ffmpeg only
+  Flic("c/walk.flc", 8);
+  Flic("c/run.flc", 16);
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  logic.FolderGiven(pack_.Folder());
+  packs_.on_row = [&logic](std::size_t row, const PackRow& cells) {
+    if (row == 0 && cells.state_kind == PackState::kDone) logic.StopClicked();
+  };
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
+  EXPECT_EQ(States(), (std::vector<PackState>{PackState::kDone, PackState::kNotConverted,
+                                              PackState::kNotConverted}));
+  EXPECT_EQ(packs_.rows[1].state, "not converted | nepřevedeno");
+  EXPECT_EQ(packs_.rows[2].sprites, "");
+  const std::vector<std::string> log = LogLinesOf(view_);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Stopped by the user | Zastaveno uživatelem");
+  EXPECT_EQ(ExportFiles(), (std::vector<std::string>{"a/0_0.bmp", "a/1_0.bmp", "a/2_0.bmp",
+                                                     "a/3_0.bmp", "a/4_0.bmp", "a/liste.txt"}));
+  EXPECT_EQ(packs_.stop.back(), false);
+  EXPECT_FALSE(logic.Running());
+}
+
+// A folder of one unit fills the slots; one of none says so; the export
+// root that is not there yet is not handed to the file manager.
+TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
+  Flic("archer/walk.flc", 8);
+  Flic("archer/run.flc", 8);
+  fs::create_directories(pack_.Folder() + "empty");
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  logic.FilesDropped(3, {pack_.Folder() + "archer"});
+  EXPECT_FALSE(packs_.pack_mode);
+  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
+  EXPECT_EQ(view_.slots[2], pack_.Folder() + "archer/run.flc");
+  logic.FolderGiven(pack_.Folder() + "empty");
+  EXPECT_EQ(LogLinesOf(view_).back(),
+            pack_.Folder() + "empty: no folder under it holds .flc or .fli files");
+  logic.OpenExportRootClicked();
+  EXPECT_TRUE(packs_.opened.empty());
+  EXPECT_EQ(LogLinesOf(view_).back(), program_.Folder() +
+                                          "Export: the folder does not exist yet | adresář "
+                                          "zatím neexistuje");
+}
+
+}  // namespace
+}  // namespace orlanvex::test
