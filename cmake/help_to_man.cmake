@@ -62,7 +62,7 @@ foreach(line IN LISTS lines)
   # values it takes, as in "builtin|ffmpeg") and the start of its text, which
   # begins on the next line when the names and argument fill the column.
   elseif(state STREQUAL "options" AND
-      line MATCHES "^  (-[^ ]+|[A-Z]+ \\.\\.\\.)( [A-Za-z.|]+)?(  +(.*))?$")
+      line MATCHES "^  (-[^ ]+|[A-Z]+ \\.\\.\\.)( [A-Za-z.|=]+)?(  +(.*))?$")
     roff_text("${CMAKE_MATCH_1}" flag)
     set(argument "${CMAKE_MATCH_2}")
     roff_text("${CMAKE_MATCH_4}" text)

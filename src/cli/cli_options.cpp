@@ -10,6 +10,7 @@
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
+#include "run/slot_mapping.h"
 
 namespace orlanvex::cli {
 
@@ -48,8 +49,33 @@ std::string Description(const HelpPaths& p) {
          p.sep +
          "Goblin_Attack2.flc Attack 2. Aliases:\n"
          "idle (idle1), attack (attack1), hit (gethit), die, death, death1 (die1), death2 (die2),\n"
-         "lie (liedown). With --pack DIR every unit folder under DIR is converted, spread over\n"
-         "--jobs workers.\n";
+         "lie (liedown). A Civilization III unit comes as a folder with an INI whose [Animations]\n"
+         "section names the file for each game action: give the INI or the folder, and the INI\n"
+         "fills the slots (Unit INIs below); slot options still override it. With --pack DIR\n"
+         "every unit folder under DIR is converted, spread over --jobs workers.\n";
+}
+
+// The mapping shown is the code's own table, so help, man page and the run
+// cannot disagree.
+std::string UnitIniSection() {
+  std::string text =
+      "Unit INIs:\n"
+      "  A unit folder holds <Folder>.ini (any letter case), else its only .ini. Only its\n"
+      "  [Animations] section counts; each slot takes the file of the first of its keys\n"
+      "  that has a value (an empty value: the unit lacks the action):\n";
+  for (const std::string& line : SlotMappingLines(DefaultSlotMapping())) {
+    text += "    " + line + "\n";
+  }
+  return text +
+         "  With --map SLOT=KEY[,KEY...] a slot takes other keys. Values are paths relative to\n"
+         "  the INI's folder, letter case aside, e.g. Anims\\Run.flc or ..\\Shared\\Death.flc; "
+         "one\n"
+         "  that leaves the pack (or the lone unit's folder) is read with a warning. An\n"
+         "  absolute path (C:\\..., \\\\server\\..., /...) or anything but a regular file is\n"
+         "  refused, as is a missing file: the unit fails, its INI, key and file named.\n"
+         "  A folder whose FLIC files only other units' INIs name (Shared, a unit's Anims)\n"
+         "  is no unit of its own; one without an INI keeps the name rule. A FILE that is\n"
+         "  a folder holding neither an INI nor FLIC files converts as --pack.\n";
 }
 
 std::string Footer(const HelpPaths& p) {
@@ -75,6 +101,12 @@ std::string Footer(const HelpPaths& p) {
          "  orlanvex-cli --die2 " +
          p.absolute_flc + " --export " + p.absolute_out + " --no-near-black --quiet\n" +
          "      An absolute export folder, colours as they are, no converter output.\n"
+         "  orlanvex-cli --export Out units" +
+         p.sep + "Archer" + p.sep +
+         "Archer.ini --map idle2=VICTORY\n"
+         "      The Archer's slots from its INI, its VICTORY file in Idle 2 as well.\n"
+         "\n" +
+         UnitIniSection() +
          "\n"
          "Output:\n"
          "  SPRITE_FRAME.bmp  one uncompressed 32-bit BMP per kept frame (e.g. 5_0.bmp)\n"
@@ -118,10 +150,13 @@ void AddSlotOptions(CLI::App& app) {
 }
 
 void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
-                   std::vector<std::string>& named_files, const HelpPaths& p) {
+                   std::vector<std::string>& named_files, std::vector<std::string>& map_values,
+                   const HelpPaths& p) {
   app.add_option("FILE", named_files,
                  "FLIC files named for their slots (letter case aside),\n"
-                 "e.g. walk.flc Goblin_Run.FLC fill Walk and Run")
+                 "e.g. walk.flc Goblin_Run.FLC fill Walk and Run; or one\n"
+                 "unit's INI or folder, e.g. Archer" +
+                     p.sep + "Archer.ini or Archer" + p.sep)
       ->type_name("");
   app.add_option(kExportOption, options.export_folder,
                  "export folder, relative to the current folder (default \"Export\");\n"
@@ -178,12 +213,20 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
   app.add_option("--pack", options.pack_folder,
                  "convert a unit pack: every folder under DIR (DIR included) that\n"
-                 "holds .flc or .fli files is one unit, its files named for their\n"
-                 "slots; each unit goes to its own folder under the export folder,\n"
+                 "holds a unit INI or .flc or .fli files is one unit, its slots\n"
+                 "from the INI or its files' names; each unit goes to its own\n"
+                 "folder under the export folder,\n"
                  "e.g. --pack units (units" +
                      p.sep + "goblin to " + p.here + "Export" + p.sep + "goblin)")
       ->type_name("DIR")
       ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  app.add_option("--map", map_values,
+                 "which INI keys fill a slot, the first with a value winning;\n"
+                 "repeatable, e.g. --map idle2=VICTORY --map die2=DEATH, and\n"
+                 "--map eat= leaves Eat to slot options (Unit INIs below)")
+      ->type_name("SLOT=KEYS")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app.add_option("--jobs", options.jobs,
                  "convert N animations at a time (default: the processors it may\n"
                  "use); the files are the same for any N, e.g. --jobs 2")
@@ -220,20 +263,36 @@ std::vector<std::string> UnknownOptions(const CLI::App& app) {
   return lines;
 }
 
+// An INI (by its name: a missing one is named in the run's words) or a folder.
+bool IsUnitPath(const std::string& file) {
+  constexpr std::string_view kIni = ".ini";
+  std::string lower = file;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return (lower.size() > kIni.size() && lower.ends_with(kIni)) || DirectoryExists(file);
+}
+
 // Each slot's files from its option and from files named for it; a file
 // that names no slot is a usage error of its own.
 using SlotSources = std::array<std::vector<std::string>, kSlotCount>;
 
 std::vector<std::string> CollectSlotSources(const CLI::App& app,
                                             const std::vector<std::string>& named_files,
-                                            SlotSources& sources) {
+                                            SlotSources& sources, std::string& unit_path) {
   std::vector<std::string> lines;
   for (const auto& row : kSlots) {
     const CLI::Option* option = app.get_option("--" + std::string(row.gif_name));
     for (const std::string& file : option->results()) sources[row.slot - 1].push_back(file);
   }
   for (const std::string& file : named_files) {
-    if (const std::optional<int> slot = SlotForFilePath(file)) {
+    if (IsUnitPath(file)) {
+      if (!unit_path.empty()) {
+        lines.push_back(unit_path + ", " + file + ": give one unit's INI or folder; " +
+                        "for several units, --pack the folder that holds them");
+      }
+      unit_path = file;
+    } else if (const std::optional<int> slot = SlotForFilePath(file)) {
       sources[*slot - 1].push_back(file);
     } else {
       lines.push_back(file + ": its name matches no slot; slot names: " + KnownSlotNames());
@@ -273,10 +332,35 @@ ParseOutcome UsageError(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Each --map value in turn; a refused one is a usage error of its own.
+std::vector<std::string> ApplyMapValues(SlotMapping& mapping,
+                                        const std::vector<std::string>& values) {
+  std::vector<std::string> lines;
+  for (const std::string& value : values) {
+    if (const auto problem = ApplyMapOption(mapping, value)) lines.push_back(*problem);
+  }
+  return lines;
+}
+
+// A pack takes every file from its folders.
+ParseOutcome PackOutcome(const CliOptions& options, const SlotSources& sources) {
+  if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); }) ||
+      !options.unit_path.empty()) {
+    return UsageError({"--pack takes its files from its folders; give no slot files with it"});
+  }
+  if (!options.sheet_file.empty()) {
+    if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
+      return UsageError({*problem});
+    }
+  }
+  return {options, kExitDone};
+}
+
 ParseOutcome ParseCommandLine(int argc, char** argv) {
   CliOptions options;
   bool no_near_black = false;
   std::vector<std::string> named_files;
+  std::vector<std::string> map_values;
   const HelpPaths paths = PathsOfThisSystem();
   CLI::App app(Description(paths), kProgram);
   app.footer(Footer(paths));
@@ -286,7 +370,7 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   app.set_version_flag("--version", ORLANVEX_VERSION,
                        "print the version and exit, e.g. orlanvex-cli --version");
   AddSlotOptions(app);
-  AddRunOptions(app, options, no_near_black, named_files, paths);
+  AddRunOptions(app, options, no_near_black, named_files, map_values, paths);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -294,23 +378,17 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
   }
   if (const auto lines = UnknownOptions(app); !lines.empty()) return UsageError(lines);
+  if (const auto lines = ApplyMapValues(options.mapping, map_values); !lines.empty()) {
+    return UsageError(lines);
+  }
   SlotSources sources;
-  if (const auto lines = CollectSlotSources(app, named_files, sources); !lines.empty()) {
+  if (const auto lines = CollectSlotSources(app, named_files, sources, options.unit_path);
+      !lines.empty()) {
     return UsageError(lines);
   }
   if (const auto lines = GivenMoreThanOnce(app, sources); !lines.empty()) return UsageError(lines);
   options.near_black = !no_near_black;
-  if (!options.pack_folder.empty()) {
-    if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); })) {
-      return UsageError({"--pack takes its files from its folders; give no slot files with it"});
-    }
-    if (!options.sheet_file.empty()) {
-      if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
-        return UsageError({*problem});
-      }
-    }
-    return {options, kExitDone};
-  }
+  if (!options.pack_folder.empty()) return PackOutcome(options, sources);
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (sources[i].empty()) continue;
     options.slot_files[i] = sources[i].front();
@@ -318,7 +396,8 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
                                   ? SlotSource::kSlotOption
                                   : SlotSource::kNameRule;
   }
-  if (std::none_of(options.slot_files.begin(), options.slot_files.end(),
+  if (options.unit_path.empty() &&
+      std::none_of(options.slot_files.begin(), options.slot_files.end(),
                    [](const auto& file) { return file.has_value(); })) {
     return UsageError({"no slot given; name at least one FLIC file, e.g. --walk walk.flc"});
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "convert/converter_kind.h"
+#include "run/slot_mapping.h"
 #include "run/slot_table.h"
 #include "run/unit.h"
 
@@ -27,6 +28,8 @@ struct CliOptions {
   std::string pack_folder;  // --pack: every unit folder under it; no slot files then
   int jobs = 0;             // workers; 0: the processors this process may use
   std::string report_file;  // --report: the outcome as JSON
+  SlotMapping mapping = DefaultSlotMapping();  // INI keys per slot, with --map's changes
+  std::string unit_path;  // an INI or a unit folder given as a FILE; empty: none
 };
 
 inline constexpr int kExitDone = 0;

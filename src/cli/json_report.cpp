@@ -28,10 +28,17 @@ std::string ResultName(UnitResult result) {
   return "not_converted";
 }
 
+// An absent text is null, so that a reader tells "none" from a name.
+json TextOrNull(const std::string& text) {
+  return text.empty() ? json(nullptr) : json(text);
+}
+
 json SlotJson(const SlotReport& slot) {
   return {{"slot", std::string(kSlots.at(slot.slot - 1).gif_name)},
           {"file", slot.source_path},
           {"source", std::string(SlotSourceName(slot.source))},
+          {"key", TextOrNull(slot.key)},
+          {"outside", TextOrNull(slot.outside)},
           {"converted", slot.result.status == ConvertStatus::kConverted},
           {"frames", slot.result.frame_count},
           {"sprites", slot.result.sprite_files.size()},
@@ -58,11 +65,12 @@ json UnitJson(const UnitReport& unit, const UnitSheet& sheet) {
   if (!sheet.error.empty()) errors.push_back(sheet.error);
   return {{"unit", unit.name},
           {"folder", unit.folder},
+          {"ini", TextOrNull(unit.ini)},
           {"export_folder", unit.export_dir},
           {"slots", slots},
           {"sprites_written", unit.SpritesWritten()},
           {"skipped_files", unit.skipped_files},
-          {"sheet", sheet.file.empty() ? json(nullptr) : json(sheet.file)},
+          {"sheet", TextOrNull(sheet.file)},
           {"warnings", WarningsJson(unit)},
           {"errors", errors},
           {"result", ResultName(unit.result)}};

@@ -1,6 +1,7 @@
 // orlanvex-cli: the conversion run without the window. The slots, the export
 // folder and the run options come from the command line; the run is the same
 // run the window's Convert button starts.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "run/pack_summary.h"
 #include "run/run_summary.h"
 #include "run/slot_pool.h"
+#include "run/unit_folder.h"
 #include "run/unit_pack.h"
 #include "run/unit_run.h"
 #include "sheet/sheet_png.h"
@@ -86,16 +88,49 @@ std::string ExportRoot(const CliOptions& options) {
   return ExportFolderPath(here, options.export_folder);
 }
 
+// The slots given on the command line, in table order.
+std::vector<UnitSlot> GivenSlots(const CliOptions& options) {
+  std::vector<UnitSlot> slots;
+  for (const auto& row : kSlots) {
+    if (const auto& file = options.slot_files[row.slot - 1]) {
+      slots.push_back({row.slot, *file, options.slot_sources[row.slot - 1]});
+    }
+  }
+  return slots;
+}
+
 // A single run: one unit, its slots from the command line.
 Unit SingleUnit(const CliOptions& options) {
   Unit unit;
   unit.export_dir = ExportRoot(options);
-  for (const auto& row : kSlots) {
-    if (const auto& file = options.slot_files[row.slot - 1]) {
-      unit.filled.push_back({row.slot, *file, options.slot_sources[row.slot - 1]});
-    }
-  }
+  unit.filled = GivenSlots(options);
   return unit;
+}
+
+// A unit's INI or folder: its slots, those given on the command line in
+// their place. A given slot's keys are never looked up, so that a file the
+// INI names wrongly is no reason to fail a slot the user fills by hand.
+Unit IniUnit(const CliOptions& options) {
+  SlotMapping mapping = options.mapping;
+  const std::vector<UnitSlot> given = GivenSlots(options);
+  for (const UnitSlot& slot : given) mapping.keys[slot.slot - 1].clear();
+  Unit unit = UnitFromIniOrFolder(options.unit_path, mapping, ExportRoot(options));
+  if (!given.empty() && unit.filled.empty() && !unit.ini.empty() && unit.problems.size() == 1 &&
+      unit.problems.front().ends_with(kIniFillsNoSlot)) {
+    unit.problems.clear();  // the command line fills what the INI does not
+  }
+  unit.filled.insert(unit.filled.end(), given.begin(), given.end());
+  std::sort(unit.filled.begin(), unit.filled.end(),
+            [](const UnitSlot& a, const UnitSlot& b) { return a.slot < b.slot; });
+  return unit;
+}
+
+// A folder given as a FILE that holds neither an INI nor FLIC files of its
+// own is a folder of units, dropped on the program as often as one unit.
+bool IsFolderOfUnits(const std::string& path) {
+  if (!DirectoryExists(path)) return false;
+  const FolderIni ini = IniOfFolder(path);
+  return ini.path.empty() && ini.problem.empty() && FlicFileNamesIn(path).empty();
 }
 
 // The converter is looked for beside the program and then on PATH, never in
@@ -271,25 +306,45 @@ int RunUnits(const CliOptions& options, const std::vector<Unit>& units, bool pac
 std::optional<std::vector<Unit>> PackUnits(const CliOptions& options) {
   std::vector<Unit> units;
   try {
-    units = FindPackUnits(options.pack_folder, ExportRoot(options));
+    units = FindPackUnits(options.pack_folder, ExportRoot(options), options.mapping);
   } catch (const std::exception& error) {
     Say(error.what());
     return std::nullopt;
   }
   if (units.empty()) {
-    Say(options.pack_folder + ": no folder under it holds .flc or .fli files");
+    Say(NoUnitsText(options.pack_folder));
     return std::nullopt;
   }
   return units;
 }
 
-int RunCommand(const CliOptions& options) {
+// Like a slot file that cannot be read, a unit whose INI cannot give its
+// slots stops a single run before anything is written.
+bool UnitConvertible(const Unit& unit) {
+  for (const std::string& problem : unit.problems) Say(problem);
+  return unit.problems.empty();
+}
+
+int RunCommand(CliOptions options) {
+  if (!options.unit_path.empty() && IsFolderOfUnits(options.unit_path)) {
+    if (!options.sheet_file.empty()) {
+      if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
+        Say(*problem);
+        return kExitUsage;
+      }
+    }
+    options.pack_folder = options.unit_path;
+  }
   const bool pack = !options.pack_folder.empty();
   std::vector<Unit> units;
   if (pack) {
     std::optional<std::vector<Unit>> found = PackUnits(options);
     if (!found) return kExitUsage;
     units = std::move(*found);
+  } else if (!options.unit_path.empty()) {
+    if (!SlotFilesReadable(options)) return kExitUsage;
+    units.push_back(IniUnit(options));
+    if (!UnitConvertible(units.front())) return kExitUsage;
   } else {
     if (!SlotFilesReadable(options)) return kExitUsage;
     units.push_back(SingleUnit(options));

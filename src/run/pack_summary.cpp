@@ -4,16 +4,18 @@
 #include <array>
 
 #include "convert/joined_text.h"
+#include "platform/file_system.h"
 #include "run/run_summary.h"
 
 namespace orlanvex {
 
 namespace {
 
-constexpr std::size_t kColumns = 5;
+constexpr std::size_t kColumns = 6;
 using Row = std::array<std::string, kColumns>;
 
 constexpr const char* kTotalsName = "total | celkem";
+constexpr const char* kByNames = "file names | názvy souborů";
 
 // Lengths in characters, not bytes: the Czech texts hold two-byte letters.
 std::size_t Utf8Length(const std::string& text) {
@@ -61,12 +63,16 @@ std::string UnitResultText(UnitResult result) {
   return "not converted | nepřevedeno";
 }
 
+std::string SlotsFromText(const std::string& ini) {
+  return ini.empty() ? kByNames : FileNameOf(ini);
+}
+
 std::vector<std::string> PackSummaryLines(const RunReport& report) {
-  std::vector<Row> rows = {{"unit", "slots", "sprites", "warnings", "result"}};
+  std::vector<Row> rows = {{"unit", "slots from", "slots", "sprites", "warnings", "result"}};
   std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
   for (const UnitReport& unit : report.units) {
     const std::size_t unit_warnings = WarningTexts(unit).size();
-    rows.push_back({unit.name, std::to_string(unit.converted.size()),
+    rows.push_back({unit.name, SlotsFromText(unit.ini), std::to_string(unit.converted.size()),
                     std::to_string(unit.SpritesWritten()), std::to_string(unit_warnings),
                     UnitResultText(unit.result)});
     slots += unit.converted.size();
@@ -74,7 +80,7 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
     warnings += unit_warnings;
     if (unit.result == UnitResult::kDone) ++done;
   }
-  rows.push_back({kTotalsName, std::to_string(slots), std::to_string(sprites),
+  rows.push_back({kTotalsName, "", std::to_string(slots), std::to_string(sprites),
                   std::to_string(warnings), UnitsDoneText(done, report.units.size())});
   return Aligned(rows);
 }

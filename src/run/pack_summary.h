@@ -1,6 +1,7 @@
-// What a front end says after a unit pack: a table of the units (unit |
-// slots | sprites | warnings | result) with a line of totals, the command
-// line's and the window's alike.
+// What a front end says after a unit pack, the command line and the window
+// alike: a table of the units (unit | slots from | slots | sprites | warnings
+// | result) with a line of totals; "slots from" names the unit's INI, or says
+// its files' names filled them.
 #pragma once
 
 #include <string>
@@ -12,6 +13,10 @@ namespace orlanvex {
 
 // "done", "failed slot", ... with the Czech after " | ".
 std::string UnitResultText(UnitResult result);
+
+// Where a unit's slots came from: the file name of its INI, or, when ini is
+// empty, that its files' names filled them.
+std::string SlotsFromText(const std::string& ini);
 
 // The table, its header first and the totals last, columns padded to line up.
 std::vector<std::string> PackSummaryLines(const RunReport& report);

@@ -17,6 +17,14 @@ std::string FramesUncheckedWarning(const std::string& file) {
          ": převedeno přes ffmpeg; vestavěný převodník nemohl zkontrolovat jeho snímky";
 }
 
+// The file is read: sharing files between unit folders is common. Said all
+// the same, because a pack that leans on files beyond it is not whole.
+std::string OutsideWarning(const SlotReport& slot, const std::string& ini) {
+  const std::string& file = slot.source_path;
+  return file + ": named by " + slot.key + " in " + ini + ", lies outside " + slot.outside +
+         "; read all the same | " + file + ": leží mimo " + slot.outside + "; přesto načten";
+}
+
 }  // namespace
 
 std::string_view SlotSourceName(SlotSource source) {
@@ -25,6 +33,8 @@ std::string_view SlotSourceName(SlotSource source) {
       return "option";
     case SlotSource::kNameRule:
       return "name";
+    case SlotSource::kIniKey:
+      return "ini";
     case SlotSource::kGivenFile:
       break;
   }
@@ -48,6 +58,8 @@ std::string_view WarningKindName(WarningKind kind) {
       return "frames_left_out";
     case WarningKind::kFramesUnchecked:
       return "frames_unchecked";
+    case WarningKind::kOutsidePack:
+      return "outside_pack";
     case WarningKind::kSkippedFile:
       break;
   }
@@ -61,6 +73,10 @@ std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
         {WarningKind::kSkippedFile, file, file + ": its name fits no slot; skipped"});
   }
   for (const SlotReport& slot : unit.converted) {
+    if (!slot.outside.empty()) {
+      warnings.push_back(
+          {WarningKind::kOutsidePack, slot.source_path, OutsideWarning(slot, unit.ini)});
+    }
     if (const std::optional<std::string> short_one = ShortAnimationWarning(slot)) {
       const bool none = slot.result.frame_count < kDirectionBlocks;
       warnings.push_back({none ? WarningKind::kNoSprite : WarningKind::kFramesLeftOut,

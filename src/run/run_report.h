@@ -18,6 +18,8 @@ struct SlotReport {
   int slot = 0;  // 1..13
   std::string source_path;
   SlotSource source = SlotSource::kGivenFile;
+  std::string key;      // the INI key that named the file; empty otherwise
+  std::string outside;  // the folder the file lies outside of, as the unit's slot says
   ConvertResult result;
   // The lines the slot gave the log, in order, the converter's among them
   // (repeats folded), then the text of an error that stopped it.
@@ -40,6 +42,7 @@ struct UnitReport {
   std::string name;                        // as the unit's
   std::string folder;                      // as the unit's
   std::string export_dir;                  // where its sprites and liste.txt go
+  std::string ini;                         // the INI that named its slots; empty when names did
   std::vector<SlotReport> converted;       // its slots, in table order
   std::vector<std::string> skipped_files;  // files whose names fit no slot
   std::vector<std::string> errors;         // each names its file and the reason
@@ -63,6 +66,7 @@ enum class WarningKind {
   kNoSprite,         // an animation of fewer than 8 frames: its slot wrote no sprite
   kFramesLeftOut,    // a frame count that is no multiple of 8: the last frames left out
   kFramesUnchecked,  // ffmpeg's frames, which our reader could not check against its own
+  kOutsidePack,      // a file the INI named outside the pack (or a lone unit's folder), read
 };
 
 struct UnitWarning {
@@ -71,8 +75,8 @@ struct UnitWarning {
   std::string text;  // as the command line says it, naming the file
 };
 
-// "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked": how the
-// report names a kind.
+// "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked",
+// "outside_pack": how the report names a kind.
 std::string_view WarningKindName(WarningKind kind);
 
 // The unit's warnings: the files skipped for their names, then its slots'

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orlanvex {
@@ -15,18 +16,35 @@ enum class SlotSource {
   kSlotOption,  // the command line's option named for the slot (--walk FILE)
   kGivenFile,   // picked or dropped on the slot's box in the window
   kNameRule,    // its file name named the slot (slot_file_names.h)
+  kIniKey,      // a key of the unit's INI named the file (slot_mapping.h)
 };
 
 struct UnitSlot {
+  UnitSlot() = default;
+  // Only an INI's slot has a key, and only such a slot can lie outside.
+  UnitSlot(int slot_number, std::string slot_file, SlotSource slot_source, std::string ini_key = {},
+           std::string outside_folder = {})
+      : slot(slot_number),
+        file(std::move(slot_file)),
+        source(slot_source),
+        key(std::move(ini_key)),
+        outside(std::move(outside_folder)) {}
+
   int slot = 0;  // 1..13
   std::string file;
   SlotSource source = SlotSource::kGivenFile;
+  std::string key;  // the INI key that named the file, e.g. "RUN"; empty otherwise
+  // The folder the INI's path climbed out of to reach the file (the pack's,
+  // or a lone unit's own); empty when the file lies inside it. Read all the
+  // same: sharing files across unit folders is how modders work.
+  std::string outside;
 };
 
 struct Unit {
   std::string name = ".";        // a pack's unit: its path under the pack folder
   std::string folder;            // where its files were found; empty when given one by one
   std::string export_dir;        // where its sprites and liste.txt go
+  std::string ini;               // the INI that named its slots; empty when file names did
   std::vector<UnitSlot> filled;  // the filled slots, in table order
   std::vector<std::string> skipped_files;  // files whose names fit no slot
   // Why the unit cannot be converted, found while it was put together (two
@@ -34,7 +52,7 @@ struct Unit {
   std::vector<std::string> problems;
 };
 
-// "option", "file", "name": how the report and the summary name a source.
+// "option", "file", "name", "ini": how the report and the summary name a source.
 std::string_view SlotSourceName(SlotSource source);
 
 }  // namespace orlanvex

@@ -3,35 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <optional>
+#include <set>
 #include <system_error>
 
-#include "convert/joined_text.h"
-#include "convert/slot_flic.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "run/slot_file_names.h"
-#include "run/slot_table.h"
+#include "run/unit_folder.h"
+#include "run/unit_ini.h"
 
 namespace orlanvex {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The FLIC files directly in folder, by name.
-std::vector<std::string> FlicFileNamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code status_ec;
-    if (!it->is_regular_file(status_ec)) continue;
-    const std::string name = FromFsPath(it->path().filename());
-    if (IsFlicFileName(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 std::string ExportDirOf(const std::string& export_root, const std::string& relative_path) {
   if (relative_path.empty()) return export_root;
@@ -40,52 +24,6 @@ std::string ExportDirOf(const std::string& export_root, const std::string& relat
     return export_root + relative_path;
   }
   return export_root + kPathSeparator + relative_path;
-}
-
-// The slots the names fill, a problem for each slot named twice, and the
-// files whose names fit no slot.
-void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
-  std::map<int, std::vector<std::string>> by_slot;
-  for (const std::string& name : names) {
-    const std::string path = unit.folder + kPathSeparator + name;
-    if (const std::optional<int> slot = SlotForFilePath(path)) {
-      by_slot[*slot].push_back(path);
-    } else {
-      unit.skipped_files.push_back(path);
-    }
-  }
-  for (const auto& [slot, paths] : by_slot) {
-    if (paths.size() == 1) {
-      unit.filled.push_back({slot, paths.front(), SlotSource::kNameRule});
-    } else {
-      unit.problems.push_back(JoinedText(paths, ", ") + ": all named for the slot " +
-                              std::string(kSlots[slot - 1].gif_name) + ", which takes one file");
-    }
-  }
-}
-
-// Looked at before any work, so that a unit never half converts for a file
-// that was never there to read.
-void NoteUnreadableFiles(Unit& unit) {
-  for (const UnitSlot& slot : unit.filled) {
-    if (const std::optional<std::string> problem = FlicFileUnreadable(slot.file)) {
-      unit.problems.push_back(*problem);
-    }
-  }
-  if (unit.filled.empty() && unit.problems.empty()) {
-    unit.problems.push_back(unit.folder + ": no file named for a slot");
-  }
-}
-
-Unit UnitOf(const std::string& folder, const std::string& relative_path,
-            const std::vector<std::string>& names, const std::string& export_root) {
-  Unit unit;
-  unit.name = relative_path.empty() ? "." : relative_path;
-  unit.folder = folder;
-  unit.export_dir = ExportDirOf(export_root, relative_path);
-  FillSlotsByName(unit, names);
-  NoteUnreadableFiles(unit);
-  return unit;
 }
 
 // The pack folder's own path, without a separator at its end.
@@ -116,17 +54,85 @@ std::vector<std::string> RelativeFolders(const std::string& root) {
   return relative_folders;
 }
 
+// Paths compared as the system compares them, and Windows ignores case.
+std::string Comparable(const std::string& path) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(ToFsPath(path), ec);
+  std::string text = FromFsPath(absolute.lexically_normal());
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// A folder of the pack as looked at once: its INI and its FLIC files.
+struct PackFolder {
+  std::string relative;
+  std::string folder;
+  FolderIni ini;
+  std::vector<std::string> flic_names;
+};
+
+// A folder without an INI whose FLIC files some INI names all holds other
+// units' files, not a unit of its own.
+bool OnlyNamedFiles(const PackFolder& folder, const std::set<std::string>& named) {
+  return std::all_of(folder.flic_names.begin(), folder.flic_names.end(),
+                     [&](const std::string& name) {
+                       return named.count(Comparable(folder.folder + kPathSeparator + name)) > 0;
+                     });
+}
+
+Unit UnitOf(const PackFolder& folder, const std::string& export_root) {
+  Unit unit;
+  unit.name = folder.relative.empty() ? "." : folder.relative;
+  unit.folder = folder.folder;
+  unit.export_dir = ExportDirOf(export_root, folder.relative);
+  unit.ini = folder.ini.path;
+  return unit;
+}
+
 }  // namespace
 
-std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root) {
+std::string NoUnitsText(const std::string& pack_folder) {
+  return pack_folder + ": no folder under it holds .flc or .fli files";
+}
+
+std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root,
+                                const SlotMapping& mapping) {
   const std::string root = PackRoot(pack_folder);
-  std::vector<Unit> units;
+  std::vector<PackFolder> folders;
   for (const std::string& relative : RelativeFolders(root)) {
     const std::string folder = relative.empty() ? root : root + kPathSeparator + relative;
-    const std::vector<std::string> names = FlicFileNamesIn(ToFsPath(folder));
-    if (!names.empty()) units.push_back(UnitOf(folder, relative, names, export_root));
+    folders.push_back({relative, folder, IniOfFolder(folder), FlicFileNamesIn(folder)});
   }
-  return units;
+  // INI units first, for the files they name; the order given is restored below.
+  std::map<std::size_t, Unit> units;
+  std::set<std::string> named;
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    const PackFolder& folder = folders[f];
+    if (folder.ini.path.empty() && folder.ini.problem.empty()) continue;
+    Unit unit = UnitOf(folder, export_root);
+    if (!folder.ini.problem.empty()) {
+      unit.problems.push_back(folder.ini.problem);
+    } else {
+      const UnitIniFile ini = ReadUnitIni(folder.ini.path);
+      for (const std::string& file : FilesNamedBy(ini.ini, folder.folder)) {
+        named.insert(Comparable(file));
+      }
+      FillSlotsFromIni(unit, ini, mapping, root);
+    }
+    units.emplace(f, std::move(unit));
+  }
+  for (std::size_t f = 0; f < folders.size(); ++f) {
+    const PackFolder& folder = folders[f];
+    if (units.count(f) > 0 || folder.flic_names.empty() || OnlyNamedFiles(folder, named)) continue;
+    Unit unit = UnitOf(folder, export_root);
+    FillSlotsByName(unit, folder.flic_names);
+    units.emplace(f, std::move(unit));
+  }
+  std::vector<Unit> in_order;
+  for (auto& [f, unit] : units) in_order.push_back(std::move(unit));
+  return in_order;
 }
 
 }  // namespace orlanvex

@@ -1,11 +1,14 @@
-// A unit pack: a folder of unit folders, each holding one unit's FLIC files.
-// Every folder under the pack's folder, that folder included, that holds .flc
-// or .fli files is one unit; its files find their slots by the name rule.
+// A unit pack: a folder of unit folders. A folder under the pack's folder,
+// that folder included, that holds a Civilization III INI is one unit, its
+// slots from the INI; one without an INI that holds .flc or .fli files is a
+// unit whose files find their slots by the name rule, unless every one of
+// them is a file some unit's INI names (a Shared folder, a unit's Anims).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "run/slot_mapping.h"
 #include "run/unit.h"
 
 namespace orlanvex {
@@ -13,9 +16,16 @@ namespace orlanvex {
 // The units, sorted by their paths under the pack folder, each exporting to
 // the same path under export_root (the pack folder itself to export_root);
 // inside a unit the files are taken in name order. A unit whose files cannot
-// all be read, or name one slot twice, or none at all, carries its problems.
+// all be read, or name one slot twice, or none at all, carries its problems,
+// as does one whose INI cannot give its slots. INI paths that climb out of
+// the pack folder are flagged as outside it.
 // Raises Error naming pack_folder when it is no folder or cannot be read; a
 // subfolder that cannot be read is left out.
-std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root);
+// "<pack_folder>: no folder under it holds .flc or .fli files": what a front
+// end says of a pack folder in which FindPackUnits found no unit.
+std::string NoUnitsText(const std::string& pack_folder);
+
+std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root,
+                                const SlotMapping& mapping);
 
 }  // namespace orlanvex

@@ -37,11 +37,12 @@ struct UnitWork {
 // before any work keeps the whole unit from converting: a problem found
 // while it was put together, an export folder that cannot be made or written.
 UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
-                  std::vector<SlotSource>& sources, std::vector<int>& job_slots) {
+                  std::vector<UnitSlot>& job_slots) {
   UnitWork work;
   work.report.name = unit.name;
   work.report.folder = unit.folder;
   work.report.export_dir = unit.export_dir;
+  work.report.ini = unit.ini;
   work.report.skipped_files = unit.skipped_files;
   work.report.errors = unit.problems;
   if (work.report.errors.empty()) {
@@ -64,8 +65,7 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
   for (const UnitSlot& slot : unit.filled) {
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
     jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
-    sources.push_back(slot.source);
-    job_slots.push_back(slot.slot);
+    job_slots.push_back(slot);
   }
   work.job_count = jobs.size() - work.first_job;
   return work;
@@ -82,11 +82,6 @@ std::string UnitLine(const std::string& name) {
   return "Unit " + name + " | Jednotka " + name;
 }
 
-std::string SkippedLine(const std::string& file) {
-  return file + ": its name fits no slot; skipped | " + file +
-         ": název neodpovídá žádné animaci; přeskočen";
-}
-
 // A single run's errors are its front end's to report, as the error that
 // ended the run; a pack's stand in the log under their unit.
 void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narration) {
@@ -95,7 +90,7 @@ void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narratio
     return;
   }
   host.AppendLog(UnitLine(report.name));
-  for (const std::string& file : report.skipped_files) host.AppendLog(SkippedLine(file));
+  for (const std::string& file : report.skipped_files) host.AppendLog(SkippedFileLine(file));
   for (const std::string& error : report.errors) host.AppendLog(error);
 }
 
@@ -128,7 +123,7 @@ class UnitRun {
   UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
       : host_(host), options_(options) {
     for (const Unit& unit : units) {
-      work_.push_back(PlanUnit(unit, options.staged_units, jobs_, sources_, job_slots_));
+      work_.push_back(PlanUnit(unit, options.staged_units, jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -151,8 +146,7 @@ class UnitRun {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<UnitWork> work_;
   std::vector<SlotJob> jobs_;             // every unit's slots, in unit and table order
-  std::vector<SlotSource> sources_;       // each job's source
-  std::vector<int> job_slots_;            // each job's slot, 1..13
+  std::vector<UnitSlot> job_slots_;       // each job's slot and where its file came from
   std::vector<std::size_t> unit_of_job_;  // each job's unit
   // Each job's log lines so far, for its report once it is done.
   std::vector<std::vector<std::string>> job_logs_;
@@ -219,7 +213,11 @@ void UnitRun::ReachUnitsUpTo(std::size_t unit) {
 void UnitRun::ReachJob(std::size_t job) {
   ReachUnitsUpTo(unit_of_job_[job]);
   for (; jobs_reached_ <= job; ++jobs_reached_) {
-    host_.SlotReached(unit_of_job_[jobs_reached_], job_slots_[jobs_reached_]);
+    const UnitSlot& slot = job_slots_[jobs_reached_];
+    host_.SlotReached(unit_of_job_[jobs_reached_], slot.slot);
+    if (options_.narration == RunNarration::kPack || slot.source == SlotSource::kIniKey) {
+      host_.AppendLog(SlotSourceLine(slot));
+    }
   }
 }
 
@@ -250,8 +248,9 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   }
   work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
                     outcome.result.index_lines.end());
-  work.report.converted.push_back({job_slots_[job], jobs_[job].source_path, sources_[job],
-                                   std::move(outcome.result), std::move(log)});
+  const UnitSlot& slot = job_slots_[job];
+  work.report.converted.push_back({slot.slot, jobs_[job].source_path, slot.source, slot.key,
+                                   slot.outside, std::move(outcome.result), std::move(log)});
   host_.SlotDone(u, work.report.converted.back(),
                  {outcome.last_progress, std::move(outcome.last_sprite)});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
@@ -314,6 +313,24 @@ RunReport WithoutConverter(RunHost& host, const std::vector<Unit>& units,
 }
 
 }  // namespace
+
+std::string SkippedFileLine(const std::string& file) {
+  return file + ": its name fits no slot; skipped | " + file +
+         ": název neodpovídá žádné animaci; přeskočen";
+}
+
+std::string SlotSourceLine(const UnitSlot& slot) {
+  std::string line = std::string(kSlots.at(slot.slot - 1).slot_caption) + ": " + slot.file;
+  if (slot.source == SlotSource::kIniKey) {
+    line += " (INI key " + slot.key + " | klíč INI " + slot.key + ")";
+  } else if (slot.source == SlotSource::kNameRule) {
+    line += " (file name | název souboru)";
+  }
+  if (!slot.outside.empty()) {
+    line += "; outside " + slot.outside + " | mimo " + slot.outside;
+  }
+  return line;
+}
 
 RunReport ConvertUnits(RunHost& host, const std::vector<Unit>& units, const RunOptions& options) {
   if (options.convert.converter == ConverterKind::kFfmpeg &&

@@ -35,6 +35,14 @@ struct RunOptions {
   bool staged_units = false;
 };
 
+// "<file>: its name fits no slot; skipped | ...": a unit's file left out.
+std::string SkippedFileLine(const std::string& file);
+
+// "Walk: <file> (INI key RUN | ...)": which file fills the slot, and why,
+// as the log says it of a pack's every slot and of an INI's slot in any run,
+// since neither was given by hand.
+std::string SlotSourceLine(const UnitSlot& slot);
+
 // Converts every unit. An interrupt (RunCancelled from the host's pump) stops
 // every worker and ends the run with the report so far; any other error is
 // its unit's alone, named in the unit's errors.

@@ -18,9 +18,11 @@
 #include <QScrollBar>
 #include <cstdlib>
 
+#include "platform/file_manager.h"
 #include "platform/file_system.h"
 #include "window/core/form_layout.h"
 #include "window/core/last_folder.h"
+#include "window/form_controls.h"
 #include "window/preview_widget.h"
 #include "window/sheet_window.h"
 #include "window/window_font.h"
@@ -37,23 +39,6 @@ const QColor kPassedColour(0x00, 0xFF, 0x00);      // lime
 constexpr char kProgressErrorStyle[] =
     "QProgressBar { border: 1px solid #BCBCBC; background: #E6E6E6; }"
     "QProgressBar::chunk { background-color: #FF0000; }";
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The object name is the designer name the table gives the control.
-template <typename T>
-T* Place(QWidget* parent, FormControl which) {
-  const ControlPlace& place = PlaceOf(which);
-  auto* control = new T(parent);
-  control->setObjectName(Q(place.name));
-  control->setGeometry(place.left, place.top, place.width, place.height);
-  // Files are dropped on the path boxes or on the window itself, which
-  // takes what lands on the other controls.
-  control->setAcceptDrops(false);
-  return control;
-}
 
 // The local files a drag carries, in native form; empty when it carries none.
 std::vector<std::string> DraggedFiles(const QMimeData* data) {
@@ -79,7 +64,8 @@ WindowEnvironment StartEnvironment(ConverterKind converter) {
 TForm1::TForm1() : TForm1(StartEnvironment(ConverterKind::kAuto)) {}
 
 TForm1::TForm1(WindowEnvironment environment)
-    : FormLogic(static_cast<FormView&>(*this), std::move(environment)) {
+    : FormLogic(static_cast<FormView&>(*this), std::move(environment),
+                static_cast<PackView*>(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -97,6 +83,10 @@ TForm1::TForm1(WindowEnvironment environment)
   SetTabOrder();
   CentreOnScreen();
   show_open_dialog = [this](QFileDialog& dialog) { return ShowDialog(dialog); };
+  open_in_file_manager = [](const std::string& folder) {
+    const char* path = std::getenv("PATH");
+    return ShowInFileManager(folder, path != nullptr ? path : "");
+  };
   report_error = [this](const QString& text) {
     QMessageBox::critical(this, Q(kApplicationTitle), text);
   };
@@ -112,6 +102,7 @@ void TForm1::CreateControls() {
   CreateSlotRows();
   CreateLogAndPreview();
   CreateCommands();
+  CreatePackControls();
   file_dialog_ = new QFileDialog(this);
   file_dialog_->setObjectName(QStringLiteral("OpenPictureDialog"));
   file_dialog_->setNameFilter(Q(kDialogFilterName));
@@ -174,13 +165,16 @@ void TForm1::ConnectHandlers() {
     connect(pickers_.at(slot - 1), &QPushButton::clicked, this,
             [this, slot] { PickerClicked(slot); });
   }
+  ConnectPackHandlers();
 }
 
-// Qt's order: the geometry table's.
+// Qt's order: the geometry table's, among the controls that take focus.
 void TForm1::SetTabOrder() {
   QWidget* previous = nullptr;
   for (const ControlPlace& place : kFormLayout) {
     auto* control = findChild<QWidget*>(Q(place.name));
+    // A control that takes no focus would bend the chain around it.
+    if ((control->focusPolicy() & Qt::TabFocus) == 0) continue;
     if (previous != nullptr) setTabOrder(previous, control);
     previous = control;
   }

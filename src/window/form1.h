@@ -13,6 +13,7 @@
 #include "window/core/form_logic.h"
 #include "window/core/form_texts.h"
 #include "window/core/form_view.h"
+#include "window/core/pack_view.h"
 #include "window/core/window_environment.h"
 
 class QCheckBox;
@@ -22,6 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTableWidget;
 
 namespace orlanvex {
 
@@ -32,7 +34,7 @@ WindowEnvironment StartEnvironment(ConverterKind converter);
 class PreviewWidget;
 class SheetWindow;
 
-class TForm1 : public QWidget, private FormView, public FormLogic {
+class TForm1 : public QWidget, private FormView, private PackView, public FormLogic {
   Q_OBJECT
 
  public:
@@ -47,12 +49,16 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   std::function<QString(QFileDialog&)> show_open_dialog;
   // The general error report. Tests replace it to see the text without a modal box.
   std::function<void(const QString&)> report_error;
+  // Shows a folder in the file manager; false when it could not be started.
+  // Tests replace it.
+  std::function<bool(const std::string&)> open_in_file_manager;
 
   // The result window, once a run has opened it; nullptr before.
   SheetWindow* SpriteSheetWindow() const { return sheet_window_; }
 
   // What the logic asks of the controls, for tests of the drawing alone.
   FormView& View() { return *this; }
+  PackView& Packs() { return *this; }
 
  protected:
   // A close during a run stops it; the window closes once the run has ended.
@@ -68,6 +74,9 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   void CreateSlotRows();
   void CreateLogAndPreview();
   void CreateCommands();
+  void CreatePackControls();
+  void ConnectPackHandlers();
+  void ShowPackCell(int row, int column, const std::string& text, const std::string& tip);
   void ConnectHandlers();
   void SetTabOrder();
   void CentreOnScreen();
@@ -100,6 +109,18 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   void ShowErrorBox(const std::string& text) override;
   void CloseWindow() override;
 
+  // PackView.
+  void ShowPackMode(bool pack) override;
+  void ShowPackRows(const std::vector<PackRow>& rows) override;
+  void ShowPackRow(std::size_t row, const PackRow& cells) override;
+  void EnablePackCommands(bool enabled) override;
+  void EnableStop(bool enabled) override;
+  std::optional<std::string> AskForFolder(std::string_view title,
+                                          const std::string& folder) override;
+  std::optional<std::string> AskForUnitFile(std::string_view title,
+                                            const std::string& folder) override;
+  bool OpenInFileManager(const std::string& folder) override;
+
   QLineEdit* PathBox(int slot) const { return path_boxes_.at(slot - 1); }
 
   // Slot n's at n - 1. The object names are the geometry table's.
@@ -115,6 +136,13 @@ class TForm1 : public QWidget, private FormView, public FormLogic {
   QProgressBar* progress_bar_ = nullptr;
   PreviewWidget* preview_ = nullptr;
   QFileDialog* file_dialog_ = nullptr;
+  QPushButton* pack_button_ = nullptr;
+  QPushButton* unit_button_ = nullptr;
+  QPushButton* stop_button_ = nullptr;
+  QPushButton* open_root_button_ = nullptr;
+  QTableWidget* pack_table_ = nullptr;
+  QFileDialog* folder_dialog_ = nullptr;
+  QFileDialog* unit_dialog_ = nullptr;
 
   SheetWindow* sheet_window_ = nullptr;
   QColor plain_colour_;  // a path box's background outside runs

@@ -138,10 +138,10 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     ++options;
   }
   // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --sheet,
-  // --converter, --pack, --jobs, --report
-  EXPECT_EQ(options, 24);
+  // --converter, --pack, --map, --jobs, --report
+  EXPECT_EQ(options, 25);
   for (const char* section :
-       {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES"}) {
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES", "UNIT INIS"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;
   }
 }

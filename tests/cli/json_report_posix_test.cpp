@@ -29,10 +29,11 @@ constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 const std::vector<std::string> kRunKeys = {"format", "exit_status", "interrupted", "units",
                                            "sprites_written"};
 const std::vector<std::string> kUnitKeys = {
-    "unit",          "folder", "export_folder", "slots",  "sprites_written",
-    "skipped_files", "sheet",  "warnings",      "errors", "result"};
-const std::vector<std::string> kSlotKeys = {
-    "slot", "file", "source", "converted", "frames", "sprites", "frames_checked", "log", "reason"};
+    "unit",          "folder", "ini",      "export_folder", "slots", "sprites_written",
+    "skipped_files", "sheet",  "warnings", "errors",        "result"};
+const std::vector<std::string> kSlotKeys = {"slot",           "file",      "source", "key",
+                                            "outside",        "converted", "frames", "sprites",
+                                            "frames_checked", "log",       "reason"};
 const std::vector<std::string> kWarningKeys = {"kind", "file", "text"};
 
 // nlohmann::json sorts its keys; ordered_json keeps the file's order.

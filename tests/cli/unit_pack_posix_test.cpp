@@ -19,6 +19,8 @@
 #include "samples/unit_animation.h"
 #include "support/cli_runner.h"
 #include "support/file_bytes.h"
+#include "support/flic_bytes.h"
+#include "support/flic_damage.h"
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -106,15 +108,22 @@ TEST_F(UnitPack, EachUnitGetsWhatItsOwnRunWrites) {
                               "slot walk, which takes one file"),
               std::string::npos);
     EXPECT_NE(
-        result.out.find("\nunit           | slots | sprites | warnings | result\n"
-                        ".              | 1     | 5       | 0        | done | hotovo\n"
-                        "broken         | 2     | 10      | 0        | failed or empty slot | "
-                        "chybná nebo prázdná animace\n"
-                        "goblin         | 2     | 25      | 1        | done | hotovo\n"
-                        "orc            | 0     | 0       | 0        | failed | chyba\n"
-                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
-                        "total | celkem | 7     | 55      | 2        | 3 of 5 units done | "
-                        "hotovo 3 z 5 jednotek\n"),
+        result.out.find(
+            "\nunit           | slots from                 | slots | sprites | warnings | result\n"
+            ".              | file names | názvy souborů | 1     | 5       | 0        | done | "
+            "hotovo\n"
+            "broken         | file names | názvy souborů | 2     | 10      | 0        | failed or "
+            "empty slot | "
+            "chybná nebo prázdná animace\n"
+            "goblin         | file names | názvy souborů | 2     | 25      | 1        | done | "
+            "hotovo\n"
+            "orc            | file names | názvy souborů | 0     | 0       | 0        | failed | "
+            "chyba\n"
+            "orc/elite      | file names | názvy souborů | 2     | 15      | 1        | done | "
+            "hotovo\n"
+            "total | celkem |                            | 7     | 55      | 2        | 3 of 5 "
+            "units done | "
+            "hotovo 3 z 5 jednotek\n"),
         std::string::npos)
         << result.out;
   }
@@ -159,15 +168,22 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
               std::string::npos)
         << result.out;
     EXPECT_NE(
-        result.out.find("\nunit           | slots | sprites | warnings | result\n"
-                        ".              | 1     | 5       | 0        | done | hotovo\n"
-                        "broken         | 2     | 10      | 0        | failed or empty slot | "
-                        "chybná nebo prázdná animace\n"
-                        "goblin         | 2     | 0       | 1        | failed | chyba\n"
-                        "orc            | 0     | 0       | 0        | failed | chyba\n"
-                        "orc/elite      | 2     | 15      | 1        | done | hotovo\n"
-                        "total | celkem | 7     | 30      | 2        | 2 of 5 units done | "
-                        "hotovo 2 z 5 jednotek\n"),
+        result.out.find(
+            "\nunit           | slots from                 | slots | sprites | warnings | result\n"
+            ".              | file names | názvy souborů | 1     | 5       | 0        | done | "
+            "hotovo\n"
+            "broken         | file names | názvy souborů | 2     | 10      | 0        | failed or "
+            "empty slot | "
+            "chybná nebo prázdná animace\n"
+            "goblin         | file names | názvy souborů | 2     | 0       | 1        | failed | "
+            "chyba\n"
+            "orc            | file names | názvy souborů | 0     | 0       | 0        | failed | "
+            "chyba\n"
+            "orc/elite      | file names | názvy souborů | 2     | 15      | 1        | done | "
+            "hotovo\n"
+            "total | celkem |                            | 7     | 30      | 2        | 2 of 5 "
+            "units done | "
+            "hotovo 2 z 5 jednotek\n"),
         std::string::npos)
         << jobs << " jobs:\n"
         << result.out;
@@ -269,6 +285,45 @@ TEST_F(UnitPack, InterruptStopsEveryWorker) {
     EXPECT_EQ(errno, ESRCH);
   }
   EXPECT_EQ(converters, 3);
+}
+
+// Ctrl+C once the units around a hung one are converted: the unit done
+// before it keeps its files, while the one after it, whose sprites the
+// workers had already written aside, is left exactly as it was.
+TEST(UnitPackInterrupt, UnitsNotFinishedKeepNothingOfTheRun) {
+  TempDir work, bin, tmp;
+  const std::string pack = work.Folder() + "pack/";
+  const std::string started = work.Folder() + "converter.started";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\necho $$ >'" + started + "'\nexec sleep 619\n");
+  fs::permissions(ToFsPath(bin.Folder() + "ffmpeg"), fs::perms::owner_all);
+  for (const char* unit : {"a", "c"}) {
+    fs::create_directories(ToFsPath(pack + unit));
+    WriteFlicFile(pack + unit + "/walk.flc", UnitFlic(40, 30, 16));
+  }
+  fs::create_directories(ToFsPath(pack + "b"));
+  WriteBytes(pack + "b/walk.flc", Depth16Flic(16, 8, 16));  // for ffmpeg alone
+  fs::create_directories(ToFsPath(work.Folder() + "Export/c"));
+  WriteWholeFile(work.Folder() + "Export/c/liste.txt", "earlier");
+  WriteWholeFile(work.Folder() + "Export/c/0_0.bmp", "earlier sprite");
+  const auto before = FolderContents(work.Folder() + "Export/c");
+  // c's slot is done long before the half second is over; b's never ends.
+  const std::string script =
+      "\"$0\" --pack pack --jobs 3 & pid=$!; "
+      "for i in $(seq 200); do [ -s \"$1\" ] && break; sleep 0.05; done; sleep 0.5; "
+      "kill -INT $pid; "
+      "for i in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.2; done; "
+      "kill -KILL $pid 2>/dev/null; kill -KILL $(cat \"$1\") 2>/dev/null; wait $pid; echo $?";
+  CliRunner cli;
+  const ProgramResult result =
+      cli.RunInShell(script, {started},
+                     {std::vector<std::string>{"PATH=" + bin.Folder() + ":/usr/bin:/bin",
+                                               "TMPDIR=" + tmp.path().string()},
+                      work.Folder()});
+  EXPECT_TRUE(result.out.ends_with("\n130\n")) << result.out << result.err;
+  EXPECT_EQ(FolderContents(work.Folder() + "Export/c"), before) << result.out;
+  EXPECT_EQ(FolderContents(work.Folder() + "Export/b").size(), 0u);
+  EXPECT_EQ(FolderContents(work.Folder() + "Export/a").size(), 11u) << "ten sprites, liste.txt";
 }
 
 }  // namespace

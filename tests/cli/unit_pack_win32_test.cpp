@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
@@ -15,6 +16,8 @@
 
 namespace orlanvex::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class UnitPackWin32 : public testing::Test {
  protected:
@@ -62,7 +65,9 @@ TEST_F(UnitPackWin32, PackThroughCzechFoldersByAWindowsPath) {
   const ProgramResult result =
       cli_.Run({"--pack", work_.Folder() + "Balíček\\", "--export", out, "--quiet", "--jobs", "2"});
   ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
-  EXPECT_NE(result.out.find("Čaroděj\\útok   | 1     | 10 "), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("Čaroděj\\útok   | file names | názvy souborů | 1     | 10 "),
+            std::string::npos)
+      << result.out;
   const ProgramResult single = cli_.Run({"--attack2", "Balíček\\Čaroděj\\útok\\Goblin_Attack2.flc",
                                          "--export", "Jednotka", "--quiet"});
   ASSERT_EQ(single.exit_code, 0) << single.err;
@@ -72,6 +77,42 @@ TEST_F(UnitPackWin32, PackThroughCzechFoldersByAWindowsPath) {
     EXPECT_EQ(packed, ReadFile(work_.Folder() + "Jednotka\\" + name)) << name;
   }
   EXPECT_TRUE(FileExists(out + "\\skřet\\4_0.bmp"));
+}
+
+// A unit folder or its INI dropped on orlanvex-cli.exe arrives as its full
+// path; the INI's backslashed paths find their files letter case aside, as
+// Windows itself finds them.
+TEST_F(UnitPackWin32, ADroppedUnitFolderOrIniConvertsItsUnit) {
+  const std::string unit = work_.Folder() + "Balíček\\Lučištník";
+  ASSERT_TRUE(ForceDirectories(unit + "\\Anims"));
+  Flic("Balíček\\Lučištník\\LučištníkRun.flc", 8);
+  Flic("Balíček\\Lučištník\\Anims\\Smrt.flc", 16);
+  WriteWholeFile(unit + "\\LUČIŠTNÍK.INI",
+                 "[Animations]\r\nRUN=lučištníkrun.FLC\r\nDEATH=anims\\SMRT.flc\r\n");
+  for (const std::string& dropped : {unit, unit + "\\LUČIŠTNÍK.INI"}) {
+    const std::string out = work_.Folder() + "Výstup";
+    const ProgramResult result = cli_.Run({dropped, "--export", out, "--quiet"});
+    ASSERT_EQ(result.exit_code, 0) << dropped << "\n" << result.out << result.err;
+    EXPECT_NE(result.out.find("Die 1 / Umření: " + unit + "\\anims\\SMRT.flc (INI key DEATH"),
+              std::string::npos)
+        << result.out;
+    for (const char* sprite : {"0_0.bmp", "5_0.bmp", "40_1.bmp"}) {
+      EXPECT_TRUE(FileExists(out + "\\" + sprite)) << dropped << " " << sprite;
+    }
+    fs::remove_all(ToFsPath(out));
+  }
+}
+
+// A dropped folder that holds units, not a unit itself, converts as a pack.
+TEST_F(UnitPackWin32, ADroppedFolderOfUnitsConvertsAsAPack) {
+  ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\skřet"));
+  Flic("Balíček\\skřet\\Walk.flc", 8);
+  Flic("Balíček\\Čaroděj\\útok\\Goblin_Attack2.flc", 16);
+  const ProgramResult result = cli_.Run({work_.Folder() + "Balíček", "--quiet"});
+  ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_NE(result.out.find("2 of 2 units done"), std::string::npos) << result.out;
+  EXPECT_TRUE(FileExists(work_.Folder() + "Export\\skřet\\0_0.bmp"));
+  EXPECT_TRUE(FileExists(work_.Folder() + "Export\\Čaroděj\\útok\\30_0.bmp"));
 }
 
 }  // namespace

@@ -52,7 +52,11 @@ std::vector<Placement> ExpectedPlacements() {
        "Save animation to Export directory as GIF | Uložit animaci do adresáře exportu jako GIF"},
       {"CheckBox1", "Remove trasparency pixels from image | Odstranění průhledných bodů z obrázku"},
       {"Button15", "Reset"},
-      {"Button1", "Convert | Konvertovat"}};
+      {"Button1", "Convert | Konvertovat"},
+      {"Button16", "Pack… | Balík…"},
+      {"Button17", "Unit… | Jednotka…"},
+      {"Button18", "Stop | Zastavit"},
+      {"Button19", "Open export folder | Otevřít adresář exportu"}};
   for (const auto& [name, caption] : captions) {
     for (Placement& row : rows) {
       if (row.name == name) row.caption = caption;
@@ -70,7 +74,7 @@ QString CaptionOf(const QWidget& control) {
 
 TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
   const std::vector<Placement> rows = ExpectedPlacements();
-  ASSERT_EQ(rows.size(), 35u);
+  ASSERT_EQ(rows.size(), 40u);
   for (const Placement& row : rows) {
     SCOPED_TRACE(row.name);
     auto* control = Control<QWidget>(form, row.name);
@@ -176,7 +180,8 @@ TEST_F(Form1Layout, TabOrderFollowsTheDesign) {
   std::vector<std::string> expected = {"Button1"};
   for (int i = 1; i <= 13; ++i) expected.push_back("Edit" + std::to_string(i));
   for (int i = 2; i <= 14; ++i) expected.push_back("Button" + std::to_string(i));
-  for (const char* name : {"Button15", "Memo", "Edit14", "CheckBox", "CheckBox1"}) {
+  for (const char* name : {"Button15", "Memo", "Edit14", "CheckBox", "CheckBox1", "Button16",
+                           "Button17", "Button18", "Button19", "ListView1"}) {
     expected.push_back(name);
   }
   for (const char* name : {"ProgressBar", "img", "Label1"}) {

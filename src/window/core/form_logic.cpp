@@ -6,6 +6,7 @@
 #include "run/run_summary.h"
 #include "run/slot_file_names.h"
 #include "run/slot_table.h"
+#include "run/unit_folder.h"
 #include "window/core/form_texts.h"
 #include "window/core/slot_assignment.h"
 
@@ -101,7 +102,8 @@ void FormLogic::FileDropped(int slot, const std::string& path) {
 }
 
 void FormLogic::FilesDropped(int slot, const std::vector<std::string>& paths) {
-  if (paths.size() == 1 && slot >= 1 && slot <= kSlotCount && !DirectoryExists(paths.front())) {
+  if (paths.size() == 1 && slot >= 1 && slot <= kSlotCount && !DirectoryExists(paths.front()) &&
+      !IsIniFileName(paths.front())) {
     FileDropped(slot, paths.front());
   } else {
     FilesGiven(paths);
@@ -111,6 +113,10 @@ void FormLogic::FilesDropped(int slot, const std::vector<std::string>& paths) {
 void FormLogic::FilesGiven(const std::vector<std::string>& paths) {
   if (paths.size() == 1 && DirectoryExists(paths.front())) {
     FolderGiven(paths.front());
+    return;
+  }
+  if (paths.size() == 1 && IsIniFileName(paths.front())) {
+    UnitGiven(paths.front());
     return;
   }
   try {
@@ -123,7 +129,15 @@ void FormLogic::FilesGiven(const std::vector<std::string>& paths) {
 }
 
 // The box shows the end of the path, the tooltip the animation and the whole path.
+// A file given by hand replaces what a unit put there, and a file given
+// while the pack table shows brings the slot boxes back, but not while the
+// pack runs.
 void FormLogic::FillSlot(int slot, const std::string& path) {
+  if (PackMode()) {
+    if (running_) return;
+    LeavePack();
+  }
+  unit_slots_.erase(slot);
   view_.ShowSlotText(slot, path);
   view_.ShowSlotTooltip(slot, SlotTooltip(slot, path));
 }
@@ -135,6 +149,7 @@ void FormLogic::ResetClicked() {
       view_.ShowSlotText(row.slot, std::string(row.slot_caption));
       view_.ShowSlotTooltip(row.slot, {});
     }
+    unit_slots_.clear();
     view_.ClearLog();
     view_.HandleWaitingEvents();
   } catch (...) {

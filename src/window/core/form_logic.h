@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <exception>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ class FormLogic {
   void FolderGiven(const std::string& folder);
   // Unit…: an INI file dialog; the INI's unit fills the slots.
   void UnitClicked();
+  // An INI or a unit folder (picked, dropped, on the command line) fills the
+  // slots, every other slot emptied; each slot's tooltip and log line name
+  // the INI key that filled it.
+  void UnitGiven(const std::string& ini_or_folder);
   // Stop: the run ends cleanly; units not done are marked not converted.
   void StopClicked();
   // A double click on a pack row: that unit's sprite sheet in the result window.
@@ -126,8 +131,11 @@ class FormLogic {
   LastFolder last_folder_;
   bool folders_move_logged_ = false;
   std::shared_ptr<SheetViewer> sheet_;  // the last run's sprites, once a run wrote any
-  std::string pack_folder_;             // the pack shown; empty outside pack mode
-  std::vector<Unit> pack_units_;        // as the table lists them
+  // The slots a unit filled, by slot, while their boxes still show its
+  // files: the run says which INI key named each.
+  std::map<int, UnitSlot> unit_slots_;
+  std::string pack_folder_;       // the pack shown; empty outside pack mode
+  std::vector<Unit> pack_units_;  // as the table lists them
   std::vector<PackRow> pack_rows_;
   RunReport pack_report_;  // the last pack run's, for its rows' sheets
 

@@ -4,6 +4,9 @@
 
 #include "platform/file_system.h"
 #include "run/export_folder.h"
+#include "run/slot_mapping.h"
+#include "run/slot_table.h"
+#include "run/unit_folder.h"
 #include "run/unit_pack.h"
 #include "sheet/sprite_sheet.h"
 #include "window/core/form_logic.h"
@@ -13,11 +16,6 @@
 namespace orlanvex {
 
 namespace {
-
-// As the command line says it of a pack folder without units.
-std::string NoUnitsLine(const std::string& folder) {
-  return folder + ": no folder under it holds .flc or .fli files";
-}
 
 std::string NoFolderLine(const std::string& folder) {
   return folder + ": the folder does not exist yet | adresář zatím neexistuje";
@@ -42,9 +40,9 @@ void FormLogic::PackClicked() {
     if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
       AppendLog(*line);
     }
-    std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot());
+    std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
-      AppendLog(NoUnitsLine(*chosen));
+      AppendLog(NoUnitsText(*chosen));
       return;
     }
     ShowPack(*chosen, std::move(units));
@@ -56,23 +54,59 @@ void FormLogic::PackClicked() {
 void FormLogic::FolderGiven(const std::string& folder) {
   if (running_) return;
   try {
-    std::vector<Unit> units = FindPackUnits(folder, ExportRoot());
+    std::vector<Unit> units = FindPackUnits(folder, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
-      AppendLog(NoUnitsLine(folder));
+      AppendLog(NoUnitsText(folder));
     } else if (units.size() > 1 && packs_ != nullptr) {
       ShowPack(folder, std::move(units));
     } else {
-      FillUnit(units.front());
+      UnitGiven(folder);
     }
   } catch (...) {
     ReportException();
   }
 }
 
-// A single unit's files fill their slots as a single run's, out of pack mode.
+void FormLogic::UnitClicked() {
+  if (packs_ == nullptr || running_) return;
+  try {
+    const std::optional<std::string> chosen =
+        packs_->AskForUnitFile(kUnitDialogTitle, last_folder_.Get());
+    if (!chosen || chosen->empty()) return;
+    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
+      AppendLog(*line);
+    }
+    UnitGiven(*chosen);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::UnitGiven(const std::string& ini_or_folder) {
+  if (running_) return;
+  try {
+    FillUnit(UnitFromIniOrFolder(ini_or_folder, DefaultSlotMapping(), ExportRoot()));
+  } catch (...) {
+    ReportException();
+  }
+}
+
+// A unit's files fill their slots as a single run's, out of pack mode, and
+// each slot says where its file came from; what kept a slot empty is logged.
 void FormLogic::FillUnit(const Unit& unit) {
   LeavePack();
-  for (const UnitSlot& slot : unit.filled) FillSlot(slot.slot, slot.file);
+  for (const AnimationSlot& row : kSlots) {
+    view_.ShowSlotText(row.slot, std::string(row.slot_caption));
+    view_.ShowSlotTooltip(row.slot, {});
+  }
+  for (const UnitSlot& slot : unit.filled) {
+    FillSlot(slot.slot, slot.file);
+    if (slot.source != SlotSource::kIniKey) continue;
+    unit_slots_[slot.slot] = slot;
+    view_.ShowSlotTooltip(slot.slot, SlotSourceLine(slot));
+    AppendLog(SlotSourceLine(slot));
+  }
+  for (const std::string& file : unit.skipped_files) AppendLog(SkippedFileLine(file));
   for (const std::string& problem : unit.problems) AppendLog(problem);
 }
 
@@ -99,9 +133,9 @@ void FormLogic::LeavePack() {
 // Convert looks at the pack folder again, so that files added since it was
 // listed, or another export name, count.
 void FormLogic::ConvertPack() {
-  std::vector<Unit> units = FindPackUnits(pack_folder_, ExportRoot());
+  std::vector<Unit> units = FindPackUnits(pack_folder_, ExportRoot(), DefaultSlotMapping());
   if (units.empty()) {
-    AppendLog(NoUnitsLine(pack_folder_));
+    AppendLog(NoUnitsText(pack_folder_));
     return;
   }
   ShowPack(pack_folder_, std::move(units));

@@ -7,7 +7,6 @@
 #include "convert/ffmpeg_program.h"
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
-#include "run/export_folder.h"
 #include "run/pack_summary.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
@@ -92,9 +91,14 @@ class FormLogic::RunThreadHost : public RunHost {
 
 Unit FormLogic::WindowUnit() {
   Unit unit;
-  unit.export_dir = ExportFolderPath(environment_.run.program_folder, view_.ExportText());
+  unit.export_dir = ExportRoot();
   for (const AnimationSlot& row : kSlots) {
-    if (std::optional<std::string> file = SlotFile(row.slot)) {
+    std::optional<std::string> file = SlotFile(row.slot);
+    if (!file) continue;
+    const auto from_unit = unit_slots_.find(row.slot);
+    if (from_unit != unit_slots_.end() && from_unit->second.file == *file) {
+      unit.filled.push_back(from_unit->second);
+    } else {
       unit.filled.push_back({row.slot, std::move(*file), SlotSource::kGivenFile});
     }
   }

@@ -11,7 +11,6 @@ namespace orlanvex {
 
 namespace {
 
-constexpr char kNameRuleText[] = "file names | názvy souborů";
 constexpr char kWaitingText[] = "waiting | čeká";
 constexpr char kConvertingText[] = "converting | převádí se";
 
@@ -39,14 +38,10 @@ void AddLines(std::vector<std::string>& lines, const std::vector<std::string>& m
 
 }  // namespace
 
-std::string SlotsFromText(const Unit& /*unit*/) {
-  return kNameRuleText;
-}
-
 PackRow ListedRow(const Unit& unit) {
   PackRow row;
   row.name = unit.name;
-  row.source = SlotsFromText(unit);
+  row.source = SlotsFromText(unit.ini);
   row.filled = std::to_string(unit.filled.size());
   std::vector<std::string> lines = unit.problems;
   for (const std::string& file : unit.skipped_files) lines.push_back(file);

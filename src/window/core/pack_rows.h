@@ -8,9 +8,6 @@
 
 namespace orlanvex {
 
-// Where the unit's slots come from, as its row says it: the file-name rule.
-std::string SlotsFromText(const Unit& unit);
-
 // The row of a unit listed, before its run: waiting, or failed already when
 // something found while it was put together keeps it from converting.
 PackRow ListedRow(const Unit& unit);

@@ -1,7 +1,8 @@
 // The window's own command line: the converter choice (--converter
 // auto|builtin|ffmpeg, as orlanvex-cli takes it) and FLIC files to fill
-// their slots by name (how "Open with", a drop on the program's icon and
-// the desktop entry's %F hand files over).
+// their slots by name, a unit's INI or folder, or a folder of units for the
+// pack table (how "Open with", a drop on the program's icon and the desktop
+// entry's %F hand files over).
 #pragma once
 
 #include <optional>

@@ -106,9 +106,11 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   const std::vector<std::string> log = LogLinesOf(view_);
   ASSERT_GE(log.size(), 6u);
   const std::vector<std::string> table(log.end() - 6, log.end());
-  EXPECT_EQ(table[0], "unit           | slots | sprites | warnings | result");
+  EXPECT_EQ(table[0],
+            "unit           | slots from                 | slots | sprites | warnings | result");
   EXPECT_EQ(table[5],
-            "total | celkem | 6     | 35      | 1        | 2 of 4 units done | "
+            "total | celkem |                            | 6     | 35      | 1        | 2 of 4 "
+            "units done | "
             "hotovo 2 z 4 jednotek");
   EXPECT_NE(std::find(log.begin(), log.end(), "Unit goblin | Jednotka goblin"), log.end());
   EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/liste.txt"));
@@ -129,6 +131,13 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   EXPECT_FALSE(packs_.pack_mode);
   EXPECT_TRUE(packs_.rows.empty());
   EXPECT_FALSE(logic.PackMode());
+
+  // A file dropped while the table shows brings the slot boxes back.
+  logic.FolderGiven(pack_.Folder());
+  ASSERT_TRUE(packs_.pack_mode);
+  logic.FilesDropped(0, {pack_.Folder() + "archer/walk.flc"});
+  EXPECT_FALSE(packs_.pack_mode);
+  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
 }
 
 // Stop while a unit's converter never ends: the units done keep their
@@ -186,6 +195,48 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   EXPECT_EQ(LogLinesOf(view_).back(), program_.Folder() +
                                           "Export: the folder does not exist yet | adresář "
                                           "zatím neexistuje");
+}
+
+// Unit… with a unit's INI, and the same INI dropped: the slots its keys
+// name are filled, every other slot emptied, each tooltip and a log line
+// naming the key; the run says the key too, until a slot is given by hand.
+TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
+  Flic("Knight/KnightRun.flc", 16);
+  Flic("Knight/KnightDefault.flc", 8);
+  const std::string ini = pack_.Folder() + "Knight/Knight.ini";
+  WriteWholeFile(ini, "[Animations]\r\nDEFAULT=KnightDefault.flc\r\nRUN=KnightRun.flc\r\n");
+  const std::string run = pack_.Folder() + "Knight/KnightRun.flc";
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  view_.slots[13] = "an earlier file";  // Die 2: emptied by the unit
+  packs_.next_unit_file = ini;
+  logic.UnitClicked();
+  EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
+  EXPECT_EQ(view_.slots[1], run);
+  EXPECT_EQ(view_.slots[2], run);
+  EXPECT_EQ(view_.slots[3], pack_.Folder() + "Knight/KnightDefault.flc");
+  EXPECT_EQ(view_.slots[13], "Die 2 / Umření");
+  EXPECT_EQ(view_.tooltips[2], "Run / Běh: " + run + " (INI key RUN | klíč INI RUN)");
+  EXPECT_EQ(view_.tooltips[1], "Walk / Chůze: " + run + " (INI key RUN | klíč INI RUN)");
+  const std::vector<std::string> filled = LogLinesOf(view_);
+  EXPECT_NE(std::find(filled.begin(), filled.end(), view_.tooltips[3]), filled.end());
+
+  view_.next_file = run;
+  logic.PickerClicked(1);  // Walk by hand now
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  const std::vector<std::string> all = LogLinesOf(view_);
+  const auto converting = std::find(all.begin(), all.end(), "Converting ... | Převádim ...");
+  ASSERT_NE(converting, all.end());
+  const std::vector<std::string> log(converting, all.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), view_.tooltips[2]), log.end()) << "the run's line";
+  for (const std::string& line : log) EXPECT_FALSE(line.starts_with("Walk / Chůze: ")) << line;
+  EXPECT_TRUE(FileExists(program_.Folder() + "Export/liste.txt"));
+
+  logic.ResetClicked();
+  logic.FilesDropped(5, {ini});  // dropped on a box, an INI still fills its unit's slots
+  EXPECT_EQ(view_.slots[2], run);
+  EXPECT_EQ(view_.slots[5], "Alert / Zpozornění");
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+#include "run/unit_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include "convert/joined_text.h"
+#include "convert/slot_flic.h"
+#include "platform/file_system.h"
+#include "run/ini_path.h"
+#include "run/slot_file_names.h"
+
+namespace orlanvex {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kIniExtension = ".ini";
+
+std::string LowerCased(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+bool IsIniName(const std::string& name) {
+  const std::string lower = LowerCased(name);
+  return lower.size() > kIniExtension.size() && lower.ends_with(kIniExtension);
+}
+
+// The folder's own name, also for "Archer/" and "Archer/.".
+std::string FolderName(const std::string& folder) {
+  fs::path path = ToFsPath(folder).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  if (path.filename() == "." || path.filename() == "..") {
+    std::error_code ec;
+    path = fs::absolute(path, ec).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+  }
+  return FromFsPath(path.filename());
+}
+
+std::vector<std::string> IniNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code status_ec;
+    if (it->is_directory(status_ec)) continue;
+    const std::string name = FromFsPath(it->path().filename());
+    if (IsIniName(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder + kPathSeparator + name;
+}
+
+// "<ini>: RUN=Anims\Run.flc: why": the INI, the key and its value in front.
+std::string IniSlotProblem(const Unit& unit, const std::string& key, const std::string& value,
+                           const std::string& reason) {
+  return unit.ini + ": " + key + "=" + value + ": " + reason;
+}
+
+// Walk and Run both read RUN: its problem is said once.
+void AddProblemOnce(Unit& unit, std::string problem) {
+  if (std::find(unit.problems.begin(), unit.problems.end(), problem) == unit.problems.end()) {
+    unit.problems.push_back(std::move(problem));
+  }
+}
+
+// The slot's file from the first of its keys with a value, or nothing.
+void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
+                      const std::vector<std::string>& keys, const std::string& root) {
+  for (const std::string& key : keys) {
+    const std::optional<std::string> value = ini.Value(key);
+    if (!value || value->empty()) continue;
+    if (IsAbsoluteIniPath(*value)) {
+      AddProblemOnce(unit,
+                     IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
+      return;
+    }
+    const std::string file = LookUpIniPath(unit.folder, *value);
+    if (const std::optional<std::string> problem = FlicFileUnreadable(file)) {
+      AddProblemOnce(unit, IniSlotProblem(unit, key, *value, *problem));
+      return;
+    }
+    unit.filled.push_back(
+        {slot, file, SlotSource::kIniKey, key, LiesOutside(file, root) ? root : std::string()});
+    return;
+  }
+}
+
+}  // namespace
+
+FolderIni IniOfFolder(const std::string& folder) {
+  const std::vector<std::string> names = IniNamesIn(folder);
+  if (names.empty()) return {};
+  const std::string own = LowerCased(FolderName(folder)) + std::string(kIniExtension);
+  const auto named = std::find_if(names.begin(), names.end(), [&own](const std::string& name) {
+    return LowerCased(name) == own;
+  });
+  if (named != names.end()) return {InFolder(folder, *named), {}};
+  if (names.size() == 1) return {InFolder(folder, names.front()), {}};
+  return {{},
+          folder + ": several INI files (" + JoinedText(names, ", ") + "), none named " +
+              FolderName(folder) + ".ini; keep one, or name one after the folder"};
+}
+
+std::vector<std::string> FlicFileNamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code status_ec;
+    if (it->is_directory(status_ec)) continue;
+    const std::string name = FromFsPath(it->path().filename());
+    if (IsFlicFileName(name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& mapping,
+                      const std::string& root) {
+  if (!ini.error.empty()) {
+    unit.problems.push_back(ini.error);
+    return;
+  }
+  if (!ini.ini.has_animations) {
+    unit.problems.push_back(unit.ini + ": no [Animations] section, so no file for any slot");
+    return;
+  }
+  for (const auto& row : kSlots) {
+    FillSlotFromKeys(unit, row.slot, ini.ini, mapping.keys[row.slot - 1], root);
+  }
+  if (unit.filled.empty() && unit.problems.empty()) {
+    unit.problems.push_back(unit.ini + std::string(kIniFillsNoSlot));
+  }
+}
+
+void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
+  std::map<int, std::vector<std::string>> by_slot;
+  for (const std::string& name : names) {
+    const std::string path = InFolder(unit.folder, name);
+    if (const std::optional<int> slot = SlotForFilePath(path)) {
+      by_slot[*slot].push_back(path);
+    } else {
+      unit.skipped_files.push_back(path);
+    }
+  }
+  for (const auto& [slot, paths] : by_slot) {
+    if (paths.size() == 1) {
+      unit.filled.push_back({slot, paths.front(), SlotSource::kNameRule});
+    } else {
+      unit.problems.push_back(JoinedText(paths, ", ") + ": all named for the slot " +
+                              std::string(kSlots[slot - 1].gif_name) + ", which takes one file");
+    }
+  }
+  // Looked at before any work, so that a unit never half converts for a
+  // file that was never there to read.
+  for (const UnitSlot& slot : unit.filled) {
+    if (const std::optional<std::string> problem = FlicFileUnreadable(slot.file)) {
+      unit.problems.push_back(*problem);
+    }
+  }
+  if (unit.filled.empty() && unit.problems.empty()) {
+    unit.problems.push_back(unit.folder + ": no file named for a slot");
+  }
+}
+
+std::vector<std::string> FilesNamedBy(const UnitIni& ini, const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& [key, value] : ini.animations) {
+    if (!value.empty() && !IsAbsoluteIniPath(value)) files.push_back(LookUpIniPath(folder, value));
+  }
+  return files;
+}
+
+bool IsIniFileName(const std::string& path) {
+  return IsIniName(FromFsPath(ToFsPath(path).filename()));
+}
+
+Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
+                         const std::string& export_dir) {
+  Unit unit;
+  unit.export_dir = export_dir;
+  FolderIni ini;
+  if (DirectoryExists(ini_or_folder)) {
+    unit.folder = ini_or_folder;
+    ini = IniOfFolder(ini_or_folder);
+  } else {
+    const fs::path parent = ToFsPath(ini_or_folder).parent_path();
+    unit.folder = parent.empty() ? "." : FromFsPath(parent);
+    ini.path = ini_or_folder;
+  }
+  unit.name = FolderName(unit.folder);
+  if (!ini.problem.empty()) {
+    unit.problems.push_back(ini.problem);
+  } else if (!ini.path.empty()) {
+    unit.ini = ini.path;
+    FillSlotsFromIni(unit, ReadUnitIni(ini.path), mapping, unit.folder);
+  } else {
+    FillSlotsByName(unit, FlicFileNamesIn(unit.folder));
+  }
+  return unit;
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,35 @@
+// A Civilization III unit INI's [Animations] section: which file each game
+// action plays. The other sections repeat the same keys with timings and
+// sounds, so only keys inside [Animations] count.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orlanvex {
+
+struct UnitIni {
+  bool has_animations = false;  // an [Animations] section was there, even an empty one
+  // Its keys upper-cased, each with its value trimmed; an empty value: the
+  // unit lacks that action. A key given twice keeps its last value.
+  std::map<std::string, std::string> animations;
+
+  // The value of key (letter case aside), nothing when the INI lacks it.
+  std::optional<std::string> Value(std::string_view key) const;
+};
+
+// Reads the text as the game's INIs come: a UTF-8 byte order mark, CRLF or LF,
+// text before the first section (even on its line), ';' comment lines, spaces
+// around keys, '=' and values; section names and keys in any letter case.
+UnitIni ParseUnitIni(std::string_view text);
+
+// The INI at path, or why it cannot be read, the reason naming the file.
+struct UnitIniFile {
+  UnitIni ini;
+  std::string error;  // empty when the file was read
+};
+UnitIniFile ReadUnitIni(const std::string& path);
+
+}  // namespace orlanvex

@@ -1,0 +1,167 @@
+// TForm1's pack controls: the Pack…, Unit…, Stop and export-root buttons,
+// the pack table in the slot boxes' place, and the dialogs for a pack folder
+// and a unit's INI, serving PackView.
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
+#include <array>
+
+#include "run/slot_table.h"
+#include "window/core/form_texts.h"
+#include "window/core/sheet_viewer.h"
+#include "window/form1.h"
+#include "window/form_controls.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
+// What fits the table's width; a cell too narrow for its text elides it,
+// and the column can be widened by hand.
+constexpr std::array<int, kPackColumns> kPackColumnWidths = {70, 76, 52, 84, 50};
+constexpr int kRowPadding = 6;
+
+// A heading over two lines, English above Czech, so that it fits its column.
+QString Heading(const char* heading) {
+  return Q(heading).replace(QStringLiteral(" | "), QStringLiteral("\n"));
+}
+
+QPushButton* PackButton(QWidget* parent, FormControl which, const char* caption) {
+  auto* button = Place<QPushButton>(parent, which);
+  button->setText(Q(caption));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QFileDialog* Dialog(QWidget* parent, const char* name, QFileDialog::FileMode mode) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setFileMode(mode);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  return dialog;
+}
+
+std::optional<std::string> Chosen(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(chosen).toStdString();
+}
+
+}  // namespace
+
+void TForm1::CreatePackControls() {
+  pack_button_ = PackButton(this, FormControl::kPack, kPackCaption);
+  unit_button_ = PackButton(this, FormControl::kUnit, kUnitCaption);
+  stop_button_ = PackButton(this, FormControl::kStop, kStopCaption);
+  open_root_button_ = PackButton(this, FormControl::kOpenExportRoot, kOpenFolderCaption);
+  pack_table_ = Place<QTableWidget>(this, FormControl::kPackTable);
+  pack_table_->setColumnCount(kPackColumns);
+  QStringList headings;
+  for (const char* heading : kPackColumnHeadings) headings << Heading(heading);
+  pack_table_->setHorizontalHeaderLabels(headings);
+  pack_table_->verticalHeader()->hide();
+  pack_table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  pack_table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  pack_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  pack_table_->setWordWrap(false);
+  pack_table_->verticalHeader()->setDefaultSectionSize(pack_table_->fontMetrics().height() +
+                                                       kRowPadding);
+  for (int column = 0; column < kPackColumns; ++column) {
+    pack_table_->setColumnWidth(column, kPackColumnWidths.at(column));
+  }
+  pack_table_->hide();
+  folder_dialog_ = Dialog(this, "PackFolderDialog", QFileDialog::Directory);
+  folder_dialog_->setOption(QFileDialog::ShowDirsOnly);
+  unit_dialog_ = Dialog(this, "UnitDialog", QFileDialog::ExistingFile);
+  unit_dialog_->setNameFilter(Q(kUnitDialogFilterName));
+}
+
+void TForm1::ConnectPackHandlers() {
+  connect(pack_button_, &QPushButton::clicked, this, [this] { PackClicked(); });
+  connect(unit_button_, &QPushButton::clicked, this, [this] { UnitClicked(); });
+  connect(stop_button_, &QPushButton::clicked, this, [this] { StopClicked(); });
+  connect(open_root_button_, &QPushButton::clicked, this, [this] { OpenExportRootClicked(); });
+  connect(pack_table_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int) { PackRowActivated(static_cast<std::size_t>(row)); });
+  // The full message of a row selected, where the hover shows it too.
+  connect(pack_table_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    const QTableWidgetItem* item = pack_table_->item(row, column);
+    if (item == nullptr || item->toolTip().isEmpty()) return;
+    const QRect cell = pack_table_->visualItemRect(item);
+    QToolTip::showText(pack_table_->viewport()->mapToGlobal(cell.bottomLeft()), item->toolTip(),
+                       pack_table_);
+  });
+}
+
+// ---- PackView ----
+
+void TForm1::ShowPackMode(bool pack) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    PathBox(slot)->setVisible(!pack);
+    pickers_.at(slot - 1)->setVisible(!pack);
+  }
+  pack_table_->setVisible(pack);
+}
+
+void TForm1::ShowPackRows(const std::vector<PackRow>& rows) {
+  pack_table_->clearContents();
+  pack_table_->setRowCount(static_cast<int>(rows.size()));
+  for (std::size_t row = 0; row < rows.size(); ++row) ShowPackRow(row, rows[row]);
+}
+
+// Every cell of a row tells the row's message on hover: the name alone
+// would be a small target.
+void TForm1::ShowPackRow(std::size_t row, const PackRow& cells) {
+  const int r = static_cast<int>(row);
+  const std::string tip = cells.message.empty() ? cells.state : cells.message;
+  ShowPackCell(r, 0, cells.name, tip);
+  ShowPackCell(r, 1, cells.source, tip);
+  ShowPackCell(r, 2, cells.filled, tip);
+  ShowPackCell(r, 3, cells.state, tip);
+  ShowPackCell(r, 4, cells.sprites, tip);
+}
+
+void TForm1::ShowPackCell(int row, int column, const std::string& text, const std::string& tip) {
+  QTableWidgetItem* item = pack_table_->item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    pack_table_->setItem(row, column, item);
+  }
+  item->setText(Q(text));
+  item->setToolTip(Q(tip));
+  if (column >= 2 && column != 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TForm1::EnablePackCommands(bool enabled) {
+  pack_button_->setEnabled(enabled);
+  unit_button_->setEnabled(enabled);
+  open_root_button_->setEnabled(enabled);
+}
+
+void TForm1::EnableStop(bool enabled) {
+  stop_button_->setEnabled(enabled);
+}
+
+std::optional<std::string> TForm1::AskForFolder(std::string_view title, const std::string& folder) {
+  folder_dialog_->setWindowTitle(Q(title));
+  if (!folder.empty()) folder_dialog_->setDirectory(Q(folder));
+  return Chosen(show_open_dialog(*folder_dialog_));
+}
+
+std::optional<std::string> TForm1::AskForUnitFile(std::string_view title,
+                                                  const std::string& folder) {
+  unit_dialog_->setWindowTitle(Q(title));
+  if (!folder.empty()) unit_dialog_->setDirectory(Q(folder));
+  return Chosen(show_open_dialog(*unit_dialog_));
+}
+
+bool TForm1::OpenInFileManager(const std::string& folder) {
+  return open_in_file_manager(folder);
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,180 @@
+// A unit folder made into a unit: its INI picked and read through the slot
+// mapping, each refusal a problem naming the INI, the key and the value.
+#include "run/unit_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "samples/unit_animation.h"
+#include "support/flic_writer.h"
+#include "support/temp_dir.h"
+
+namespace orlanvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kArcherIni[] =
+    "[Speed]\r\nNormal Speed=225\r\n[Animations]\r\nBLANK=\r\nDEFAULT=ArcherDefault.flc\r\n"
+    "WALK=\r\nRUN=ArcherRun.flc\r\nATTACK1=ArcherAttackA.flc\r\nATTACK2=ArcherAttackB.flc\r\n"
+    "DEATH=ArcherDeath.flc\r\nFORTIFY=ArcherFortify.flc\r\nFIDGET=ArcherFidget.flc\r\n"
+    "VICTORY=ArcherVictory.flc\r\n[Timing]\r\nRUN=0.500000\r\n"
+    "[Sound Effects]\r\nRUN=ArcherRun.amb\r\n";
+
+class UnitFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    archer_ = dir_.Folder() + "Archer";
+    for (const char* name : {"ArcherDefault", "ArcherRun", "ArcherAttackA", "ArcherAttackB",
+                             "ArcherDeath", "ArcherFortify", "ArcherFidget", "ArcherVictory"}) {
+      Flic(std::string("Archer/") + name + ".flc");
+    }
+    Ini("Archer/Archer.ini", kArcherIni);
+  }
+  void Flic(const std::string& relative) {
+    const std::string path = dir_.Folder() + relative;
+    fs::create_directories(ToFsPath(path).parent_path());
+    test::WriteFlicFile(path, UnitFlic(8, 6, 8));
+  }
+  void Ini(const std::string& relative, const std::string& text) {
+    const std::string path = dir_.Folder() + relative;
+    fs::create_directories(ToFsPath(path).parent_path());
+    WriteWholeFile(path, text);
+  }
+  std::string InArcher(const std::string& name) const {
+    return FromFsPath(ToFsPath(archer_ + "/" + name).lexically_normal());
+  }
+  // "slot key file-name" for each filled slot.
+  static std::vector<std::string> Filled(const Unit& unit) {
+    std::vector<std::string> lines;
+    for (const UnitSlot& slot : unit.filled) {
+      lines.push_back(std::to_string(slot.slot) + " " + slot.key + " " + FileNameOf(slot.file));
+    }
+    return lines;
+  }
+  // The one problem of a unit whose INI says text.
+  std::string ProblemOf(const std::string& text) {
+    Ini("Archer/Archer.ini", text);
+    const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+    EXPECT_TRUE(unit.filled.empty() || unit.problems.size() == 1) << text;
+    return unit.problems.empty() ? std::string() : unit.problems.front();
+  }
+
+  test::TempDir dir_;
+  std::string archer_;
+};
+
+TEST_F(UnitFolder, TheDefaultMappingOverTheArchersIni) {
+  for (const std::string& given : {archer_, archer_ + "/", archer_ + "/Archer.ini"}) {
+    const Unit unit = UnitFromIniOrFolder(given, DefaultSlotMapping(), "out");
+    EXPECT_TRUE(unit.problems.empty()) << given << ": " << unit.problems.front();
+    EXPECT_EQ(Filled(unit), (std::vector<std::string>{
+                                "1 RUN ArcherRun.flc", "2 RUN ArcherRun.flc",
+                                "3 DEFAULT ArcherDefault.flc", "5 FORTIFY ArcherFortify.flc",
+                                "6 ATTACK1 ArcherAttackA.flc", "7 ATTACK2 ArcherAttackB.flc",
+                                "9 DEATH ArcherDeath.flc", "11 FIDGET ArcherFidget.flc"}))
+        << given;
+    EXPECT_EQ(unit.name, "Archer") << given;
+    EXPECT_EQ(unit.export_dir, "out");
+    EXPECT_EQ(unit.filled.front().source, SlotSource::kIniKey);
+    EXPECT_EQ(unit.filled.front().outside, "");
+    EXPECT_EQ(FileNameOf(unit.ini), "Archer.ini");
+    EXPECT_TRUE(unit.skipped_files.empty());
+  }
+}
+
+TEST_F(UnitFolder, MapChangesWhichKeysFillWhichSlot) {
+  SlotMapping mapping = DefaultSlotMapping();
+  ASSERT_FALSE(ApplyMapOption(mapping, "idle2=VICTORY"));
+  ASSERT_FALSE(ApplyMapOption(mapping, "walk="));
+  ASSERT_FALSE(ApplyMapOption(mapping, "attack1=WALK,DEFEND,ATTACK1"));  // empty or absent: next
+  const Unit unit = UnitFromIniOrFolder(archer_, mapping, "out");
+  const std::vector<std::string> filled = Filled(unit);
+  EXPECT_EQ(filled.front(), "2 RUN ArcherRun.flc");
+  EXPECT_NE(std::find(filled.begin(), filled.end(), "6 ATTACK1 ArcherAttackA.flc"), filled.end());
+  EXPECT_EQ(filled.back(), "11 FIDGET ArcherFidget.flc");
+  EXPECT_EQ(filled[filled.size() - 2], "10 VICTORY ArcherVictory.flc");
+}
+
+TEST_F(UnitFolder, WhichIniIsTheUnits) {
+  fs::remove(ToFsPath(archer_ + "/Archer.ini"));
+  Ini("Archer/backup.ini", "[Animations]\nRUN=ArcherDeath.flc\n");
+  EXPECT_EQ(FileNameOf(IniOfFolder(archer_).path), "backup.ini");  // the only one
+  Ini("Archer/ARCHER.INI", kArcherIni);
+  EXPECT_EQ(FileNameOf(IniOfFolder(archer_).path), "ARCHER.INI");  // named after the folder
+  fs::remove(ToFsPath(archer_ + "/ARCHER.INI"));
+  Ini("Archer/old.ini", kArcherIni);
+  const FolderIni none = IniOfFolder(archer_);
+  EXPECT_EQ(none.path, "");
+  EXPECT_EQ(none.problem, archer_ +
+                              ": several INI files (backup.ini, old.ini), none named "
+                              "Archer.ini; keep one, or name one after the folder");
+  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+  EXPECT_EQ(unit.problems, std::vector<std::string>{none.problem});
+  EXPECT_TRUE(unit.filled.empty());
+}
+
+TEST_F(UnitFolder, NoIniKeepsTheNameRule) {
+  fs::remove(ToFsPath(archer_ + "/Archer.ini"));
+  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+  EXPECT_EQ(unit.ini, "");
+  EXPECT_EQ(Filled(unit), (std::vector<std::string>{"2  ArcherRun.flc", "9  ArcherDeath.flc",
+                                                    "11  ArcherFidget.flc"}));
+  EXPECT_EQ(unit.filled.front().source, SlotSource::kNameRule);
+  EXPECT_EQ(unit.skipped_files.size(), 5u);
+}
+
+TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
+  const std::string ini = archer_ + kPathSeparator + "Archer.ini";
+  fs::create_directories(ToFsPath(archer_ + "/Folder.flc"));
+  const struct {
+    const char* value;
+    std::string reason;
+  } cases[] = {
+      {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
+      {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
+      {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
+      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory"},
+      {"Folder.flc",
+       InArcher("Folder.flc") + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ProblemOf(std::string("[Animations]\nRUN=") + c.value + "\n"),
+              ini + ": RUN=" + c.value + ": " + c.reason);
+  }
+}
+
+TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
+  const std::string ini = archer_ + kPathSeparator + "Archer.ini";
+  EXPECT_EQ(ProblemOf("[Speed]\nRUN=ArcherRun.flc\n"),
+            ini + ": no [Animations] section, so no file for any slot");
+  EXPECT_EQ(ProblemOf("[Animations]\nRUN=\nVICTORY=ArcherVictory.flc\n"),
+            ini + ": [Animations] names no file for a slot");
+  const Unit unit =
+      UnitFromIniOrFolder(archer_ + kPathSeparator + "Gone.ini", DefaultSlotMapping(), "out");
+  ASSERT_EQ(unit.problems.size(), 1u);
+  EXPECT_EQ(unit.problems.front().rfind(archer_ + kPathSeparator + "Gone.ini: Cannot open file", 0),
+            0u)
+      << unit.problems.front();
+}
+
+TEST_F(UnitFolder, APathOutsideTheUnitFolderIsReadAndFlagged) {
+  Flic("Shared/Common Death.flc");
+  Flic("Archer/Anims/Run.flc");
+  Ini("Archer/Archer.ini",
+      "[Animations]\nDEATH=..\\Shared\\Common Death.flc\nRUN=Anims\\Run.flc\n");
+  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+  ASSERT_TRUE(unit.problems.empty()) << unit.problems.front();
+  ASSERT_EQ(unit.filled.size(), 3u);
+  EXPECT_EQ(unit.filled[0].file, InArcher("Anims/Run.flc"));
+  EXPECT_EQ(unit.filled[0].outside, "");
+  EXPECT_EQ(unit.filled[2].file, InArcher("../Shared/Common Death.flc"));
+  EXPECT_EQ(unit.filled[2].outside, archer_);
+}
+
+}  // namespace
+}  // namespace orlanvex

@@ -1,0 +1,201 @@
+// Pack mode in the Qt window on a real X server (Xvfb): a pack picked with
+// Pack… and converted with Convert writes, byte for byte, what
+// `orlanvex-cli --pack` writes, failed unit and all, and its log ends with
+// the command line's table; Stop part way leaves the units not done as
+// they were. With ORLANVEX_PACK_SCREENSHOT set, the window after the pack is
+// saved there (docs/window-pack.png).
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "convert/ffmpeg_program.h"
+#include "platform/file_system.h"
+#include "samples/unit_animation.h"
+#include "support/file_bytes.h"
+#include "support/flic_bytes.h"
+#include "support/flic_damage.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "window/form1.h"
+#include "window/sheet_window.h"
+#include "window/window_test_support.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of text that end with the last one, as many as tail holds.
+std::vector<std::string> LastLines(const std::string& text, std::size_t count) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.size() > count) lines.erase(lines.begin(), lines.end() - count);
+  return lines;
+}
+
+class PackWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "runs under Xvfb";
+    no_ffmpeg_ = FromFsPath(empty_.path());
+    ASSERT_EQ(setenv("PATH", no_ffmpeg_.c_str(), 1), 0);
+  }
+  void Flic(const std::string& name, int frames) {
+    const fs::path path = fs::path(pack_.Folder()) / name;
+    fs::create_directories(path.parent_path());
+    WriteFlicFile(path.string(), UnitFlic(48, 36, frames));
+  }
+  WindowEnvironment Environment() const {
+    WindowEnvironment env =
+        MakeWindowEnvironment(program_.Folder(), home_.Folder(), no_ffmpeg_.c_str());
+    env.run.converter = ConverterKind::kBuiltin;
+    return env;
+  }
+  // Pack… answered with the pack folder, as a user picks it.
+  void PickPack(TForm1& form) {
+    form.show_open_dialog = [this](QFileDialog&) { return QString::fromStdString(pack_.Folder()); };
+    Control<QPushButton>(form, "Button16")->click();
+  }
+  std::string Cell(const TForm1& form, int row, int column) const {
+    const QTableWidgetItem* item = Control<QTableWidget>(form, "ListView1")->item(row, column);
+    return item == nullptr ? "" : item->text().toStdString();
+  }
+
+  TempDir program_, home_, work_, empty_, pack_;
+  std::string no_ffmpeg_;
+};
+
+TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
+  Flic("archer/Archer_Walk.flc", 16);
+  Flic("archer/Archer_Death.flc", 24);
+  Flic("archer/Archer_Idle.flc", 20);  // not a multiple of 8: a warning
+  Flic("goblin/walk.flc", 8);
+  Flic("goblin/run.flc", 16);
+  Flic("orc/walk.flc", 8);
+  Flic("orc/orc-walk.flc", 8);  // a second file for Walk: orc fails
+  Flic("troll/run.flc", 8);
+  WriteWholeFile(pack_.Folder() + "troll/walk.flc", "no FLIC at all");  // a failed slot
+  Flic("knight/KnightRun.flc", 16);
+  Flic("knight/KnightDefault.flc", 8);
+  WriteWholeFile(pack_.Folder() + "knight/Knight.ini",
+                 "[Animations]\r\nDEFAULT=KnightDefault.flc\r\nRUN=KnightRun.flc\r\n");
+
+  const ProgramResult reference =
+      RunProgram({ORLANVEX_CLI_PATH, "--converter", "builtin", "--export",
+                  work_.Folder() + "Export", "--pack", pack_.Folder()});
+  ASSERT_EQ(reference.exit_code, 1) << reference.out << reference.err;
+
+  TForm1 form(Environment());
+  QStringList errors;
+  form.report_error = [&errors](const QString& text) { errors << text; };
+  form.show();
+  PickPack(form);
+  auto* table = Control<QTableWidget>(form, "ListView1");
+  ASSERT_TRUE(table->isVisible());
+  EXPECT_FALSE(Control<QWidget>(form, "Edit1")->isVisible());
+  ASSERT_EQ(table->rowCount(), 5);
+  EXPECT_EQ(Cell(form, 3, 3), "failed | chyba") << "orc fails before any work";
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
+
+  EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+  const auto expected = FolderContents(work_.Folder() + "Export");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(FolderContents(program_.Folder() + "Export"), expected);
+  const std::vector<std::vector<std::string>> rows = {
+      {"archer", "file names | názvy souborů", "3", "done | hotovo", "35"},
+      {"goblin", "file names | názvy souborů", "2", "done | hotovo", "15"},
+      {"knight", "Knight.ini", "3", "done | hotovo", "25"},
+      {"orc", "file names | názvy souborů", "0", "failed | chyba", "0"},
+      {"troll", "file names | názvy souborů", "2",
+       "failed or empty slot | chybná nebo prázdná animace", "5"}};
+  for (int row = 0; row < 5; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      EXPECT_EQ(Cell(form, row, column), rows[row][column]) << row << ", " << column;
+    }
+  }
+  EXPECT_NE(table->item(3, 0)->toolTip().toStdString().find("which takes one file"),
+            std::string::npos);
+  // The table the command line printed last is the log's last lines.
+  const std::vector<std::string> cli_table = LastLines(reference.out, 7);
+  const std::string log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().toStdString();
+  EXPECT_EQ(LastLines(log, 7), cli_table);
+
+  // A double click on a unit opens its sheet.
+  emit table->cellDoubleClicked(0, 0);
+  ASSERT_NE(form.SpriteSheetWindow(), nullptr);
+  EXPECT_TRUE(form.SpriteSheetWindow()->isVisible());
+
+  if (const char* target = std::getenv("ORLANVEX_PACK_SCREENSHOT"); target != nullptr && *target) {
+    form.SpriteSheetWindow()->close();
+    table->selectRow(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form.grab().toImage().save(QString::fromLocal8Bit(target), "PNG"));
+  }
+}
+
+// Stop pressed once the first unit is done, while the second waits on a
+// converter that never ends: the first keeps its files, the others are
+// marked not converted and gain none, the third's sprites, which the workers
+// had written aside already, included.
+TEST_F(PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
+  const std::string converter = program_.Folder() + ConverterFileName();
+  fs::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/never_ends", converter);
+  ASSERT_EQ(chmod(converter.c_str(), 0755), 0);
+  Flic("a/walk.flc", 8);
+  fs::create_directories(pack_.Folder() + "b");
+  WriteBytes(pack_.Folder() + "b/walk.flc", Depth16Flic(16, 8, 16));  // for ffmpeg only
+  Flic("c/walk.flc", 8);
+  const std::string earlier = program_.Folder() + "Export/c/liste.txt";
+  ASSERT_TRUE(ForceDirectories(program_.Folder() + "Export/c"));
+  WriteWholeFile(earlier, "an earlier run's");
+  WindowEnvironment env = Environment();
+  env.run.converter = ConverterKind::kAuto;
+  env.run.converter_folder = program_.Folder();
+  ASSERT_EQ(setenv("PATH", "/usr/bin:/bin", 1), 0);  // the fake's sleep; the window looks in env
+  TForm1 form(env);
+  form.show();
+  PickPack(form);
+  auto* stop = Control<QPushButton>(form, "Button18");
+  EXPECT_FALSE(stop->isEnabled());
+  QTimer watcher;
+  watcher.setInterval(10);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (Cell(form, 0, 3) == "done | hotovo" && stop->isEnabled()) stop->click();
+  });
+  watcher.start();
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
+  watcher.stop();
+
+  EXPECT_EQ(Cell(form, 0, 3), "done | hotovo");
+  EXPECT_EQ(Cell(form, 1, 3), "not converted | nepřevedeno");
+  EXPECT_EQ(Cell(form, 2, 3), "not converted | nepřevedeno");
+  EXPECT_FALSE(stop->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
+  const auto left = FolderContents(program_.Folder() + "Export");
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : left) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"a/0_0.bmp", "a/1_0.bmp", "a/2_0.bmp", "a/3_0.bmp",
+                                             "a/4_0.bmp", "a/liste.txt", "c/liste.txt"}));
+  EXPECT_EQ(ReadFile(earlier), "an earlier run's");
+  const std::string log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().toStdString();
+  EXPECT_EQ(LastLines(log, 1),
+            std::vector<std::string>{"Stopped by the user | Zastaveno uživatelem"});
+}
+
+}  // namespace
+}  // namespace orlanvex::test
