@@ -8,8 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/file_manager.h"
 #include "platform/wide_text.h"
 #include "window/core/form_texts.h"
+#include "window/core/sheet_viewer.h"
 #include "window/win32/window_font.h"
 #include "window/win32/window_owner.h"
 
@@ -114,9 +116,11 @@ std::wstring WindowText(HWND control) {
 }  // namespace
 
 Win32Form::Win32Form(WindowEnvironment environment)
-    : FormLogic(static_cast<FormView&>(*this), std::move(environment)) {
-  INITCOMMONCONTROLSEX common{
-      sizeof common, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    : FormLogic(static_cast<FormView&>(*this), std::move(environment),
+                static_cast<PackView*>(this)) {
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS |
+                                                 ICC_BAR_CLASSES | ICC_TAB_CLASSES |
+                                                 ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&common);
   RegisterClasses(&Win32Form::WindowProc, &Win32Form::PreviewProc);
   font_ = MakeWindowFont(kWindowFontHeight);
@@ -125,8 +129,15 @@ Win32Form::Win32Form(WindowEnvironment environment)
   converting_brush_ = CreateSolidBrush(kConvertingColour);
   passed_brush_ = CreateSolidBrush(kPassedColour);
   ask_for_file = [this](std::string_view title, const std::string& folder) {
-    return ShowOpenDialog(title, folder);
+    return ShowOpenDialog(title, folder, kDialogFilterName, kDialogFilterPattern);
   };
+  ask_for_unit_file = [this](std::string_view title, const std::string& folder) {
+    return ShowOpenDialog(title, folder, kUnitDialogFilterName, kUnitDialogFilterPattern);
+  };
+  ask_for_folder = [this](std::string_view title, const std::string& folder) {
+    return ShowFolderDialog(title, folder);
+  };
+  open_in_file_manager = [](const std::string& folder) { return ShowInFileManager(folder, ""); };
   report_error = [this](const std::string& text) {
     MessageBoxW(window_, Utf8ToWide(text).c_str(), Utf8ToWide(kApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR);
@@ -182,6 +193,7 @@ void Win32Form::CreateControls() {
   }
   SendMessageW(Control(FormControl::kLog), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
   SendMessageW(Control(FormControl::kProgressBar), PBM_SETRANGE32, 0, kProgressMax);
+  SetUpPackTable();
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                              nullptr, Instance(), nullptr);
@@ -201,9 +213,16 @@ void Win32Form::SetTexts() {
     SetWindowTextW(Control(SlotPicker(slot)), Utf8ToWide(kPickerCaption).c_str());
   }
   const std::pair<FormControl, const char*> texts[] = {
-      {FormControl::kConvert, kConvertCaption},  {FormControl::kReset, kResetCaption},
-      {FormControl::kExportLabel, kExportLabel}, {FormControl::kExportName, kDefaultExportName},
-      {FormControl::kGifCopy, kGifCopyCaption},  {FormControl::kNearBlack, kNearBlackCaption}};
+      {FormControl::kConvert, kConvertCaption},
+      {FormControl::kReset, kResetCaption},
+      {FormControl::kExportLabel, kExportLabel},
+      {FormControl::kExportName, kDefaultExportName},
+      {FormControl::kGifCopy, kGifCopyCaption},
+      {FormControl::kNearBlack, kNearBlackCaption},
+      {FormControl::kPack, kPackCaption},
+      {FormControl::kUnit, kUnitCaption},
+      {FormControl::kStop, kStopCaption},
+      {FormControl::kOpenExportRoot, kOpenFolderCaption}};
   for (const auto& [control, text] : texts) {
     SetWindowTextW(Control(control), Utf8ToWide(text).c_str());
   }
@@ -234,6 +253,8 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_COMMAND:
       if (HIWORD(w) == BN_CLICKED) OnCommand(LOWORD(w));
       return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(l), l);
     case WM_CTLCOLORSTATIC:
       if (HBRUSH brush = SlotBrush(reinterpret_cast<HWND>(l))) {
         SetBkColor(reinterpret_cast<HDC>(w),
@@ -264,6 +285,7 @@ void Win32Form::OnCommand(int id) {
   const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
   if (index >= kFormLayout.size()) return;
   const auto control = static_cast<FormControl>(index);
+  if (OnPackCommand(control)) return;
   if (control == FormControl::kConvert) {
     ConvertClicked();
   } else if (control == FormControl::kReset) {
@@ -483,11 +505,13 @@ std::optional<std::string> Win32Form::AskForFile(std::string_view title,
 }
 
 std::optional<std::string> Win32Form::ShowOpenDialog(std::string_view title,
-                                                     const std::string& folder) {
+                                                     const std::string& folder,
+                                                     std::string_view filter_name,
+                                                     std::string_view filter_pattern) {
   // "name\0pattern\0\0", as the dialog wants its filter.
-  std::wstring filter = Utf8ToWide(kDialogFilterName);
+  std::wstring filter = Utf8ToWide(filter_name);
   filter += L'\0';
-  filter += Utf8ToWide(kDialogFilterPattern);
+  filter += Utf8ToWide(filter_pattern);
   filter += L'\0';
   const std::wstring wide_title = Utf8ToWide(title);
   const std::wstring initial = Utf8ToWide(folder);
