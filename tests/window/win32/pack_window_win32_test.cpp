@@ -90,6 +90,19 @@ class Win32PackWindow : public ::testing::Test {
     ListView_GetItemText(form.Control(FormControl::kPackTable), row, column, text, kCellText);
     return WideToUtf8(text);
   }
+  // What the table shows when the pointer rests on the row.
+  static std::string HoverText(Win32Form& form, int row) {
+    wchar_t text[kCellText] = {};
+    NMLVGETINFOTIPW tip{};
+    tip.hdr.hwndFrom = form.Control(FormControl::kPackTable);
+    tip.hdr.idFrom = kFirstControlId + IndexOf(FormControl::kPackTable);
+    tip.hdr.code = LVN_GETINFOTIPW;
+    tip.pszText = text;
+    tip.cchTextMax = kCellText;
+    tip.iItem = row;
+    SendMessageW(form.Window(), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+    return WideToUtf8(text);
+  }
   static int Rows(Win32Form& form) {
     return ListView_GetItemCount(form.Control(FormControl::kPackTable));
   }
@@ -145,6 +158,9 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
       EXPECT_EQ(Cell(form, row, column), rows.at(row).at(column)) << row << ", " << column;
     }
   }
+  EXPECT_NE(HoverText(form, 2).find("which takes one file"), std::string::npos) << "orc's reason";
+  EXPECT_NE(HoverText(form, 0).find("not a multiple of 8"), std::string::npos) << "a warning";
+  EXPECT_EQ(HoverText(form, 1), "done | hotovo") << "a row without a message tells its state";
   // The table the command line printed last is the log's last lines.
   EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 6), LastLines(reference.out, 6));
   EXPECT_TRUE(Enabled(form.Control(FormControl::kPack)));
