@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -195,6 +196,34 @@ TEST_F(PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
   const std::string log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().toStdString();
   EXPECT_EQ(LastLines(log, 1),
             std::vector<std::string>{"Stopped by the user | Zastaveno uživatelem"});
+}
+
+// Unit… picks a unit's INI: the slots its keys name show their files, each
+// tooltip the key, and Convert writes what orlanvex-cli writes of that INI.
+TEST_F(PackWindow, UnitButtonFillsTheSlotsFromTheIni) {
+  Flic("Knight/KnightRun.flc", 16);
+  Flic("Knight/KnightDefault.flc", 8);
+  const std::string ini = pack_.Folder() + "Knight/Knight.ini";
+  WriteWholeFile(ini, "[Animations]\nDEFAULT=KnightDefault.flc\nRUN=KnightRun.flc\n");
+  const ProgramResult reference = RunProgram(
+      {ORLANVEX_CLI_PATH, "--converter", "builtin", "--export", work_.Folder() + "Export", ini});
+  ASSERT_EQ(reference.exit_code, 0) << reference.out << reference.err;
+
+  TForm1 form(Environment());
+  form.show();
+  QString title;
+  form.show_open_dialog = [&](QFileDialog& dialog) {
+    title = dialog.windowTitle();
+    return QString::fromStdString(ini);
+  };
+  Control<QPushButton>(form, "Button17")->click();
+  EXPECT_EQ(title.toStdString(), "Unit INI file | Soubor INI jednotky");
+  auto* run = Control<QLineEdit>(form, "Edit2");
+  EXPECT_EQ(run->text().toStdString(), pack_.Folder() + "Knight/KnightRun.flc");
+  EXPECT_NE(run->toolTip().toStdString().find("(INI key RUN | klíč INI RUN)"), std::string::npos);
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
+  EXPECT_EQ(FolderContents(program_.Folder() + "Export"),
+            FolderContents(work_.Folder() + "Export"));
 }
 
 }  // namespace
