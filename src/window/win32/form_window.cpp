@@ -8,8 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/file_manager.h"
 #include "platform/wide_text.h"
 #include "window/core/form_texts.h"
+#include "window/core/sheet_viewer.h"
+#include "window/win32/window_font.h"
 #include "window/win32/window_owner.h"
 
 namespace orlanvex {
@@ -20,6 +23,9 @@ constexpr wchar_t kFormClass[] = L"OrlanvexForm";
 constexpr wchar_t kPreviewClass[] = L"OrlanvexPreview";
 constexpr int kWindowFontHeight = 11;  // Tahoma 8 pt at 96 dots per inch
 constexpr int kLogFontHeight = 9;
+// The check boxes hold the longest captions, wider in Wine's hinted Tahoma
+// than their row leaves beside the buttons at the window's height.
+constexpr int kCheckBoxFontHeight = 10;
 constexpr DWORD kLongestPath = 32768;
 // Posted by CallOnWindowThread: calls wait for the window's thread.
 constexpr UINT kWindowThreadCall = WM_APP + 1;
@@ -68,12 +74,6 @@ ControlClass ClassFor(ControlKind kind) {
   return {L"STATIC", child, 0};
 }
 
-HFONT MakeTahoma(int pixel_height) {
-  return CreateFontW(-pixel_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"Tahoma");
-}
-
 void RegisterClasses(WNDPROC form_proc, WNDPROC preview_proc) {
   WNDCLASSEXW form{};
   form.cbSize = sizeof form;
@@ -116,18 +116,28 @@ std::wstring WindowText(HWND control) {
 }  // namespace
 
 Win32Form::Win32Form(WindowEnvironment environment)
-    : FormLogic(static_cast<FormView&>(*this), std::move(environment)) {
-  INITCOMMONCONTROLSEX common{
-      sizeof common, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+    : FormLogic(static_cast<FormView&>(*this), std::move(environment),
+                static_cast<PackView*>(this)) {
+  INITCOMMONCONTROLSEX common{sizeof common, ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS |
+                                                 ICC_BAR_CLASSES | ICC_TAB_CLASSES |
+                                                 ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&common);
   RegisterClasses(&Win32Form::WindowProc, &Win32Form::PreviewProc);
-  font_ = MakeTahoma(kWindowFontHeight);
-  log_font_ = MakeTahoma(kLogFontHeight);
+  font_ = MakeWindowFont(kWindowFontHeight);
+  log_font_ = MakeWindowFont(kLogFontHeight);
+  check_box_font_ = MakeWindowFont(kCheckBoxFontHeight);
   converting_brush_ = CreateSolidBrush(kConvertingColour);
   passed_brush_ = CreateSolidBrush(kPassedColour);
   ask_for_file = [this](std::string_view title, const std::string& folder) {
-    return ShowOpenDialog(title, folder);
+    return ShowOpenDialog(title, folder, kDialogFilterName, kDialogFilterPattern);
   };
+  ask_for_unit_file = [this](std::string_view title, const std::string& folder) {
+    return ShowOpenDialog(title, folder, kUnitDialogFilterName, kUnitDialogFilterPattern);
+  };
+  ask_for_folder = [this](std::string_view title, const std::string& folder) {
+    return ShowFolderDialog(title, folder);
+  };
+  open_in_file_manager = [](const std::string& folder) { return ShowInFileManager(folder, ""); };
   report_error = [this](const std::string& text) {
     MessageBoxW(window_, Utf8ToWide(text).c_str(), Utf8ToWide(kApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR);
@@ -146,7 +156,8 @@ Win32Form::~Win32Form() {
   if (window_ != nullptr) DestroyWindow(window_);
   for (HGDIOBJ object :
        {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(log_font_),
-        static_cast<HGDIOBJ>(converting_brush_), static_cast<HGDIOBJ>(passed_brush_)}) {
+        static_cast<HGDIOBJ>(check_box_font_), static_cast<HGDIOBJ>(converting_brush_),
+        static_cast<HGDIOBJ>(passed_brush_)}) {
     if (object != nullptr) DeleteObject(object);
   }
 }
@@ -177,13 +188,12 @@ void Win32Form::CreateControls() {
         kind.ex_style, kind.name, L"", kind.style, place.left, place.top, place.width, place.height,
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + i)), Instance(),
         this);
-    SendMessageW(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(place.kind == ControlKind::kLog ? log_font_ : font_),
-                 FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(place.kind)), FALSE);
     controls_[i] = control;
   }
   SendMessageW(Control(FormControl::kLog), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
   SendMessageW(Control(FormControl::kProgressBar), PBM_SETRANGE32, 0, kProgressMax);
+  SetUpPackTable();
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                              nullptr, Instance(), nullptr);
@@ -203,14 +213,27 @@ void Win32Form::SetTexts() {
     SetWindowTextW(Control(SlotPicker(slot)), Utf8ToWide(kPickerCaption).c_str());
   }
   const std::pair<FormControl, const char*> texts[] = {
-      {FormControl::kConvert, kConvertCaption},  {FormControl::kReset, kResetCaption},
-      {FormControl::kExportLabel, kExportLabel}, {FormControl::kExportName, kDefaultExportName},
-      {FormControl::kGifCopy, kGifCopyCaption},  {FormControl::kNearBlack, kNearBlackCaption}};
+      {FormControl::kConvert, kConvertCaption},
+      {FormControl::kReset, kResetCaption},
+      {FormControl::kExportLabel, kExportLabel},
+      {FormControl::kExportName, kDefaultExportName},
+      {FormControl::kGifCopy, kGifCopyCaption},
+      {FormControl::kNearBlack, kNearBlackCaption},
+      {FormControl::kPack, kPackCaption},
+      {FormControl::kUnit, kUnitCaption},
+      {FormControl::kStop, kStopCaption},
+      {FormControl::kOpenExportRoot, kOpenFolderCaption}};
   for (const auto& [control, text] : texts) {
     SetWindowTextW(Control(control), Utf8ToWide(text).c_str());
   }
   SendMessageW(Control(FormControl::kGifCopy), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageW(Control(FormControl::kNearBlack), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+HFONT Win32Form::FontFor(ControlKind kind) const {
+  if (kind == ControlKind::kLog) return log_font_;
+  if (kind == ControlKind::kCheckBox) return check_box_font_;
+  return font_;
 }
 
 HWND Win32Form::Control(FormControl control) const {
@@ -230,6 +253,8 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_COMMAND:
       if (HIWORD(w) == BN_CLICKED) OnCommand(LOWORD(w));
       return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(l), l);
     case WM_CTLCOLORSTATIC:
       if (HBRUSH brush = SlotBrush(reinterpret_cast<HWND>(l))) {
         SetBkColor(reinterpret_cast<HDC>(w),
@@ -260,6 +285,7 @@ void Win32Form::OnCommand(int id) {
   const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
   if (index >= kFormLayout.size()) return;
   const auto control = static_cast<FormControl>(index);
+  if (OnPackCommand(control)) return;
   if (control == FormControl::kConvert) {
     ConvertClicked();
   } else if (control == FormControl::kReset) {
@@ -479,11 +505,13 @@ std::optional<std::string> Win32Form::AskForFile(std::string_view title,
 }
 
 std::optional<std::string> Win32Form::ShowOpenDialog(std::string_view title,
-                                                     const std::string& folder) {
+                                                     const std::string& folder,
+                                                     std::string_view filter_name,
+                                                     std::string_view filter_pattern) {
   // "name\0pattern\0\0", as the dialog wants its filter.
-  std::wstring filter = Utf8ToWide(kDialogFilterName);
+  std::wstring filter = Utf8ToWide(filter_name);
   filter += L'\0';
-  filter += Utf8ToWide(kDialogFilterPattern);
+  filter += Utf8ToWide(filter_pattern);
   filter += L'\0';
   const std::wstring wide_title = Utf8ToWide(title);
   const std::wstring initial = Utf8ToWide(folder);

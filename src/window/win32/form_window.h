@@ -1,7 +1,8 @@
 // Win32Form: the native Windows view of the main window, orlanvex.exe. Draws
 // the controls of the geometry table with the system's own controls and
-// serves FormView with them; what the window does is FormLogic's, which
-// Win32Form is too. Wide-character APIs throughout; text is UTF-8 inside.
+// serves FormView and PackView with them; what the window does is
+// FormLogic's, which Win32Form is too. Wide-character APIs throughout; text is
+// UTF-8 inside.
 #pragma once
 
 #include <windows.h>
@@ -19,11 +20,12 @@
 #include "window/core/form_layout.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_view.h"
+#include "window/core/pack_view.h"
 #include "window/win32/sheet_window.h"
 
 namespace orlanvex {
 
-class Win32Form : private FormView, public FormLogic {
+class Win32Form : private FormView, private PackView, public FormLogic {
  public:
   explicit Win32Form(WindowEnvironment environment);
   ~Win32Form() override;
@@ -47,6 +49,14 @@ class Win32Form : private FormView, public FormLogic {
       ask_for_file;
   // Shows the error box (MessageBoxW); tests replace it.
   std::function<void(const std::string& text)> report_error;
+  // Shows the folder dialog (SHBrowseForFolderW) for a pack; tests replace it.
+  std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
+      ask_for_folder;
+  // Shows the file dialog for a unit's INI; tests replace it.
+  std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
+      ask_for_unit_file;
+  // Opens a folder in Explorer (ShellExecuteW); tests replace it.
+  std::function<bool(const std::string& folder)> open_in_file_manager;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -55,10 +65,18 @@ class Win32Form : private FormView, public FormLogic {
   void CreateMainWindow();
   void CreateControls();
   void SetTexts();
+  HFONT FontFor(ControlKind kind) const;
   void OnCommand(int id);
   void OnDropFiles(HDROP drop);
   HBRUSH SlotBrush(HWND box);
-  std::optional<std::string> ShowOpenDialog(std::string_view title, const std::string& folder);
+  std::optional<std::string> ShowOpenDialog(std::string_view title, const std::string& folder,
+                                            std::string_view filter_name,
+                                            std::string_view filter_pattern);
+  std::optional<std::string> ShowFolderDialog(std::string_view title, const std::string& folder);
+  void SetUpPackTable();
+  bool OnPackCommand(FormControl control);
+  LRESULT OnNotify(const NMHDR& header, LPARAM l);
+  void ShowPackCell(int row, int column, const std::string& text);
   void PaintPreview(HWND window);
 
   // FormView.
@@ -84,11 +102,24 @@ class Win32Form : private FormView, public FormLogic {
   void ShowErrorBox(const std::string& text) override;
   void CloseWindow() override;
 
+  // PackView.
+  void ShowPackMode(bool pack) override;
+  void ShowPackRows(const std::vector<PackRow>& rows) override;
+  void ShowPackRow(std::size_t row, const PackRow& cells) override;
+  void EnablePackCommands(bool enabled) override;
+  void EnableStop(bool enabled) override;
+  std::optional<std::string> AskForFolder(std::string_view title,
+                                          const std::string& folder) override;
+  std::optional<std::string> AskForUnitFile(std::string_view title,
+                                            const std::string& folder) override;
+  bool OpenInFileManager(const std::string& folder) override;
+
   HWND window_ = nullptr;
   std::array<HWND, kFormLayout.size()> controls_{};
   HWND tooltip_ = nullptr;
   HFONT font_ = nullptr;
   HFONT log_font_ = nullptr;
+  HFONT check_box_font_ = nullptr;
   std::array<SlotMark, kSlotCount> marks_{};
   std::array<std::wstring, kSlotCount> tooltips_;  // the tooltip control keeps pointers
   HBRUSH converting_brush_ = nullptr;
@@ -97,6 +128,7 @@ class Win32Form : private FormView, public FormLogic {
   std::unique_ptr<Win32SheetWindow> sheet_window_;
   std::mutex calls_mutex_;                    // guards calls_, which other threads fill
   std::vector<std::function<void()>> calls_;  // for the window's thread, in order
+  std::vector<std::string> pack_tips_;        // each pack row's hover text
 };
 
 // Runs the message loop until the window is gone; the exit code.

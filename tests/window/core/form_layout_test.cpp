@@ -33,9 +33,9 @@ TEST(FormLayout, EveryControlHasItsDesignedRectangle) {
   }
   expected.insert(expected.end(), {{"img", {351, 8, 288, 162}},
                                    {"Memo", {351, 176, 288, 114}},
-                                   {"Label1", {351, 299, 198, 13}},
-                                   {"Edit14", {551, 296, 88, 21}},
-                                   {"CheckBox", {8, 324, 441, 17}},
+                                   {"Label1", {351, 299, 206, 13}},
+                                   {"Edit14", {559, 296, 80, 21}},
+                                   {"CheckBox", {8, 324, 446, 17}},
                                    {"CheckBox1", {8, 340, 441, 17}},
                                    {"Button15", {455, 321, 58, 24}},
                                    {"Button1", {519, 321, 120, 24}},

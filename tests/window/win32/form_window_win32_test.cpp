@@ -130,6 +130,8 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   EXPECT_STREQ(FontOf(form.Control(FormControl::kConvert)).lfFaceName, L"Tahoma");
   EXPECT_EQ(FontOf(form.Control(SlotPathBox(1))).lfHeight, -11);
   EXPECT_EQ(FontOf(form.Control(FormControl::kLog)).lfHeight, -9);
+  EXPECT_EQ(FontOf(form.Control(FormControl::kGifCopy)).lfHeight, -10);
+  EXPECT_STREQ(FontOf(form.Control(FormControl::kGifCopy)).lfFaceName, L"Tahoma");
 }
 
 // A path longer than its box shows its end, the file's name; the first

@@ -1,0 +1,188 @@
+// Win32Form's pack controls: the Pack…, Unit…, Stop and export-root buttons,
+// the pack table (a report ListView) in the slot boxes' place, and the
+// dialogs for a pack folder and a unit's INI, serving PackView.
+#include <windows.h>
+//
+#include <commctrl.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include <array>
+#include <cwchar>
+
+#include "platform/wide_text.h"
+#include "run/slot_table.h"
+#include "window/core/form_texts.h"
+#include "window/win32/form_window.h"
+
+namespace orlanvex {
+
+namespace {
+
+constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
+// What fits the table's width; a heading or cell too narrow for its text
+// ends in an ellipsis, and the column can be widened by hand.
+constexpr std::array<int, kPackColumns> kPackColumnWidths = {70, 76, 52, 84, 50};
+constexpr DWORD kLongestFolder = 32768;
+
+bool CountColumn(int column) {
+  return column == 2 || column == 4;  // slots and sprites: numbers, to the right
+}
+
+// The folder dialog opens on the folder it is given.
+int CALLBACK StartInFolder(HWND dialog, UINT message, LPARAM, LPARAM folder) {
+  if (message == BFFM_INITIALIZED && folder != 0) {
+    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, folder);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Win32Form::SetUpPackTable() {
+  HWND table = Control(FormControl::kPackTable);
+  ListView_SetExtendedListViewStyle(table,
+                                    LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER);
+  for (int column = 0; column < kPackColumns; ++column) {
+    std::wstring heading = Utf8ToWide(kPackColumnHeadings[column]);
+    LVCOLUMNW entry{};
+    entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    entry.fmt = CountColumn(column) ? LVCFMT_RIGHT : LVCFMT_LEFT;
+    entry.cx = kPackColumnWidths.at(static_cast<std::size_t>(column));
+    entry.pszText = heading.data();
+    entry.iSubItem = column;
+    ListView_InsertColumn(table, column, &entry);
+  }
+}
+
+bool Win32Form::OnPackCommand(FormControl control) {
+  switch (control) {
+    case FormControl::kPack:
+      PackClicked();
+      return true;
+    case FormControl::kUnit:
+      UnitClicked();
+      return true;
+    case FormControl::kStop:
+      StopClicked();
+      return true;
+    case FormControl::kOpenExportRoot:
+      OpenExportRootClicked();
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The pack table's double click (or Enter) opens the row's sheet; its hover
+// shows the row's full message.
+LRESULT Win32Form::OnNotify(const NMHDR& header, LPARAM l) {
+  if (header.hwndFrom != Control(FormControl::kPackTable)) return 0;
+  if (header.code == NM_DBLCLK || header.code == LVN_ITEMACTIVATE) {
+    const int row = reinterpret_cast<const NMITEMACTIVATE*>(l)->iItem;
+    if (row >= 0) PackRowActivated(static_cast<std::size_t>(row));
+    return 0;
+  }
+  if (header.code == LVN_GETINFOTIPW) {
+    auto* tip = reinterpret_cast<NMLVGETINFOTIPW*>(l);
+    const auto row = static_cast<std::size_t>(tip->iItem);
+    if (row < pack_tips_.size() && tip->cchTextMax > 0) {
+      const std::wstring text = Utf8ToWide(pack_tips_[row]);
+      wcsncpy(tip->pszText, text.c_str(), static_cast<std::size_t>(tip->cchTextMax) - 1);
+      tip->pszText[tip->cchTextMax - 1] = L'\0';
+    }
+  }
+  return 0;
+}
+
+// ---- PackView ----
+
+void Win32Form::ShowPackMode(bool pack) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    ShowWindow(Control(SlotPathBox(slot)), pack ? SW_HIDE : SW_SHOW);
+    ShowWindow(Control(SlotPicker(slot)), pack ? SW_HIDE : SW_SHOW);
+  }
+  ShowWindow(Control(FormControl::kPackTable), pack ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {
+  HWND table = Control(FormControl::kPackTable);
+  ListView_DeleteAllItems(table);
+  pack_tips_.clear();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = static_cast<int>(row);
+    item.pszText = const_cast<wchar_t*>(L"");
+    ListView_InsertItem(table, &item);
+    ShowPackRow(row, rows[row]);
+  }
+}
+
+void Win32Form::ShowPackRow(std::size_t row, const PackRow& cells) {
+  if (pack_tips_.size() <= row) pack_tips_.resize(row + 1);
+  pack_tips_[row] = cells.message.empty() ? cells.state : cells.message;
+  const int r = static_cast<int>(row);
+  ShowPackCell(r, 0, cells.name);
+  ShowPackCell(r, 1, cells.source);
+  ShowPackCell(r, 2, cells.filled);
+  ShowPackCell(r, 3, cells.state);
+  ShowPackCell(r, 4, cells.sprites);
+}
+
+void Win32Form::ShowPackCell(int row, int column, const std::string& text) {
+  std::wstring wide = Utf8ToWide(text);
+  ListView_SetItemText(Control(FormControl::kPackTable), row, column, wide.data());
+}
+
+void Win32Form::EnablePackCommands(bool enabled) {
+  for (FormControl control :
+       {FormControl::kPack, FormControl::kUnit, FormControl::kOpenExportRoot}) {
+    EnableWindow(Control(control), enabled);
+  }
+}
+
+void Win32Form::EnableStop(bool enabled) {
+  EnableWindow(Control(FormControl::kStop), enabled);
+}
+
+std::optional<std::string> Win32Form::AskForFolder(std::string_view title,
+                                                   const std::string& folder) {
+  return ask_for_folder(title, folder);
+}
+
+std::optional<std::string> Win32Form::AskForUnitFile(std::string_view title,
+                                                     const std::string& folder) {
+  return ask_for_unit_file(title, folder);
+}
+
+bool Win32Form::OpenInFileManager(const std::string& folder) {
+  return open_in_file_manager(folder);
+}
+
+// The shell's folder dialog, in its newer form, which needs COM on this thread.
+std::optional<std::string> Win32Form::ShowFolderDialog(std::string_view title,
+                                                       const std::string& folder) {
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::wstring wide_title = Utf8ToWide(title);
+  const std::wstring initial = Utf8ToWide(folder);
+  BROWSEINFOW browse{};
+  browse.hwndOwner = Window();
+  browse.lpszTitle = wide_title.c_str();
+  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  browse.lpfn = &StartInFolder;
+  browse.lParam = initial.empty() ? 0 : reinterpret_cast<LPARAM>(initial.c_str());
+  std::optional<std::string> chosen;
+  if (PIDLIST_ABSOLUTE picked = SHBrowseForFolderW(&browse)) {
+    std::wstring path(kLongestFolder, L'\0');
+    if (SHGetPathFromIDListEx(picked, path.data(), kLongestFolder, GPFIDL_DEFAULT)) {
+      path.resize(wcslen(path.c_str()));
+      chosen = WideToUtf8(path);
+    }
+    CoTaskMemFree(picked);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return chosen;
+}
+
+}  // namespace orlanvex

@@ -1,0 +1,238 @@
+// Pack mode in orlanvex.exe's window under Wine: a pack picked with Pack… and
+// converted with Convert writes, byte for byte, what `orlanvex-cli.exe --pack`
+// writes, failed unit and all, and its log ends with the command line's
+// table; Stop part way leaves the units not done as they were. With
+// ORLANVEX_PACK_SCREENSHOT naming a BMP file, the window after the pack is
+// captured there (docs/window-pack-windows.png):
+//   ORLANVEX_PACK_SCREENSHOT=Z:/tmp/pack.bmp xvfb-run -a wine orlanvex_win32_window_tests.exe
+//     --gtest_filter='Win32PackWindow.ConvertWrites*'
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "convert/ffmpeg_program.h"
+#include "image/bmp_writer.h"
+#include "platform/console_program.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
+#include "run_wait.h"
+#include "samples/unit_animation.h"
+#include "support/file_bytes.h"
+#include "support/flic_bytes.h"
+#include "support/flic_damage.h"
+#include "support/flic_writer.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+#include "window/core/form_layout.h"
+#include "window/win32/form_window.h"
+#include "window_capture.h"
+
+namespace orlanvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStateColumn = 3;
+constexpr int kCellText = 1024;
+
+// The lines of text that end with the last one, as many as count; CR LF or LF.
+std::vector<std::string> LastLines(const std::string& text, std::size_t count) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  if (lines.size() > count) lines.erase(lines.begin(), lines.end() - count);
+  return lines;
+}
+
+std::string Text(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return WideToUtf8(text);
+}
+
+bool Enabled(HWND control) {
+  return IsWindowEnabled(control) != FALSE;
+}
+
+class Win32PackWindow : public ::testing::Test {
+ protected:
+  void Flic(const std::string& name, int frames) {
+    const fs::path path = fs::path(pack.Folder()) / name;
+    fs::create_directories(path.parent_path());
+    WriteFlicFile(path.string(), UnitFlic(48, 36, frames));
+  }
+  WindowEnvironment Environment() const {
+    WindowEnvironment env;
+    env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+    env.run.converter = ConverterKind::kBuiltin;
+    return env;
+  }
+  // Pack… answered with the pack folder, as a user picks it.
+  void PickPack(Win32Form& form) {
+    form.ask_for_folder = [this](std::string_view, const std::string&) {
+      return std::optional<std::string>(pack.Folder());
+    };
+    SendMessageW(form.Control(FormControl::kPack), BM_CLICK, 0, 0);
+  }
+  static std::string Cell(Win32Form& form, int row, int column) {
+    wchar_t text[kCellText] = {};
+    ListView_GetItemText(form.Control(FormControl::kPackTable), row, column, text, kCellText);
+    return WideToUtf8(text);
+  }
+  // What the table shows when the pointer rests on the row.
+  static std::string HoverText(Win32Form& form, int row) {
+    wchar_t text[kCellText] = {};
+    NMLVGETINFOTIPW tip{};
+    tip.hdr.hwndFrom = form.Control(FormControl::kPackTable);
+    tip.hdr.idFrom = kFirstControlId + IndexOf(FormControl::kPackTable);
+    tip.hdr.code = LVN_GETINFOTIPW;
+    tip.pszText = text;
+    tip.cchTextMax = kCellText;
+    tip.iItem = row;
+    SendMessageW(form.Window(), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+    return WideToUtf8(text);
+  }
+  static int Rows(Win32Form& form) {
+    return ListView_GetItemCount(form.Control(FormControl::kPackTable));
+  }
+  void TearDown() override {
+    MSG message;  // the quit message a destroyed window leaves
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+
+  TempDir program, work, pack;
+};
+
+TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
+  Flic("archer/Archer_Walk.flc", 16);
+  Flic("archer/Archer_Death.flc", 24);
+  Flic("archer/Archer_Idle.flc", 20);  // not a multiple of 8: a warning
+  Flic("goblin/walk.flc", 8);
+  Flic("goblin/run.flc", 16);
+  Flic("orc/walk.flc", 8);
+  Flic("orc/orc-walk.flc", 8);  // a second file for Walk: orc fails
+  Flic("troll/run.flc", 8);
+  WriteWholeFile(pack.Folder() + "troll\\walk.flc", "no FLIC at all");  // a failed slot
+  const ProgramResult reference =
+      RunProgram({ORLANVEX_CLI_PATH, "--converter", "builtin", "--export", work.Folder() + "Export",
+                  "--pack", pack.Folder()});
+  ASSERT_EQ(reference.exit_code, 1) << reference.out << reference.err;
+
+  Win32Form form(Environment());
+  std::vector<std::string> errors;
+  form.report_error = [&](const std::string& text) { errors.push_back(text); };
+  ShowWindow(form.Window(), SW_SHOW);
+  PickPack(form);
+  ASSERT_TRUE(IsWindowVisible(form.Control(FormControl::kPackTable)));
+  EXPECT_FALSE(IsWindowVisible(form.Control(SlotPathBox(1))));
+  EXPECT_FALSE(IsWindowVisible(form.Control(SlotPicker(1))));
+  ASSERT_EQ(Rows(form), 4);
+  EXPECT_EQ(Cell(form, 2, kStateColumn), "failed | chyba") << "orc fails before any work";
+  EXPECT_FALSE(Enabled(form.Control(FormControl::kStop)));
+  ConvertAndWait(form);
+
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const auto expected = FolderContents(work.Folder() + "Export");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(FolderContents(program.Folder() + "Export"), expected);
+  const std::vector<std::vector<std::string>> rows = {
+      {"archer", "file names | názvy souborů", "3", "done | hotovo", "35"},
+      {"goblin", "file names | názvy souborů", "2", "done | hotovo", "15"},
+      {"orc", "file names | názvy souborů", "0", "failed | chyba", "0"},
+      {"troll", "file names | názvy souborů", "2",
+       "failed or empty slot | chybná nebo prázdná animace", "5"}};
+  for (int row = 0; row < Rows(form); ++row) {
+    for (int column = 0; column < 5; ++column) {
+      EXPECT_EQ(Cell(form, row, column), rows.at(row).at(column)) << row << ", " << column;
+    }
+  }
+  EXPECT_NE(HoverText(form, 2).find("which takes one file"), std::string::npos) << "orc's reason";
+  EXPECT_NE(HoverText(form, 0).find("not a multiple of 8"), std::string::npos) << "a warning";
+  EXPECT_EQ(HoverText(form, 1), "done | hotovo") << "a row without a message tells its state";
+  // The table the command line printed last is the log's last lines.
+  EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 6), LastLines(reference.out, 6));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kPack)));
+  EXPECT_FALSE(Enabled(form.Control(FormControl::kStop)));
+
+  // A double click on a unit opens its sheet.
+  NMITEMACTIVATE click{};
+  click.hdr.hwndFrom = form.Control(FormControl::kPackTable);
+  click.hdr.idFrom = kFirstControlId + IndexOf(FormControl::kPackTable);
+  click.hdr.code = NM_DBLCLK;
+  click.iItem = 0;
+  SendMessageW(form.Window(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+  ASSERT_NE(form.SpriteSheetWindow(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(form.SpriteSheetWindow()->Window()));
+
+  const auto target = EnvironmentVariable("ORLANVEX_PACK_SCREENSHOT");
+  if (target && !target->empty()) {
+    ShowWindow(form.SpriteSheetWindow()->Window(), SW_HIDE);
+    ListView_SetItemState(form.Control(FormControl::kPackTable), 0, LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+    RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(500);  // for Wine's X server to draw what it was told before the capture
+    form.View().HandleWaitingEvents();
+    WriteSpriteFile(*target, CaptureClient(form.Window()));
+  }
+}
+
+// Stop pressed once the first unit is done, while the second waits on a
+// converter that never ends: the first keeps its files, the others are
+// marked not converted and gain none, and an earlier run's file stays.
+TEST_F(Win32PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
+  ASSERT_TRUE(
+      CopyFileW(Utf8ToWide(std::string(ORLANVEX_FAKE_CONVERTERS) + "\\never_ends.exe").c_str(),
+                Utf8ToWide(program.Folder() + ConverterFileName()).c_str(), FALSE));
+  Flic("a/walk.flc", 8);
+  fs::create_directories(pack.Folder() + "b");
+  WriteBytes(pack.Folder() + "b\\walk.flc", Depth16Flic(16, 8, 16));  // for ffmpeg only
+  Flic("c/walk.flc", 8);
+  const std::string earlier = program.Folder() + "Export\\c\\liste.txt";
+  ASSERT_TRUE(ForceDirectories(program.Folder() + "Export\\c"));
+  WriteWholeFile(earlier, "an earlier run's");
+  WindowEnvironment env = Environment();
+  env.run.converter = ConverterKind::kAuto;
+  Win32Form form(env);
+  PickPack(form);
+  ASSERT_EQ(Rows(form), 3);
+
+  HWND stop = form.Control(FormControl::kStop);
+  SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
+  while (form.Running()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    form.View().HandleWaitingEvents();
+    if (Cell(form, 0, kStateColumn) == "done | hotovo" && Enabled(stop)) {
+      SendMessageW(stop, BM_CLICK, 0, 0);
+    }
+  }
+
+  EXPECT_EQ(Cell(form, 0, kStateColumn), "done | hotovo");
+  EXPECT_EQ(Cell(form, 1, kStateColumn), "not converted | nepřevedeno");
+  EXPECT_EQ(Cell(form, 2, kStateColumn), "not converted | nepřevedeno");
+  EXPECT_FALSE(Enabled(stop));
+  EXPECT_TRUE(Enabled(form.Control(FormControl::kConvert)));
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : FolderContents(program.Folder() + "Export")) {
+    names.push_back(name);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a/0_0.bmp", "a/1_0.bmp", "a/2_0.bmp", "a/3_0.bmp",
+                                             "a/4_0.bmp", "a/liste.txt", "c/liste.txt"}));
+  EXPECT_EQ(ReadFile(earlier), "an earlier run's");
+  EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 1),
+            std::vector<std::string>{"Stopped by the user | Zastaveno uživatelem"});
+}
+
+}  // namespace
+}  // namespace orlanvex::test

@@ -1,0 +1,106 @@
+// Every caption of the Qt window fits its control on a real X server: the
+// text's advance in the control's own font against the room the style leaves
+// for text inside the control's rectangle from the geometry table. Walks the
+// whole table, so a control added to it is measured too.
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <optional>
+#include <string>
+
+#include "window/core/form_layout.h"
+#include "window/form1.h"
+#include "window/window_test_support.h"
+
+namespace orlanvex::test {
+namespace {
+
+// A line edit keeps this much space between its frame and its text on each
+// side, beyond the style's contents rectangle (Qt's own constant).
+constexpr int kLineEditTextMargin = 2;
+
+struct CaptionRoom {
+  QString text;
+  int room = 0;  // pixels the text may take
+};
+
+CaptionRoom CheckBoxRoom(const QCheckBox& box) {
+  QStyleOptionButton option;
+  option.initFrom(&box);
+  option.text = box.text();
+  option.state |= box.isChecked() ? QStyle::State_On : QStyle::State_Off;
+  const QRect text = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+  return {box.text(), text.width()};
+}
+
+CaptionRoom PushButtonRoom(const QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+  const QRect text =
+      button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+  return {button.text(), text.width()};
+}
+
+CaptionRoom LineEditRoom(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.contentsRect();
+  option.lineWidth =
+      edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  option.state |= QStyle::State_Sunken;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  const QMargins margins = edit.textMargins();
+  return {edit.text(),
+          contents.width() - margins.left() - margins.right() - 2 * kLineEditTextMargin};
+}
+
+CaptionRoom LabelRoom(const QLabel& label) {
+  const int indent = label.indent() > 0 ? label.indent() : 0;
+  return {label.text(), label.contentsRect().width() - 2 * label.margin() - indent};
+}
+
+// The caption a control shows and its room; nothing for controls whose text
+// is not a caption (the log, the preview, the bar).
+std::optional<CaptionRoom> RoomOf(const QWidget& control) {
+  if (auto* box = qobject_cast<const QCheckBox*>(&control)) return CheckBoxRoom(*box);
+  if (auto* button = qobject_cast<const QPushButton*>(&control)) return PushButtonRoom(*button);
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return LineEditRoom(*edit);
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return LabelRoom(*label);
+  return std::nullopt;
+}
+
+TEST(WindowCaptions, EveryCaptionFitsItsControlInTheFontItDrawsWith) {
+  TestApplication();
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "runs under Xvfb";
+  TForm1 form;
+  form.show();
+  int measured = 0;
+  for (const ControlPlace& place : kFormLayout) {
+    const QString name = QString::fromUtf8(place.name.data(), place.name.size());
+    auto* control = form.findChild<QWidget*>(name);
+    ASSERT_NE(control, nullptr) << place.name;
+    const std::optional<CaptionRoom> room = RoomOf(*control);
+    if (!room || room->text.isEmpty()) continue;
+    const QFontMetrics metrics(control->font());
+    const int advance = metrics.horizontalAdvance(room->text);
+    EXPECT_LE(advance, room->room)
+        << place.name << " \"" << room->text.toStdString() << "\" needs " << advance << " px in "
+        << QFontInfo(control->font()).family().toStdString() << " " << control->font().pixelSize()
+        << " px, has " << room->room << " of " << place.width;
+    ++measured;
+  }
+  EXPECT_GE(measured, 1);
+}
+
+}  // namespace
+}  // namespace orlanvex::test
