@@ -213,12 +213,15 @@ TEST_F(Win32PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
   while (form.Running()) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     form.View().HandleWaitingEvents();
-    if (Cell(form, 0, kStateColumn) == "done | hotovo" && Enabled(stop)) {
+    // Once the first unit is over, however it ended: a unit that failed
+    // fails the test below instead of leaving the converter to run on.
+    const std::string first = Cell(form, 0, kStateColumn);
+    if (first != "waiting | čeká" && first != "converting | převádí se" && Enabled(stop)) {
       SendMessageW(stop, BM_CLICK, 0, 0);
     }
   }
 
-  EXPECT_EQ(Cell(form, 0, kStateColumn), "done | hotovo");
+  EXPECT_EQ(Cell(form, 0, kStateColumn), "done | hotovo") << HoverText(form, 0);
   EXPECT_EQ(Cell(form, 1, kStateColumn), "not converted | nepřevedeno");
   EXPECT_EQ(Cell(form, 2, kStateColumn), "not converted | nepřevedeno");
   EXPECT_FALSE(Enabled(stop));
