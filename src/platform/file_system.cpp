@@ -69,7 +69,9 @@ constexpr const char* kWriteProbeName = ".orlanvex-write-probe";
 // through the UTF-16 name, since fopen would read the path as ANSI text.
 std::FILE* OpenForWriting(const std::string& path) {
 #ifdef _WIN32
-  return _wfopen(ToFsPath(path).c_str(), L"wb");
+  // N: not inherited, so a converter started on another thread meanwhile
+  // does not hold the file open and keep it from being renamed.
+  return _wfopen(ToFsPath(path).c_str(), L"wbN");
 #else
   return std::fopen(path.c_str(), "wb");
 #endif
@@ -77,7 +79,7 @@ std::FILE* OpenForWriting(const std::string& path) {
 
 std::FILE* OpenForReading(const std::string& path) {
 #ifdef _WIN32
-  return _wfsopen(ToFsPath(path).c_str(), L"rb", _SH_DENYWR);
+  return _wfsopen(ToFsPath(path).c_str(), L"rbN", _SH_DENYWR);
 #else
   return std::fopen(path.c_str(), "rb");
 #endif

@@ -1,10 +1,15 @@
 // CapturedProcess on Windows: CreateProcessW on a quoted command line, hidden,
 // with standard output and standard error on the write end of an anonymous
 // pipe and standard input the NUL device. The pipe's read end is ours alone:
-// the child inherits only what it writes to and reads from. A memory limit
+// the child inherits only what it writes to and reads from, named in a handle
+// list, since workers on other threads hold files and other children's pipes
+// open at the same moment, and a child holding one of those would keep a
+// sprite from being renamed or another child's output from ending. A memory limit
 // comes from a job object the child joins before its first instruction: it is
 // started suspended, assigned, then resumed.
 #include <windows.h>
+
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/wide_text.h"
@@ -106,6 +111,37 @@ HANDLE MemoryLimitJob(std::size_t limit) {
   return job;
 }
 
+// The attribute list naming the only handles a child may inherit; empty (and
+// the child inheriting as before) where the system cannot make one.
+class InheritedHandles {
+ public:
+  InheritedHandles(HANDLE input, HANDLE output) : handles_{input, output} {
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    storage_.resize(size);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+    if (size == 0 || !InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+    if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_,
+                                   sizeof handles_, nullptr, nullptr)) {
+      DeleteProcThreadAttributeList(list);
+      return;
+    }
+    list_ = list;
+  }
+  ~InheritedHandles() {
+    if (list_ != nullptr) DeleteProcThreadAttributeList(list_);
+  }
+  InheritedHandles(const InheritedHandles&) = delete;
+  InheritedHandles& operator=(const InheritedHandles&) = delete;
+
+  LPPROC_THREAD_ATTRIBUTE_LIST List() const { return list_; }
+
+ private:
+  HANDLE handles_[2];
+  std::vector<char> storage_;  // the list's memory, of the size the system asks for
+  LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
+
 STARTUPINFOW HiddenStartup(HANDLE input, HANDLE output) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -128,14 +164,23 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
     return {nullptr, SystemErrorText(GetLastError())};
   }
 
-  STARTUPINFOW startup = HiddenStartup(handles->null_input, handles->write_end);
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo = HiddenStartup(handles->null_input, handles->write_end);
+  const InheritedHandles inherited(handles->null_input, handles->write_end);
+  DWORD flags = kCreationFlags;
+  if (inherited.List() != nullptr) {
+    startup.StartupInfo.cb = sizeof startup;
+    startup.lpAttributeList = inherited.List();
+    flags |= EXTENDED_STARTUPINFO_PRESENT;
+  }
   // CreateProcessW may write into the command line, so it gets a buffer of its own.
   std::wstring command_line = Utf8ToWide(WindowsCommandLine(program, arguments));
   PROCESS_INFORMATION started{};
   if (memory_limit_bytes > 0) handles->job = MemoryLimitJob(memory_limit_bytes);
-  const DWORD flags = kCreationFlags | (handles->job != nullptr ? CREATE_SUSPENDED : 0);
-  if (!CreateProcessW(nullptr, command_line.data(), &attributes, &attributes, TRUE, flags, nullptr,
-                      nullptr, &startup, &started)) {
+  if (handles->job != nullptr) flags |= CREATE_SUSPENDED;
+  // The process and thread handles are ours alone: a later child need not hold them.
+  if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr,
+                      &startup.StartupInfo, &started)) {
     const DWORD reason = GetLastError();
     handles->CloseAll();
     return {nullptr, SystemErrorText(reason)};
