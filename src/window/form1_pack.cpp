@@ -12,6 +12,7 @@
 #include <array>
 
 #include "run/slot_table.h"
+#include "window/core/form_layout.h"
 #include "window/core/form_texts.h"
 #include "window/core/sheet_viewer.h"
 #include "window/form1.h"
@@ -22,9 +23,7 @@ namespace orlanvex {
 namespace {
 
 constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
-// What fits the table's width; a cell too narrow for its text elides it,
-// and the column can be widened by hand.
-constexpr std::array<int, kPackColumns> kPackColumnWidths = {70, 76, 52, 84, 50};
+static_assert(kPackColumnWidths.size() == kPackColumns);
 constexpr int kRowPadding = 6;
 
 // A heading over two lines, English above Czech, so that it fits its column.

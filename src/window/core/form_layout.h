@@ -78,6 +78,11 @@ inline constexpr std::array<ControlPlace, 40> kFormLayout = {{
     {"ListView1", ControlKind::kTable, 8, 8, 337, 309},
 }};
 
+// The pack table's columns (unit, slots from, slots, state, sprites), what
+// fits the table's width; a cell too narrow for its text elides it, and a
+// column can be widened by hand.
+inline constexpr std::array<int, 5> kPackColumnWidths = {70, 76, 52, 84, 50};
+
 // A control by its place in the table, so that a view names its controls
 // by what they are and a wrong name does not compile. Slot n's path box and
 // picker are SlotPathBox(n) and SlotPicker(n).

@@ -12,6 +12,7 @@
 
 #include "platform/wide_text.h"
 #include "run/slot_table.h"
+#include "window/core/form_layout.h"
 #include "window/core/form_texts.h"
 #include "window/win32/form_window.h"
 
@@ -20,9 +21,7 @@ namespace orlanvex {
 namespace {
 
 constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
-// What fits the table's width; a heading or cell too narrow for its text
-// ends in an ellipsis, and the column can be widened by hand.
-constexpr std::array<int, kPackColumns> kPackColumnWidths = {70, 76, 52, 84, 50};
+static_assert(kPackColumnWidths.size() == kPackColumns);
 constexpr DWORD kLongestFolder = 32768;
 
 bool CountColumn(int column) {
@@ -35,6 +34,27 @@ int CALLBACK StartInFolder(HWND dialog, UINT message, LPARAM, LPARAM folder) {
     SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, folder);
   }
   return 0;
+}
+
+// A header item draws one line, clear of its edges by the header's margin on
+// each side; a heading wider than its column widens the column, and the
+// table scrolls sideways.
+void WidenColumnsToHeadings(HWND table) {
+  HWND header = ListView_GetHeader(table);
+  HDC dc = GetDC(header);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)));
+  const int margin = Header_GetBitmapMargin(header);
+  for (int column = 0; column < kPackColumns; ++column) {
+    const std::wstring heading = Utf8ToWide(kPackColumnHeadings[column]);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, heading.c_str(), static_cast<int>(heading.size()), &extent);
+    const int needs = static_cast<int>(extent.cx) + 2 * margin;
+    if (ListView_GetColumnWidth(table, column) < needs) {
+      ListView_SetColumnWidth(table, column, needs);
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(header, dc);
 }
 
 }  // namespace
@@ -53,6 +73,7 @@ void Win32Form::SetUpPackTable() {
     entry.iSubItem = column;
     ListView_InsertColumn(table, column, &entry);
   }
+  WidenColumnsToHeadings(table);
 }
 
 bool Win32Form::OnPackCommand(FormControl control) {

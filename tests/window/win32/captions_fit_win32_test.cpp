@@ -4,6 +4,7 @@
 // so a control added to it is measured too.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -141,6 +142,31 @@ TEST(Win32Captions, EveryCaptionFitsItsControlInTheFontItDrawsWith) {
     ++measured;
   }
   EXPECT_GE(measured, 1);
+}
+
+// A header item draws one line, its text clear of the item's edges by the
+// header's margin on each side.
+TEST(Win32Captions, EveryPackHeadingFitsItsColumn) {
+  TempDir program;
+  WindowEnvironment env;
+  env.run.program_folder = program.Folder();
+  Win32Form form(env);
+  HWND header = ListView_GetHeader(form.Control(FormControl::kPackTable));
+  ASSERT_NE(header, nullptr);
+  const int margin = Header_GetBitmapMargin(header);
+  const int columns = Header_GetItemCount(header);
+  ASSERT_GT(columns, 0);
+  for (int column = 0; column < columns; ++column) {
+    wchar_t text[128] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT | HDI_WIDTH;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    ASSERT_TRUE(Header_GetItem(header, column, &item));
+    const int needs = Measure(header, text).text_width + 2 * margin;
+    EXPECT_LE(needs, item.cxy) << "column " << column << " \"" << WideToUtf8(text) << "\" needs "
+                               << needs << " px, has " << item.cxy;
+  }
 }
 
 }  // namespace
