@@ -7,11 +7,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableWidget>
 
 #include <optional>
 #include <string>
@@ -100,6 +102,29 @@ TEST(WindowCaptions, EveryCaptionFitsItsControlInTheFontItDrawsWith) {
     ++measured;
   }
   EXPECT_GE(measured, 1);
+}
+
+// Each line of a heading, clear of the section's edges by the style's header
+// margin on each side, as the style lays out a header's label.
+TEST(WindowCaptions, EveryPackHeadingFitsItsColumn) {
+  TestApplication();
+  TForm1 form;
+  form.show();
+  auto* table = form.findChild<QTableWidget*>(QStringLiteral("ListView1"));
+  ASSERT_NE(table, nullptr);
+  QHeaderView* header = table->horizontalHeader();
+  const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const QFontMetrics metrics(header->font());
+  ASSERT_GT(table->columnCount(), 0);
+  for (int column = 0; column < table->columnCount(); ++column) {
+    const QString heading = table->horizontalHeaderItem(column)->text();
+    for (const QString& line : heading.split(QLatin1Char('\n'))) {
+      const int needs = metrics.horizontalAdvance(line) + 2 * margin;
+      EXPECT_LE(needs, header->sectionSize(column))
+          << "column " << column << " \"" << line.toStdString() << "\" needs " << needs
+          << " px, has " << header->sectionSize(column);
+    }
+  }
 }
 
 }  // namespace
