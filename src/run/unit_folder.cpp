@@ -44,17 +44,25 @@ std::string FolderName(const std::string& folder) {
   return FromFsPath(path.filename());
 }
 
-std::vector<std::string> IniNamesIn(const std::string& folder) {
+// The sorted names of the entries directly in folder that are no folder and
+// whose names fit: a pipe or a broken link among them is reported later
+// rather than passed over.
+std::vector<std::string> FileNamesIn(const std::string& folder,
+                                     bool (*fits)(const std::string& name)) {
   std::vector<std::string> names;
   std::error_code ec;
   for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code status_ec;
     if (it->is_directory(status_ec)) continue;
     const std::string name = FromFsPath(it->path().filename());
-    if (IsIniName(name)) names.push_back(name);
+    if (fits(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> IniNamesIn(const std::string& folder) {
+  return FileNamesIn(folder, IsIniName);
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
@@ -113,16 +121,7 @@ FolderIni IniOfFolder(const std::string& folder) {
 }
 
 std::vector<std::string> FlicFileNamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code status_ec;
-    if (it->is_directory(status_ec)) continue;
-    const std::string name = FromFsPath(it->path().filename());
-    if (IsFlicFileName(name)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return FileNamesIn(folder, IsFlicFileName);
 }
 
 void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& mapping,
