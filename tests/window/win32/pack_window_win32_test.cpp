@@ -30,6 +30,7 @@
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 #include "window/core/form_layout.h"
 #include "window/win32/form_window.h"
 #include "window_capture.h"
@@ -41,18 +42,6 @@ namespace fs = std::filesystem;
 
 constexpr int kStateColumn = 3;
 constexpr int kCellText = 1024;
-
-// The lines of text that end with the last one, as many as count; CR LF or LF.
-std::vector<std::string> LastLines(const std::string& text, std::size_t count) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  if (lines.size() > count) lines.erase(lines.begin(), lines.end() - count);
-  return lines;
-}
 
 std::string Text(HWND control) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -67,11 +56,7 @@ bool Enabled(HWND control) {
 
 class Win32PackWindow : public ::testing::Test {
  protected:
-  void Flic(const std::string& name, int frames) {
-    const fs::path path = fs::path(pack.Folder()) / name;
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(path.string(), UnitFlic(48, 36, frames));
-  }
+  void Flic(const std::string& name, int frames) { WritePackFlic(pack.Folder(), name, frames); }
   WindowEnvironment Environment() const {
     WindowEnvironment env;
     env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
@@ -116,15 +101,7 @@ class Win32PackWindow : public ::testing::Test {
 };
 
 TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
-  Flic("archer/Archer_Walk.flc", 16);
-  Flic("archer/Archer_Death.flc", 24);
-  Flic("archer/Archer_Idle.flc", 20);  // not a multiple of 8: a warning
-  Flic("goblin/walk.flc", 8);
-  Flic("goblin/run.flc", 16);
-  Flic("orc/walk.flc", 8);
-  Flic("orc/orc-walk.flc", 8);  // a second file for Walk: orc fails
-  Flic("troll/run.flc", 8);
-  WriteWholeFile(pack.Folder() + "troll\\walk.flc", "no FLIC at all");  // a failed slot
+  WriteMixedPack(pack.Folder());
   const ProgramResult reference =
       RunProgram({ORLANVEX_CLI_PATH, "--converter", "builtin", "--export", work.Folder() + "Export",
                   "--pack", pack.Folder()});

@@ -30,6 +30,7 @@
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 #include "window/form1.h"
 #include "window/sheet_window.h"
 #include "window/window_test_support.h"
@@ -39,15 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The lines of text that end with the last one, as many as tail holds.
-std::vector<std::string> LastLines(const std::string& text, std::size_t count) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  if (lines.size() > count) lines.erase(lines.begin(), lines.end() - count);
-  return lines;
-}
-
 class PackWindow : public testing::Test {
  protected:
   void SetUp() override {
@@ -56,11 +48,7 @@ class PackWindow : public testing::Test {
     no_ffmpeg_ = FromFsPath(empty_.path());
     ASSERT_EQ(setenv("PATH", no_ffmpeg_.c_str(), 1), 0);
   }
-  void Flic(const std::string& name, int frames) {
-    const fs::path path = fs::path(pack_.Folder()) / name;
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(path.string(), UnitFlic(48, 36, frames));
-  }
+  void Flic(const std::string& name, int frames) { WritePackFlic(pack_.Folder(), name, frames); }
   WindowEnvironment Environment() const {
     WindowEnvironment env =
         MakeWindowEnvironment(program_.Folder(), home_.Folder(), no_ffmpeg_.c_str());
@@ -82,15 +70,7 @@ class PackWindow : public testing::Test {
 };
 
 TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
-  Flic("archer/Archer_Walk.flc", 16);
-  Flic("archer/Archer_Death.flc", 24);
-  Flic("archer/Archer_Idle.flc", 20);  // not a multiple of 8: a warning
-  Flic("goblin/walk.flc", 8);
-  Flic("goblin/run.flc", 16);
-  Flic("orc/walk.flc", 8);
-  Flic("orc/orc-walk.flc", 8);  // a second file for Walk: orc fails
-  Flic("troll/run.flc", 8);
-  WriteWholeFile(pack_.Folder() + "troll/walk.flc", "no FLIC at all");  // a failed slot
+  WriteMixedPack(pack_.Folder());
   Flic("knight/KnightRun.flc", 16);
   Flic("knight/KnightDefault.flc", 8);
   WriteWholeFile(pack_.Folder() + "knight/Knight.ini",
