@@ -124,6 +124,15 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
+// The same file names in both folders, each file byte for byte the same.
+void ExpectSameFiles(const std::string& folder, const std::string& other) {
+  const std::vector<std::string> files = FilesIn(other);
+  EXPECT_EQ(FilesIn(folder), files);
+  for (const std::string& name : files) {
+    EXPECT_TRUE(ReadFile(folder + name) == ReadFile(other + name)) << name;
+  }
+}
+
 // A single run through ConvertUnits with the real converter from /usr/bin.
 class EndToEnd : public ::testing::Test {
  protected:
@@ -339,13 +348,7 @@ TEST_F(CliEndToEnd, BuiltinAndFfmpegWriteTheSameFiles) {
   ASSERT_EQ(ffmpeg.exit_code, 0) << ffmpeg.out;
   ASSERT_EQ(builtin.exit_code, 0) << builtin.out;
 
-  const std::vector<std::string> files = FilesIn(work_.Folder() + "ffmpeg");
-  EXPECT_EQ(FilesIn(work_.Folder() + "builtin"), files);
-  for (const std::string& name : files) {
-    EXPECT_TRUE(ReadFile(work_.Folder() + "builtin/" + name) ==
-                ReadFile(work_.Folder() + "ffmpeg/" + name))
-        << name;
-  }
+  ExpectSameFiles(work_.Folder() + "builtin/", work_.Folder() + "ffmpeg/");
   for (const auto& [name, spec] : slots) {
     const std::string flic_path = inputs_.Folder() + name + ".flc";
     const std::string count = std::to_string(spec.frames.size());
@@ -418,13 +421,7 @@ TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   ASSERT_EQ(ffmpeg.exit_code, 0) << ffmpeg.err;
   ASSERT_EQ(builtin.exit_code, 0) << builtin.err;
 
-  const std::vector<std::string> files = FilesIn(work_.Folder() + "ffmpeg");
-  EXPECT_EQ(FilesIn(work_.Folder() + "builtin"), files);
-  for (const std::string& name : files) {
-    EXPECT_TRUE(ReadFile(work_.Folder() + "builtin/" + name) ==
-                ReadFile(work_.Folder() + "ffmpeg/" + name))
-        << name;
-  }
+  ExpectSameFiles(work_.Folder() + "builtin/", work_.Folder() + "ffmpeg/");
   // The frames each slot must give: the rings dropped (walk, run), or every chunk.
   const std::size_t frames[] = {24, 8, 24, 32, 31, 32};
   for (std::size_t i = 0; i < slots.size(); ++i) {
