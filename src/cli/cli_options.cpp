@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
 #include "run/slot_mapping.h"
+#include "run/unit_folder.h"
 
 namespace orlanvex::cli {
 
@@ -266,12 +267,7 @@ std::vector<std::string> UnknownOptions(const CLI::App& app) {
 
 // An INI (by its name: a missing one is named in the run's words) or a folder.
 bool IsUnitPath(const std::string& file) {
-  constexpr std::string_view kIni = ".ini";
-  std::string lower = file;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return (lower.size() > kIni.size() && lower.ends_with(kIni)) || DirectoryExists(file);
+  return IsIniFileName(file) || DirectoryExists(file);
 }
 
 // Each slot's files from its option and from files named for it; a file

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "run/ascii_case.h"
 
 namespace orlanvex {
 
@@ -20,16 +21,6 @@ bool IsSlash(char c) {
 
 bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-char LowerCase(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return LowerCase(x) == LowerCase(y);
-         });
 }
 
 std::vector<std::string> PartsOf(std::string_view value) {
@@ -53,7 +44,7 @@ std::optional<std::string> EntryMatching(const fs::path& folder, const std::stri
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = FromFsPath(it->path().filename());
-    if (SameIgnoringCase(name, part)) matches.push_back(name);
+    if (SameIgnoringAsciiCase(name, part)) matches.push_back(name);
   }
   if (matches.empty()) return std::nullopt;
   return *std::min_element(matches.begin(), matches.end());

@@ -5,6 +5,7 @@
 
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
+#include "run/ascii_case.h"
 #include "run/slot_table.h"
 
 namespace orlanvex {
@@ -36,14 +37,6 @@ void KeepLonger(Match& best, std::string_view key, std::string_view name, int sl
 
 constexpr std::array<std::string_view, 2> kFlicExtensions = {".flc", ".fli"};
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view lower_tail) {
-  if (text.size() < lower_tail.size()) return false;
-  const std::string_view tail = text.substr(text.size() - lower_tail.size());
-  return std::equal(tail.begin(), tail.end(), lower_tail.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
-}
-
 }  // namespace
 
 std::optional<int> SlotForFileName(std::string_view stem) {
@@ -62,7 +55,7 @@ std::optional<int> SlotForFilePath(const std::string& path) {
 bool IsFlicFileName(const std::string& path) {
   const std::string name = FromFsPath(ToFsPath(path).filename());
   return std::any_of(kFlicExtensions.begin(), kFlicExtensions.end(), [&name](std::string_view ext) {
-    return name.size() > ext.size() && EndsWithIgnoringCase(name, ext);
+    return name.size() > ext.size() && EndsWithIgnoringAsciiCase(name, ext);
   });
 }
 

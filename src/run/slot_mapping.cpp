@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "convert/joined_text.h"
+#include "run/ascii_case.h"
 
 namespace orlanvex {
 
@@ -37,16 +38,6 @@ std::optional<int> SlotNamed(std::string_view name) {
   return std::nullopt;
 }
 
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperCase(x) == UpperCase(y);
-         });
-}
-
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -77,7 +68,7 @@ SlotMapping DefaultSlotMapping() {
 
 std::optional<std::string_view> KnownIniKey(std::string_view key) {
   for (const std::string_view known : kUnitIniKeys) {
-    if (SameIgnoringCase(known, key)) return known;
+    if (SameIgnoringAsciiCase(known, key)) return known;
   }
   return std::nullopt;
 }

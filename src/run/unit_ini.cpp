@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "run/ascii_case.h"
 
 namespace orlanvex {
 
@@ -13,14 +14,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kAnimationsSection = "ANIMATIONS";
 // The game's INIs are a few kilobytes; anything far larger is no unit INI.
 constexpr std::size_t kMaxIniBytes = 1 << 20;
-
-std::string UpperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlank = " \t\r\f\v";
@@ -43,13 +36,13 @@ std::optional<std::string> SectionName(std::string_view line) {
   if (line.empty() || line.front() != '[') return std::nullopt;
   const std::size_t close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return UpperCased(Trimmed(line.substr(1, close - 1)));
+  return AsciiUpperCased(Trimmed(line.substr(1, close - 1)));
 }
 
 }  // namespace
 
 std::optional<std::string> UnitIni::Value(std::string_view key) const {
-  const auto found = animations.find(UpperCased(key));
+  const auto found = animations.find(AsciiUpperCased(key));
   if (found == animations.end()) return std::nullopt;
   return found->second;
 }
@@ -71,7 +64,7 @@ UnitIni ParseUnitIni(std::string_view text) {
     }
     const std::size_t equals = line.find('=');
     if (!in_animations || equals == std::string_view::npos) continue;
-    const std::string key = UpperCased(Trimmed(line.substr(0, equals)));
+    const std::string key = AsciiUpperCased(Trimmed(line.substr(0, equals)));
     if (!key.empty()) ini.animations[key] = std::string(Trimmed(line.substr(equals + 1)));
   }
   return ini;

@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "run/ascii_case.h"
 #include "run/unit_folder.h"
 #include "run/unit_ini.h"
 
@@ -58,11 +59,7 @@ std::vector<std::string> RelativeFolders(const std::string& root) {
 std::string Comparable(const std::string& path) {
   std::error_code ec;
   fs::path absolute = fs::absolute(ToFsPath(path), ec);
-  std::string text = FromFsPath(absolute.lexically_normal());
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
+  return AsciiLowerCased(FromFsPath(absolute.lexically_normal()));
 }
 
 // A folder of the pack as looked at once: its INI and its FLIC files.
