@@ -1,7 +1,6 @@
 // orlanvex-cli: the conversion run without the window. The slots, the export
 // folder and the run options come from the command line; the run is the same
 // run the window's Convert button starts.
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -108,21 +107,10 @@ Unit SingleUnit(const CliOptions& options) {
 }
 
 // A unit's INI or folder: its slots, those given on the command line in
-// their place. A given slot's keys are never looked up, so that a file the
-// INI names wrongly is no reason to fail a slot the user fills by hand.
+// their place.
 Unit IniUnit(const CliOptions& options) {
-  SlotMapping mapping = options.mapping;
-  const std::vector<UnitSlot> given = GivenSlots(options);
-  for (const UnitSlot& slot : given) mapping.keys[slot.slot - 1].clear();
-  Unit unit = UnitFromIniOrFolder(options.unit_path, mapping, ExportRoot(options));
-  if (!given.empty() && unit.filled.empty() && !unit.ini.empty() && unit.problems.size() == 1 &&
-      unit.problems.front().ends_with(kIniFillsNoSlot)) {
-    unit.problems.clear();  // the command line fills what the INI does not
-  }
-  unit.filled.insert(unit.filled.end(), given.begin(), given.end());
-  std::sort(unit.filled.begin(), unit.filled.end(),
-            [](const UnitSlot& a, const UnitSlot& b) { return a.slot < b.slot; });
-  return unit;
+  return UnitFromIniOrFolder(options.unit_path, options.mapping, ExportRoot(options),
+                             GivenSlots(options));
 }
 
 // A folder given as a FILE that holds neither an INI nor FLIC files of its

@@ -9,6 +9,7 @@
 #include "convert/joined_text.h"
 #include "convert/slot_flic.h"
 #include "platform/file_system.h"
+#include "run/ascii_case.h"
 #include "run/ini_path.h"
 #include "run/slot_file_names.h"
 
@@ -20,16 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kIniExtension = ".ini";
 
-std::string LowerCased(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 bool IsIniName(const std::string& name) {
-  const std::string lower = LowerCased(name);
-  return lower.size() > kIniExtension.size() && lower.ends_with(kIniExtension);
+  return name.size() > kIniExtension.size() && EndsWithIgnoringAsciiCase(name, kIniExtension);
 }
 
 // The folder's own name, also for "Archer/" and "Archer/.".
@@ -83,6 +76,11 @@ void AddProblemOnce(Unit& unit, std::string problem) {
 }
 
 // The slot's file from the first of its keys with a value, or nothing.
+bool Filled(const Unit& unit, int slot) {
+  return std::any_of(unit.filled.begin(), unit.filled.end(),
+                     [slot](const UnitSlot& filled) { return filled.slot == slot; });
+}
+
 void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
                       const std::vector<std::string>& keys, const std::string& root) {
   for (const std::string& key : keys) {
@@ -109,9 +107,9 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
 FolderIni IniOfFolder(const std::string& folder) {
   const std::vector<std::string> names = IniNamesIn(folder);
   if (names.empty()) return {};
-  const std::string own = LowerCased(FolderName(folder)) + std::string(kIniExtension);
+  const std::string own = FolderName(folder) + std::string(kIniExtension);
   const auto named = std::find_if(names.begin(), names.end(), [&own](const std::string& name) {
-    return LowerCased(name) == own;
+    return SameIgnoringAsciiCase(name, own);
   });
   if (named != names.end()) return {InFolder(folder, *named), {}};
   if (names.size() == 1) return {InFolder(folder, names.front()), {}};
@@ -135,10 +133,11 @@ void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& map
     return;
   }
   for (const auto& row : kSlots) {
+    if (Filled(unit, row.slot)) continue;
     FillSlotFromKeys(unit, row.slot, ini.ini, mapping.keys[row.slot - 1], root);
   }
   if (unit.filled.empty() && unit.problems.empty()) {
-    unit.problems.push_back(unit.ini + std::string(kIniFillsNoSlot));
+    unit.problems.push_back(unit.ini + ": [Animations] names no file for a slot");
   }
 }
 
@@ -147,7 +146,7 @@ void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const std::string path = InFolder(unit.folder, name);
     if (const std::optional<int> slot = SlotForFilePath(path)) {
-      by_slot[*slot].push_back(path);
+      if (!Filled(unit, *slot)) by_slot[*slot].push_back(path);
     } else {
       unit.skipped_files.push_back(path);
     }
@@ -163,6 +162,7 @@ void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
   // Looked at before any work, so that a unit never half converts for a
   // file that was never there to read.
   for (const UnitSlot& slot : unit.filled) {
+    if (slot.source != SlotSource::kNameRule) continue;
     if (const std::optional<std::string> problem = FlicFileUnreadable(slot.file)) {
       unit.problems.push_back(*problem);
     }
@@ -185,9 +185,10 @@ bool IsIniFileName(const std::string& path) {
 }
 
 Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
-                         const std::string& export_dir) {
+                         const std::string& export_dir, const std::vector<UnitSlot>& given) {
   Unit unit;
   unit.export_dir = export_dir;
+  unit.filled = given;
   FolderIni ini;
   if (DirectoryExists(ini_or_folder)) {
     unit.folder = ini_or_folder;
@@ -206,6 +207,8 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
   } else {
     FillSlotsByName(unit, FlicFileNamesIn(unit.folder));
   }
+  std::stable_sort(unit.filled.begin(), unit.filled.end(),
+                   [](const UnitSlot& a, const UnitSlot& b) { return a.slot < b.slot; });
   return unit;
 }
 

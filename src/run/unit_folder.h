@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "run/slot_mapping.h"
@@ -13,10 +12,6 @@
 #include "run/unit_ini.h"
 
 namespace orlanvex {
-
-// The end of the problem of an INI that fills no slot, which a front end
-// that fills slots itself may drop.
-inline constexpr std::string_view kIniFillsNoSlot = ": [Animations] names no file for a slot";
 
 // True for a path whose file name ends in .ini, letter case aside.
 bool IsIniFileName(const std::string& path);
@@ -33,15 +28,15 @@ FolderIni IniOfFolder(const std::string& folder);
 // rather than passed over.
 std::vector<std::string> FlicFileNamesIn(const std::string& folder);
 
-// The slots ini gives unit (its folder and ini set): per slot the first of
-// the mapping's keys the INI gives a value. A file found outside root is
-// read, and its slot says so.
+// The slots ini gives unit (its folder and ini set): per slot not yet filled
+// the first of the mapping's keys the INI gives a value. A file found outside
+// root is read, and its slot says so.
 void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& mapping,
                       const std::string& root);
 
-// The slots the names in unit's folder fill; the files that fit none are
-// skipped. A slot named twice, a file that cannot be read, or no slot at all
-// is a problem.
+// The slots not yet filled that the names in unit's folder fill; the files
+// that fit none are skipped. A slot named twice, a file that cannot be read,
+// or no slot at all is a problem.
 void FillSlotsByName(Unit& unit, const std::vector<std::string>& names);
 
 // Every file the INI's [Animations] names below folder, used by a slot or
@@ -50,8 +45,11 @@ std::vector<std::string> FilesNamedBy(const UnitIni& ini, const std::string& fol
 
 // An INI file, or a unit folder (its INI, else its FLIC files by name), as
 // one unit exporting to export_dir; named after its folder. Paths climbing
-// out of the unit's folder are flagged as outside it.
+// out of the unit's folder are flagged as outside it. The given slots (a
+// command line's slot options) override the folder's: their keys are never
+// looked up and no file of the folder is taken for them by its name, so a
+// file the INI names wrongly is no reason to fail a slot filled by hand.
 Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
-                         const std::string& export_dir);
+                         const std::string& export_dir, const std::vector<UnitSlot>& given = {});
 
 }  // namespace orlanvex

@@ -128,6 +128,30 @@ TEST_F(UnitFolder, NoIniKeepsTheNameRule) {
   EXPECT_EQ(unit.skipped_files.size(), 5u);
 }
 
+// A slot given by hand takes the place of what the INI or the file names
+// would give it, once, and an INI that fills nothing else is no problem then.
+TEST_F(UnitFolder, GivenSlotsTakeTheirPlaceOnEveryPath) {
+  const std::vector<UnitSlot> given = {{2, "hand/mine.flc", SlotSource::kSlotOption}};
+  const Unit by_ini = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out", given);
+  EXPECT_TRUE(by_ini.problems.empty());
+  EXPECT_EQ(Filled(by_ini),
+            (std::vector<std::string>{"1 RUN ArcherRun.flc", "2  mine.flc",
+                                      "3 DEFAULT ArcherDefault.flc", "5 FORTIFY ArcherFortify.flc",
+                                      "6 ATTACK1 ArcherAttackA.flc", "7 ATTACK2 ArcherAttackB.flc",
+                                      "9 DEATH ArcherDeath.flc", "11 FIDGET ArcherFidget.flc"}));
+
+  Ini("Archer/Archer.ini", "[Animations]\nRUN=\n");
+  const Unit empty_ini = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out", given);
+  EXPECT_TRUE(empty_ini.problems.empty());
+  EXPECT_EQ(Filled(empty_ini), (std::vector<std::string>{"2  mine.flc"}));
+
+  fs::remove(ToFsPath(archer_ + "/Archer.ini"));
+  const Unit by_name = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out", given);
+  EXPECT_TRUE(by_name.problems.empty());
+  EXPECT_EQ(Filled(by_name), (std::vector<std::string>{"2  mine.flc", "9  ArcherDeath.flc",
+                                                       "11  ArcherFidget.flc"}));
+}
+
 TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
   const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   fs::create_directories(ToFsPath(archer_ + "/Folder.flc"));
