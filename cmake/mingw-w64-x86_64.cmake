@@ -18,8 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# ctest and gtest_discover_tests start every .exe through Wine. The Wine
-# prefix (WINEPREFIX) comes from the environment: the windows presets keep it
-# inside the build tree.
+# ctest, gtest_discover_tests and the build start every .exe through Wine,
+# by way of wine_run.sh (it says why). The Wine prefix (WINEPREFIX) comes
+# from the environment: the windows presets keep it inside the build tree.
 find_program(ORLANVEX_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${ORLANVEX_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/wine_run.sh ${ORLANVEX_WINE})
