@@ -262,6 +262,12 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
         return reinterpret_cast<LRESULT>(brush);
       }
       break;
+    case WM_TIMER:
+      if (w == kRowTipTimer) HideRowTip();
+      return 0;
+    case WM_MOVE:  // the tooltip stands where the row stood on the screen
+      HideRowTip();
+      break;
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(w));
       return 0;

@@ -43,6 +43,8 @@ class Win32Form : private FormView, private PackView, public FormLogic {
 
   // What the logic asks of the controls, for tests of the drawing alone.
   FormView& View() { return *this; }
+  // The tooltip that shows the selected pack row's full message.
+  HWND PackRowTip() const { return row_tip_; }
 
   // Shows the modal file dialog (GetOpenFileNameW); tests replace it.
   std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
@@ -77,6 +79,9 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   bool OnPackCommand(FormControl control);
   LRESULT OnNotify(const NMHDR& header, LPARAM l);
   void ShowPackCell(int row, int column, const std::string& text);
+  void SetUpRowTip();
+  void ShowRowTip(std::size_t row);
+  void HideRowTip();
   void PaintPreview(HWND window);
 
   // FormView.
@@ -129,6 +134,9 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   std::mutex calls_mutex_;                    // guards calls_, which other threads fill
   std::vector<std::function<void()>> calls_;  // for the window's thread, in order
   std::vector<std::string> pack_tips_;        // each pack row's hover text
+  HWND row_tip_ = nullptr;                    // tracks the selected pack row, under it
+  std::wstring row_tip_text_;                 // its text: the tooltip keeps a pointer
+  std::optional<std::size_t> row_tip_row_;    // the row it shows, while it shows one
 };
 
 // Runs the message loop until the window is gone; the exit code.
@@ -136,5 +144,7 @@ int RunMessageLoop(HWND window);
 
 // The ids the controls carry: their index in kFormLayout plus this.
 inline constexpr int kFirstControlId = 100;
+// The timer that puts the selected pack row's tooltip away.
+inline constexpr UINT_PTR kRowTipTimer = 1;
 
 }  // namespace orlanvex

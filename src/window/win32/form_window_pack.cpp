@@ -7,6 +7,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <array>
 #include <cwchar>
 
@@ -23,6 +24,11 @@ namespace {
 constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
 static_assert(kPackColumnWidths.size() == kPackColumns);
 constexpr DWORD kLongestFolder = 32768;
+// A selected row's tooltip stays as long as a Qt one: ten seconds, and 40 ms
+// more for every character past the hundredth, for a long message's reading.
+constexpr UINT kRowTipMs = 10000;
+constexpr UINT kRowTipMsPerLongChar = 40;
+constexpr std::size_t kRowTipShortChars = 100;
 
 bool CountColumn(int column) {
   return column == 2 || column == 4;  // slots and sprites: numbers, to the right
@@ -74,6 +80,60 @@ void Win32Form::SetUpPackTable() {
     ListView_InsertColumn(table, column, &entry);
   }
   WidenColumnsToHeadings(table);
+  SetUpRowTip();
+}
+
+// A tracking tooltip: the list view's own shows the message on hover only,
+// and one who moves through the rows with the keys or a click wants it too.
+void Win32Form::SetUpRowTip() {
+  row_tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+  tool.hwnd = window_;
+  tool.lpszText = row_tip_text_.data();
+  SendMessageW(row_tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // A width to wrap at is what makes the tooltip break lines at a message's "\n".
+  RECT table{};
+  GetClientRect(Control(FormControl::kPackTable), &table);
+  SendMessageW(row_tip_, TTM_SETMAXTIPWIDTH, 0, table.right);
+}
+
+void Win32Form::ShowRowTip(std::size_t row) {
+  if (row >= pack_tips_.size() || pack_tips_[row].empty()) {
+    HideRowTip();
+    return;
+  }
+  HWND table = Control(FormControl::kPackTable);
+  RECT cell{};
+  ListView_GetItemRect(table, static_cast<int>(row), &cell, LVIR_BOUNDS);
+  POINT under{std::max(cell.left, LONG{0}), cell.bottom};
+  ClientToScreen(table, &under);
+  row_tip_text_ = Utf8ToWide(pack_tips_[row]);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = window_;
+  tool.lpszText = row_tip_text_.data();
+  SendMessageW(row_tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(row_tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(under.x, under.y));
+  SendMessageW(row_tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  row_tip_row_ = row;
+  const std::size_t long_chars =
+      std::max(row_tip_text_.size(), kRowTipShortChars) - kRowTipShortChars;
+  SetTimer(window_, kRowTipTimer, kRowTipMs + kRowTipMsPerLongChar * static_cast<UINT>(long_chars),
+           nullptr);
+}
+
+void Win32Form::HideRowTip() {
+  if (!row_tip_row_) return;
+  row_tip_row_.reset();
+  KillTimer(window_, kRowTipTimer);
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = window_;
+  SendMessageW(row_tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 bool Win32Form::OnPackCommand(FormControl control) {
@@ -96,9 +156,21 @@ bool Win32Form::OnPackCommand(FormControl control) {
 }
 
 // The pack table's double click (or Enter) opens the row's sheet; its hover
-// shows the row's full message.
+// and its selection show the row's full message.
 LRESULT Win32Form::OnNotify(const NMHDR& header, LPARAM l) {
   if (header.hwndFrom != Control(FormControl::kPackTable)) return 0;
+  if (header.code == LVN_ITEMCHANGED) {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(l);
+    const bool was = (change->uOldState & LVIS_SELECTED) != 0;
+    const bool is = (change->uNewState & LVIS_SELECTED) != 0;
+    if (change->iItem >= 0 && is && !was) ShowRowTip(static_cast<std::size_t>(change->iItem));
+    if (was && !is) HideRowTip();
+    return 0;
+  }
+  if (header.code == NM_KILLFOCUS) {
+    HideRowTip();
+    return 0;
+  }
   if (header.code == NM_DBLCLK || header.code == LVN_ITEMACTIVATE) {
     const int row = reinterpret_cast<const NMITEMACTIVATE*>(l)->iItem;
     if (row >= 0) PackRowActivated(static_cast<std::size_t>(row));
@@ -124,10 +196,12 @@ void Win32Form::ShowPackMode(bool pack) {
     ShowWindow(Control(SlotPicker(slot)), pack ? SW_HIDE : SW_SHOW);
   }
   ShowWindow(Control(FormControl::kPackTable), pack ? SW_SHOW : SW_HIDE);
+  HideRowTip();
 }
 
 void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {
   HWND table = Control(FormControl::kPackTable);
+  HideRowTip();
   ListView_DeleteAllItems(table);
   pack_tips_.clear();
   for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -143,6 +217,7 @@ void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {
 void Win32Form::ShowPackRow(std::size_t row, const PackRow& cells) {
   if (pack_tips_.size() <= row) pack_tips_.resize(row + 1);
   pack_tips_[row] = cells.message.empty() ? cells.state : cells.message;
+  if (row_tip_row_ == row) ShowRowTip(row);  // a unit's message grows as its run goes on
   const int r = static_cast<int>(row);
   ShowPackCell(r, 0, cells.name);
   ShowPackCell(r, 1, cells.source);

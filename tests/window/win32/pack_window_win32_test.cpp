@@ -88,6 +88,16 @@ class Win32PackWindow : public ::testing::Test {
     SendMessageW(form.Window(), WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
     return WideToUtf8(text);
   }
+  // What the tooltip under the selected row says.
+  static std::string RowTipText(Win32Form& form) {
+    wchar_t text[kCellText] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = form.Window();
+    tool.lpszText = text;
+    SendMessageW(form.PackRowTip(), TTM_GETTEXTW, kCellText, reinterpret_cast<LPARAM>(&tool));
+    return WideToUtf8(text);
+  }
   static int Rows(Win32Form& form) {
     return ListView_GetItemCount(form.Control(FormControl::kPackTable));
   }
@@ -138,6 +148,13 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   EXPECT_NE(HoverText(form, 2).find("which takes one file"), std::string::npos) << "orc's reason";
   EXPECT_NE(HoverText(form, 0).find("not a multiple of 8"), std::string::npos) << "a warning";
   EXPECT_EQ(HoverText(form, 1), "done | hotovo") << "a row without a message tells its state";
+  // A selected row shows what its hover shows, until the selection leaves it.
+  HWND table = form.Control(FormControl::kPackTable);
+  ListView_SetItemState(table, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  EXPECT_TRUE(IsWindowVisible(form.PackRowTip())) << "selecting orc's row";
+  EXPECT_EQ(RowTipText(form), HoverText(form, 2));
+  ListView_SetItemState(table, 2, 0, LVIS_SELECTED);
+  EXPECT_FALSE(IsWindowVisible(form.PackRowTip())) << "no row selected";
   // The table the command line printed last is the log's last lines.
   EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 6), LastLines(reference.out, 6));
   EXPECT_TRUE(Enabled(form.Control(FormControl::kPack)));
@@ -156,8 +173,8 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   const auto target = EnvironmentVariable("ORLANVEX_PACK_SCREENSHOT");
   if (target && !target->empty()) {
     ShowWindow(form.SpriteSheetWindow()->Window(), SW_HIDE);
-    ListView_SetItemState(form.Control(FormControl::kPackTable), 0, LVIS_SELECTED | LVIS_FOCUSED,
-                          LVIS_SELECTED | LVIS_FOCUSED);
+    SetFocus(table);  // the failed unit's row selected, its reason under it
+    ListView_SetItemState(table, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(500);  // for Wine's X server to draw what it was told before the capture
     form.View().HandleWaitingEvents();
