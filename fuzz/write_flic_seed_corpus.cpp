@@ -59,6 +59,8 @@ std::vector<std::pair<std::string, orlanvex::test::FlicBytes>> OddSeeds() {
       {"odd_unknown_chunks", WithSubChunk(WithChunkBefore(plain, 2, 0x1234, 6), 1, 25, 4)},
       {"odd_last_frame_without_pad_byte", WithoutLastPadByte(plain)},
       {"odd_palette_sets_few_entries", WithFirstPaletteEntries(plain, 3)},
+      {"odd_civ3_palette_sizes_unset",
+       WithPaletteSizesUnset(EncodeFlic(orlanvex::Civ3UnitFlic(16, 10, 8, 2)))},
   };
 }
 

@@ -76,6 +76,12 @@ std::vector<std::string> PassedOverLines(const std::string& flic_path, const Fli
                     ", which are no frame | ignorováno " + bytes + " B za blokem snímku " + frames +
                     ", nejsou snímkem");
   }
+  if (passed.unsized_palette_chunks > 0) {
+    const std::string count = std::to_string(passed.unsized_palette_chunks);
+    lines.push_back(flic_path + ": palette chunks with their size unset (0xCDCDCDCD): " + count +
+                    ", each read by its colours | bloky palety s nevyplněnou velikostí " +
+                    "(0xCDCDCDCD): " + count + ", každý čten podle svých barev");
+  }
   if (passed.missing_pad_byte) {
     lines.push_back(flic_path +
                     ": the pad byte after the last frame is missing; the frame itself is whole | "

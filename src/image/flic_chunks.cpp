@@ -276,4 +276,19 @@ bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, S
   }
 }
 
+std::optional<std::size_t> FlicPaletteChunkExtent(std::span<const std::uint8_t> chunk) {
+  constexpr std::size_t kPacketHeader = 2;  // entries to skip, entries to set
+  std::size_t at = flic::kChunkHeaderSize + sizeof(std::uint16_t);  // past the packet count
+  if (chunk.size() < at) return std::nullopt;
+  for (int packets = Le16At(chunk, flic::kChunkHeaderSize); packets > 0; --packets) {
+    if (chunk.size() - at < kPacketHeader) return std::nullopt;
+    const std::size_t count = chunk[at + 1] == 0 ? kPaletteEntries : chunk[at + 1];
+    at += kPacketHeader;
+    if (chunk.size() - at < 3 * count) return std::nullopt;
+    at += 3 * count;
+  }
+  if (at % 2 != 0 && at < chunk.size()) ++at;
+  return at;
+}
+
 }  // namespace orlanvex

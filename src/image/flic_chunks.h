@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,5 +23,12 @@ bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, S
 
 // Whether ApplyFlicChunk knows chunks of this type.
 bool FlicChunkKnown(std::uint16_t type);
+
+// The bytes a COLOR_256 or COLOR_64 chunk takes by its packets, its header
+// included and an odd length rounded up to even where chunk holds the pad
+// byte; nothing where the packets run past chunk. chunk: from the chunk's
+// size field to the end of its frame. For files whose palette chunks carry
+// no size of their own.
+std::optional<std::size_t> FlicPaletteChunkExtent(std::span<const std::uint8_t> chunk);
 
 }  // namespace orlanvex

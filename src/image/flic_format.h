@@ -51,13 +51,16 @@ inline constexpr std::size_t kFrameHeaderSize = 16;
 inline constexpr std::size_t kFrameChunkCountOffset = 6;
 
 // Sub-chunks of a frame.
-inline constexpr std::uint16_t kColor256 = 4;       // palette packets, 8-bit components
-inline constexpr std::uint16_t kDeltaFlc = 7;       // word-oriented delta (SS2)
-inline constexpr std::uint16_t kColor64 = 11;       // palette packets, 6-bit components
-inline constexpr std::uint16_t kDeltaFli = 12;      // byte-oriented line delta (LC)
-inline constexpr std::uint16_t kBlack = 13;         // the whole picture index 0
-inline constexpr std::uint16_t kByteRun = 15;       // run-length coded full picture (BRUN)
-inline constexpr std::uint16_t kCopy = 16;          // the picture uncompressed
+inline constexpr std::uint16_t kColor256 = 4;   // palette packets, 8-bit components
+inline constexpr std::uint16_t kDeltaFlc = 7;   // word-oriented delta (SS2)
+inline constexpr std::uint16_t kColor64 = 11;   // palette packets, 6-bit components
+inline constexpr std::uint16_t kDeltaFli = 12;  // byte-oriented line delta (LC)
+inline constexpr std::uint16_t kBlack = 13;     // the whole picture index 0
+inline constexpr std::uint16_t kByteRun = 15;   // run-length coded full picture (BRUN)
+inline constexpr std::uint16_t kCopy = 16;      // the picture uncompressed
+// The size field of every palette chunk in Civilization III's unit files:
+// never set, it holds what a debugging heap fills new memory with.
+inline constexpr std::uint32_t kUnsetChunkSize = 0xCDCDCDCD;
 inline constexpr std::uint16_t kPostageStamp = 18;  // a thumbnail, not part of the picture
 
 }  // namespace orlanvex::flic

@@ -79,6 +79,28 @@ std::optional<FlicCiv3Fields> Civ3FieldsOf(std::span<const std::uint8_t> header)
   return fields;
 }
 
+struct SubChunkSize {
+  std::size_t bytes = 0;
+  bool measured = false;  // by a palette chunk's packets, its size field unset
+};
+
+// A sub-chunk's size: its size field where that fits in rest; for a palette
+// chunk whose field is Civilization III's unset one (its frame's own size is
+// right), the size its packets take. Any other size that does not fit is
+// damage. rest: from the sub-chunk's header, which it holds, to its frame's end.
+std::optional<SubChunkSize> SubChunkSizeIn(std::span<const std::uint8_t> rest) {
+  const std::uint32_t size = Le32At(rest, 0);
+  if (size >= flic::kChunkHeaderSize && size <= rest.size()) return SubChunkSize{size};
+  const std::uint16_t type = Le16At(rest, 4);
+  if (size != flic::kUnsetChunkSize || (type != flic::kColor256 && type != flic::kColor64)) {
+    return std::nullopt;
+  }
+  if (const std::optional<std::size_t> packets = FlicPaletteChunkExtent(rest)) {
+    return SubChunkSize{*packets, true};
+  }
+  return std::nullopt;
+}
+
 // Whether the sub-chunks a frame counts all lie in its bytes and the last of
 // them ends where the bytes do.
 bool FrameChunksEndAtItsEnd(std::span<const std::uint8_t> frame) {
@@ -87,9 +109,9 @@ bool FrameChunksEndAtItsEnd(std::span<const std::uint8_t> frame) {
   std::size_t at = flic::kFrameHeaderSize;
   for (; chunks > 0; --chunks) {
     if (frame.size() - at < flic::kChunkHeaderSize) return false;
-    const std::size_t size = Le32At(frame, at);
-    if (size < flic::kChunkHeaderSize || size > frame.size() - at) return false;
-    at += size;
+    const std::optional<SubChunkSize> size = SubChunkSizeIn(frame.subspan(at));
+    if (!size) return false;
+    at += size->bytes;
   }
   return at == frame.size();
 }
@@ -234,14 +256,17 @@ class FlicDecoder {
     auto rest = frame.subspan(flic::kFrameHeaderSize);
     // A count larger than what fits is read as far as the frame goes.
     for (; chunks > 0 && rest.size() >= flic::kChunkHeaderSize; --chunks) {
-      const std::uint32_t size = Le32At(rest, 0);
       const std::uint16_t type = Le16At(rest, 4);
-      if (size < flic::kChunkHeaderSize || size > rest.size()) {
-        Fail("Invalid chunk size " + std::to_string(size) + " in frame " + std::to_string(number),
+      const std::optional<SubChunkSize> size = SubChunkSizeIn(rest);
+      if (!size) {
+        Fail("Invalid chunk size " + std::to_string(Le32At(rest, 0)) + " in frame " +
+                 std::to_string(number),
              SizeFault(type, true));
       }
-      ApplyChunk(type, rest.subspan(flic::kChunkHeaderSize, size - flic::kChunkHeaderSize), number);
-      rest = rest.subspan(size);
+      result_.passed_over_.unsized_palette_chunks += size->measured;
+      ApplyChunk(type, rest.subspan(flic::kChunkHeaderSize, size->bytes - flic::kChunkHeaderSize),
+                 number);
+      rest = rest.subspan(size->bytes);
     }
     result_.frames_.push_back(canvas_);
   }

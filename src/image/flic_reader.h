@@ -6,8 +6,9 @@
 // COLOR_256, COLOR_64, DELTA_FLC, DELTA_FLI, BLACK, BYTE_RUN and COPY, in any
 // mix; postage stamps, prefix chunks and chunks of unknown types are skipped
 // by their size. Tolerated (FlicPassedOver says so): bytes after the last
-// frame that hold no frame chunk, and a last frame chunk without its pad
-// byte. Anything that cannot be read safely (a size that does not fit, a
+// frame that hold no frame chunk, a last frame chunk without its pad byte,
+// and palette chunks whose size field is unset (as Civilization III writes
+// them), read by their packets. Anything that cannot be read safely (a size that does not fit, a
 // depth other than 8, a line or run outside the picture, bytes that are no
 // chunk with frame chunks after them, the decoded-size limit) raises
 // FlicError naming it.
@@ -127,6 +128,9 @@ struct FlicPassedOver {
   // the file ends: the header's size is wrong, and these are ignored.
   std::size_t ignored_bytes = 0;
   bool missing_pad_byte = false;  // the last frame chunk lacks its pad byte
+  // Palette chunks whose size field is unset (flic::kUnsetChunkSize), read
+  // by what their packets take instead.
+  std::size_t unsized_palette_chunks = 0;
 };
 
 // Where the ring frames of the fields' directions stand among directions x

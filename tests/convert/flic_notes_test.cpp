@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/flic_bytes.h"
 #include "support/flic_damage.h"
 #include "support/flic_writer.h"
 
@@ -25,6 +26,19 @@ TEST(FlicFramesLine, CountWordsAtTheirEdges) {
 TEST(FlicFramesLine, NamesTheFileWithoutItsFolder) {
   const std::string folder = std::string("Módy") + kPathSeparator + "units" + kPathSeparator;
   EXPECT_EQ(FlicFramesLine(folder + "walk.flc", 16), "walk.flc: 16 frames | 16 snímků");
+}
+
+// Palette chunks read by their packets are counted, once a file.
+TEST(PassedOverLines, PaletteChunksWithTheirSizeUnset) {
+  test::FlicLayout layout;
+  layout.width = layout.height = 2;
+  layout.frames = {{test::DistinctPalette()}, {test::DistinctPalette()}};
+  const FlicAnimation flic =
+      FlicAnimation::LoadFromMemory(test::WithPaletteSizesUnset(test::AssembleFlic(layout)));
+  EXPECT_EQ(PassedOverLines("u.flc", flic),
+            std::vector<std::string>{"u.flc: palette chunks with their size unset (0xCDCDCDCD): 2, "
+                                     "each read by its colours | bloky palety s nevyplněnou "
+                                     "velikostí (0xCDCDCDCD): 2, každý čten podle svých barev"});
 }
 
 // The junk's place counts the ring frames among the frame chunks: one at the

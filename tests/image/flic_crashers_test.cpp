@@ -44,6 +44,8 @@ const Outcome kOutcomes[] = {
     {"header_only.flc", "No frames"},
     {"many_empty_frames.flc", nullptr, 3000},  // and the ring frame
     {"palette_packets_endless.flc", "Premature end of data in COLOR_256 chunk in frame 1"},
+    {"palette_size_past_frame.flc", "Invalid chunk size 1024 in frame 1"},  // only unset is read
+    {"palette_size_unset_past_frame.flc", "Invalid chunk size 3452816845 in frame 1"},
     {"size_0x8.flc", "Invalid picture size 0x8"},
     {"sub_chunk_past_frame.flc", "Invalid chunk size 100 in frame 1"},
     {"text_file.flc", "Not a FLIC file (magic 0x6920)"},

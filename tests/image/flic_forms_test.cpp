@@ -11,6 +11,7 @@
 #include "image/flic_reader.h"
 #include "platform/file_system.h"
 #include "support/flic_bytes.h"
+#include "support/flic_damage.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -50,6 +51,7 @@ struct FormCase {
   std::vector<Picture> pictures;  // what each frame must decode to
   std::vector<Palette> palettes;  // empty: DistinctColours() for every frame
   bool compare_with_ffmpeg = true;
+  bool palette_sizes_unset = false;  // as in Civilization III's unit files
   friend void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -206,6 +208,25 @@ std::vector<FormCase> FormCases() {
     layout.stated_sub_chunks = 9;
     cases.push_back(Form("sub_chunk_count_too_large", layout, {Filled(1), Filled(0)}));
   }
+  // Palette chunks whose size field is unset, as in Civilization III's unit
+  // files: their packets give their size, a pad byte after an odd one, and
+  // the chunk after each is read where it stands. ffmpeg takes such a field
+  // for the rest of the frame and loses the frame's picture.
+  {
+    FormCase unset =
+        Form("palette_size_unset", AfterPlainFrame({DistinctPalette(), FilledByteRun(2)}),
+             {Filled(1), Filled(2)}, {}, false);
+    unset.palette_sizes_unset = true;
+    cases.push_back(unset);
+    Palette changed = DistinctColours();
+    changed[5] = {255, 0, 255};
+    FormCase odd = Form("color_64_size_unset_odd_length",
+                        AfterPlainFrame({{flic::kColor64, Join({Words({1}), {5, 1, 63, 0, 63}})},
+                                         FilledByteRun(5)}),
+                        {Filled(1), Filled(5)}, {DistinctColours(), changed}, false);
+    odd.palette_sizes_unset = true;
+    cases.push_back(odd);
+  }
   // Depth 0 means 8; 0xAF44 at depth 8 is read as FLC.
   {
     FlicLayout layout = AfterPlainFrame({{flic::kBlack, {}}});
@@ -233,7 +254,8 @@ TEST_P(FlicForms, DecodeToTheFramesTheyMean) {
   const FormCase& c = GetParam();
   TempDir dir;
   const std::string path = dir.Folder() + std::string(c.name) + ".flc";
-  const FlicBytes bytes = AssembleFlic(c.layout);
+  const FlicBytes bytes = c.palette_sizes_unset ? WithPaletteSizesUnset(AssembleFlic(c.layout))
+                                                : AssembleFlic(c.layout);
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
   const FlicAnimation flic = FlicAnimation::LoadFromFile(path);
   ASSERT_EQ(flic.FrameCount(), c.pictures.size());

@@ -91,6 +91,21 @@ FlicBytes WithFirstPaletteEntries(FlicBytes flic, int entries) {
   return flic;
 }
 
+FlicBytes WithPaletteSizesUnset(FlicBytes flic) {
+  std::vector<std::size_t> palettes;
+  for (const std::size_t at : FrameOffsets(flic)) {
+    const std::size_t end = at + Le32At(flic, at);
+    for (std::size_t chunk = at + flic::kFrameHeaderSize; chunk + flic::kChunkHeaderSize <= end;
+         chunk += Le32At(flic, chunk)) {
+      const std::uint16_t type = Le16At(flic, chunk + 4);
+      if (type == flic::kColor256 || type == flic::kColor64) palettes.push_back(chunk);
+    }
+  }
+  // Once every chunk is found by the sizes as they were.
+  for (const std::size_t chunk : palettes) Put32(flic, chunk, flic::kUnsetChunkSize);
+  return flic;
+}
+
 std::size_t SubChunkOffset(const FlicBytes& flic, std::size_t frame, std::uint16_t type) {
   const std::size_t at = FrameOffsets(flic).at(frame);
   const std::size_t end = at + Le32At(flic, at);

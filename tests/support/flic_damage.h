@@ -1,6 +1,7 @@
 // Byte-level changes to a FLIC file from the FLIC writer, giving the shapes
 // real tools write slightly off (bytes after the last frame, chunks of
-// unknown types, a missing pad byte, a palette that sets only some entries)
+// unknown types, a missing pad byte, a palette that sets only some entries,
+// palette chunks without their size)
 // and the damage a file takes on its way (a chunk's size or data changed,
 // junk between frames). Each keeps the header's file size true unless it
 // says otherwise.
@@ -45,6 +46,10 @@ FlicBytes WithoutLastPadByte(FlicBytes flic);
 // The first frame's first palette packet sets only its first `entries`
 // entries; the rest stay unset (black by the format's custom).
 FlicBytes WithFirstPaletteEntries(FlicBytes flic, int entries);
+
+// Every palette chunk's size field unset (flic::kUnsetChunkSize), as in
+// Civilization III's unit files; the frames keep their true sizes.
+FlicBytes WithPaletteSizesUnset(FlicBytes flic);
 
 // The offset of the first sub-chunk of type in frame chunk `frame`; throws
 // where there is none.
