@@ -174,16 +174,27 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
   tool.hwnd = form.Window();
   tool.uId = reinterpret_cast<UINT_PTR>(form.Control(SlotPathBox(2)));
   tool.lpszText = tip;
-  HWND tooltips = nullptr;
+  // The window's tooltip control that holds the slot box's tool, among the others.
+  std::vector<HWND> tooltip_windows;
   EnumThreadWindows(
       GetCurrentThreadId(),
       [](HWND window, LPARAM found) {
         wchar_t name[64] = {};
         GetClassNameW(window, name, 64);
-        if (std::wstring(name) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(found) = window;
+        if (std::wstring(name) == TOOLTIPS_CLASSW) {
+          reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        }
         return TRUE;
       },
-      reinterpret_cast<LPARAM>(&tooltips));
+      reinterpret_cast<LPARAM>(&tooltip_windows));
+  HWND tooltips = nullptr;
+  for (HWND window : tooltip_windows) {
+    TTTOOLINFOW known = tool;
+    known.lpszText = nullptr;
+    if (SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&known))) {
+      tooltips = window;
+    }
+  }
   ASSERT_NE(tooltips, nullptr);
   SendMessageW(tooltips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
   EXPECT_EQ(WideToUtf8(tip), "Run / Běh: C:\\units\\run.flc");
