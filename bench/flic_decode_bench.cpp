@@ -2,7 +2,8 @@
 // from memory with our reader: one that ends with a single ring frame, and
 // one of eight directions whose every direction ends with its own, the shape
 // of Civilization III's files, with and without the header fields that make
-// the reader drop those ring frames.
+// the reader drop those ring frames, and with every palette chunk's size
+// unset as the game's files hold them, so that the reader measures them.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "samples/unit_animation.h"
+#include "support/flic_damage.h"
 #include "support/flic_writer.h"
 #include "unit_files.h"
 
@@ -38,6 +40,12 @@ const std::vector<std::uint8_t>& DirectionRingsFlc(bool header_fields) {
   return header_fields ? marked : unmarked;
 }
 
+const std::vector<std::uint8_t>& PaletteSizesUnsetFlc() {
+  static const std::vector<std::uint8_t> bytes =
+      test::WithPaletteSizesUnset(DirectionRingsFlc(true));
+  return bytes;
+}
+
 void Decode(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
   std::size_t frames = 0;
   for (auto _ : state) {
@@ -63,9 +71,14 @@ void BM_DirectionRingFramesUnmarked(benchmark::State& state) {
   Decode(state, DirectionRingsFlc(false));
 }
 
+void BM_PaletteSizesUnset(benchmark::State& state) {
+  Decode(state, PaletteSizesUnsetFlc());
+}
+
 BENCHMARK(BM_SingleRingFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectionRingFramesDropped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectionRingFramesUnmarked)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaletteSizesUnset)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlanvex
