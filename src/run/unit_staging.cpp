@@ -1,6 +1,8 @@
 #include "run/unit_staging.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -17,9 +19,18 @@ namespace fs = std::filesystem;
 // No unit's sprite or GIF copy has this name, and a user who finds it after
 // a crash can tell what it was.
 constexpr const char* kStagingName = "~orlanvex-unfinished";
+// Inside the staging folder: the files the unit's new ones replace, while
+// they move into place.
+constexpr const char* kReplacedName = "replaced";
 
 struct Move {
   std::string from, to;
+};
+
+// A move made: where the file it replaced waits, if one stood there.
+struct Moved {
+  const Move* move;
+  std::optional<std::string> replaced;
 };
 
 // The files written aside in from, each with its place in to.
@@ -49,6 +60,49 @@ void CheckPlaces(const std::vector<Move>& moves) {
   }
 }
 
+void MoveOrFail(const std::string& from, const std::string& to, const std::string& named) {
+  if (const std::error_code ec = MoveFileReplacing(from, to)) {
+    throw Error("Cannot write file " + named + ": " + ec.message());
+  }
+}
+
+// Best effort, last move first: each new file goes back to the staging
+// folder, and what it replaced takes its place again.
+void PutBack(const std::vector<Moved>& moved) {
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+    MoveFileReplacing(it->move->to, it->move->from);
+    if (it->replaced) MoveFileReplacing(*it->replaced, it->move->to);
+  }
+}
+
+// Each file the unit replaces is set aside before its new one moves in, so
+// that a move that fails part way (a sprite another program holds open on
+// Windows) can put back what was there: the unit is moved whole or not at all.
+void MoveIntoPlace(const std::vector<Move>& moves, const std::string& aside) {
+  std::vector<Moved> moved;
+  bool aside_made = false;
+  try {
+    for (const Move& move : moves) {
+      Moved step{&move, std::nullopt};
+      std::error_code ec;
+      if (fs::exists(fs::symlink_status(ToFsPath(move.to), ec))) {
+        if (!aside_made && !fs::create_directory(ToFsPath(aside), ec) && ec) {
+          throw Error("Cannot create folder " + aside + ": " + ec.message());
+        }
+        aside_made = true;
+        const std::string replaced = aside + kPathSeparator + std::to_string(moved.size());
+        MoveOrFail(move.to, replaced, move.to);
+        step.replaced = replaced;
+      }
+      moved.push_back(step);
+      MoveOrFail(move.from, move.to, move.to);
+    }
+  } catch (const Error&) {
+    PutBack(moved);
+    throw;
+  }
+}
+
 void RemoveFolder(const std::string& folder) {
   std::error_code ec;
   fs::remove_all(ToFsPath(folder), ec);
@@ -75,17 +129,18 @@ void PrepareStaging(const std::string& export_dir) {
 
 void CommitStaging(const std::string& export_dir) {
   const std::string staging = StagingFolderOf(export_dir);
-  std::vector<Move> moves;
-  AddMoves(staging, export_dir, moves);
-  const std::size_t sprites = moves.size();
-  AddMoves(GifCopyFolderOf(staging), GifCopyFolderOf(export_dir), moves);
-  CheckPlaces(moves);
-  if (moves.size() > sprites) ForceDirectories(GifCopyFolderOf(export_dir));
-  for (const Move& move : moves) {
-    if (const std::error_code ec = MoveFileReplacing(move.from, move.to)) {
-      throw Error("Cannot write file " + move.to + ": " + ec.message());
-    }
-  }
+  std::vector<Move> files;
+  AddMoves(staging, export_dir, files);
+  // In name order, so that a failure always meets the same moves before it.
+  std::sort(files.begin(), files.end(), [](const Move& a, const Move& b) { return a.to < b.to; });
+  CheckPlaces(files);
+  MoveIntoPlace(files, staging + kPathSeparator + kReplacedName);
+  // A GIF copy that cannot be put in place is left out, as outside a pack:
+  // a missing copy is no reason to fail the unit.
+  std::vector<Move> gif_copies;
+  AddMoves(GifCopyFolderOf(staging), GifCopyFolderOf(export_dir), gif_copies);
+  if (!gif_copies.empty()) ForceDirectories(GifCopyFolderOf(export_dir));
+  for (const Move& copy : gif_copies) MoveFileReplacing(copy.from, copy.to);
   DiscardStaging(export_dir);
 }
 

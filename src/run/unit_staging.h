@@ -14,9 +14,10 @@ std::string StagingFolderOf(const std::string& export_dir);
 // Makes the staging folder, empty; raises Error naming it when it cannot be.
 void PrepareStaging(const std::string& export_dir);
 
-// Moves every file written aside into export_dir and its GIF copies into
-// the GIF folder beside it, replacing files of their names, then removes
-// the staging folders; raises Error naming the file that could not be moved.
+// Moves every file written aside into export_dir, replacing files of their
+// names, whole or not at all: where one cannot be moved, the moves before it
+// are undone, and Error names that file. Then the GIF copies go into the GIF
+// folder beside it, each that can, and the staging folders are removed.
 void CommitStaging(const std::string& export_dir);
 
 // Removes the staging folders with whatever they hold.

@@ -363,6 +363,20 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   EXPECT_FALSE(fs::exists(out_.path() / "bad" / "~orlanvex-unfinished"));
 }
 
+// A GIF copy that cannot be put in place (a file stands where the GIF folder
+// goes) is left out of a staged unit, as out of any other: no reason to fail it.
+TEST_F(UnitRun, StagedUnitWhoseGifCopyCannotBePlacedIsDoneWithoutIt) {
+  options_.narration = RunNarration::kPack;
+  options_.staged_units = true;
+  options_.gif_copy = true;
+  WriteWholeFile(Dir("unit_GIF"), "a file where the GIF folder goes");
+  const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
+  EXPECT_EQ(unit.result, UnitResult::kDone) << testing::PrintToString(unit.errors);
+  EXPECT_EQ(Tree(Dir("unit")).size(), 6u) << "five sprites and liste.txt";
+  EXPECT_EQ(ReadFile(Dir("unit_GIF")), "a file where the GIF folder goes");
+  EXPECT_FALSE(fs::exists(out_.path() / "unit" / "~orlanvex-unfinished"));
+}
+
 // The GIF copies go into a folder beside the export folder, not inside it.
 TEST_F(UnitRun, GifCopiesGoBesideTheExportFolder) {
   options_.gif_copy = true;
