@@ -144,6 +144,16 @@ std::error_code MoveFileReplacing(const std::string& from, const std::string& to
   return MoveReplacing(from, to);
 }
 
+std::error_code MoveFileAside(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(ToFsPath(from).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
+  }
+#endif
+  return MoveReplacing(from, to);
+}
+
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = path + kPartSuffix;
   std::FILE* file = OpenForWriting(part_path);

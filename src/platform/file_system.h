@@ -32,6 +32,10 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // Gives the file at from the name to, replacing a file of that name, in one
 // step on one volume; the system's reason when it could not.
 std::error_code MoveFileReplacing(const std::string& from, const std::string& to);
+// The same for a file about to be replaced, set aside so that its
+// replacement can be undone: it moves where MoveFileReplacing could replace
+// it, and a read-only file, which Windows keeps from being replaced, stays.
+std::error_code MoveFileAside(const std::string& from, const std::string& to);
 
 // Makes folder with its missing parents and proves that it takes files, by
 // creating and removing a small file in it; raises Error naming the folder

@@ -60,10 +60,8 @@ void CheckPlaces(const std::vector<Move>& moves) {
   }
 }
 
-void MoveOrFail(const std::string& from, const std::string& to, const std::string& named) {
-  if (const std::error_code ec = MoveFileReplacing(from, to)) {
-    throw Error("Cannot write file " + named + ": " + ec.message());
-  }
+void FailOn(std::error_code ec, const std::string& file) {
+  if (ec) throw Error("Cannot write file " + file + ": " + ec.message());
 }
 
 // Best effort, last move first: each new file goes back to the staging
@@ -91,11 +89,11 @@ void MoveIntoPlace(const std::vector<Move>& moves, const std::string& aside) {
         }
         aside_made = true;
         const std::string replaced = aside + kPathSeparator + std::to_string(moved.size());
-        MoveOrFail(move.to, replaced, move.to);
+        FailOn(MoveFileAside(move.to, replaced), move.to);
         step.replaced = replaced;
       }
       moved.push_back(step);
-      MoveOrFail(move.from, move.to, move.to);
+      FailOn(MoveFileReplacing(move.from, move.to), move.to);
     }
   } catch (const Error&) {
     PutBack(moved);
