@@ -108,6 +108,20 @@ void SettleStaleSprites(UnitReport& report, bool remove) {
   report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
 }
 
+// A staged unit's index moves in with its sprites, whole or not at all; then
+// its stale sprites are settled, which the new index no longer lists.
+void SaveUnit(UnitWork& work, bool remove_stale_sprites) {
+  UnitReport& report = work.report;
+  if (!work.staged) {
+    SettleStaleSprites(report, remove_stale_sprites);
+    SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName, work.index);
+    return;
+  }
+  SaveIndexFile(StagingFolderOf(report.export_dir) + kPathSeparator + kIndexFileName, work.index);
+  CommitStaging(report.export_dir);
+  SettleStaleSprites(report, remove_stale_sprites);
+}
+
 // The closing lines of a single run's unit that ran to its end.
 void LogUnitEnd(RunHost& host, const UnitReport& report,
                 std::chrono::steady_clock::time_point start) {
@@ -265,13 +279,12 @@ void UnitRun::FinishUnit(std::size_t unit) {
   if (work.staged && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {
-      if (work.staged) CommitStaging(report.export_dir);
-      SettleStaleSprites(report, options_.remove_stale_sprites);
-      SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName, work.index);
+      SaveUnit(work, options_.remove_stale_sprites);
     } catch (const Error& error) {
       if (work.staged) DiscardWritten(work);
-      report.errors.push_back(error.what());
-      if (options_.narration == RunNarration::kPack) host_.AppendLog(error.what());
+      const std::string reason = UnstagedText(error.what(), report.export_dir);
+      report.errors.push_back(reason);
+      if (options_.narration == RunNarration::kPack) host_.AppendLog(reason);
     }
   }
   if (!report.errors.empty()) {

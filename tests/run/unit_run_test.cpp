@@ -363,6 +363,24 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   EXPECT_FALSE(fs::exists(out_.path() / "bad" / "~orlanvex-unfinished"));
 }
 
+// The index moves in with the sprites: one that cannot be put in place (a
+// folder stands where liste.txt goes) leaves every earlier sprite as it was.
+TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
+  options_.narration = RunNarration::kPack;
+  options_.staged_units = true;
+  const std::string index = Dir("unit") + "/liste.txt";
+  ASSERT_TRUE(ForceDirectories(index));
+  WriteWholeFile(Dir("unit") + "/0_0.bmp", "earlier");
+  const std::map<std::string, std::string> before = Tree(out_.path());
+  const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
+  EXPECT_EQ(unit.result, UnitResult::kFailed);
+  EXPECT_EQ(unit.errors,
+            std::vector<std::string>{"Cannot write file " + index + ": Is a directory"});
+  EXPECT_EQ(unit.SpritesWritten(), 0u);
+  EXPECT_EQ(Tree(out_.path()), before);
+  EXPECT_FALSE(fs::exists(out_.path() / "unit" / "~orlanvex-unfinished"));
+}
+
 // A GIF copy that cannot be put in place (a file stands where the GIF folder
 // goes) is left out of a staged unit, as out of any other: no reason to fail it.
 TEST_F(UnitRun, StagedUnitWhoseGifCopyCannotBePlacedIsDoneWithoutIt) {
