@@ -89,7 +89,9 @@ std::uint8_t Widen6Bit(std::uint8_t v) {
   return static_cast<std::uint8_t>(v << 2 | (v >> 4 & 3));
 }
 
-void ApplyPalette(ChunkBytes bytes, Palette& palette, bool six_bit) {
+// Leaves bytes just past the last packet, where a chunk without its own size
+// ends.
+void ApplyPalette(ChunkBytes& bytes, Palette& palette, bool six_bit) {
   const int packets = bytes.Word();
   int index = 0;
   for (int p = 0; p < packets; ++p) {
@@ -277,16 +279,16 @@ bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, S
 }
 
 std::optional<std::size_t> FlicPaletteChunkExtent(std::span<const std::uint8_t> chunk) {
-  constexpr std::size_t kPacketHeader = 2;  // entries to skip, entries to set
-  std::size_t at = flic::kChunkHeaderSize + sizeof(std::uint16_t);  // past the packet count
-  if (chunk.size() < at) return std::nullopt;
-  for (int packets = Le16At(chunk, flic::kChunkHeaderSize); packets > 0; --packets) {
-    if (chunk.size() - at < kPacketHeader) return std::nullopt;
-    const std::size_t count = chunk[at + 1] == 0 ? kPaletteEntries : chunk[at + 1];
-    at += kPacketHeader;
-    if (chunk.size() - at < 3 * count) return std::nullopt;
-    at += 3 * count;
+  if (chunk.size() < flic::kChunkHeaderSize) return std::nullopt;
+  // The packets read as ApplyFlicChunk reads them, onto a palette nobody keeps.
+  ChunkBytes bytes(chunk.subspan(flic::kChunkHeaderSize), ChunkName(Le16At(chunk, 4)));
+  Palette unkept{};
+  try {
+    ApplyPalette(bytes, unkept, false);
+  } catch (const ShortData&) {
+    return std::nullopt;
   }
+  std::size_t at = chunk.size() - bytes.Remaining();
   if (at % 2 != 0 && at < chunk.size()) ++at;
   return at;
 }
