@@ -78,15 +78,19 @@ void FormLogic::ConvertClicked() {
   }
 }
 
+void FormLogic::RememberFolderOf(const std::string& chosen) {
+  if (const std::optional<std::string> line = last_folder_.RememberFolderOf(chosen)) {
+    AppendLog(*line);
+  }
+}
+
 void FormLogic::PickerClicked(int slot) {
   try {
     const std::optional<std::string> chosen =
         view_.AskForFile(kSlots.at(slot - 1).dialog_title, last_folder_.Get());
     if (!chosen || chosen->empty()) return;
     FillSlot(slot, *chosen);
-    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
-      AppendLog(*line);
-    }
+    RememberFolderOf(*chosen);
   } catch (...) {
     ReportException();
   }

@@ -123,6 +123,9 @@ class FormLogic {
   void PackUnitDone(std::size_t unit, const UnitReport& report);
   void FillSlot(int slot, const std::string& path);
   void ReportException();
+  // The next dialog opens in the folder of the file chosen in this one; a
+  // failure to remember it is told in the log.
+  void RememberFolderOf(const std::string& chosen);
   void LogRunSummary(const UnitReport& unit);
 
   FormView& view_;

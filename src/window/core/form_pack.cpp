@@ -37,9 +37,7 @@ void FormLogic::PackClicked() {
     const std::optional<std::string> chosen =
         packs_->AskForFolder(kPackDialogTitle, last_folder_.Get());
     if (!chosen || chosen->empty()) return;
-    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
-      AppendLog(*line);
-    }
+    RememberFolderOf(*chosen);
     std::vector<Unit> units = FindPackUnits(*chosen, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
       AppendLog(NoUnitsText(*chosen));
@@ -73,9 +71,7 @@ void FormLogic::UnitClicked() {
     const std::optional<std::string> chosen =
         packs_->AskForUnitFile(kUnitDialogTitle, last_folder_.Get());
     if (!chosen || chosen->empty()) return;
-    if (const std::optional<std::string> line = last_folder_.RememberFolderOf(*chosen)) {
-      AppendLog(*line);
-    }
+    RememberFolderOf(*chosen);
     UnitGiven(*chosen);
   } catch (...) {
     ReportException();

@@ -34,6 +34,15 @@ bool CountColumn(int column) {
   return column == 2 || column == 4;  // slots and sprites: numbers, to the right
 }
 
+// The selected row's tooltip holds one tool, the window's, id 0.
+TTTOOLINFOW RowTipTool(HWND window, std::wstring& text) {
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = window;
+  tool.lpszText = text.data();
+  return tool;
+}
+
 // The folder dialog opens on the folder it is given.
 int CALLBACK StartInFolder(HWND dialog, UINT message, LPARAM, LPARAM folder) {
   if (message == BFFM_INITIALIZED && folder != 0) {
@@ -89,11 +98,8 @@ void Win32Form::SetUpRowTip() {
   row_tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  TTTOOLINFOW tool = RowTipTool(window_, row_tip_text_);
   tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
-  tool.hwnd = window_;
-  tool.lpszText = row_tip_text_.data();
   SendMessageW(row_tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   // A width to wrap at is what makes the tooltip break lines at a message's "\n".
   RECT table{};
@@ -112,10 +118,7 @@ void Win32Form::ShowRowTip(std::size_t row) {
   POINT under{std::max(cell.left, LONG{0}), cell.bottom};
   ClientToScreen(table, &under);
   row_tip_text_ = Utf8ToWide(pack_tips_[row]);
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = window_;
-  tool.lpszText = row_tip_text_.data();
+  TTTOOLINFOW tool = RowTipTool(window_, row_tip_text_);
   SendMessageW(row_tip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageW(row_tip_, TTM_TRACKPOSITION, 0, MAKELPARAM(under.x, under.y));
   SendMessageW(row_tip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
@@ -130,9 +133,7 @@ void Win32Form::HideRowTip() {
   if (!row_tip_row_) return;
   row_tip_row_.reset();
   KillTimer(window_, kRowTipTimer);
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = window_;
+  TTTOOLINFOW tool = RowTipTool(window_, row_tip_text_);
   SendMessageW(row_tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
