@@ -112,7 +112,7 @@ void PrepareWritableFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(ToFsPath(folder), ec);
   if (!DirectoryExists(folder)) {
-    const std::string reason = ec ? ec.message() : "not a folder";
+    const std::string reason = ec ? ErrorText(ec) : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
   if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
@@ -170,7 +170,7 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   }
   if (const std::error_code ec = MoveReplacing(part_path, path)) {
     Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + ec.message());
+    throw Error("Cannot write file " + path + ": " + ErrorText(ec));
   }
 }
 
