@@ -23,6 +23,12 @@ void CliHost::AppendLog(const std::string& text) {
   if (bar_drawn_) DrawBar();
 }
 
+void CliHost::Notice(const std::string& text) {
+  EraseBar();
+  std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
+  if (bar_drawn_) DrawBar();
+}
+
 void CliHost::SetProgress(int position) {
   position_ = position;
   DrawBar();

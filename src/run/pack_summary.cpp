@@ -85,4 +85,13 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
   return Aligned(rows);
 }
 
+std::vector<std::string> PackWarningLines(const RunReport& report) {
+  std::vector<std::string> lines;
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& warning : WarningTexts(unit))
+      lines.push_back(unit.name + ": " + warning);
+  }
+  return lines;
+}
+
 }  // namespace orlanvex

@@ -48,7 +48,6 @@ TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = temp.Folder();
   TForm1 form(env);
   std::vector<QString> errors;
   form.report_error = [&](const QString& text) { errors.push_back(text); };

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 class FormPack : public testing::Test {
  protected:
   void SetUp() override {
-    env_.run.program_folder = env_.run.temp_folder = env_.run.converter_folder = program_.Folder();
+    env_.run.program_folder = env_.run.converter_folder = program_.Folder();
     env_.run.converter = ConverterKind::kBuiltin;
   }
   void Flic(const std::string& name, int frames) {
