@@ -24,6 +24,7 @@
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
+#include "support/own_processes.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
 #include "support/scoped_variable.h"
@@ -570,7 +571,9 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
   TempDir bin;
   const std::string cli = bin.Folder() + "orlanvex-cli";
   fs::copy_file(ORLANVEX_CLI_PATH, cli);
-  WriteWholeFile(bin.Folder() + "ffmpeg", "#!/bin/sh\necho started\nexec sleep 617\n");
+  const std::string pids = bin.Folder() + "converter.pids";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\n" + RecordOwnPidLine(pids) + "echo started\nexec sleep 617\n");
   chmod((bin.Folder() + "ffmpeg").c_str(), 0755);
   TempDir tmp;
   const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.path().string()};
@@ -584,7 +587,7 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
         << result.out << result.err;
     EXPECT_TRUE(FilesIn(tmp.Folder()).empty());
   }
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 617"}).out, "");
+  EXPECT_EQ(StillRunning(RecordedPids(pids)), std::vector<int>{}) << "no converter left";
 }
 
 }  // namespace
