@@ -16,6 +16,7 @@
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/unit_sheets.h"
+#include "platform/console_output.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
@@ -35,12 +36,15 @@ namespace orlanvex::cli {
 
 namespace {
 
-constexpr char kPressAnyKey[] =
-    "\nPress any key to close | Stisknutím libovolné klávesy okno zavřete";
+constexpr char kPressAnyKey[] = "\nPress any key | Stiskněte libovolnou klávesu";
+// A console of its own opens 80 columns wide and 25 or 30 rows high, where
+// a pack's table wraps and its failures scroll away.
+constexpr int kOwnConsoleColumns = 160;
+constexpr int kOwnConsoleRows = 50;
 
 // A diagnostic on standard error; a closed one is no reason to stop.
 void Say(const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
+  WriteText(stderr, std::string(kProgramName) + ": " + text + "\n");
 }
 
 int JobsOf(const CliOptions& options) {
@@ -202,6 +206,11 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
   }
   for (const std::string& warning : PackWarningLines(report)) Say(warning);
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
+  // A console of its own closes with the program: the reasons of the failed
+  // units follow the table there, so that they are in view at its end.
+  if (ConsoleOfItsOwn()) {
+    for (const std::string& line : FailedUnitLines(report)) host.AppendLog(line);
+  }
   const bool sheets_written = WritePackSheets(report, host, options, end.sheets);
   const RunVerdict verdict = VerdictOf(report);
   end.exit_status =
@@ -292,7 +301,7 @@ int ParseAndRun(std::vector<std::string> arguments) {
 
 int main(int argc, char** argv) {
   using namespace orlanvex::cli;
-  orlanvex::PrepareConsoleForUtf8();
+  orlanvex::PrepareOutputForUtf8();
   orlanvex::KeepRunningWhenOutputCloses();
   orlanvex::KeepFreedMemoryForReuse();
   std::vector<std::string> arguments =
@@ -301,12 +310,17 @@ int main(int argc, char** argv) {
   // files dropped on it: a console that vanishes with the program. The help
   // or the run's summary then stays until a key is pressed, instead of
   // flashing past. "/?" is how Windows users ask for help.
+  // The help is longer than the console: it is shown from its start.
   const bool own_console = orlanvex::ConsoleOfItsOwn();
-  if ((own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?")) {
+  const bool help =
+      (own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?");
+  if (help) {
     arguments.resize(1);
     arguments.push_back("--help");
   }
+  if (own_console) orlanvex::EnlargeConsole(kOwnConsoleColumns, kOwnConsoleRows);
+  const int first_row = orlanvex::ConsoleCursorRow();
   const int status = ParseAndRun(std::move(arguments));
-  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey);
+  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey, help ? first_row : -1);
   return status;
 }

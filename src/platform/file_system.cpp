@@ -101,7 +101,7 @@ void PrepareWritableFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(ToFsPath(folder), ec);
   if (!DirectoryExists(folder)) {
-    const std::string reason = ec ? ec.message() : "not a folder";
+    const std::string reason = ec ? ErrorText(ec) : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
   if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
@@ -118,7 +118,7 @@ std::optional<std::string> WriteRefusal(const std::string& folder) {
   const std::string probe = folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) +
                             UniqueName(kWriteProbeName);
   const NewFileOutcome outcome = CreateNewFile(probe, {});
-  if (!outcome.created) return outcome.error.message();
+  if (!outcome.created) return ErrorText(outcome.error);
   Discard(probe);
   return std::nullopt;
 }
@@ -150,12 +150,12 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = UniqueName(path) + kPartSuffix;
   const NewFileOutcome outcome = CreateNewFile(part_path, bytes);
   if (!outcome.created) {
-    throw Error("Cannot create file " + path + ": " + outcome.error.message());
+    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
   }
-  if (outcome.error) throw Error("Cannot write file " + path + ": " + outcome.error.message());
+  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
   if (const std::error_code ec = MoveReplacing(part_path, path)) {
     Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + ec.message());
+    throw Error("Cannot write file " + path + ": " + ErrorText(ec));
   }
 }
 

@@ -4,13 +4,14 @@
 #include <random>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 
 namespace orlanvex {
 
 void WriteNewFile(const std::string& path, std::string_view bytes) {
   const NewFileOutcome outcome = CreateNewFile(path, bytes);
-  if (!outcome.created) throw Error("Cannot create file " + path + ": " + outcome.error.message());
-  if (outcome.error) throw Error("Cannot write file " + path + ": " + outcome.error.message());
+  if (!outcome.created) throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
+  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
 }
 
 // A fresh random number per name rather than a counter: two processes, or

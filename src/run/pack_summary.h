@@ -25,4 +25,8 @@ std::vector<std::string> PackSummaryLines(const RunReport& report);
 // front end says after a pack, before its table.
 std::vector<std::string> PackWarningLines(const RunReport& report);
 
+// One line per unit that failed or has a failed slot: its name, its result
+// and every reason ("broken: failed | chyba: broken/walk.flc: ...").
+std::vector<std::string> FailedUnitLines(const RunReport& report);
+
 }  // namespace orlanvex
