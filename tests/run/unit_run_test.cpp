@@ -12,6 +12,7 @@
 #include <map>
 
 #include "convert/ffmpeg_program.h"
+#include "convert/slot_flic.h"
 #include "platform/file_system.h"
 #include "run/run_verdict.h"
 #include "support/elapsed_line.h"
@@ -265,7 +266,7 @@ TEST_F(UnitRun, SingleRunWithAnUnreadableFileIsRefusedBeforeAnyWork) {
   const RunReport report = Run({unit});
   EXPECT_TRUE(report.refused);
   EXPECT_EQ(report.units.at(0).errors,
-            (std::vector<std::string>{unit.filled[1].file + ": No such file or directory",
+            (std::vector<std::string>{FlicFileUnreadable(unit.filled[1].file).value(),
                                       unit.problems[0]}));
   EXPECT_TRUE(host_.calls.empty());
   EXPECT_FALSE(fs::exists(Dir("one")));
@@ -427,8 +428,8 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   EXPECT_EQ(Tree(Dir("good")).size(), 11u) << "ten sprites and liste.txt";
   const UnitReport& bad = report.units.at(1);
   EXPECT_EQ(bad.result, UnitResult::kFailed);
-  EXPECT_EQ(bad.errors,
-            std::vector<std::string>{"Cannot write file " + blocked + ": Is a directory | Je to složka"});
+  EXPECT_EQ(bad.errors, std::vector<std::string>{"Cannot write file " + blocked +
+                                                 ": Is a directory | Je to složka"});
   EXPECT_EQ(bad.SpritesWritten(), 0u);
   EXPECT_TRUE(Tree(Dir("bad")).empty()) << "no sprite of the failed unit";
   EXPECT_FALSE(FileExists(Dir("bad") + "/liste.txt"));
@@ -447,8 +448,8 @@ TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
   const std::map<std::string, std::string> before = Tree(out_.path());
   const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kFailed);
-  EXPECT_EQ(unit.errors,
-            std::vector<std::string>{"Cannot write file " + index + ": Is a directory | Je to složka"});
+  EXPECT_EQ(unit.errors, std::vector<std::string>{"Cannot write file " + index +
+                                                  ": Is a directory | Je to složka"});
   EXPECT_EQ(unit.SpritesWritten(), 0u);
   EXPECT_EQ(Tree(out_.path()), before);
   EXPECT_FALSE(fs::exists(out_.path() / "unit" / "~orlanvex-unfinished"));
