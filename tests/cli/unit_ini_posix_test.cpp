@@ -237,8 +237,9 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
     const ProgramResult result = cli_.Run({"--export", "One", given, "--quiet"});
     ASSERT_EQ(result.exit_code, 0) << given << result.err;
     EXPECT_EQ(FolderContents(work_.Folder() + "One"), archer) << given;
+    // A sibling of the unit's folder is the game's own layout: not outside.
     EXPECT_NE(result.out.find("Die 1 / Umření: pack/Shared/CommonDeath.flc (INI key DEATH | klíč "
-                              "INI DEATH); outside pack/Archer"),
+                              "INI DEATH)\n"),
               std::string::npos)
         << result.out;
     fs::remove_all(ToFsPath(work_.Folder() + "One"));
