@@ -9,6 +9,7 @@
 #include <string>
 
 #include "convert/converter_kind.h"
+#include "run/civ_colours.h"
 #include "run/slot_mapping.h"
 #include "run/slot_table.h"
 #include "run/unit.h"
@@ -21,6 +22,7 @@ struct CliOptions {
   std::string export_folder = "Export";
   bool gif_copy = false;
   bool near_black = true;
+  CivColours civ_colours;  // --civ-colours: one civ's colours; none: the file's own
   bool quiet = false;
   bool clean = false;  // remove stale sprites before liste.txt is saved
   ConverterKind converter = ConverterKind::kAuto;

@@ -28,6 +28,13 @@ std::string StoppedLine(const ConvertSetup& setup) {
          " s, mnohem déle, než trvá kterákoli jednotka";
 }
 
+std::string NoCivColoursLine(const SlotFlic& flic) {
+  return flic.path +
+         ": the built-in converter cannot read the file, so nothing tells its palette entries in "
+         "ffmpeg's frames and the civ's colours cannot be given | vestavěný převodník soubor "
+         "nepřečte, barvy civilizace proto nelze použít";
+}
+
 std::string TooLargeLine(const SlotFlic& flic) {
   return flic.path +
          ": the picture its header gives is larger than any converter is handed | obrázek "
@@ -129,6 +136,11 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
   OutputTail tail;
   std::optional<std::string> start_error;
   std::optional<std::string> ring_frames_kept;
+  // The civ's colours go by palette entries, which only our decode tells.
+  if (!own && flic.rules.colours.civ && decode.error && ReadFlicHeader(flic.bytes)) {
+    host.AppendLog(NoCivColoursLine(flic));
+    return {};
+  }
   if (!flic.cut_short) {
     if (own) {
       for (const std::string& line : PassedOverLines(job.source_path, *own)) host.AppendLog(line);
