@@ -86,10 +86,15 @@ TEST_F(CivPaletteTest, WhatCannotBeHadIsNamed) {
       {{6, {}}, palettes + "ntp06.pcx: too short for a PCX file"},
       {{std::nullopt, dir_.Folder() + "gone.pcx"}, dir_.Folder() + "gone.pcx: Cannot open file"},
   };
+  // Windows keeps the folder's part as the lookup wrote it: its case does not count.
+  const auto lower = [](std::string text) {
+    for (char& ch : text) ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    return text;
+  };
   for (const auto& c : cases) {
     const CivPalette civ = CivPaletteFor(c.colours, unit_);
     EXPECT_FALSE(civ.palette.has_value());
-    EXPECT_EQ(civ.error.rfind(c.error_start, 0), 0u) << civ.error;
+    EXPECT_EQ(lower(civ.error).rfind(lower(c.error_start), 0), 0u) << civ.error;
   }
 }
 
