@@ -150,7 +150,7 @@ RunOptions RunOptionsFor(const CliOptions& options, bool pack,
   run.remove_stale_sprites = options.clean;
   run.jobs = JobsOf(options);
   run.narration = pack ? RunNarration::kPack : RunNarration::kOneUnit;
-  run.staged_units = pack;
+  run.export_root = ExportRoot(options);
   return run;
 }
 
@@ -281,10 +281,6 @@ int RunUnits(const CliOptions& options, const std::vector<Unit>& units, bool pac
   // The sheet's sprites are read while later slots convert.
   std::optional<SheetReadAhead> read_ahead;
   if (!pack && !options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
-  if (pack &&
-      !(run.convert.converter == ConverterKind::kFfmpeg && run.convert.converter_path.empty())) {
-    PrepareWritableFolder(ExportRoot(options));
-  }
   RunReport report = ConvertUnits(host, units, run);
   if (pack) return ReportPack(std::move(report), host, options);
   return ReportSingle(report, host, options, read_ahead ? &*read_ahead : nullptr);

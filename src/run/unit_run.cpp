@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
+#include "run/export_lock.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
@@ -29,14 +30,14 @@ struct UnitWork {
   IndexLines index;
   std::size_t first_job = 0;  // its slots' place in the pool's list
   std::size_t job_count = 0;
-  bool staged = false;    // its files go aside until it is over
-  bool finished = false;  // FinishUnit has been through it
+  std::optional<UnitStaging> staging;  // where its files go until it is over
+  bool finished = false;               // FinishUnit has been through it
 };
 
 // The unit's slots appended to the pool's list, unless something found
 // before any work keeps the whole unit from converting: a problem found
 // while it was put together, an export folder that cannot be made or written.
-UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
+UnitWork PlanUnit(const Unit& unit, const std::string& export_root, std::vector<SlotJob>& jobs,
                   std::vector<UnitSlot>& job_slots) {
   UnitWork work;
   work.report.name = unit.name;
@@ -46,14 +47,13 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
   work.report.skipped_files = unit.skipped_files;
   work.report.errors = unit.problems;
   if (work.report.errors.empty()) {
+    UnitStaging& staging = work.staging.emplace(export_root, unit.export_dir);
     try {
-      PrepareWritableFolder(unit.export_dir);
-      if (staged && !unit.filled.empty()) {
-        PrepareStaging(unit.export_dir);
-        work.staged = true;
-      }
+      staging.Prepare();
     } catch (const Error& error) {
-      work.report.errors.push_back(error.what());
+      work.report.errors.push_back(staging.Unstaged(error.what()));
+      staging.Discard();
+      work.staging.reset();
     }
   }
   if (!work.report.errors.empty()) {
@@ -61,7 +61,7 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
     return work;
   }
   work.first_job = jobs.size();
-  const std::string written_into = work.staged ? StagingFolderOf(unit.export_dir) : unit.export_dir;
+  const std::string& written_into = work.staging->Folder();
   for (const UnitSlot& slot : unit.filled) {
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
     jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
@@ -74,7 +74,7 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
 // A staged unit that fails keeps none of what it wrote aside, and its
 // report says so.
 void DiscardWritten(UnitWork& work) {
-  DiscardStaging(work.report.export_dir);
+  work.staging->Discard();
   for (SlotReport& slot : work.report.converted) slot.result.sprite_files.clear();
 }
 
@@ -94,32 +94,21 @@ void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narratio
   for (const std::string& error : report.errors) host.AppendLog(error);
 }
 
-// Stale sprites are counted every run and removed only when asked, just
-// before the new index is saved, so that a run that stops part way leaves
-// the old index with the files it lists.
-void SettleStaleSprites(UnitReport& report, bool remove) {
+// The unit's index moves in with its sprites, whole or not at all, and the
+// stale sprites it no longer lists go with the same move when asked; the
+// rest are counted.
+void SaveUnit(UnitWork& work, bool remove_stale_sprites) {
+  UnitReport& report = work.report;
   std::set<std::string> written;
   for (const SlotReport& slot : report.converted) {
     written.insert(slot.result.sprite_files.begin(), slot.result.sprite_files.end());
   }
+  std::vector<std::string> removed;
+  if (remove_stale_sprites) removed = StaleSpriteFiles(report.export_dir, written);
+  SaveIndexFile(work.staging->Folder() + kPathSeparator + kIndexFileName, work.index);
+  work.staging->Commit(removed);
+  report.removed_sprites = removed.size();
   report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
-  if (!remove) return;
-  report.removed_sprites = RemoveSpriteFiles(report.export_dir, report.stale_sprites);
-  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
-}
-
-// A staged unit's index moves in with its sprites, whole or not at all; then
-// its stale sprites are settled, which the new index no longer lists.
-void SaveUnit(UnitWork& work, bool remove_stale_sprites) {
-  UnitReport& report = work.report;
-  if (!work.staged) {
-    SettleStaleSprites(report, remove_stale_sprites);
-    SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName, work.index);
-    return;
-  }
-  SaveIndexFile(StagingFolderOf(report.export_dir) + kPathSeparator + kIndexFileName, work.index);
-  CommitStaging(report.export_dir);
-  SettleStaleSprites(report, remove_stale_sprites);
 }
 
 // The closing lines of a single run's unit that ran to its end.
@@ -131,13 +120,18 @@ void LogUnitEnd(RunHost& host, const UnitReport& report,
   host.AppendLog(FormatElapsedTime(elapsed, UserLongTimeFormat()));
 }
 
+const std::string& ExportRootOf(const std::vector<Unit>& units, const RunOptions& options) {
+  if (options.export_root.empty() && units.size() == 1) return units.front().export_dir;
+  return options.export_root;
+}
+
 // The whole run's state on the calling thread.
 class UnitRun {
  public:
   UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
       : host_(host), options_(options) {
     for (const Unit& unit : units) {
-      work_.push_back(PlanUnit(unit, options.staged_units, jobs_, job_slots_));
+      work_.push_back(PlanUnit(unit, ExportRootOf(units, options), jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -201,7 +195,7 @@ RunReport UnitRun::Run() {
 // The workers are gone by now: what the units not finished wrote aside goes.
 void UnitRun::DiscardUnfinished() {
   for (UnitWork& unit : work_) {
-    if (unit.staged && !unit.finished) DiscardStaging(unit.report.export_dir);
+    if (unit.staging && !unit.finished) unit.staging->Discard();
   }
 }
 
@@ -209,8 +203,8 @@ void UnitRun::DiscardUnfinished() {
 // are written first.
 std::string UnitRun::Shown(std::size_t job, std::string text) const {
   const UnitWork& work = work_[unit_of_job_[job]];
-  if (!work.staged) return text;
-  return UnstagedText(std::move(text), work.report.export_dir);
+  if (!work.staging) return text;
+  return work.staging->Unstaged(std::move(text));
 }
 
 // Units are told in their order; one with no slot to wait for (an empty or
@@ -266,7 +260,7 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   work.report.converted.push_back({slot.slot, jobs_[job].source_path, slot.source, slot.key,
                                    slot.outside, std::move(outcome.result), std::move(log)});
   host_.SlotDone(u, work.report.converted.back(),
-                 {outcome.last_progress, std::move(outcome.last_sprite)});
+                 {outcome.last_progress, std::move(outcome.last_sprite), jobs_[job].export_dir});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
 }
 
@@ -276,13 +270,13 @@ void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
   work.finished = true;
-  if (work.staged && !report.errors.empty()) DiscardWritten(work);
+  if (work.staging && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {
       SaveUnit(work, options_.remove_stale_sprites);
     } catch (const Error& error) {
-      if (work.staged) DiscardWritten(work);
-      const std::string reason = UnstagedText(error.what(), report.export_dir);
+      const std::string reason = work.staging->Unstaged(error.what());
+      DiscardWritten(work);
       report.errors.push_back(reason);
       if (options_.narration == RunNarration::kPack) host_.AppendLog(reason);
     }
@@ -350,6 +344,7 @@ RunReport ConvertUnits(RunHost& host, const std::vector<Unit>& units, const RunO
       options.convert.converter_path.empty()) {
     return WithoutConverter(host, units, options);
   }
+  const ExportLock lock(ExportRootOf(units, options));
   return UnitRun(host, units, options).Run();
 }
 

@@ -29,10 +29,12 @@ struct RunOptions {
   int jobs = 1;                       // workers; fewer when there are fewer slots
   RunNarration narration = RunNarration::kOneUnit;
   bool keep_preview = false;  // hand each slot's last sprite to SlotDone
-  // Each unit's files are written aside and become its own only once it is
-  // over (unit_staging.h): a stopped run, or a unit that fails, leaves the
-  // unit's export folder as it found it. The packs of both front ends.
-  bool staged_units = false;
+  // The folder every unit exports to or below, held by this run alone
+  // (export_lock.h). Each unit's files are written aside and become its own
+  // only once it is over (unit_staging.h): a stopped run, or a unit that
+  // fails, leaves the unit's export folder as it found it. Empty: the one
+  // unit's export folder, a single run's root.
+  std::string export_root;
 };
 
 // "<file>: its name fits no slot; skipped | ...": a unit's file left out.

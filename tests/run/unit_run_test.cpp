@@ -52,6 +52,7 @@ class UnitRun : public ::testing::Test {
     options_.convert.converter_folder = program_.Folder();
     options_.convert.temp_folder = temp_.Folder();
     options_.convert.log_converter_output = false;
+    options_.export_root = FromFsPath(out_.path());
   }
 
   std::string Input(const std::string& name, int frame_count) {
@@ -197,11 +198,11 @@ TEST_F(UnitRun, SlotWithoutSpritesSaysDoneButLeavesTheUnitShort) {
   EXPECT_EQ(unit.SpritesWritten(), 5u);
 }
 
-// An error raised inside a slot (here a folder where a sprite file goes)
-// fails that unit alone: its liste.txt is left as it was, the other units
-// convert. A pack logs the error under its unit; a single run leaves it to
-// its front end, which reports it as the error that ended the run.
-TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
+// A unit whose sprite cannot be put in place (here a folder stands where a
+// sprite file goes) fails alone: its liste.txt is left as it was, the other
+// units convert. A pack logs the error under its unit; a single run leaves
+// it to its front end, which reports it as the error that ended the run.
+TEST_F(UnitRun, ErrorPuttingAUnitInPlaceFailsItsUnitAlone) {
   for (RunNarration narration : {RunNarration::kPack, RunNarration::kOneUnit}) {
     fs::remove_all(out_.path() / "a");
     fs::create_directories(out_.path() / "a" / "5_0.bmp");
@@ -218,11 +219,8 @@ TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
     EXPECT_NE(failed.errors[0].find(Dir("a") + kPathSeparator + "5_0.bmp"), std::string::npos)
         << failed.errors[0];
     EXPECT_EQ(ReadFile(Dir("a") + "/liste.txt"), "earlier");
-    // The slot that raised ends its own log with the error, the reason it gives.
+    EXPECT_EQ(failed.SpritesWritten(), 0u) << "the report says what is on disk";
     ASSERT_EQ(failed.converted.size(), 2u);
-    ASSERT_FALSE(failed.converted[1].log.empty());
-    EXPECT_EQ(failed.converted[1].log.back(), failed.errors[0]);
-    EXPECT_EQ(SlotFailureReason(failed.converted[1]).back(), failed.errors[0]);
     for (const std::string& line : failed.converted[0].log) {
       EXPECT_EQ(std::count(host.log.begin(), host.log.end(), line), 1) << line;
     }
@@ -249,7 +247,7 @@ TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
   EXPECT_EQ(report.units[0].errors, clash.problems);
   EXPECT_EQ(report.units[1].errors,
             std::vector<std::string>{"Cannot create folder " + out_.Folder() +
-                                     "file.txt/sub: Not a directory"});
+                                     "file.txt: File exists"});
   for (std::size_t u : {0u, 1u}) {
     EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
     EXPECT_TRUE(report.units[u].converted.empty());
@@ -313,7 +311,6 @@ TEST_F(UnitRun, InterruptEndsTheRunAndLeavesUnfinishedUnitsAsTheyWere) {
 // already, is left exactly as it was, its earlier sprites and GIF copy too.
 TEST_F(UnitRun, StoppedStagedPackLeavesUnfinishedUnitsExactlyAsTheyWere) {
   options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
   options_.gif_copy = true;
   options_.jobs = 4;
   for (const std::string name : {"late/liste.txt", "late/0_0.bmp", "late_GIF/walk.gif"}) {
@@ -343,7 +340,6 @@ TEST_F(UnitRun, StoppedStagedPackLeavesUnfinishedUnitsExactlyAsTheyWere) {
 // log and the report; one that fails keeps none of them.
 TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
   const std::string blocked = Dir("bad") + "/4_0.bmp";
   ASSERT_TRUE(ForceDirectories(blocked));
   const RunReport report =
@@ -367,7 +363,6 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
 // folder stands where liste.txt goes) leaves every earlier sprite as it was.
 TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
   options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
   const std::string index = Dir("unit") + "/liste.txt";
   ASSERT_TRUE(ForceDirectories(index));
   WriteWholeFile(Dir("unit") + "/0_0.bmp", "earlier");
@@ -385,7 +380,6 @@ TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
 // goes) is left out of a staged unit, as out of any other: no reason to fail it.
 TEST_F(UnitRun, StagedUnitWhoseGifCopyCannotBePlacedIsDoneWithoutIt) {
   options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
   options_.gif_copy = true;
   WriteWholeFile(Dir("unit_GIF"), "a file where the GIF folder goes");
   const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);

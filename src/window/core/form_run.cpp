@@ -119,7 +119,7 @@ void FormLogic::StartRun(std::vector<Unit> units, RunNarration narration) {
   options.jobs = DefaultJobs();
   options.keep_preview = true;
   options.narration = narration;
-  options.staged_units = narration == RunNarration::kPack;
+  options.export_root = ExportRoot();
   EnableRunCommands(true);
   running_ = true;
   pack_run_ = narration == RunNarration::kPack;
