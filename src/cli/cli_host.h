@@ -22,7 +22,7 @@ struct CliSettings {
 
 class CliHost : public RunHost {
  public:
-  explicit CliHost(CliSettings settings) : settings_(settings) {}
+  explicit CliHost(CliSettings settings);
 
   void AppendLog(const std::string& text) override;
   void UnitReached(std::size_t unit, const UnitReport& report) override;
@@ -40,19 +40,26 @@ class CliHost : public RunHost {
   void ReadSpritesAhead(SheetReadAhead* read_ahead) { read_ahead_ = read_ahead; }
 
  private:
+  static constexpr std::chrono::milliseconds kBarInterval{200};
+
   void SetProgress(int position);
-  void DrawBar();
-  void DrawBarText(const std::string& text);
+  // Draws the bar as it now stands, when it is due or is its last state.
+  void DrawBar(bool last);
+  bool BarDue(bool last);
   void EraseBar();
 
   SheetReadAhead* read_ahead_ = nullptr;  // when --sheet is drawn after the run
   std::string export_dir_;                // the unit now converting writes here
 
   CliSettings settings_;
+  bool escapes_ = false;  // the bar's terminal takes escape sequences
   int position_ = 0;
   bool progress_error_ = false;
   bool bar_drawn_ = false;
-  std::string pack_bar_;  // the pack's bar as last drawn
+  std::string pack_bar_;         // the pack's bar as last drawn
+  std::size_t drawn_width_ = 0;  // characters of the bar on screen
+  bool bar_ever_drawn_ = false;
+  std::chrono::steady_clock::time_point last_drawn_;
   std::chrono::steady_clock::time_point pack_start_ = std::chrono::steady_clock::now();
 };
 

@@ -18,6 +18,7 @@
 #include "cli/unit_sheets.h"
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
+#include "platform/console_output.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
@@ -37,9 +38,12 @@ namespace orlanvex::cli {
 
 namespace {
 
-constexpr char kPressAnyKey[] =
-    "\nPress any key to close | Stisknutím libovolné klávesy okno zavřete";
+constexpr char kPressAnyKey[] = "\nPress any key | Stiskněte libovolnou klávesu";
 constexpr const char* kProgram = "orlanvex-cli";
+// A console of its own opens 80 columns wide and 25 or 30 rows high, where
+// a pack's table wraps and its failures scroll away.
+constexpr int kOwnConsoleColumns = 160;
+constexpr int kOwnConsoleRows = 50;
 
 // The private folder for temp.gif, removed with whatever is left in it.
 class PrivateTempFolder {
@@ -59,7 +63,7 @@ class PrivateTempFolder {
 
 // A diagnostic on standard error; a closed one is no reason to stop.
 void Say(const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
+  WriteText(stderr, std::string(kProgram) + ": " + text + "\n");
 }
 
 // Every slot's file is looked at before any work, so that a mistyped path
@@ -263,6 +267,11 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
     for (const std::string& warning : WarningTexts(unit)) Say(unit.name + ": " + warning);
   }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
+  // A console of its own closes with the program: the reasons of the failed
+  // units follow the table there, so that they are in view at its end.
+  if (ConsoleOfItsOwn()) {
+    for (const std::string& line : FailedUnitLines(report)) host.AppendLog(line);
+  }
   const bool sheets_written = WritePackSheets(report, host, options, end.sheets);
   end.exit_status = report.cancelled ? CancelledStatus()
                     : sheets_written ? ExitStatusOf(report)
@@ -359,7 +368,7 @@ int ParseAndRun(std::vector<std::string> arguments) {
 
 int main(int argc, char** argv) {
   using namespace orlanvex::cli;
-  orlanvex::PrepareConsoleForUtf8();
+  orlanvex::PrepareOutputForUtf8();
   orlanvex::KeepRunningWhenOutputCloses();
   orlanvex::KeepFreedMemoryForReuse();
   std::vector<std::string> arguments =
@@ -368,12 +377,17 @@ int main(int argc, char** argv) {
   // files dropped on it: a console that vanishes with the program. The help
   // or the run's summary then stays until a key is pressed, instead of
   // flashing past. "/?" is how Windows users ask for help.
+  // The help is longer than the console: it is shown from its start.
   const bool own_console = orlanvex::ConsoleOfItsOwn();
-  if ((own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?")) {
+  const bool help =
+      (own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?");
+  if (help) {
     arguments.resize(1);
     arguments.push_back("--help");
   }
+  if (own_console) orlanvex::EnlargeConsole(kOwnConsoleColumns, kOwnConsoleRows);
+  const int first_row = orlanvex::ConsoleCursorRow();
   const int status = ParseAndRun(std::move(arguments));
-  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey);
+  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey, help ? first_row : -1);
   return status;
 }

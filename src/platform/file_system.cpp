@@ -64,7 +64,9 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 namespace {
 
 constexpr const char* kPartSuffix = ".part";
-constexpr const char* kWriteProbeName = ".orlanvex-write-probe";
+// Begins like the run's own folders' names, so that a probe a killed run
+// left in an export folder goes with them (run/staging_names.h).
+constexpr const char* kWriteProbeName = "~orlanvex-write-probe";
 
 std::FILE* OpenForReading(const std::string& path) {
 #ifdef _WIN32
@@ -101,7 +103,7 @@ void MakeFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(ToFsPath(folder), ec);
   if (!DirectoryExists(folder)) {
-    const std::string reason = ec ? ec.message() : "not a folder";
+    const std::string reason = ec ? ErrorText(ec) : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
 }
@@ -122,7 +124,7 @@ std::optional<std::string> WriteRefusal(const std::string& folder) {
   const std::string probe = folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) +
                             UniqueName(kWriteProbeName);
   const NewFileOutcome outcome = CreateNewFile(probe, {});
-  if (!outcome.created) return outcome.error.message();
+  if (!outcome.created) return ErrorText(outcome.error);
   Discard(probe);
   return std::nullopt;
 }
@@ -161,23 +163,23 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = UniqueName(path) + kPartSuffix;
   const NewFileOutcome outcome = CreateNewFile(part_path, bytes);
   if (!outcome.created) {
-    throw Error("Cannot create file " + path + ": " + outcome.error.message());
+    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
   }
-  if (outcome.error) throw Error("Cannot write file " + path + ": " + outcome.error.message());
+  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
   if (const std::error_code ec = MoveReplacing(part_path, path)) {
     Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + ec.message());
+    throw Error("Cannot write file " + path + ": " + ErrorText(ec));
   }
 }
 
 void WriteFileOnce(const std::string& path, std::string_view bytes) {
   const NewFileOutcome outcome = CreateNewFile(path, bytes);
   if (outcome.created) {
-    if (outcome.error) throw Error("Cannot write file " + path + ": " + outcome.error.message());
+    if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
     return;
   }
   if (outcome.error != std::errc::file_exists) {
-    throw Error("Cannot create file " + path + ": " + outcome.error.message());
+    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
   }
   WriteWholeFile(path, std::string(bytes));
 }

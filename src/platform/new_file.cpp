@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
 
 void WriteNewFile(const std::string& path, std::string_view bytes) {
   const NewFileOutcome outcome = CreateNewFile(path, bytes);
-  if (!outcome.created) throw Error("Cannot create file " + path + ": " + outcome.error.message());
-  if (outcome.error) throw Error("Cannot write file " + path + ": " + outcome.error.message());
+  if (!outcome.created) throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
+  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
 }
 
 // A fresh random number per name rather than a counter: two processes, or

@@ -27,7 +27,8 @@ FolderLock LockOf(const std::string& export_root) {
 }  // namespace
 
 std::string ExportHeldText(const std::string& export_root) {
-  return "Cannot write into folder " + export_root + ": another Orlanvex run is writing here";
+  return "Cannot write into folder " + export_root +
+         ": another Orlanvex run is writing here | jiný převod Orlanvexu sem právě zapisuje";
 }
 
 ExportLock::ExportLock(const std::string& export_root) : lock_(LockOf(export_root)) {

@@ -25,6 +25,8 @@ inline constexpr std::string_view kCommitMarkerName = "~orlanvex-commit";
 // Inside a staging folder committed file by file: the earlier files, while
 // their new ones move in.
 inline constexpr std::string_view kReplacedName = "~orlanvex-replaced";
+// A file of such a name is a write probe (file_system.h), which a run killed
+// in the moment it stood left behind.
 // What earlier versions staged under, inside the unit's folder.
 inline constexpr std::string_view kLegacyStagingName = "~orlanvex-unfinished";
 

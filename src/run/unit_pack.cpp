@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 #include "run/ascii_case.h"
 #include "run/unit_folder.h"
@@ -44,7 +45,7 @@ std::vector<std::string> RelativeFolders(const std::string& root) {
   if (!fs::is_directory(root_path, ec)) throw Error(root + ": no such folder");
   std::vector<std::string> relative_folders = {""};
   fs::recursive_directory_iterator it(root_path, fs::directory_options::skip_permission_denied, ec);
-  if (ec) throw Error(root + ": " + ec.message());
+  if (ec) throw Error(root + ": " + ErrorText(ec));
   for (fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     std::error_code status_ec;

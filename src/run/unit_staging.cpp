@@ -8,6 +8,7 @@
 
 #include "convert/slot_sprites.h"
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 #include "platform/new_file.h"
 #include "run/staging_names.h"
@@ -18,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLinkReason = "it is a link, and the run writes nowhere a link leads";
+constexpr const char* kLinkReason =
+    "it is a link, and the run writes nowhere a link leads | je to odkaz a převod nezapisuje "
+    "nikam, kam odkaz vede";
 
 std::string Join(const std::string& folder, std::string_view name) {
   return folder + kPathSeparator + std::string(name);
@@ -41,7 +44,7 @@ std::vector<std::string> UnitFilesIn(const std::string& folder) {
     }
     names.push_back(name);
   }
-  if (ec) throw Error("Cannot read folder " + folder + ": " + ec.message());
+  if (ec) throw Error("Cannot read folder " + folder + ": " + ErrorText(ec));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -63,7 +66,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 void FailOn(std::error_code ec, const std::string& file) {
-  if (ec) throw Error("Cannot write file " + file + ": " + ec.message());
+  if (ec) throw Error("Cannot write file " + file + ": " + ErrorText(ec));
 }
 
 std::string JoinedLines(const std::vector<std::string>& names) {
@@ -125,7 +128,7 @@ void MoveIntoPlace(const std::vector<std::string>& names, const std::string& sta
       if (step.replaced) {
         std::error_code ec;
         if (!fs::create_directory(ToFsPath(replaced), ec) && ec) {
-          throw Error("Cannot create folder " + replaced + ": " + ec.message());
+          throw Error("Cannot create folder " + replaced + ": " + ErrorText(ec));
         }
         FailOn(MoveFileAside(to, Join(replaced, name)), to);
       }
@@ -144,7 +147,7 @@ void CheckPlaces(const std::vector<std::string>& names, const std::string& unit)
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(ToFsPath(Join(unit, name)), ec))) {
       throw Error("Cannot write file " + Join(unit, name) + ": " +
-                  std::make_error_code(std::errc::is_a_directory).message());
+                  ErrorText(std::make_error_code(std::errc::is_a_directory)));
     }
   }
 }
@@ -171,7 +174,7 @@ void RecoverStaging(const std::string& staging, const std::string& unit, const s
     RollForward(staging, unit);
   } else if (!aside.empty() && Stands(aside) && !Stands(unit)) {
     if (const std::error_code ec = MoveFolderToNewName(staging, unit)) {
-      throw Error("Cannot write into folder " + unit + ": " + ec.message());
+      throw Error("Cannot write into folder " + unit + ": " + ErrorText(ec));
     }
   } else {
     RemoveTree(staging);
@@ -184,7 +187,7 @@ void RecoverAside(const std::string& aside, const std::string& unit) {
   if (Stands(unit)) {
     RemoveTree(aside);
   } else if (const std::error_code ec = MoveFolderToNewName(aside, unit)) {
-    throw Error("Cannot write into folder " + unit + ": " + ec.message());
+    throw Error("Cannot write into folder " + unit + ": " + ErrorText(ec));
   }
 }
 
@@ -253,7 +256,8 @@ void UnitStaging::Prepare() {
   for (const std::string& part : parts) {
     if (IsReservedName(part)) {
       throw Error("Cannot write into folder " + export_dir_ + ": the name " + part +
-                  " is kept for Orlanvex's own folders");
+                  " is kept for Orlanvex's own folders | název " + part +
+                  " patří vlastním složkám Orlanvexu");
     }
     at = Join(at, part);
     RefuseLinkedFolder(at);
@@ -264,14 +268,14 @@ void UnitStaging::Prepare() {
     if (DirectoryExists(at)) continue;
     std::error_code ec;
     if (!fs::create_directory(ToFsPath(at), ec)) {
-      throw Error("Cannot create folder " + at + ": " + (ec ? ec.message() : "not a folder"));
+      throw Error("Cannot create folder " + at + ": " + (ec ? ErrorText(ec) : "not a folder"));
     }
     made_.push_back(at);
   }
   std::error_code ec;
   if (!fs::create_directory(ToFsPath(folder_), ec)) {
     throw Error("Cannot create folder " + folder_ + ": " +
-                (ec ? ec.message() : std::make_error_code(std::errc::file_exists).message()));
+                (ec ? ErrorText(ec) : ErrorText(std::make_error_code(std::errc::file_exists))));
   }
 }
 
@@ -289,7 +293,7 @@ void UnitStaging::Commit(const std::vector<std::string>& removed) {
 bool UnitStaging::SwapFolders(const std::vector<std::string>& removed) {
   if (!Stands(export_dir_)) {
     if (const std::error_code ec = MoveFolderToNewName(folder_, export_dir_)) {
-      throw Error("Cannot create folder " + export_dir_ + ": " + ec.message());
+      throw Error("Cannot create folder " + export_dir_ + ": " + ErrorText(ec));
     }
     return true;
   }
@@ -316,7 +320,7 @@ bool UnitStaging::SwapFolders(const std::vector<std::string>& removed) {
   if (const std::error_code ec = MoveFolderToNewName(folder_, export_dir_)) {
     MoveFolderToNewName(aside_, export_dir_);
     uncarry();
-    throw Error("Cannot write into folder " + export_dir_ + ": " + ec.message());
+    throw Error("Cannot write into folder " + export_dir_ + ": " + ErrorText(ec));
   }
   RemoveTree(aside_);
   return true;

@@ -247,7 +247,7 @@ TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
   EXPECT_EQ(report.units[0].errors, clash.problems);
   EXPECT_EQ(report.units[1].errors,
             std::vector<std::string>{"Cannot create folder " + out_.Folder() +
-                                     "file.txt: File exists"});
+                                     "file.txt: File exists | Soubor již existuje"});
   for (std::size_t u : {0u, 1u}) {
     EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
     EXPECT_TRUE(report.units[u].converted.empty());

@@ -2,6 +2,8 @@
 // converted as one run, each unit's row following its progress.
 #include <exception>
 
+#include "platform/console_program.h"
+#include "platform/file_manager.h"
 #include "platform/file_system.h"
 #include "run/export_folder.h"
 #include "run/slot_mapping.h"
@@ -21,8 +23,13 @@ std::string NoFolderLine(const std::string& folder) {
   return folder + ": the folder does not exist yet | adresář zatím neexistuje";
 }
 
+// Without xdg-open a Linux system has no file manager to start; the line
+// says what to install.
 std::string FileManagerFailedLine(const std::string& folder) {
-  return folder + ": the file manager could not be started | správce souborů nelze spustit";
+  const std::string line =
+      folder + ": the file manager could not be started | správce souborů nelze spustit";
+  const std::string missing = MissingFileManager(EnvironmentVariable("PATH").value_or(""));
+  return missing.empty() ? line : line + ": " + missing;
 }
 
 }  // namespace
