@@ -350,7 +350,7 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   const UnitReport& bad = report.units.at(1);
   EXPECT_EQ(bad.result, UnitResult::kFailed);
   EXPECT_EQ(bad.errors,
-            std::vector<std::string>{"Cannot write file " + blocked + ": Is a directory"});
+            std::vector<std::string>{"Cannot write file " + blocked + ": Is a directory | Je to složka"});
   EXPECT_EQ(bad.SpritesWritten(), 0u);
   EXPECT_TRUE(Tree(Dir("bad")).empty()) << "no sprite of the failed unit";
   EXPECT_FALSE(FileExists(Dir("bad") + "/liste.txt"));
@@ -370,7 +370,7 @@ TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
   const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kFailed);
   EXPECT_EQ(unit.errors,
-            std::vector<std::string>{"Cannot write file " + index + ": Is a directory"});
+            std::vector<std::string>{"Cannot write file " + index + ": Is a directory | Je to složka"});
   EXPECT_EQ(unit.SpritesWritten(), 0u);
   EXPECT_EQ(Tree(out_.path()), before);
   EXPECT_FALSE(fs::exists(out_.path() / "unit" / "~orlanvex-unfinished"));
