@@ -49,6 +49,16 @@ std::vector<std::string> UnitFilesIn(const std::string& folder) {
   return names;
 }
 
+// "Export/" as "Export", so that the paths joined to it are the unit's own;
+// a root of the file system keeps its separator.
+std::string WithoutTrailingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == kPathSeparator) &&
+         ToFsPath(folder).has_relative_path()) {
+    folder.pop_back();
+  }
+  return folder;
+}
+
 std::vector<std::string> PartsBelow(const std::string& root, const std::string& dir) {
   std::vector<std::string> parts;
   const fs::path relative = ToFsPath(dir).lexically_relative(ToFsPath(root));
@@ -235,7 +245,8 @@ void RecoverFolder(const std::string& folder) {
 }  // namespace
 
 UnitStaging::UnitStaging(std::string export_root, std::string export_dir)
-    : root_(std::move(export_root)), export_dir_(std::move(export_dir)) {
+    : root_(WithoutTrailingSeparator(std::move(export_root))),
+      export_dir_(WithoutTrailingSeparator(std::move(export_dir))) {
   inner_ = PartsBelow(root_, export_dir_).empty();
   if (inner_) {
     folder_ = Join(export_dir_, kInnerStagingName);
