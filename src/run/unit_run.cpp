@@ -351,6 +351,16 @@ RunReport WithoutConverter(RunHost& host, const RunRequest& request) {
   return report;
 }
 
+// An export root the run cannot hold stops it before its first unit: every
+// unit is left unconverted, and the report says why.
+RunReport StoppedRun(const RunRequest& request, std::string reason) {
+  RunReport report;
+  report.pack = request.pack;
+  report.stopped_by = std::move(reason);
+  for (const Unit& unit : request.units) report.units.push_back(ReportOf(unit));
+  return report;
+}
+
 // A single run whose unit cannot convert does nothing: its front end names
 // each problem as the reason the run did not start.
 std::optional<RunReport> RefusedRun(const RunRequest& request) {
@@ -418,7 +428,12 @@ RunReport ConvertUnits(RunHost& host, const RunRequest& request) {
   }
   std::optional<PrivateTempFolder> temp;
   const ConvertSetup setup = ConverterSetup(host, request, found.value_or(""), temp);
-  const ExportLock lock(ExportRootOf(request));
+  std::optional<ExportLock> lock;
+  try {
+    lock.emplace(ExportRootOf(request));
+  } catch (const Error& error) {
+    return StoppedRun(request, error.what());
+  }
   return UnitRun(host, request, setup).Run();
 }
 

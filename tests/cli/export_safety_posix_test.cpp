@@ -5,6 +5,8 @@
 // by the next run into that export before anything else.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -113,6 +115,31 @@ TEST_F(ExportSafety, TheNextRunPutsRightWhatAKilledRunLeft) {
   EXPECT_EQ(FolderContents(At("Export/elf")),
             (std::map<std::string, std::string>{{"0_0.bmp", "new elf sprite"},
                                                 {"liste.txt", "new elf"}}));
+}
+
+// An export root that cannot be made (a file stands there): the run stops
+// before its first unit with exit status 3, and the report it was asked for
+// is written all the same, saying why, every unit not converted.
+TEST_F(ExportSafety, TheReportIsWrittenWhenTheExportRootCannotBeMade) {
+  Flic("pack/orc/walk.flc", 8);
+  WriteWholeFile(At("Taken"), "a file of the user's");
+  const std::vector<std::vector<std::string>> runs = {{"--pack", "pack"},
+                                                      {"--walk", At("pack/orc/walk.flc")}};
+  for (std::vector<std::string> arguments : runs) {
+    SCOPED_TRACE(arguments.front());
+    fs::remove(ToFsPath(At("report.json")));
+    arguments.insert(arguments.end(), {"--export", "Taken", "--report", "report.json"});
+    const ProgramResult result = cli_.Run(arguments);
+    EXPECT_EQ(result.exit_code, 3) << result.out << result.err;
+    EXPECT_NE(result.err.find("Cannot create folder " + At("Taken")), std::string::npos)
+        << result.err;
+    const nlohmann::json report = nlohmann::json::parse(ReadFile(At("report.json")));
+    EXPECT_EQ(report["exit_status"], 3);
+    EXPECT_NE(report["error"].get<std::string>().find(At("Taken")), std::string::npos);
+    ASSERT_EQ(report["units"].size(), 1u);
+    EXPECT_EQ(report["units"][0]["result"], "not_converted");
+    EXPECT_EQ(ReadFile(At("Taken")), "a file of the user's");
+  }
 }
 
 }  // namespace
