@@ -229,6 +229,8 @@ void RecoverFolder(const std::string& folder) {
       RecoverStaging(path, Join(folder, unit), Join(folder, std::string(kAsidePrefix) + unit));
     } else if (name.starts_with(kInnerStagingName) || name.starts_with(kLegacyStagingName)) {
       RemoveTree(path);  // a GIF copies' staging folder, or an earlier version's
+    } else if (FileExists(path)) {
+      DeleteFileAt(path);  // a write probe, made and removed while the run held the folder
     }
   }
   for (const std::string& name : NamesIn(folder)) {

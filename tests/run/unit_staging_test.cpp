@@ -163,6 +163,12 @@ const KilledCase kKilledCases[] = {
                                         {"~orlanvex-replaced/0_0.bmp", "old 0"}});
      },
      {{"0_0.bmp", "new 0"}, {"1_0.bmp", "new 1"}, {"liste.txt", "new"}, {"sub/x", "y"}}},
+    {"a write probe beside the unit",
+     [](const std::string& r) {
+       Write(r + "/orc", kEarlier);
+       Write(r, {{"~orlanvex-write-probe.0123456789abcdef", ""}});
+     },
+     kEarlier},
     {"an earlier version's staging folder inside the unit",
      [](const std::string& r) {
        Write(r + "/orc", kEarlier);
