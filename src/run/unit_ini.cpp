@@ -11,6 +11,13 @@ namespace orlanvex {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Notepad's "Unicode" and "Unicode big endian": every letter two bytes, which
+// read as single bytes give no key and no section, only a puzzle.
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr const char* kUtf16Text =
+    ": UTF-16 text, which the INI reader does not read; save the INI as ANSI or UTF-8 | text v "
+    "UTF-16, který čtečka INI nečte; uložte INI jako ANSI nebo UTF-8";
 constexpr std::string_view kAnimationsSection = "ANIMATIONS";
 // The game's INIs are a few kilobytes; anything far larger is no unit INI.
 constexpr std::size_t kMaxIniBytes = 1 << 20;
@@ -80,6 +87,9 @@ UnitIniFile ReadUnitIni(const std::string& path) {
   const WholeFile file = ReadWholeFile(path, kMaxIniBytes);
   if (!file.error.empty()) return {{}, path + ": " + file.error};
   const std::string text(file.bytes.begin(), file.bytes.end());
+  if (text.starts_with(kUtf16LittleEndianMark) || text.starts_with(kUtf16BigEndianMark)) {
+    return {{}, path + kUtf16Text};
+  }
   return {ParseUnitIni(text), {}};
 }
 

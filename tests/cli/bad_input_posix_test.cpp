@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return Write(f + "notes.flc", text);
                     },
                     {"notes.flc: Invalid data found when processing input"},
-                    {"notes.flc: Not a FLIC file (magic 0x6120); try --converter ffmpeg | "
+                    {"notes.flc: Not a FLIC file (no FLIC type at its start); try --converter ffmpeg | "
                      "vestavěný převodník soubor nepřečte, zkuste --converter ffmpeg"}},
         BadFileCase{
             "TruncatedFlic",

@@ -79,5 +79,19 @@ TEST(ReadUnitIni, ReadsTheFileAndNamesItWhenItCannot) {
   EXPECT_EQ(ReadUnitIni(dir.Folder()).error.rfind(dir.Folder(), 0), 0u);
 }
 
+// Saved as "Unicode" by Notepad, either byte order: the error names the
+// encoding rather than leaving the INI to give no slot.
+TEST(ReadUnitIni, Utf16TextIsNamedAsSuch) {
+  test::TempDir dir;
+  const std::string ini = dir.Folder() + "Archer.INI";
+  for (const std::string& text :
+       {std::string("\xFF\xFE[\0A\0", 6), std::string("\xFE\xFF\0[\0A", 6)}) {
+    WriteWholeFile(ini, text);
+    const UnitIniFile read = ReadUnitIni(ini);
+    EXPECT_EQ(read.error.rfind(ini + ": UTF-16 text, which the INI reader does not read", 0), 0u)
+        << read.error;
+  }
+}
+
 }  // namespace
 }  // namespace orlanvex
