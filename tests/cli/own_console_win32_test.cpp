@@ -102,7 +102,6 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_TRUE(AnyRowHolds(rows, kPrompt)) << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows, "1 of 2 units done | hotovo 1 z 2 jednotek")) << Joined(rows);
-  // The file its INI names is missing: its slots fail, not the unit.
   EXPECT_TRUE(AnyRowHolds(rows, "Rozbitý: failed or empty slot | chybná nebo prázdná animace: "))
       << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows,
