@@ -98,6 +98,8 @@ bool Filled(const Unit& unit, int slot) {
                      [slot](const UnitSlot& filled) { return filled.slot == slot; });
 }
 
+// A file the INI names that is missing, refused or unreadable fails its slot
+// alone: a mod may ship a unit without every file its INI names.
 void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
                       const std::vector<std::string>& keys, const std::string& root) {
   for (const std::string& key : keys) {
@@ -110,17 +112,20 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
       return;
     }
     if (IsAbsoluteIniPath(*value)) {
-      AddProblemOnce(unit,
-                     IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
+      unit.filled.push_back(
+          {slot,
+           *value,
+           SlotSource::kIniKey,
+           key,
+           {},
+           IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened")});
       return;
     }
     const std::string file = LookUpIniPath(unit.folder, *value);
-    if (const std::optional<std::string> problem = FlicFileUnreadable(file)) {
-      AddProblemOnce(unit, IniSlotProblem(unit, key, *value, *problem));
-      return;
-    }
-    unit.filled.push_back(
-        {slot, file, SlotSource::kIniKey, key, LiesOutside(file, root) ? root : std::string()});
+    const std::string outside = LiesOutside(file, root) ? root : std::string();
+    const std::optional<std::string> problem = FlicFileUnreadable(file);
+    unit.filled.push_back({slot, file, SlotSource::kIniKey, key, outside,
+                           problem ? IniSlotProblem(unit, key, *value, *problem) : std::string()});
     return;
   }
 }
