@@ -52,8 +52,10 @@ void CliHost::UnitReached(std::size_t, const UnitReport& report) {
   export_dir_ = report.export_dir;
 }
 
-void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown&) {
-  if (read_ahead_ != nullptr) read_ahead_->Read(export_dir_, slot.result.sprite_files);
+void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) {
+  if (read_ahead_ != nullptr) {
+    read_ahead_->Read(shown.written_folder, export_dir_, slot.result.sprite_files);
+  }
 }
 
 void CliHost::EndProgress(bool error) {

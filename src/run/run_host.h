@@ -16,6 +16,9 @@ namespace orlanvex {
 // What a slot showed while it converted, handed over once it is done.
 struct SlotShown {
   std::optional<Surface32> sprite;  // its last sprite, when the run keeps one for a preview
+  // Where its sprite files are until the unit is over: the unit's staging
+  // folder, whose files then move, unchanged, to the unit's export folder.
+  std::string written_folder;
 };
 
 class RunHost {
