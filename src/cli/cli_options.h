@@ -23,7 +23,7 @@ struct CliOptions {
   bool near_black = true;
   bool quiet = false;
   bool clean = false;  // remove stale sprites before liste.txt is saved
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   std::string sheet_file;   // the sprite sheet's PNG file; empty: none
   std::string pack_folder;  // --pack: every unit folder under it; no slot files then
   int jobs = 0;             // workers; 0: the processors this process may use
