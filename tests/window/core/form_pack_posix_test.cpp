@@ -18,6 +18,7 @@
 #include "support/flic_damage.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_pack_view.h"
 #include "window/core/recording_view.h"
@@ -34,9 +35,7 @@ class FormPack : public testing::Test {
     env_.run.converter = ConverterKind::kBuiltin;
   }
   void Flic(const std::string& name, int frames) {
-    const fs::path path = fs::path(pack_.Folder()) / name;
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(path.string(), UnitFlic(40, 30, frames));
+    WritePackFlic(pack_.Folder(), name, frames, 40, 30);
   }
   // Every file of the export root's tree but the named one, by path there.
   std::vector<std::string> ExportFiles() const {
