@@ -36,6 +36,13 @@ void CliHost::AppendLog(const std::string& text) {
   if (bar_was_drawn) DrawBar(false);
 }
 
+void CliHost::Notice(const std::string& text) {
+  const bool bar_was_drawn = bar_drawn_;
+  EraseBar();
+  WriteText(stderr, std::string(kProgramName) + ": " + text + "\n");
+  if (bar_was_drawn) DrawBar(false);
+}
+
 void CliHost::SetProgress(int position) {
   position_ = position;
   DrawBar(position >= kProgressMax);

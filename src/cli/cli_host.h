@@ -15,6 +15,9 @@
 
 namespace orlanvex::cli {
 
+// How the program names itself at the head of a line on standard error.
+inline constexpr const char* kProgramName = "orlanvex-cli";
+
 struct CliSettings {
   bool progress_bar = false;  // draw the bar on standard error
   bool pack_bar = false;      // the pack's bar rather than the single run's
@@ -25,6 +28,7 @@ class CliHost : public RunHost {
   explicit CliHost(CliSettings settings);
 
   void AppendLog(const std::string& text) override;
+  void Notice(const std::string& text) override;  // a line on standard error
   void UnitReached(std::size_t unit, const UnitReport& report) override;
   void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override;
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,

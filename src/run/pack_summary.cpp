@@ -86,6 +86,15 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
   return Aligned(rows);
 }
 
+std::vector<std::string> PackWarningLines(const RunReport& report) {
+  std::vector<std::string> lines;
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& warning : WarningTexts(unit))
+      lines.push_back(unit.name + ": " + warning);
+  }
+  return lines;
+}
+
 std::vector<std::string> FailedUnitLines(const RunReport& report) {
   std::vector<std::string> lines;
   for (const UnitReport& unit : report.units) {

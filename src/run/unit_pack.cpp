@@ -133,4 +133,10 @@ std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::strin
   return in_order;
 }
 
+bool IsPackFolder(const std::string& folder) {
+  if (!DirectoryExists(folder)) return false;
+  const FolderIni ini = IniOfFolder(folder);
+  return ini.path.empty() && ini.problem.empty() && FlicFileNamesIn(folder).empty();
+}
+
 }  // namespace orlanvex

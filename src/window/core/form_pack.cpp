@@ -59,13 +59,15 @@ void FormLogic::PackClicked() {
 void FormLogic::FolderGiven(const std::string& folder) {
   if (running_) return;
   try {
+    if (packs_ == nullptr || !IsPackFolder(folder)) {
+      UnitGiven(folder);
+      return;
+    }
     std::vector<Unit> units = FindPackUnits(folder, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
       AppendLog(NoUnitsText(folder));
-    } else if (units.size() > 1 && packs_ != nullptr) {
-      ShowPack(folder, std::move(units));
     } else {
-      UnitGiven(folder);
+      ShowPack(folder, std::move(units));
     }
   } catch (...) {
     ReportException();
@@ -142,9 +144,8 @@ void FormLogic::ConvertPack() {
     return;
   }
   ShowPack(pack_folder_, std::move(units));
-  PrepareWritableFolder(ExportRoot());
   AppendLog(ExportFolderLogLine(ExportRoot()));
-  StartRun(pack_units_, RunNarration::kPack);
+  StartRun(pack_units_, true);
 }
 
 void FormLogic::ShowPackRow(std::size_t unit, PackRow row) {
