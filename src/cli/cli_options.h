@@ -19,6 +19,9 @@ struct CliOptions {
   std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
   std::array<SlotSource, kSlotCount> slot_sources{};              // where each came from
   std::string export_folder = "Export";
+  // What export_folder is relative to, kPathSeparator last; empty for the
+  // current folder. Files dropped on the program set it (DroppedBaseFolder).
+  std::string export_base;
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,11 +83,15 @@ TEST(ConsoleOutput, CzechLettersShowWhateverTheCodePage) {
   EXPECT_EQ(ReadFile(path), kCzech);
 }
 
+// What was dropped lies in work_; the program starts in elsewhere_, as
+// Explorer starts it in a folder of its choosing.
 class OwnConsole : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\skřet")); }
 
-  TempDir work_;
+  bool NothingElsewhere() const { return std::filesystem::is_empty(elsewhere_.path()); }
+
+  TempDir work_, elsewhere_;
 };
 
 // A pack dropped on the program: its table, the failed unit's reason in
@@ -96,7 +101,7 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   WriteFlicFile(work_.Folder() + "Balíček\\skřet\\Walk.flc", UnitFlic(40, 30, 8));
   ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\Rozbitý"));
   WriteWholeFile(work_.Folder() + "Balíček\\Rozbitý\\Rozbitý.ini", "[Animations]\nRUN=Pryč.flc\n");
-  OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček"}, work_.Folder());
+  OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček"}, elsewhere_.Folder());
   ASSERT_TRUE(cli.Started());
   const std::vector<std::string> rows = cli.RowsInViewOnceShown(kPromptStart, 30s);
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
@@ -112,6 +117,25 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   EXPECT_EQ(everything.find("[K"), std::string::npos) << everything;
   cli.PressKey();
   EXPECT_EQ(cli.ExitStatus(20s), 1);
+  EXPECT_TRUE(FileExists(work_.Folder() + "Export\\skřet\\liste.txt"));  // beside the pack
+  EXPECT_TRUE(NothingElsewhere());
+}
+
+// A unit's folder dropped alone writes beside itself, into the folder of
+// its name in Export, as a pack's unit would.
+TEST_F(OwnConsole, ADroppedUnitWritesBesideItself) {
+  WriteFlicFile(work_.Folder() + "Balíček\\skřet\\Walk.flc", UnitFlic(40, 30, 8));
+  OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček\\skřet"},
+                        elsewhere_.Folder());
+  ASSERT_TRUE(cli.Started());
+  const std::vector<std::string> rows = cli.RowsInViewOnceShown(kPromptStart, 30s);
+  ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
+  const std::string written = work_.Folder() + "Balíček\\Export\\skřet";
+  EXPECT_TRUE(AnyRowHolds(rows, "Sprites written: 5 in " + written)) << Joined(rows);
+  cli.PressKey();
+  EXPECT_EQ(cli.ExitStatus(20s), 0);
+  EXPECT_TRUE(FileExists(written + "\\liste.txt"));
+  EXPECT_TRUE(NothingElsewhere());
 }
 
 // A double click: the help from its first line on is what the window shows.
