@@ -35,6 +35,8 @@ struct UnitWork {
   std::size_t job_count = 0;
   bool staged = false;    // its files go aside until it is over
   bool finished = false;  // FinishUnit has been through it
+  // Its slots that fail before any work (UnitSlot::failure), told as it is reached.
+  std::vector<UnitSlot> failed_slots;
 };
 
 // What keeps a unit from converting, known before any work: a slot's file
@@ -44,6 +46,7 @@ struct UnitWork {
 std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
   std::vector<std::string> problems;
   for (const UnitSlot& slot : unit.filled) {
+    if (!slot.failure.empty()) continue;  // its slot's alone
     const std::optional<std::string> problem = FlicFileUnreadable(slot.file);
     if (problem &&
         std::find(unit.problems.begin(), unit.problems.end(), *problem) == unit.problems.end()) {
@@ -90,6 +93,10 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
   work.first_job = jobs.size();
   const std::string written_into = work.staged ? StagingFolderOf(unit.export_dir) : unit.export_dir;
   for (const UnitSlot& slot : unit.filled) {
+    if (!slot.failure.empty()) {
+      work.failed_slots.push_back(slot);
+      continue;
+    }
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
     jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
     job_slots.push_back(slot);
@@ -174,6 +181,7 @@ class UnitRun {
 
  private:
   void ReachUnitsUpTo(std::size_t unit);
+  void FailSlotsBeforehand(std::size_t unit);
   void ReachJob(std::size_t job);
   void TakeOutcome(std::size_t job, SlotOutcome outcome);
   void FinishUnit(std::size_t unit);
@@ -249,7 +257,21 @@ void UnitRun::ReachUnitsUpTo(std::size_t unit) {
     UnitWork& work = work_[units_reached_];
     host_.UnitReached(units_reached_, work.report);
     LogUnitStart(host_, work.report, request_.pack);
+    FailSlotsBeforehand(units_reached_);
     if (work.job_count == 0) FinishUnit(units_reached_);
+  }
+}
+
+// Told first, with the unit's opening lines: they wait for no worker.
+void UnitRun::FailSlotsBeforehand(std::size_t unit) {
+  UnitWork& work = work_[unit];
+  for (const UnitSlot& slot : work.failed_slots) {
+    host_.SlotReached(unit, slot.slot);
+    if (request_.pack || slot.source == SlotSource::kIniKey) host_.AppendLog(SlotSourceLine(slot));
+    host_.AppendLog(slot.failure);
+    work.report.converted.push_back(
+        {slot.slot, slot.file, slot.source, slot.key, slot.outside, {}, {slot.failure}});
+    host_.SlotDone(unit, work.report.converted.back(), {});
   }
 }
 
@@ -305,6 +327,8 @@ void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
   work.finished = true;
+  std::stable_sort(report.converted.begin(), report.converted.end(),
+                   [](const SlotReport& a, const SlotReport& b) { return a.slot < b.slot; });
   if (work.staged && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {

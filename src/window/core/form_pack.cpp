@@ -111,6 +111,7 @@ void FormLogic::FillUnit(const Unit& unit) {
     unit_slots_[slot.slot] = slot;
     view_.ShowSlotTooltip(slot.slot, SlotSourceLine(slot));
     AppendLog(SlotSourceLine(slot));
+    if (!slot.failure.empty()) AppendLog(slot.failure);
   }
   for (const std::string& file : unit.skipped_files) AppendLog(SkippedFileLine(file));
   for (const std::string& problem : unit.problems) AppendLog(problem);
