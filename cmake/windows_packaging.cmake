@@ -60,11 +60,11 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
 include(CPack)
 
 # The test builds both from the windows-release preset in a folder of its
-# own, so the Windows leg checks what users get; it runs alone, as its build
-# takes two cores and its Wine prefix is its own.
+# own, so the Windows leg checks what users get. Its Wine prefix is its own,
+# so it runs beside the other tests, whose Wine servers it never waits for.
 if(TARGET orlanvex_tests)
   add_test(NAME WindowsPackage
     COMMAND ${PROJECT_SOURCE_DIR}/tests/package/windows_package_test.sh
       ${PROJECT_BINARY_DIR}/package ${PROJECT_VERSION})
-  set_tests_properties(WindowsPackage PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE LABELS package)
+  set_tests_properties(WindowsPackage PROPERTIES TIMEOUT 1800 LABELS package)
 endif()

@@ -311,7 +311,7 @@ TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
   EXPECT_EQ(unit["slots"][0]["reason"], json::array({gone}));
   EXPECT_EQ(unit["slots"][2]["reason"], json::array({absolute}));
   EXPECT_EQ(unit["sprites_written"], 15);
-  EXPECT_TRUE(FileExists(work_.Folder() + "One/liste.txt"));
+  EXPECT_TRUE(FileExists(work_.Folder() + "One/Archer/liste.txt"));
   EXPECT_TRUE(FileExists(work_.Folder() + "one.png"));
 }
 
