@@ -107,11 +107,15 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_TRUE(AnyRowHolds(rows, kPrompt)) << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows, "1 of 2 units done | hotovo 1 z 2 jednotek")) << Joined(rows);
-  EXPECT_TRUE(AnyRowHolds(rows, "Rozbitý: failed | chyba: ")) << Joined(rows);
-  EXPECT_TRUE(AnyRowHolds(rows,
-                          "Pryč.flc: No such file or directory | Soubor nebo složka "
-                          "neexistuje"))
-      << Joined(rows);
+  // The failure's line is long enough to wrap: it is read across its rows.
+  std::string in_view;
+  for (const std::string& row : rows) in_view += row;
+  const std::string failure =
+      "Rozbitý: failed or empty slot | chybná nebo prázdná animace: " + work_.Folder() +
+      "Balíček\\Rozbitý\\Rozbitý.ini: RUN=Pryč.flc: " + work_.Folder() +
+      "Balíček\\Rozbitý\\Pryč.flc: No such file or " + "directory | Soubor nebo složka neexistuje";
+  EXPECT_NE(in_view.find(failure), std::string::npos) << Joined(rows);
+  EXPECT_EQ(in_view.find(failure + ";"), std::string::npos) << "one reason, said once";
   const std::string everything = Joined(cli.AllRows());
   EXPECT_EQ(everything.find('\x1b'), std::string::npos) << everything;
   EXPECT_EQ(everything.find("[K"), std::string::npos) << everything;
