@@ -113,7 +113,7 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   const std::string failure =
       "Rozbitý: failed or empty slot | chybná nebo prázdná animace: " + work_.Folder() +
       "Balíček\\Rozbitý\\Rozbitý.ini: RUN=Pryč.flc: " + work_.Folder() +
-      "Balíček\\Rozbitý\\Pryč.flc: No such file or " + "directory | Soubor nebo složka neexistuje";
+      "Balíček\\Rozbitý\\Pryč.flc: No such file or directory | Soubor nebo složka neexistuje";
   EXPECT_NE(in_view.find(failure), std::string::npos) << Joined(rows);
   EXPECT_EQ(in_view.find(failure + ";"), std::string::npos) << "one reason, said once";
   const std::string everything = Joined(cli.AllRows());

@@ -185,14 +185,20 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
   fs::create_directories(ToFsPath(work_.Folder() + "pack/Device"));
   fs::create_symlink("/dev/null", ToFsPath(work_.Folder() + "pack/Device/walk.flc"));
 
-  const ProgramResult result =
-      cli_.Run({"--pack", "pack", "--export", "Out", "--report", "report.json", "--quiet"});
+  // A pipe opened for reading waits for a writer for good: a broken guard
+  // fails here in seconds, not at ctest's timeout.
+  ProgramOptions deadline;
+  deadline.deadline = std::chrono::seconds(20);
+  const ProgramResult result = cli_.Run(
+      {"--pack", "pack", "--export", "Out", "--report", "report.json", "--quiet"}, deadline);
+  ASSERT_FALSE(result.timed_out) << "a pipe was opened and read";
   EXPECT_EQ(result.exit_code, 1) << result.err;
   const std::map<std::string, std::string> reasons = {
       {"Absolute",
        "pack/Absolute/Absolute.ini: RUN=/dev/zero: an absolute path; refused, never "
        "opened"},
-      {"Dangling", "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
+      {"Dangling",
+       "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
       {"Device", "pack/Device/walk.flc: not a regular file | není obyčejný soubor"},
       {"Drive",
        "pack/Drive/Drive.ini: RUN=C:\\Civ3\\run.flc: an absolute path; refused, never "
