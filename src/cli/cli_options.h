@@ -22,6 +22,10 @@ struct CliOptions {
   // What export_folder is relative to, kPathSeparator last; empty for the
   // current folder. Files dropped on the program set it (DroppedBaseFolder).
   std::string export_base;
+  // Started in a console of its own, which closes with the program (a double
+  // click or a drop): asked once, at the start, as another process that
+  // attaches to the console later makes it look shared.
+  bool console_of_its_own = false;
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;

@@ -211,7 +211,7 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
   // A console of its own closes with the program: the reasons of the failed
   // units follow the table there, so that they are in view at its end.
-  if (ConsoleOfItsOwn()) {
+  if (options.console_of_its_own) {
     for (const std::string& line : FailedUnitLines(report)) host.AppendLog(line);
   }
   const bool sheets_written = WritePackSheets(report, host, options, end.sheets);
@@ -301,6 +301,7 @@ int ParseAndRun(std::vector<std::string> arguments, bool own_console) {
   utf8_argv.push_back(nullptr);
   ParseOutcome parsed = ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (!parsed.options) return parsed.exit_status;
+  parsed.options->console_of_its_own = own_console;
   if (own_console && DroppedPaths(arguments)) {
     parsed.options->export_base = DroppedBaseFolder({arguments.begin() + 1, arguments.end()});
   }

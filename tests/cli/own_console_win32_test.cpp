@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,11 @@ class OwnConsole : public testing::Test {
   void SetUp() override { ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\skřet")); }
 
   bool NothingElsewhere() const { return std::filesystem::is_empty(elsewhere_.path()); }
+  // The run is past its start once its index is written, where it belongs
+  // or, wrongly, in the current folder.
+  std::function<bool()> Written(const std::string& index) const {
+    return [this, index] { return FileExists(index) || !NothingElsewhere(); };
+  }
 
   TempDir work_, elsewhere_;
 };
@@ -103,7 +109,8 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   WriteWholeFile(work_.Folder() + "Balíček\\Rozbitý\\Rozbitý.ini", "[Animations]\nRUN=Pryč.flc\n");
   OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček"}, elsewhere_.Folder());
   ASSERT_TRUE(cli.Started());
-  const std::vector<std::string> rows = cli.RowsInViewOnceShown(kPromptStart, 30s);
+  const std::vector<std::string> rows = cli.RowsInViewOnceShown(
+      kPromptStart, 30s, Written(work_.Folder() + "Export\\skřet\\liste.txt"));
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_TRUE(AnyRowHolds(rows, kPrompt)) << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows, "1 of 2 units done | hotovo 1 z 2 jednotek")) << Joined(rows);
@@ -132,9 +139,10 @@ TEST_F(OwnConsole, ADroppedUnitWritesBesideItself) {
   OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček\\skřet"},
                         elsewhere_.Folder());
   ASSERT_TRUE(cli.Started());
-  const std::vector<std::string> rows = cli.RowsInViewOnceShown(kPromptStart, 30s);
-  ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   const std::string written = work_.Folder() + "Balíček\\Export\\skřet";
+  const std::vector<std::string> rows =
+      cli.RowsInViewOnceShown(kPromptStart, 30s, Written(written + "\\liste.txt"));
+  ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_TRUE(AnyRowHolds(rows, "Sprites written: 5 in " + written)) << Joined(rows);
   cli.PressKey();
   EXPECT_EQ(cli.ExitStatus(20s), 0);
@@ -149,7 +157,8 @@ TEST_F(OwnConsole, ADoubleClickShowsTheHelpFromItsStart) {
   ASSERT_FALSE(first_line.empty());
   OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {}, work_.Folder());
   ASSERT_TRUE(cli.Started());
-  const std::vector<std::string> rows = cli.RowsInViewOnceShown(first_line, 30s);
+  const std::vector<std::string> rows =
+      cli.RowsInViewOnceShown(first_line, 30s, [&cli] { return cli.IdleFor(300ms); });
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_EQ(rows.front(), first_line) << Joined(rows);
   cli.PressKey();
