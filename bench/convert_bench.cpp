@@ -128,6 +128,7 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
   QuietHost host;
   Surface32 preview;
   ConvertSetup setup;
+  setup.converter = ConverterKind::kFfmpeg;
   setup.converter_path = fx.FakeConverter();
   setup.temp_folder = fx.dir.Folder();
   setup.preview = [&preview](const Surface32& sprite) { preview = sprite; };

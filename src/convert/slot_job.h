@@ -55,7 +55,7 @@ struct ConvertSetup {
   std::string converter_path;
   std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
   bool log_converter_output = true;  // the command line's --quiet turns it off
-  ConverterKind converter = ConverterKind::kFfmpeg;
+  ConverterKind converter = kDefaultConverter;
   // Where a missing converter belongs: the program's folder, for the hint.
   std::string converter_folder;
   ToolLimits converter_limits;  // what the converter may take of time and memory

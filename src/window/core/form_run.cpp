@@ -6,6 +6,7 @@
 #include "convert/convert_host.h"
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
+#include "run/export_folder.h"
 #include "run/pack_summary.h"
 #include "run/run_verdict.h"
 #include "run/slot_table.h"
@@ -89,7 +90,7 @@ class FormLogic::RunThreadHost : public RunHost {
 
 Unit FormLogic::WindowUnit() {
   Unit unit;
-  unit.export_dir = ExportRoot();
+  unit.export_dir = UnitExportFolder(ExportRoot(), unit_name_);
   for (const AnimationSlot& row : kSlots) {
     std::optional<std::string> file = SlotFile(row.slot);
     if (!file) continue;

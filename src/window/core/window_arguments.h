@@ -14,7 +14,7 @@
 namespace orlanvex {
 
 struct WindowArguments {
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   std::vector<std::string> files;  // in the order given
 };
 
