@@ -8,6 +8,7 @@
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <exception>
 #include <map>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "run/run_report.h"
+#include "run/slot_table.h"
 #include "run/unit.h"
 #include "run/unit_run.h"
 #include "window/core/form_view.h"
@@ -25,6 +27,7 @@
 #include "window/core/pack_view.h"
 #include "window/core/run_channel.h"
 #include "window/core/window_environment.h"
+#include "window/core/window_settings.h"
 
 namespace orlanvex {
 
@@ -38,8 +41,13 @@ class FormLogic {
   FormLogic(const FormLogic&) = delete;
   FormLogic& operator=(const FormLogic&) = delete;
 
-  // The start-up state: captions, the initial log, the bar at 0.
+  // The start-up state: captions, the initial log, the bar at 0, and what
+  // the settings kept: the export name and the stale sprites' box.
   void ShowInitialState();
+  // The client area the window opens with: the size it was closed at.
+  ClientSize StartSize() const { return settings_.size; }
+  // The window is closing at that size (not maximised): its settings are kept.
+  void WindowClosing(ClientSize size);
 
   // The event handlers. None lets an error out: each goes to the error box.
   // Convert takes the slots, the export name and the options as they are
@@ -75,6 +83,11 @@ class FormLogic {
   void PackRowActivated(std::size_t row);
   // The export root in the system's file manager.
   void OpenExportRootClicked();
+  // A click on a pack table's heading sorts the rows by that column (see
+  // SortedRowOrder); a second click on the same one reverses them.
+  void PackHeadingClicked(int column);
+  // F1: the help box.
+  void HelpRequested();
   bool PackMode() const { return !pack_folder_.empty(); }
 
   // A click on the preview: the last run's sprite sheet again, if it had one.
@@ -85,7 +98,8 @@ class FormLogic {
 
   bool Running() const { return running_; }
 
-  // The text a slot's path box shows: its caption, or the chosen file.
+  // The text a slot's path box shows: its caption, or the slot's name and
+  // the chosen file's (SlotBoxText).
   std::string SlotPathText(int slot);
   // The slot's FLIC file, or nothing when the slot is not filled.
   std::optional<std::string> SlotFile(int slot);
@@ -123,6 +137,8 @@ class FormLogic {
   void PackUnitDone(std::size_t unit, const UnitReport& report);
   void FillSlot(int slot, const std::string& path);
   void ReportException();
+  void ClearSlot(int slot);
+  std::size_t ShownRowOf(std::size_t unit) const;
   // The next dialog opens in the folder of the file chosen in this one; a
   // failure to remember it is told in the log.
   void RememberFolderOf(const std::string& chosen);
@@ -137,9 +153,16 @@ class FormLogic {
   // The slots a unit filled, by slot, while their boxes still show its
   // files: the run says which INI key named each.
   std::map<int, UnitSlot> unit_slots_;
-  std::string pack_folder_;       // the pack shown; empty outside pack mode
-  std::vector<Unit> pack_units_;  // as the table lists them
-  std::vector<PackRow> pack_rows_;
+  std::string pack_folder_;         // the pack shown; empty outside pack mode
+  std::vector<Unit> pack_units_;    // as the table lists them
+  std::vector<PackRow> pack_rows_;  // in the units' order
+  // The units' indices in the order the table shows them.
+  std::vector<std::size_t> pack_order_;
+  int sort_column_ = -1;  // the column the rows are sorted by; -1 the units' order
+  bool sort_reversed_ = false;
+  std::array<std::optional<std::string>, kSlotCount> slot_files_;
+  WindowSettings settings_;  // as read at the start, then as last kept
+  bool settings_refusal_told_ = false;
   RunReport pack_report_;  // the last pack run's, for its rows' sheets
 
   bool running_ = false;
@@ -158,6 +181,10 @@ std::string LogLines(const std::string& text);
 
 // The tooltip of a filled slot: its animation's caption and the whole path.
 std::string SlotTooltip(int slot, const std::string& path);
+
+// The path box of a filled slot: the slot's name, the file's name and the
+// INI key that named it, if one did: "Walk: MountedWarriorRun.flc (RUN)".
+std::string SlotBoxText(int slot, const std::string& path, const std::string& key);
 
 // The log line naming the run's export folder in full, before its first line.
 std::string ExportFolderLogLine(const std::string& export_folder);

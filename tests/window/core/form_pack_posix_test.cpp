@@ -116,10 +116,24 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/liste.txt"));
   EXPECT_FALSE(fs::exists(program_.Folder() + "Export/orc/liste.txt"));
 
+  // A click on State's heading puts the failed units first, a second one
+  // last; a row changed meanwhile is found where it is shown.
+  auto names = [this] {
+    std::vector<std::string> shown;
+    for (const PackRow& row : packs_.rows) shown.push_back(row.name);
+    return shown;
+  };
+  logic.PackHeadingClicked(kPackStateColumn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"orc", "broken", "archer", "goblin"}));
+  logic.PackHeadingClicked(kPackStateColumn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"archer", "goblin", "broken", "orc"}));
+  logic.PackHeadingClicked(0);
+  logic.PackHeadingClicked(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"orc", "goblin", "broken", "archer"}));
   // A double click on a row opens its unit's sheet; one without sprites none.
-  logic.PackRowActivated(3);
-  EXPECT_TRUE(view_.sheets.empty());
   logic.PackRowActivated(0);
+  EXPECT_TRUE(view_.sheets.empty());
+  logic.PackRowActivated(3);
   ASSERT_EQ(view_.sheets.size(), 1u);
   EXPECT_EQ(view_.sheets[0]->ExportFolder(), program_.Folder() + "Export/archer");
   EXPECT_FALSE(view_.sheets[0]->Sheet().sprites.empty());
@@ -137,7 +151,7 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   ASSERT_TRUE(packs_.pack_mode);
   logic.FilesDropped(0, {pack_.Folder() + "archer/walk.flc"});
   EXPECT_FALSE(packs_.pack_mode);
-  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
+  EXPECT_EQ(logic.SlotFile(1), pack_.Folder() + "archer/walk.flc");
 }
 
 // Stop while a unit's converter never ends: the units done keep their
@@ -185,8 +199,8 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   logic.ShowInitialState();
   logic.FilesDropped(3, {pack_.Folder() + "archer"});
   EXPECT_FALSE(packs_.pack_mode);
-  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
-  EXPECT_EQ(view_.slots[2], pack_.Folder() + "archer/run.flc");
+  EXPECT_EQ(logic.SlotFile(1), pack_.Folder() + "archer/walk.flc");
+  EXPECT_EQ(logic.SlotFile(2), pack_.Folder() + "archer/run.flc");
   logic.FolderGiven(pack_.Folder() + "empty");
   EXPECT_EQ(LogLinesOf(view_).back(),
             pack_.Folder() + "empty: no folder under it holds .flc or .fli files");
@@ -208,14 +222,18 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
   const std::string run = pack_.Folder() + "Knight/KnightRun.flc";
   FormLogic logic(view_, env_, &packs_);
   logic.ShowInitialState();
-  view_.slots[13] = "an earlier file";  // Die 2: emptied by the unit
+  view_.next_file = pack_.Folder() + "Knight/KnightDefault.flc";
+  logic.PickerClicked(13);  // Die 2: emptied by the unit
   packs_.next_unit_file = ini;
   logic.UnitClicked();
   EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
-  EXPECT_EQ(view_.slots[1], run);
-  EXPECT_EQ(view_.slots[2], run);
-  EXPECT_EQ(view_.slots[3], pack_.Folder() + "Knight/KnightDefault.flc");
+  EXPECT_EQ(view_.slots[1], "Walk: KnightRun.flc (RUN)");
+  EXPECT_EQ(view_.slots[2], "Run: KnightRun.flc (RUN)");
+  EXPECT_EQ(view_.slots[3], "Idle: KnightDefault.flc (DEFAULT)");
+  EXPECT_EQ(logic.SlotFile(1), run);
+  EXPECT_EQ(logic.SlotFile(3), pack_.Folder() + "Knight/KnightDefault.flc");
   EXPECT_EQ(view_.slots[13], "Die 2 / Umření");
+  EXPECT_EQ(logic.SlotFile(13), std::nullopt);
   EXPECT_EQ(view_.tooltips[2], "Run / Běh: " + run + " (INI key RUN | klíč INI RUN)");
   EXPECT_EQ(view_.tooltips[1], "Walk / Chůze: " + run + " (INI key RUN | klíč INI RUN)");
   const std::vector<std::string> filled = LogLinesOf(view_);
@@ -235,7 +253,7 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
 
   logic.ResetClicked();
   logic.FilesDropped(5, {ini});  // dropped on a box, an INI still fills its unit's slots
-  EXPECT_EQ(view_.slots[2], run);
+  EXPECT_EQ(logic.SlotFile(2), run);
   EXPECT_EQ(view_.slots[5], "Alert / Zpozornění");
 }
 

@@ -90,7 +90,7 @@ TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   ASSERT_TRUE(table->isVisible());
   EXPECT_FALSE(Control<QWidget>(form, "Edit1")->isVisible());
   ASSERT_EQ(table->rowCount(), 5);
-  EXPECT_EQ(Cell(form, 3, 3), "failed | chyba") << "orc fails before any work";
+  EXPECT_EQ(Cell(form, 3, 1), "failed | chyba") << "orc fails before any work";
   ClickAndWait(form, Control<QPushButton>(form, "Button1"));
 
   EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
@@ -98,12 +98,12 @@ TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(FolderContents(program_.Folder() + "Export"), expected);
   const std::vector<std::vector<std::string>> rows = {
-      {"archer", "file names | názvy souborů", "3", "done | hotovo", "35"},
-      {"goblin", "file names | názvy souborů", "2", "done | hotovo", "15"},
-      {"knight", "Knight.ini", "3", "done | hotovo", "25"},
-      {"orc", "file names | názvy souborů", "0", "failed | chyba", "0"},
-      {"troll", "file names | názvy souborů", "2",
-       "failed or empty slot | chybná nebo prázdná animace", "5"}};
+      {"archer", "done | hotovo", "file names | názvy souborů", "3", "35"},
+      {"goblin", "done | hotovo", "file names | názvy souborů", "2", "15"},
+      {"knight", "done | hotovo", "Knight.ini", "3", "25"},
+      {"orc", "failed | chyba", "file names | názvy souborů", "0", "0"},
+      {"troll", "failed or empty slot | chybná nebo prázdná animace", "file names | názvy souborů",
+       "2", "5"}};
   for (int row = 0; row < 5; ++row) {
     for (int column = 0; column < 5; ++column) {
       EXPECT_EQ(Cell(form, row, column), rows[row][column]) << row << ", " << column;
@@ -156,15 +156,15 @@ TEST_F(PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
   QTimer watcher;
   watcher.setInterval(10);
   QObject::connect(&watcher, &QTimer::timeout, [&] {
-    if (Cell(form, 0, 3) == "done | hotovo" && stop->isEnabled()) stop->click();
+    if (Cell(form, 0, 1) == "done | hotovo" && stop->isEnabled()) stop->click();
   });
   watcher.start();
   ClickAndWait(form, Control<QPushButton>(form, "Button1"));
   watcher.stop();
 
-  EXPECT_EQ(Cell(form, 0, 3), "done | hotovo");
-  EXPECT_EQ(Cell(form, 1, 3), "not converted | nepřevedeno");
-  EXPECT_EQ(Cell(form, 2, 3), "not converted | nepřevedeno");
+  EXPECT_EQ(Cell(form, 0, 1), "done | hotovo");
+  EXPECT_EQ(Cell(form, 1, 1), "not converted | nepřevedeno");
+  EXPECT_EQ(Cell(form, 2, 1), "not converted | nepřevedeno");
   EXPECT_FALSE(stop->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(form, "Button1")->isEnabled());
   const auto left = FolderContents(program_.Folder() + "Export");
@@ -199,7 +199,8 @@ TEST_F(PackWindow, UnitButtonFillsTheSlotsFromTheIni) {
   Control<QPushButton>(form, "Button17")->click();
   EXPECT_EQ(title.toStdString(), "Unit INI file | Soubor INI jednotky");
   auto* run = Control<QLineEdit>(form, "Edit2");
-  EXPECT_EQ(run->text().toStdString(), pack_.Folder() + "Knight/KnightRun.flc");
+  EXPECT_EQ(run->text().toStdString(), "Run: KnightRun.flc (RUN)");
+  EXPECT_EQ(form.SlotFile(2), pack_.Folder() + "Knight/KnightRun.flc");
   EXPECT_NE(run->toolTip().toStdString().find("(INI key RUN | klíč INI RUN)"), std::string::npos);
   ClickAndWait(form, Control<QPushButton>(form, "Button1"));
   EXPECT_EQ(FolderContents(program_.Folder() + "Export"),

@@ -1,0 +1,81 @@
+#include "window/core/form_layout.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orlanvex {
+
+namespace {
+
+// How much of the room gained a control's edge takes, in halves: 0 stays,
+// 1 takes half, 2 takes all of it.
+struct Stretch {
+  int left, width, top, height;
+};
+
+// The slot column (the boxes, the table) and the picture column (the
+// preview, the log) each take half of the width gained; the table, the
+// preview and the log share the height gained; everything below them moves
+// down with the window's bottom edge.
+constexpr Stretch StretchOf(FormControl control) {
+  const auto index = IndexOf(control);
+  if (index >= IndexOf(SlotPathBox(1)) && index <= IndexOf(SlotPathBox(13))) return {0, 1, 0, 0};
+  if (index >= IndexOf(SlotPicker(1)) && index <= IndexOf(SlotPicker(13))) return {1, 0, 0, 0};
+  switch (control) {
+    case FormControl::kPreview:
+      return {1, 1, 0, 1};
+    case FormControl::kLog:
+      return {1, 1, 1, 1};
+    case FormControl::kPackTable:
+      return {0, 1, 0, 2};
+    case FormControl::kProgressBar:
+      return {0, 2, 2, 0};
+    case FormControl::kGifCopy:
+    case FormControl::kNearBlack:
+      return {0, 1, 2, 0};
+    case FormControl::kRemoveStale:
+    case FormControl::kOpenExportRoot:
+      return {1, 1, 2, 0};
+    case FormControl::kPack:
+    case FormControl::kUnit:
+    case FormControl::kStop:
+      return {0, 0, 2, 0};
+    default:  // the export name, its label, Convert and Reset: the bottom right
+      return {2, 0, 2, 0};
+  }
+}
+
+// The share of gained taken by `halves` halves; the two halves of an odd
+// gain add up to it.
+constexpr int Share(int gained, int halves) {
+  return halves == 2 ? gained : halves == 1 ? gained / 2 : 0;
+}
+
+}  // namespace
+
+ClientSize AtLeastDesignSize(ClientSize size) {
+  return {std::max(size.width, kClientWidth), std::max(size.height, kClientHeight)};
+}
+
+ControlRect PlaceIn(FormControl control, ClientSize client) {
+  const ControlPlace& place = PlaceOf(control);
+  const ClientSize size = AtLeastDesignSize(client);
+  const int wider = size.width - kClientWidth;
+  const int taller = size.height - kClientHeight;
+  const Stretch stretch = StretchOf(control);
+  const int left = place.left + Share(wider, stretch.left);
+  const int top = place.top + Share(taller, stretch.top);
+  // A right edge that moves with the whole gain stays at the window's edge.
+  const int right = place.left + place.width + Share(wider, stretch.left + stretch.width);
+  const int bottom = place.top + place.height + Share(taller, stretch.top + stretch.height);
+  return {left, top, right - left, bottom - top};
+}
+
+std::array<int, 5> PackColumnWidths(int inside_width) {
+  std::array<int, 5> widths = kPackColumnWidths;
+  const int others = std::accumulate(widths.begin() + 1, widths.end(), 0);
+  widths[0] = std::max(kPackColumnWidths[0], inside_width - others);
+  return widths;
+}
+
+}  // namespace orlanvex
