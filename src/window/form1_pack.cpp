@@ -115,10 +115,9 @@ void TForm1::FitPackColumns() {
   const int bar = pack_table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                     pack_table_->verticalScrollBar());
   const int inside = pack_table_->width() - 2 * pack_table_->frameWidth() - bar;
-  const std::array<int, 5> widths = PackColumnWidths(inside);
-  for (int column = 0; column < kPackColumns; ++column) {
-    pack_table_->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
-  }
+  int others = 0;
+  for (int column = 1; column < kPackColumns; ++column) others += pack_table_->columnWidth(column);
+  pack_table_->setColumnWidth(0, UnitColumnWidth(inside, others));
 }
 
 // ---- PackView ----

@@ -1,7 +1,6 @@
 #include "window/core/form_layout.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace orlanvex {
 
@@ -71,11 +70,8 @@ ControlRect PlaceIn(FormControl control, ClientSize client) {
   return {left, top, right - left, bottom - top};
 }
 
-std::array<int, 5> PackColumnWidths(int inside_width) {
-  std::array<int, 5> widths = kPackColumnWidths;
-  const int others = std::accumulate(widths.begin() + 1, widths.end(), 0);
-  widths[0] = std::max(kPackColumnWidths[0], inside_width - others);
-  return widths;
+int UnitColumnWidth(int inside_width, int other_columns_width) {
+  return std::max(kPackColumnWidths[0], inside_width - other_columns_width);
 }
 
 }  // namespace orlanvex

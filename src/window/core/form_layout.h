@@ -165,9 +165,8 @@ ClientSize AtLeastDesignSize(ClientSize size);
 // and the right-hand commands stay at the right edge.
 ControlRect PlaceIn(FormControl control, ClientSize client);
 
-// The pack table's column widths for a table whose inside is that wide: the
-// design's widths, the unit's name taking what is left, never less than its
-// own design width.
-std::array<int, 5> PackColumnWidths(int inside_width);
+// The unit's column width in a table whose inside is that wide beside the
+// other columns' widths: what is left, never less than its design width.
+int UnitColumnWidth(int inside_width, int other_columns_width);
 
 }  // namespace orlanvex

@@ -134,8 +134,8 @@ TEST(FormLayout, NeverSmallerThanTheDesign) {
 // The unit's column takes what the table's inside has beyond the others,
 // never less than its design width.
 TEST(FormLayout, PackColumnsFitTheTable) {
-  EXPECT_EQ(PackColumnWidths(600), (std::array<int, 5>{338, 84, 76, 52, 50}));
-  EXPECT_EQ(PackColumnWidths(100), kPackColumnWidths);
+  EXPECT_EQ(UnitColumnWidth(600, 262), 338);
+  EXPECT_EQ(UnitColumnWidth(300, 262), kPackColumnWidths[0]);
 }
 
 }  // namespace

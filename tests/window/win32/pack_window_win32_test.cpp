@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStateColumn = 3;
+constexpr int kStateColumn = 1;
 constexpr int kCellText = 1024;
 
 std::string Text(HWND control) {
@@ -135,11 +135,11 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(FolderContents(program.Folder() + "Export"), expected);
   const std::vector<std::vector<std::string>> rows = {
-      {"archer", "file names | názvy souborů", "3", "done | hotovo", "35"},
-      {"goblin", "file names | názvy souborů", "2", "done | hotovo", "15"},
-      {"orc", "file names | názvy souborů", "0", "failed | chyba", "0"},
-      {"troll", "file names | názvy souborů", "2",
-       "failed or empty slot | chybná nebo prázdná animace", "5"}};
+      {"archer", "done | hotovo", "file names | názvy souborů", "3", "35"},
+      {"goblin", "done | hotovo", "file names | názvy souborů", "2", "15"},
+      {"orc", "failed | chyba", "file names | názvy souborů", "0", "0"},
+      {"troll", "failed or empty slot | chybná nebo prázdná animace", "file names | názvy souborů",
+       "2", "5"}};
   for (int row = 0; row < Rows(form); ++row) {
     for (int column = 0; column < 5; ++column) {
       EXPECT_EQ(Cell(form, row, column), rows.at(row).at(column)) << row << ", " << column;

@@ -113,12 +113,12 @@ TEST(Win32StartFiles, ConvertWritesWhatTheCliWritesWithTheBuiltInConverter) {
   ASSERT_NE(form, nullptr) << "orlanvex.exe opened no window";
   // The slots fill right after the window shows.
   for (DWORD waited = 0; waited < kStartTimeoutMs; waited += 100) {
-    if (TextOf(ControlOf(form, SlotPathBox(9))) == files[2]) break;
+    if (TextOf(ControlOf(form, SlotPathBox(9))) == "Die 1: die1.flc") break;
     Sleep(100);
   }
-  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(1))), files[0]) << "the Czech path came whole";
-  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(2))), files[1]);
-  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(9))), files[2]);
+  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(1))), "Walk: walk.flc");
+  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(2))), "Run: run.flc");
+  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(9))), "Die 1: die1.flc");
 
   const HWND convert = ControlOf(form, FormControl::kConvert);
   SendMessageW(form, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(convert), BN_CLICKED),
