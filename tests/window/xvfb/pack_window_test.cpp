@@ -8,10 +8,13 @@
 #include <sys/stat.h>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -31,6 +34,8 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/window_pack.h"
+#include "window/core/form_layout.h"
+#include "window/core/pack_rows.h"
 #include "window/form1.h"
 #include "window/sheet_window.h"
 #include "window/window_test_support.h"
@@ -116,10 +121,24 @@ TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   const std::string log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().toStdString();
   EXPECT_EQ(LastLines(log, 7), cli_table);
 
-  // A double click on a unit opens its sheet.
+  // A double click on a unit opens its sheet, beside the main window (at
+  // the screen's left, with room beside it), within the screen, its whole
+  // sheet in view and its buttons' captions whole.
+  form.move(0, 0);
+  QCoreApplication::processEvents();
   emit table->cellDoubleClicked(0, 0);
-  ASSERT_NE(form.SpriteSheetWindow(), nullptr);
-  EXPECT_TRUE(form.SpriteSheetWindow()->isVisible());
+  SheetWindow* sheet = form.SpriteSheetWindow();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisible());
+  const QRect screen = form.screen()->availableGeometry();
+  EXPECT_GT(sheet->frameGeometry().left(), form.frameGeometry().right());
+  EXPECT_TRUE(screen.contains(sheet->frameGeometry())) << "within the screen";
+  auto* scroll = Control<QScrollArea>(*sheet, "SheetScroll");
+  EXPECT_GE(scroll->viewport()->width(), sheet->Viewer()->ShownWidth());
+  EXPECT_GE(scroll->viewport()->height(), sheet->Viewer()->ShownHeight());
+  for (const QPushButton* button : sheet->findChildren<QPushButton*>()) {
+    EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
+  }
 
   if (const char* target = std::getenv("ORLANVEX_PACK_SCREENSHOT"); target != nullptr && *target) {
     form.SpriteSheetWindow()->close();
@@ -205,6 +224,41 @@ TEST_F(PackWindow, UnitButtonFillsTheSlotsFromTheIni) {
   ClickAndWait(form, Control<QPushButton>(form, "Button1"));
   EXPECT_EQ(FolderContents(program_.Folder() + "Export"),
             FolderContents(work_.Folder() + "Export"));
+}
+
+// A 40-unit pack in a window made larger: every column in view, the unit's
+// name taking the room gained; a click on State's heading puts the failed
+// unit first, in view, on the stand-out colour, its reason the row's tooltip.
+TEST_F(PackWindow, ALargerWindowShowsEveryColumnAndTheFailedUnitFirst) {
+  constexpr int kUnits = 40;
+  constexpr int kFailed = 17;
+  for (int unit = 0; unit < kUnits; ++unit) {
+    const std::string name = "Unit number " + std::to_string(100 + unit) + " of the mod";
+    Flic(name + "/walk.flc", 8);
+    if (unit == kFailed) Flic(name + "/other walk.flc", 8);
+  }
+  TForm1 form(Environment());
+  form.show();
+  form.resize(1100, 700);
+  QCoreApplication::processEvents();
+  form.FolderGiven(pack_.Folder());
+  auto* table = Control<QTableWidget>(form, "ListView1");
+  ASSERT_EQ(table->rowCount(), kUnits);
+  int right = 0;
+  for (int column = 0; column < table->columnCount(); ++column) right += table->columnWidth(column);
+  EXPECT_LE(right, table->viewport()->width()) << "nothing to scroll sideways for";
+  EXPECT_GT(table->columnWidth(0), kPackColumnWidths[0]);
+
+  table->horizontalHeader()->sectionClicked(kPackStateColumn);
+  EXPECT_EQ(Cell(form, 0, 0), "Unit number 117 of the mod");
+  EXPECT_EQ(Cell(form, 0, kPackStateColumn), "failed | chyba");
+  EXPECT_EQ(Cell(form, 1, 0), "Unit number 100 of the mod") << "the others keep their order";
+  const QRect first = table->visualItemRect(table->item(0, kPackStateColumn));
+  EXPECT_TRUE(table->viewport()->rect().contains(first)) << "the failed unit is in view";
+  EXPECT_EQ(table->item(0, 1)->background().color(), QColor::fromRgb(kStandOutColour));
+  EXPECT_EQ(table->item(1, 1)->background().style(), Qt::NoBrush);
+  EXPECT_NE(table->item(0, 0)->toolTip().toStdString().find("which takes one file"),
+            std::string::npos);
 }
 
 }  // namespace
