@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,7 +18,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <cstdlib>
 
 #include "platform/file_manager.h"
@@ -59,6 +59,7 @@ WindowEnvironment StartEnvironment(ConverterKind converter) {
   WindowEnvironment env =
       MakeWindowEnvironment(ProgramFolder(), QDir::homePath().toStdString(), std::getenv("PATH"));
   env.last_folder_file = DefaultLastFolderFile();
+  env.settings_file = DefaultWindowSettingsFile();
   env.run.converter = converter;
   return env;
 }
@@ -173,9 +174,6 @@ void TForm1::ConnectHandlers() {
             [this, slot] { PickerClicked(slot); });
   }
   ConnectPackHandlers();
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { HelpRequested(); });
 }
 
 // Qt's order: the geometry table's, among the controls that take focus.
@@ -209,6 +207,17 @@ void TForm1::LayOutControls() {
     widget->setGeometry(place.left, place.top, place.width, place.height);
   }
   FitPackColumns();
+}
+
+// F1 reaches the window from whichever control had the focus: none of them
+// takes it.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    HelpRequested();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

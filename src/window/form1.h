@@ -67,6 +67,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void closeEvent(QCloseEvent* event) override;
   // The controls take their places for the new size.
   void resizeEvent(QResizeEvent* event) override;
+  // F1: the help.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Files dropped beside the path boxes go by their names.
   void dragEnterEvent(QDragEnterEvent* event) override;
