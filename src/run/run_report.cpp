@@ -109,15 +109,13 @@ std::size_t UnitReport::SpritesWritten() const {
   return count;
 }
 
-bool UnitReport::SlotFailed() const {
-  return std::any_of(converted.begin(), converted.end(), [](const SlotReport& slot) {
-    return slot.result.status == ConvertStatus::kFailed;
-  });
+bool SlotFailed(const SlotReport& slot) {
+  return slot.result.status == ConvertStatus::kFailed || slot.result.sprite_files.empty();
 }
 
-bool UnitReport::SlotWithoutSprites() const {
+bool UnitReport::SlotFailed() const {
   return std::any_of(converted.begin(), converted.end(),
-                     [](const SlotReport& slot) { return slot.result.sprite_files.empty(); });
+                     [](const SlotReport& slot) { return orlanvex::SlotFailed(slot); });
 }
 
 bool UnitReport::IndexWritten() const {

@@ -26,6 +26,11 @@ struct SlotReport {
   std::vector<std::string> log;
 };
 
+// The one rule for a failed slot: it failed in a reported way, or gave no
+// sprite at all (fewer than 8 frames). The log's Done or Error line, the
+// unit's result, the exit status and the bar all follow it.
+bool SlotFailed(const SlotReport& slot);
+
 // Why a slot failed: its log lines but the generic "File error after
 // conversion into GIF" line, which names neither the file nor a cause (kept
 // when it is all there is). Empty for a slot that converted.
@@ -33,7 +38,7 @@ std::vector<std::string> SlotFailureReason(const SlotReport& slot);
 
 enum class UnitResult {
   kDone,          // every slot gave sprites, liste.txt written
-  kSlotFailed,    // a slot failed or gave no sprite; liste.txt written
+  kSlotFailed,    // a slot failed (SlotFailed); liste.txt written
   kFailed,        // the unit could not be converted (its errors say why); its liste.txt kept
   kNotConverted,  // the run was stopped before the unit was done; its liste.txt kept
 };
@@ -51,10 +56,8 @@ struct UnitReport {
   UnitResult result = UnitResult::kNotConverted;
 
   std::size_t SpritesWritten() const;
-  // A slot failed in a reported way (the log says why).
+  // Some slot failed, by SlotFailed's rule.
   bool SlotFailed() const;
-  // A slot gave no sprite at all (it failed, or had fewer than 8 frames).
-  bool SlotWithoutSprites() const;
   // liste.txt was saved: the unit ran to its end.
   bool IndexWritten() const;
 };
@@ -91,6 +94,10 @@ struct RunReport {
   bool cancelled = false;         // an interrupt or Stop ended the run
   std::string cancel_reason;
   bool converter_missing = false;  // ffmpeg was chosen and not found: nothing was done
+  bool pack = false;               // as the request's
+  // A single run's slot files could not all be converted: nothing was done,
+  // and the unit's errors say why, each naming its file.
+  bool refused = false;
 
   std::size_t SpritesWritten() const;
 };

@@ -24,8 +24,10 @@
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
+#include "support/own_processes.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
+#include "support/scoped_variable.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 
@@ -137,10 +139,10 @@ void ExpectSameFiles(const std::string& folder, const std::string& other) {
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    options_.convert.converter = ConverterKind::kFfmpeg;
-    options_.convert.converter_path = FindConverter(program_.Folder(), kConverterFolder).value();
-    options_.convert.temp_folder = temp_.Folder();
-    options_.jobs = 2;
+    request_.converter = ConverterKind::kFfmpeg;
+    request_.program_folder = program_.Folder();
+    request_.search_path = kConverterFolder;
+    request_.jobs = 2;
     unit_.export_dir = export_dir();
   }
   std::string Flic(int slot, const std::string& name, const FlicSpec& spec) {
@@ -155,7 +157,10 @@ class EndToEnd : public ::testing::Test {
     std::sort(unit_.filled.begin(), unit_.filled.end(),
               [](const UnitSlot& a, const UnitSlot& b) { return a.slot < b.slot; });
   }
-  UnitReport Run() { return ConvertUnits(host_, {unit_}, options_).units.at(0); }
+  UnitReport Run() {
+    request_.units = {unit_};
+    return ConvertUnits(host_, request_).units.at(0);
+  }
   // The bar's position as each slot ended.
   std::vector<int> SlotProgress() const {
     std::vector<int> positions;
@@ -174,7 +179,8 @@ class EndToEnd : public ::testing::Test {
   }
 
   TempDir program_, temp_, inputs_;
-  RunOptions options_;
+  ScopedVariable tmpdir_{"TMPDIR", temp_.Folder()};  // the run's private folder goes here
+  RunRequest request_;
   Unit unit_;
   RecordingRunHost host_;
   std::map<int, FlicSpec> specs_;
@@ -197,7 +203,7 @@ TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
   EXPECT_EQ(host_.log.front(), "Converting ... | Převádim ...");
   EXPECT_EQ(host_.log[host_.log.size() - 2], "Done. | Hotovo.");
   EXPECT_EQ(report.result, UnitResult::kDone);
-  EXPECT_TRUE(fs::is_empty(temp_.path())) << "no temp.gif, no worker folder left";
+  EXPECT_TRUE(fs::is_empty(temp_.path())) << "no temp.gif, no temporary folder left";
 }
 
 // 43 frames (three left over), a ring frame on 16, 7 frames (no block at
@@ -213,7 +219,9 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
   FlicSpec die1 = UnitFlic(48, 36, 16);
   for (int f = 13; f < 16; ++f) std::fill(die1.frames[f].begin(), die1.frames[f].end(), 0);
   Flic(9, "die1.flc", die1);
-  EXPECT_FALSE(Run().SlotFailed());
+  const UnitReport report = Run();
+  EXPECT_EQ(report.result, UnitResult::kSlotFailed) << "7 frames give no sprite";
+  EXPECT_EQ(host_.log[host_.log.size() - 2], "Error !!! | Chyba !!!");
   ExpectAllSprites(export_dir());
   for (const char* blank : {"42_0.bmp", "42_1.bmp", "43_1.bmp"}) {  // frames 14, 15, 13
     EXPECT_EQ(ReadSprite(export_dir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
@@ -225,8 +233,8 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
 TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
   Flic(1, "walk.flc", UnitFlic(64, 48, 16));
   Flic(11, "fidget.flc", UnitFlic(32, 32, 8));
-  options_.near_black = false;
-  options_.gif_copy = true;
+  request_.near_black = false;
+  request_.gif_copy = true;
   Run();
   ExpectAllSprites(export_dir(), false);
   EXPECT_EQ(FilesIn(export_dir() + "_GIF"), (std::vector<std::string>{"fidget.gif", "walk.gif"}));
@@ -563,7 +571,9 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
   TempDir bin;
   const std::string cli = bin.Folder() + "orlanvex-cli";
   fs::copy_file(ORLANVEX_CLI_PATH, cli);
-  WriteWholeFile(bin.Folder() + "ffmpeg", "#!/bin/sh\necho started\nexec sleep 617\n");
+  const std::string pids = bin.Folder() + "converter.pids";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\n" + RecordOwnPidLine(pids) + "echo started\nexec sleep 617\n");
   chmod((bin.Folder() + "ffmpeg").c_str(), 0755);
   TempDir tmp;
   const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.path().string()};
@@ -577,7 +587,7 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
         << result.out << result.err;
     EXPECT_TRUE(FilesIn(tmp.Folder()).empty());
   }
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 617"}).out, "");
+  EXPECT_EQ(StillRunning(RecordedPids(pids)), std::vector<int>{}) << "no converter left";
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
       {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory"},
+      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
       {"Folder.flc",
        InArcher("Folder.flc") + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
   };

@@ -91,8 +91,8 @@ class ReadingAheadHost : public RecordingRunHost {
 class SheetReadAheadRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    options_.convert.converter = ConverterKind::kBuiltin;
-    options_.jobs = 2;
+    request_.converter = ConverterKind::kBuiltin;
+    request_.jobs = 2;
   }
   UnitReport Run(SheetReadAhead& ahead, int slots_ahead, const std::string& walk,
                  const std::string& run) {
@@ -100,7 +100,8 @@ class SheetReadAheadRun : public ::testing::Test {
     Unit unit;
     unit.export_dir = program_.Folder() + "Export";
     unit.filled = {{1, walk, SlotSource::kGivenFile}, {2, run, SlotSource::kGivenFile}};
-    return ConvertUnits(host, {unit}, options_).units.at(0);
+    request_.units = {unit};
+    return ConvertUnits(host, request_).units.at(0);
   }
   std::string Flic(const std::string& name, const FlicSpec& spec) {
     WriteFlicFile(inputs_.Folder() + name, spec);
@@ -108,7 +109,7 @@ class SheetReadAheadRun : public ::testing::Test {
   }
 
   TempDir program_, inputs_;
-  RunOptions options_;
+  RunRequest request_;
 };
 
 // Whether both slots, one or none were read ahead, the indexed sheet's file
