@@ -204,11 +204,11 @@ void FormLogic::ResetClicked() {
 }
 
 // After the run's closing lines, as the command line has them: what went
-// short, what an earlier run left, and what was written where. The window
-// has no option that removes stale sprites, so their line says to by hand.
+// short, what an earlier run left (the "Remove stale sprites" box removes
+// it), and what was written where.
 void FormLogic::LogRunSummary(const UnitReport& unit) {
   for (const std::string& warning : WarningTexts(unit)) AppendLog(warning);
-  for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kByHand)) AppendLog(line);
+  for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kRemoveBox)) AppendLog(line);
 }
 
 void FormLogic::PreviewClicked() {

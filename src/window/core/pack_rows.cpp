@@ -6,6 +6,7 @@
 
 #include "convert/joined_text.h"
 #include "run/pack_summary.h"
+#include "run/run_summary.h"
 
 namespace orlanvex {
 
@@ -95,6 +96,7 @@ PackRow FinishedRow(PackRow row, const UnitReport& report) {
   AddLines(lines, report.errors);
   for (const SlotReport& slot : report.converted) AddLines(lines, SlotFailureReason(slot));
   AddLines(lines, WarningTexts(report));
+  AddLines(lines, StaleSpriteLines(report, StaleSpriteHint::kRemoveBox));
   row.message = JoinedText(lines, "\n");
   return row;
 }

@@ -102,16 +102,22 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   EXPECT_EQ(packs_.pack_commands, (std::vector<bool>{false, true}));
   EXPECT_EQ(view_.bar_errors.back(), true) << "not every unit is done";
 
-  // The log ends with the command line's table of the units.
+  // The log ends with the totals and each failed unit with its reasons,
+  // not the command line's table, whose columns a proportional font bends.
   const std::vector<std::string> log = LogLinesOf(view_);
-  ASSERT_GE(log.size(), 6u);
-  const std::vector<std::string> table(log.end() - 6, log.end());
-  EXPECT_EQ(table[0],
-            "unit           | slots from                 | slots | sprites | warnings | result");
-  EXPECT_EQ(table[5],
-            "total | celkem |                            | 6     | 35      | 1        | 2 of 4 "
-            "units done | "
-            "hotovo 2 z 4 jednotek");
+  ASSERT_GE(log.size(), 3u);
+  const std::vector<std::string> closing(log.end() - 3, log.end());
+  EXPECT_EQ(closing[0],
+            "Total: 2 of 4 units done, 6 slots, 35 sprites, 1 warnings | Celkem: hotovo 2 z 4 "
+            "jednotek, animací 6, spritů 35, varování 1");
+  EXPECT_TRUE(
+      closing[1].starts_with("broken: failed or empty slot | chybná nebo prázdná "
+                             "animace: " +
+                             pack_.Folder() + "broken/walk.flc: too short"))
+      << closing[1];
+  EXPECT_TRUE(closing[2].starts_with("orc: failed | chyba: ")) << closing[2];
+  EXPECT_NE(closing[2].find("which takes one file"), std::string::npos) << closing[2];
+  for (const std::string& line : log) EXPECT_FALSE(line.starts_with("unit           |")) << line;
   EXPECT_NE(std::find(log.begin(), log.end(), "Unit goblin | Jednotka goblin"), log.end());
   EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/liste.txt"));
   EXPECT_FALSE(fs::exists(program_.Folder() + "Export/orc/liste.txt"));
@@ -259,6 +265,40 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
   logic.FilesDropped(5, {ini});  // dropped on a box, an INI still fills its unit's slots
   EXPECT_EQ(logic.SlotFile(2), run);
   EXPECT_EQ(view_.slots[5], "Alert / Zpozornění");
+}
+
+// A unit's sprites of a slot its run no longer fills are stale: its row and
+// the log say so; with "Remove stale sprites" checked the next run removes
+// them, and says that.
+TEST_F(FormPack, StaleSpritesAreSaidAndTheBoxRemovesThem) {
+  Flic("archer/walk.flc", 8);
+  Flic("goblin/walk.flc", 8);
+  const std::string stale = program_.Folder() + "Export/archer/55_0.bmp";
+  ASSERT_TRUE(ForceDirectories(program_.Folder() + "Export/archer"));
+  WriteWholeFile(stale, "an earlier run's");
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  logic.FolderGiven(pack_.Folder());
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  const std::string left =
+      "Stale sprites left from an earlier run: 1 (\"Remove stale sprites\" removes them) | "
+      "Zbylé staré sprity z dřívějšího běhu: 1 (\"Odstranit staré sprity\" je odstraní)";
+  EXPECT_NE(packs_.rows.at(0).message.find(left), std::string::npos) << packs_.rows.at(0).message;
+  EXPECT_EQ(packs_.rows.at(1).message, "");
+  std::vector<std::string> log = LogLinesOf(view_);
+  EXPECT_NE(std::find(log.begin(), log.end(), "archer: " + left), log.end());
+  EXPECT_TRUE(FileExists(stale));
+
+  view_.remove_stale = true;
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  EXPECT_FALSE(FileExists(stale));
+  EXPECT_NE(packs_.rows.at(0).message.find("Stale sprites removed: 1"), std::string::npos);
+  log = LogLinesOf(view_);
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "archer: Stale sprites removed: 1 | Odstraněné staré sprity: 1"),
+            log.end());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Pack mode in orlanvex.exe's window under Wine: a pack picked with Pack… and
 // converted with Convert writes, byte for byte, what `orlanvex-cli.exe --pack`
-// writes, failed unit and all, and its log ends with the command line's
-// table; Stop part way leaves the units not done as they were. With
+// writes, failed unit and all, and its log ends with the totals and the
+// failed units' reasons; Stop part way leaves the units not done as they were. With
 // ORLANVEX_PACK_SCREENSHOT naming a BMP file, the window after the pack is
 // captured there (docs/window-pack-windows.png):
 //   ORLANVEX_PACK_SCREENSHOT=Z:/tmp/pack.bmp xvfb-run -a wine orlanvex_win32_window_tests.exe
@@ -110,7 +110,7 @@ class Win32PackWindow : public ::testing::Test {
   TempDir program, work, pack;
 };
 
-TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
+TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUnits) {
   WriteMixedPack(pack.Folder());
   const ProgramResult reference =
       RunProgram({ORLANVEX_CLI_PATH, "--converter", "builtin", "--export", work.Folder() + "Export",
@@ -155,8 +155,17 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   EXPECT_EQ(RowTipText(form), HoverText(form, 2));
   ListView_SetItemState(table, 2, 0, LVIS_SELECTED);
   EXPECT_FALSE(IsWindowVisible(form.PackRowTip())) << "no row selected";
-  // The table the command line printed last is the log's last lines.
-  EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 6), LastLines(reference.out, 6));
+  // The log ends with the totals the command line's table ends with, in
+  // words, and a line for each failed unit with its reason.
+  const std::vector<std::string> closing = LastLines(Text(form.Control(FormControl::kLog)), 3);
+  EXPECT_EQ(closing[0],
+            "Total: 2 of 4 units done, 7 slots, 55 sprites, 1 warnings | Celkem: hotovo 2 z 4 "
+            "jednotek, animací 7, spritů 55, varování 1");
+  EXPECT_NE(LastLines(reference.out, 1).front().find("| 7     | 55      | 1        | 2 of 4"),
+            std::string::npos)
+      << "the command line's totals";
+  EXPECT_TRUE(closing[1].starts_with("orc: failed | chyba: ")) << closing[1];
+  EXPECT_TRUE(closing[2].starts_with("troll: failed or empty slot")) << closing[2];
   EXPECT_TRUE(Enabled(form.Control(FormControl::kPack)));
   EXPECT_FALSE(Enabled(form.Control(FormControl::kStop)));
 

@@ -64,7 +64,7 @@ class Win32ResizedWindow : public ::testing::Test {
  protected:
   WindowEnvironment Environment() const {
     WindowEnvironment env;
-    env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+    env.run.program_folder = env.run.converter_folder = program.Folder();
     env.run.converter = ConverterKind::kBuiltin;
     env.settings_file = {
         settings.Folder() + "Orlanvex\\window.txt", settings.Folder(), "APPDATA", {}};

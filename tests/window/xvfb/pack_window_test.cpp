@@ -1,9 +1,9 @@
 // Pack mode in the Qt window on a real X server (Xvfb): a pack picked with
 // Pack… and converted with Convert writes, byte for byte, what
 // `orlanvex-cli --pack` writes, failed unit and all, and its log ends with
-// the command line's table; Stop part way leaves the units not done as
-// they were. With ORLANVEX_PACK_SCREENSHOT set, the window after the pack is
-// saved there (docs/window-pack.png).
+// the totals and the failed units' reasons; Stop part way leaves the units
+// not done as they were; a larger window shows a 40-unit pack whole. With ORLANVEX_PACK_SCREENSHOT
+// set, the window after the pack is saved there (docs/window-pack.png).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QFileDialog>
@@ -74,7 +74,7 @@ class PackWindow : public testing::Test {
   std::string no_ffmpeg_;
 };
 
-TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
+TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUnits) {
   WriteMixedPack(pack_.Folder());
   Flic("knight/KnightRun.flc", 16);
   Flic("knight/KnightDefault.flc", 8);
@@ -116,10 +116,19 @@ TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   }
   EXPECT_NE(table->item(3, 0)->toolTip().toStdString().find("which takes one file"),
             std::string::npos);
-  // The table the command line printed last is the log's last lines.
-  const std::vector<std::string> cli_table = LastLines(reference.out, 7);
+  // The log ends with the totals the command line's table ends with, in
+  // words, and a line for each failed unit with its reason.
   const std::string log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().toStdString();
-  EXPECT_EQ(LastLines(log, 7), cli_table);
+  const std::vector<std::string> closing = LastLines(log, 3);
+  EXPECT_EQ(closing[0],
+            "Total: 3 of 5 units done, 10 slots, 80 sprites, 1 warnings | Celkem: hotovo 3 z 5 "
+            "jednotek, animací 10, spritů 80, varování 1");
+  EXPECT_NE(LastLines(reference.out, 1).front().find("| 10    | 80      | 1        | 3 of 5"),
+            std::string::npos)
+      << "the command line's totals";
+  EXPECT_TRUE(closing[1].starts_with("orc: failed | chyba: ")) << closing[1];
+  EXPECT_NE(closing[1].find("which takes one file"), std::string::npos);
+  EXPECT_TRUE(closing[2].starts_with("troll: failed or empty slot")) << closing[2];
 
   // A double click on a unit opens its sheet, beside the main window (at
   // the screen's left, with room beside it), within the screen, its whole
