@@ -105,9 +105,10 @@ std::string PackTotalsLine(const RunReport& report) {
   const std::string warnings = std::to_string(totals.warnings);
   const std::string done = std::to_string(totals.done);
   const std::string units = std::to_string(totals.units);
-  return "Total: " + done + " of " + units + " units done, " + slots + " slots, " + sprites +
-         " sprites, " + warnings + " warnings | Celkem: hotovo " + done + " z " + units +
-         " jednotek, animací " + slots + ", spritů " + sprites + ", varování " + warnings;
+  return "Total: " + done + " of " + units + " units done, slots: " + slots +
+         ", sprites: " + sprites + ", warnings: " + warnings + " | Celkem: hotovo " + done + " z " +
+         units + " jednotek, animací: " + slots + ", spritů: " + sprites +
+         ", varování: " + warnings;
 }
 
 std::vector<std::string> PackStaleLines(const RunReport& report, StaleSpriteHint hint) {

@@ -31,8 +31,8 @@ std::vector<std::string> PackWarningLines(const RunReport& report);
 std::vector<std::string> FailedUnitLines(const RunReport& report);
 
 // The table's totals as one line of words, for a log in a proportional font
-// where the table's columns do not line up: "Total: 2 of 4 units done, 6
-// slots, 35 sprites, 1 warning | ...".
+// where the table's columns do not line up: "Total: 2 of 4 units done,
+// slots: 6, sprites: 35, warnings: 1 | ...".
 std::string PackTotalsLine(const RunReport& report);
 
 // Every unit's stale sprites, removed or left, each line led by the unit's

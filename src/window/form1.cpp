@@ -203,7 +203,7 @@ void TForm1::LayOutControls() {
     const auto control = static_cast<FormControl>(i);
     auto* widget = findChild<QWidget*>(Q(kFormLayout[i].name), Qt::FindDirectChildrenOnly);
     if (widget == nullptr) continue;
-    const ControlRect place = PlaceIn(control, client);
+    const ControlRect place = PlaceIn(control, client, mode_);
     widget->setGeometry(place.left, place.top, place.width, place.height);
   }
   FitPackColumns();

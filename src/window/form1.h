@@ -10,6 +10,7 @@
 #include <string>
 
 #include "run/slot_table.h"
+#include "window/core/form_layout.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_texts.h"
 #include "window/core/form_view.h"
@@ -158,7 +159,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   QFileDialog* unit_dialog_ = nullptr;
 
   SheetWindow* sheet_window_ = nullptr;
-  QColor plain_colour_;  // a path box's background outside runs
+  FormMode mode_ = FormMode::kSlots;  // the face shown, for the layout
+  QColor plain_colour_;               // a path box's background outside runs
 };
 
 }  // namespace orlanvex

@@ -20,6 +20,7 @@
 #include "window/core/sheet_viewer.h"
 #include "window/form1.h"
 #include "window/form_controls.h"
+#include "window/preview_widget.h"
 
 namespace orlanvex {
 
@@ -109,25 +110,34 @@ void TForm1::ConnectPackHandlers() {
   });
 }
 
-// The unit's column takes what the table's inside has beyond the others.
+// The unit's and the state's columns share what the table's inside has
+// beyond the others.
 void TForm1::FitPackColumns() {
   if (pack_table_ == nullptr) return;
   const int bar = pack_table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                     pack_table_->verticalScrollBar());
   const int inside = pack_table_->width() - 2 * pack_table_->frameWidth() - bar;
   int others = 0;
-  for (int column = 1; column < kPackColumns; ++column) others += pack_table_->columnWidth(column);
-  pack_table_->setColumnWidth(0, UnitColumnWidth(inside, others));
+  for (int column = kPackStateColumn + 1; column < kPackColumns; ++column) {
+    others += pack_table_->columnWidth(column);
+  }
+  const UnitAndStateWidths fitted = FitUnitAndState(inside, others);
+  pack_table_->setColumnWidth(0, fitted.unit);
+  pack_table_->setColumnWidth(kPackStateColumn, fitted.state);
 }
 
 // ---- PackView ----
 
+// The table and the log take the slot boxes' and the preview's places.
 void TForm1::ShowPackMode(bool pack) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     PathBox(slot)->setVisible(!pack);
     pickers_.at(slot - 1)->setVisible(!pack);
   }
+  preview_->setVisible(!pack);
   pack_table_->setVisible(pack);
+  mode_ = pack ? FormMode::kPack : FormMode::kSlots;
+  LayOutControls();
 }
 
 void TForm1::ShowPackRows(const std::vector<PackRow>& rows) {

@@ -25,7 +25,7 @@ constexpr Stretch StretchOf(FormControl control) {
       return {1, 1, 0, 1};
     case FormControl::kLog:
       return {1, 1, 1, 1};
-    case FormControl::kPackTable:
+    case FormControl::kPackTable:  // in slot mode, where nothing shows it
       return {0, 1, 0, 2};
     case FormControl::kProgressBar:
       return {0, 2, 2, 0};
@@ -56,11 +56,22 @@ ClientSize AtLeastDesignSize(ClientSize size) {
   return {std::max(size.width, kClientWidth), std::max(size.height, kClientHeight)};
 }
 
-ControlRect PlaceIn(FormControl control, ClientSize client) {
-  const ControlPlace& place = PlaceOf(control);
+ControlRect PlaceIn(FormControl control, ClientSize client, FormMode mode) {
   const ClientSize size = AtLeastDesignSize(client);
   const int wider = size.width - kClientWidth;
   const int taller = size.height - kClientHeight;
+  if (mode == FormMode::kPack &&
+      (control == FormControl::kPackTable || control == FormControl::kLog)) {
+    // From the slot boxes' left edge to the preview's right one; the table
+    // down to where the preview ends, the log below it as ever.
+    const ControlRect preview = PlaceIn(FormControl::kPreview, size);
+    const ControlRect log = PlaceIn(FormControl::kLog, size);
+    const int left = PlaceOf(SlotPathBox(1)).left;
+    const int width = preview.left + preview.width - left;
+    if (control == FormControl::kPackTable) return {left, preview.top, width, preview.height};
+    return {left, log.top, width, log.height};
+  }
+  const ControlPlace& place = PlaceOf(control);
   const Stretch stretch = StretchOf(control);
   const int left = place.left + Share(wider, stretch.left);
   const int top = place.top + Share(taller, stretch.top);
@@ -70,8 +81,10 @@ ControlRect PlaceIn(FormControl control, ClientSize client) {
   return {left, top, right - left, bottom - top};
 }
 
-int UnitColumnWidth(int inside_width, int other_columns_width) {
-  return std::max(kPackColumnWidths[0], inside_width - other_columns_width);
+UnitAndStateWidths FitUnitAndState(int inside_width, int other_columns_width,
+                                   UnitAndStateWidths least) {
+  const int room = std::max(0, inside_width - other_columns_width - least.unit - least.state);
+  return {least.unit + room / 2, least.state + room - room / 2};
 }
 
 }  // namespace orlanvex

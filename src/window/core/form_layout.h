@@ -80,9 +80,9 @@ inline constexpr std::array<ControlPlace, 41> kFormLayout = {{
 }};
 
 // The pack table's columns (unit, state, slots from, slots, sprites) at the
-// design size; the unit's column takes whatever the table gains beyond them
-// (PackColumnWidths), a cell too narrow for its text elides it, and a column
-// can be widened by hand.
+// design size; the unit's and the state's columns share whatever the table
+// gains beyond them (FitUnitAndState), a cell too narrow for its text elides
+// it, and a column can be widened by hand.
 inline constexpr std::array<int, 5> kPackColumnWidths = {70, 84, 76, 52, 50};
 inline constexpr int kPackStateColumn = 1;
 
@@ -159,14 +159,30 @@ struct ClientSize {
 };
 ClientSize AtLeastDesignSize(ClientSize size);
 
-// Where a control stands in a client area of that size (at least the
-// design's): the slot boxes and the pack table on the left, the preview and
-// the log on the right share the room gained; the rows below them move down
-// and the right-hand commands stay at the right edge.
-ControlRect PlaceIn(FormControl control, ClientSize client);
+// Which of the window's two faces it shows: the slot boxes, or a pack's table.
+enum class FormMode { kSlots, kPack };
 
-// The unit's column width in a table whose inside is that wide beside the
-// other columns' widths: what is left, never less than its design width.
-int UnitColumnWidth(int inside_width, int other_columns_width);
+// Where a control stands in a client area of that size (at least the
+// design's): the slot boxes on the left, the preview and the log on the
+// right share the room gained; the rows below them move down and the
+// right-hand commands stay at the right edge. In pack mode the table takes
+// the whole width above the log, which takes it too, where the slot boxes
+// and the preview stood: its five bilingual columns and a unit's long
+// messages need the room. The views hide the preview there.
+ControlRect PlaceIn(FormControl control, ClientSize client, FormMode mode = FormMode::kSlots);
+
+// The unit's and the state's column widths in a table whose inside is that
+// wide beside the other columns' widths (slots from, slots, sprites): the
+// least each needs (its design width, or its heading's), each with half of
+// the room left. The two hold the long texts: a unit's path, "failed or
+// empty slot | ...".
+struct UnitAndStateWidths {
+  int unit, state;
+  bool operator==(const UnitAndStateWidths&) const = default;
+};
+inline constexpr UnitAndStateWidths kLeastUnitAndState = {kPackColumnWidths[0],
+                                                          kPackColumnWidths[kPackStateColumn]};
+UnitAndStateWidths FitUnitAndState(int inside_width, int other_columns_width,
+                                   UnitAndStateWidths least = kLeastUnitAndState);
 
 }  // namespace orlanvex

@@ -257,7 +257,7 @@ void Win32Form::LayOutControls() {
   const ClientSize client = ClientArea();
   HDWP moves = BeginDeferWindowPos(static_cast<int>(kFormLayout.size()));
   for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
-    const ControlRect place = PlaceIn(static_cast<FormControl>(i), client);
+    const ControlRect place = PlaceIn(static_cast<FormControl>(i), client, mode_);
     if (moves != nullptr) {
       moves = DeferWindowPos(moves, controls_[i], nullptr, place.left, place.top, place.width,
                              place.height, SWP_NOZORDER | SWP_NOACTIVATE);

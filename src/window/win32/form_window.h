@@ -157,6 +157,7 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   std::wstring row_tip_text_;                 // its text: the tooltip keeps a pointer
   std::optional<std::size_t> row_tip_row_;    // the row it shows, while it shows one
   bool row_tip_hovered_ = false;              // shown for the row under the mouse
+  FormMode mode_ = FormMode::kSlots;          // the face shown, for the layout
 };
 
 // Runs the message loop until the window is gone; the exit code.

@@ -5,8 +5,8 @@
 //
 #include <commctrl.h>
 #include <objbase.h>
-#include <windowsx.h>
 #include <shobjidl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <array>
@@ -58,24 +58,28 @@ struct Released {
 };
 
 // A header item draws one line, clear of its edges by the header's margin on
-// each side; a heading wider than its column widens the column, and the
-// table scrolls sideways.
-void WidenColumnsToHeadings(HWND table) {
+// each side: the width its heading needs.
+int HeadingWidth(HWND table, int column) {
   HWND header = ListView_GetHeader(table);
   HDC dc = GetDC(header);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)));
-  const int margin = Header_GetBitmapMargin(header);
+  const std::wstring heading = Utf8ToWide(kPackColumnHeadings[column]);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, heading.c_str(), static_cast<int>(heading.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(header, dc);
+  return static_cast<int>(extent.cx) + 2 * Header_GetBitmapMargin(header);
+}
+
+// A heading wider than its column widens the column, and the table scrolls
+// sideways.
+void WidenColumnsToHeadings(HWND table) {
   for (int column = 0; column < kPackColumns; ++column) {
-    const std::wstring heading = Utf8ToWide(kPackColumnHeadings[column]);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, heading.c_str(), static_cast<int>(heading.size()), &extent);
-    const int needs = static_cast<int>(extent.cx) + 2 * margin;
+    const int needs = HeadingWidth(table, column);
     if (ListView_GetColumnWidth(table, column) < needs) {
       ListView_SetColumnWidth(table, column, needs);
     }
   }
-  SelectObject(dc, old);
-  ReleaseDC(header, dc);
 }
 
 }  // namespace
@@ -99,8 +103,9 @@ void Win32Form::SetUpPackTable() {
   SetUpRowTip();
 }
 
-// The unit's column takes what the table's inside has beyond the others; the
-// vertical bar's room is kept for when the rows outgrow the table.
+// The unit's and the state's columns share what the table's inside has
+// beyond the others; the vertical bar's room is kept for when the rows
+// outgrow the table.
 void Win32Form::FitPackColumns() {
   HWND table = Control(FormControl::kPackTable);
   if (table == nullptr || ListView_GetHeader(table) == nullptr) return;
@@ -110,10 +115,15 @@ void Win32Form::FitPackColumns() {
   const int inside = static_cast<int>(outside.right - outside.left) -
                      2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
   int others = 0;
-  for (int column = 1; column < kPackColumns; ++column) {
+  for (int column = kPackStateColumn + 1; column < kPackColumns; ++column) {
     others += ListView_GetColumnWidth(table, column);
   }
-  ListView_SetColumnWidth(table, 0, UnitColumnWidth(inside, others));
+  const UnitAndStateWidths least = {
+      std::max(kLeastUnitAndState.unit, HeadingWidth(table, 0)),
+      std::max(kLeastUnitAndState.state, HeadingWidth(table, kPackStateColumn))};
+  const UnitAndStateWidths fitted = FitUnitAndState(inside, others, least);
+  ListView_SetColumnWidth(table, 0, fitted.unit);
+  ListView_SetColumnWidth(table, kPackStateColumn, fitted.state);
   if (row_tip_ != nullptr) {
     SendMessageW(row_tip_, TTM_SETMAXTIPWIDTH, 0, outside.right - outside.left);
   }
@@ -272,13 +282,16 @@ LRESULT Win32Form::OnNotify(const NMHDR& header, LPARAM l) {
 
 // ---- PackView ----
 
+// The table and the log take the slot boxes' and the preview's places.
 void Win32Form::ShowPackMode(bool pack) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     ShowWindow(Control(SlotPathBox(slot)), pack ? SW_HIDE : SW_SHOW);
     ShowWindow(Control(SlotPicker(slot)), pack ? SW_HIDE : SW_SHOW);
   }
+  ShowWindow(Control(FormControl::kPreview), pack ? SW_HIDE : SW_SHOW);
   ShowWindow(Control(FormControl::kPackTable), pack ? SW_SHOW : SW_HIDE);
-  HideRowTip();
+  mode_ = pack ? FormMode::kPack : FormMode::kSlots;
+  LayOutControls();
 }
 
 void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {

@@ -119,6 +119,22 @@ TEST(FormLayout, ALargerWindowSharesItsRoomOut) {
   }
 }
 
+// In pack mode the table and the log take the whole width, the table the
+// slot boxes' and the preview's height, the log its own; the rest as in
+// slot mode.
+TEST(FormLayout, APacksTableAndLogTakeTheWholeWidth) {
+  for (const ClientSize size : {ClientSize{}, ClientSize{847, 512}}) {
+    const int wider = size.width - kClientWidth, taller = size.height - kClientHeight;
+    EXPECT_EQ(PlaceIn(FormControl::kPackTable, size, FormMode::kPack),
+              (ControlRect{8, 8, 631 + wider, 162 + taller / 2}));
+    EXPECT_EQ(PlaceIn(FormControl::kLog, size, FormMode::kPack),
+              (ControlRect{8, 176 + taller / 2, 631 + wider, 96 + taller - taller / 2}));
+    for (FormControl other : {FormControl::kRemoveStale, FormControl::kConvert, SlotPathBox(1)}) {
+      EXPECT_EQ(PlaceIn(other, size, FormMode::kPack), PlaceIn(other, size));
+    }
+  }
+}
+
 // The design's size is the least: a smaller one places every control as
 // the design does, so no caption loses room.
 TEST(FormLayout, NeverSmallerThanTheDesign) {
@@ -131,11 +147,13 @@ TEST(FormLayout, NeverSmallerThanTheDesign) {
   }
 }
 
-// The unit's column takes what the table's inside has beyond the others,
-// never less than its design width.
+// The unit's and the state's columns share what the table's inside has
+// beyond the others, an odd pixel to the state; never less than their design.
 TEST(FormLayout, PackColumnsFitTheTable) {
-  EXPECT_EQ(UnitColumnWidth(600, 262), 338);
-  EXPECT_EQ(UnitColumnWidth(300, 262), kPackColumnWidths[0]);
+  EXPECT_EQ(FitUnitAndState(600, 178), (UnitAndStateWidths{70 + 134, 84 + 134}));
+  EXPECT_EQ(FitUnitAndState(601, 178), (UnitAndStateWidths{70 + 134, 84 + 135}));
+  EXPECT_EQ(FitUnitAndState(300, 178), (UnitAndStateWidths{70, 84}));
+  EXPECT_EQ(FitUnitAndState(300, 178, {90, 84}), (UnitAndStateWidths{90, 84})) << "a heading's";
 }
 
 }  // namespace

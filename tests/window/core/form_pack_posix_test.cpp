@@ -108,8 +108,8 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   ASSERT_GE(log.size(), 3u);
   const std::vector<std::string> closing(log.end() - 3, log.end());
   EXPECT_EQ(closing[0],
-            "Total: 2 of 4 units done, 6 slots, 35 sprites, 1 warnings | Celkem: hotovo 2 z 4 "
-            "jednotek, animací 6, spritů 35, varování 1");
+            "Total: 2 of 4 units done, slots: 6, sprites: 35, warnings: 1 | Celkem: hotovo 2 z 4 "
+            "jednotek, animací: 6, spritů: 35, varování: 1");
   EXPECT_TRUE(
       closing[1].starts_with("broken: failed or empty slot | chybná nebo prázdná "
                              "animace: " +

@@ -159,8 +159,8 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUni
   // words, and a line for each failed unit with its reason.
   const std::vector<std::string> closing = LastLines(Text(form.Control(FormControl::kLog)), 3);
   EXPECT_EQ(closing[0],
-            "Total: 2 of 4 units done, 7 slots, 55 sprites, 1 warnings | Celkem: hotovo 2 z 4 "
-            "jednotek, animací 7, spritů 55, varování 1");
+            "Total: 2 of 4 units done, slots: 7, sprites: 55, warnings: 1 | Celkem: hotovo 2 z 4 "
+            "jednotek, animací: 7, spritů: 55, varování: 1");
   EXPECT_NE(LastLines(reference.out, 1).front().find("| 7     | 55      | 1        | 2 of 4"),
             std::string::npos)
       << "the command line's totals";
@@ -181,9 +181,23 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUni
 
   const auto target = EnvironmentVariable("ORLANVEX_PACK_SCREENSHOT");
   if (target && !target->empty()) {
+    // Made larger, its failed units sorted first, the first one selected,
+    // its reason under it.
     ShowWindow(form.SpriteSheetWindow()->Window(), SW_HIDE);
-    SetFocus(table);  // the failed unit's row selected, its reason under it
-    ListView_SetItemState(table, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    RECT frame{0, 0, 900, 520};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(form.Window(), GWL_STYLE)), FALSE,
+                       0);
+    SetWindowPos(form.Window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    NMLISTVIEW heading{};
+    heading.hdr.hwndFrom = table;
+    heading.hdr.idFrom = kFirstControlId + IndexOf(FormControl::kPackTable);
+    heading.hdr.code = LVN_COLUMNCLICK;
+    heading.iItem = -1;
+    heading.iSubItem = kStateColumn;
+    SendMessageW(form.Window(), WM_NOTIFY, heading.hdr.idFrom, reinterpret_cast<LPARAM>(&heading));
+    SetFocus(table);
+    ListView_SetItemState(table, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(500);  // for Wine's X server to draw what it was told before the capture
     form.View().HandleWaitingEvents();

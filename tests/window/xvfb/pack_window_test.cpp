@@ -121,8 +121,8 @@ TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUnits) {
   const std::string log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().toStdString();
   const std::vector<std::string> closing = LastLines(log, 3);
   EXPECT_EQ(closing[0],
-            "Total: 3 of 5 units done, 10 slots, 80 sprites, 1 warnings | Celkem: hotovo 3 z 5 "
-            "jednotek, animací 10, spritů 80, varování 1");
+            "Total: 3 of 5 units done, slots: 10, sprites: 80, warnings: 1 | Celkem: hotovo 3 z 5 "
+            "jednotek, animací: 10, spritů: 80, varování: 1");
   EXPECT_NE(LastLines(reference.out, 1).front().find("| 10    | 80      | 1        | 3 of 5"),
             std::string::npos)
       << "the command line's totals";
@@ -150,7 +150,10 @@ TEST_F(PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUnits) {
   }
 
   if (const char* target = std::getenv("ORLANVEX_PACK_SCREENSHOT"); target != nullptr && *target) {
+    // Made larger, its failed units sorted first, the first one selected.
     form.SpriteSheetWindow()->close();
+    form.resize(900, 520);
+    table->horizontalHeader()->sectionClicked(kPackStateColumn);
     table->selectRow(0);
     QCoreApplication::processEvents();
     ASSERT_TRUE(form.grab().toImage().save(QString::fromLocal8Bit(target), "PNG"));
