@@ -53,7 +53,9 @@ void CliHost::UnitReached(std::size_t, const UnitReport& report) {
 }
 
 void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) {
-  if (read_ahead_ != nullptr) read_ahead_->Read(export_dir_, slot.result.sprite_files);
+  if (read_ahead_ != nullptr) {
+    read_ahead_->Read(shown.written_folder, export_dir_, slot.result.sprite_files);
+  }
   if (!settings_.pack_bar && shown.progress) SetProgress(*shown.progress);
 }
 

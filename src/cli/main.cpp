@@ -231,6 +231,12 @@ int RunUnits(const CliOptions& options, std::vector<Unit> units, bool pack) {
   std::optional<SheetReadAhead> read_ahead;
   if (!pack && !options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
   RunReport report = ConvertUnits(host, RequestFor(options, std::move(units), pack));
+  if (!report.stopped_by.empty()) {
+    Say(report.stopped_by);
+    const RunEnd end{ExitStatusOf(VerdictOf(report)), {}};
+    WriteReportIfAsked(options, report, end);
+    return end.exit_status;
+  }
   if (report.refused) {
     for (const UnitReport& unit : report.units) {
       for (const std::string& error : unit.errors) Say(error);

@@ -68,6 +68,7 @@ SlotFlic ReadSlotFlic(const std::string& flic_path) {
   flic.bytes = std::move(file.bytes);
   flic.cut_short = FlicCutShort(flic.bytes);
   flic.problem = ProblemOfBytes(flic);
+  flic.rules = SpriteRulesOf(flic_path, flic.bytes);
   return flic;
 }
 

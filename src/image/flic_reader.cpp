@@ -2,7 +2,7 @@
 //   "Cannot open file: ..." / "Cannot read file: ..."
 //   "File larger than N bytes"   the file is larger than kMaxFlicDecodedBytes.
 //   "Premature end of data in the file header"
-//   "Not a FLIC file (magic 0x....)"
+//   "Not a FLIC file (no FLIC type at its start)"
 //   "Unsupported colour depth N"          only 8 bits per pixel are read.
 //   "Invalid picture size WxH"            a width or height of 0.
 //   "Invalid chunk size N at offset X"    before the first frame, a chunk shorter
@@ -188,7 +188,9 @@ class FlicDecoder {
     if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
     const auto header = data_.first(flic::kHeaderSize);
     const std::uint16_t magic = Le16At(header, flic::kMagicOffset);
-    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + FlicHex(magic) + ")");
+    // Its bytes are not quoted: a file that is no FLIC may be anything, a
+    // secret among them.
+    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (no FLIC type at its start)");
     const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
       Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);
@@ -296,28 +298,16 @@ class FlicDecoder {
     result_.ring_frame_chunks_.push_back(n - 1);
   }
 
+  // The header's structure decides, not the pictures: the game's files hold
+  // ring frames that are in-between poses rather than copies of the first.
   void DropDirectionRingFrames(std::size_t directions, std::size_t per_direction) {
-    std::vector<Surface8>& frames = result_.frames_;
-    if (frames.size() == directions * per_direction) return;
-    FlicRingFramesKept kept{directions, per_direction, frames.size(), 0};
-    const std::size_t stride = per_direction + 1;  // a direction's frames and its ring frame
-    if (frames.size() == directions * stride) {
-      kept.differing_direction = FirstDirectionNotRinged(directions, stride);
-      if (kept.differing_direction == 0) {
-        DropRings();
-        return;
-      }
+    const std::size_t chunks = result_.frames_.size();
+    if (chunks == directions * per_direction) return;
+    if (chunks == directions * (per_direction + 1)) {
+      DropRings();
+      return;
     }
-    result_.ring_frames_kept_ = kept;
-  }
-
-  // Counted from 1; 0 when every direction's last frame is its first.
-  std::size_t FirstDirectionNotRinged(std::size_t directions, std::size_t stride) const {
-    const std::vector<Surface8>& frames = result_.frames_;
-    for (std::size_t d = 0; d < directions; ++d) {
-      if (!(frames[d * stride] == frames[d * stride + stride - 1])) return d + 1;
-    }
-    return 0;
+    result_.ring_frames_kept_ = FlicRingFramesKept{directions, per_direction, chunks};
   }
 
   void DropRings() {

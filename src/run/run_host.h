@@ -17,6 +17,9 @@ namespace orlanvex {
 struct SlotShown {
   std::optional<int> progress;      // the last bar position it set (its last sprite number)
   std::optional<Surface32> sprite;  // its last sprite, when the run keeps one for a preview
+  // Where its sprite files are until the unit is over: the unit's staging
+  // folder, whose files then move, unchanged, to the unit's export folder.
+  std::string written_folder;
 };
 
 class RunHost {

@@ -63,6 +63,8 @@ std::string_view WarningKindName(WarningKind kind) {
       return "ring_frames_kept";
     case WarningKind::kOutsidePack:
       return "outside_pack";
+    case WarningKind::kOneDirection:
+      return "one_direction";
     case WarningKind::kSkippedFile:
       break;
   }
@@ -92,6 +94,9 @@ std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
     if (slot.result.status == ConvertStatus::kConverted && !slot.result.ring_frames_kept.empty()) {
       warnings.push_back(
           {WarningKind::kRingFramesKept, slot.source_path, slot.result.ring_frames_kept});
+    }
+    if (slot.result.status == ConvertStatus::kConverted && !slot.result.one_direction.empty()) {
+      warnings.push_back({WarningKind::kOneDirection, slot.source_path, slot.result.one_direction});
     }
   }
   return warnings;

@@ -71,6 +71,7 @@ enum class WarningKind {
   kFramesUnchecked,  // ffmpeg's frames, which our reader could not check against its own
   kRingFramesKept,   // a header giving directions of frames, whose frame chunks all stay frames
   kOutsidePack,      // a file the INI named outside the pack (or a lone unit's folder), read
+  kOneDirection,     // a file of one direction, whose frames fill all five sprite numbers
 };
 
 struct UnitWarning {
@@ -80,7 +81,7 @@ struct UnitWarning {
 };
 
 // "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked",
-// "ring_frames_kept", "outside_pack": how the report names a kind.
+// "ring_frames_kept", "outside_pack", "one_direction": how the report names a kind.
 std::string_view WarningKindName(WarningKind kind);
 
 // The unit's warnings: the files skipped for their names, then its slots'
@@ -98,6 +99,10 @@ struct RunReport {
   // A single run's slot files could not all be converted: nothing was done,
   // and the unit's errors say why, each naming its file.
   bool refused = false;
+  // What stopped the run before its first unit, having written nothing: an
+  // export root that cannot be made or written, is a link, or is held by
+  // another run (export_lock.h). Empty when the units were reached.
+  std::string stopped_by;
 
   std::size_t SpritesWritten() const;
 };

@@ -58,8 +58,25 @@ std::vector<std::string> IniNamesIn(const std::string& folder) {
   return FileNamesIn(folder, IsIniName);
 }
 
+// "ICBM/" is "ICBM", so that no message names "ICBM//ICBM.ini".
+std::string WithoutTrailingSeparators(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == kPathSeparator)) {
+    folder.pop_back();
+  }
+  return folder;
+}
+
 std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder + kPathSeparator + name;
+  return WithoutTrailingSeparators(folder) + kPathSeparator + name;
+}
+
+// The folder that holds a unit folder given alone: its INI's paths into
+// sibling folders (..\Worker\WorkerRoad.amb) are the game's own layout.
+std::string HoldingFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::path path = fs::absolute(ToFsPath(folder), ec).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return FromFsPath(path.parent_path());
 }
 
 // "<ini>: RUN=Anims\Run.flc: why": the INI, the key and its value in front.
@@ -81,23 +98,34 @@ bool Filled(const Unit& unit, int slot) {
                      [slot](const UnitSlot& filled) { return filled.slot == slot; });
 }
 
+// A file the INI names that is missing, refused or unreadable fails its slot
+// alone: a mod may ship a unit without every file its INI names.
 void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
                       const std::vector<std::string>& keys, const std::string& root) {
   for (const std::string& key : keys) {
     const std::optional<std::string> value = ini.Value(key);
     if (!value || value->empty()) continue;
+    if (ini.not_text.contains(AsciiUpperCased(key))) {
+      AddProblemOnce(unit, IniSlotProblem(unit, key, *value,
+                                          "the name is no text in UTF-8 or Windows-1252 | název "
+                                          "není text v UTF-8 ani ve Windows-1252"));
+      return;
+    }
     if (IsAbsoluteIniPath(*value)) {
-      AddProblemOnce(unit,
-                     IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
+      unit.filled.push_back(
+          {slot,
+           *value,
+           SlotSource::kIniKey,
+           key,
+           {},
+           IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened")});
       return;
     }
     const std::string file = LookUpIniPath(unit.folder, *value);
-    if (const std::optional<std::string> problem = FlicFileUnreadable(file)) {
-      AddProblemOnce(unit, IniSlotProblem(unit, key, *value, *problem));
-      return;
-    }
-    unit.filled.push_back(
-        {slot, file, SlotSource::kIniKey, key, LiesOutside(file, root) ? root : std::string()});
+    const std::string outside = LiesOutside(file, root) ? root : std::string();
+    const std::optional<std::string> problem = FlicFileUnreadable(file);
+    unit.filled.push_back({slot, file, SlotSource::kIniKey, key, outside,
+                           problem ? IniSlotProblem(unit, key, *value, *problem) : std::string()});
     return;
   }
 }
@@ -191,8 +219,8 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
   unit.filled = given;
   FolderIni ini;
   if (DirectoryExists(ini_or_folder)) {
-    unit.folder = ini_or_folder;
-    ini = IniOfFolder(ini_or_folder);
+    unit.folder = WithoutTrailingSeparators(ini_or_folder);
+    ini = IniOfFolder(unit.folder);
   } else {
     const fs::path parent = ToFsPath(ini_or_folder).parent_path();
     unit.folder = parent.empty() ? "." : FromFsPath(parent);
@@ -203,7 +231,7 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
     unit.problems.push_back(ini.problem);
   } else if (!ini.path.empty()) {
     unit.ini = ini.path;
-    FillSlotsFromIni(unit, ReadUnitIni(ini.path), mapping, unit.folder);
+    FillSlotsFromIni(unit, ReadUnitIni(ini.path), mapping, HoldingFolder(unit.folder));
   } else {
     FillSlotsByName(unit, FlicFileNamesIn(unit.folder));
   }

@@ -17,19 +17,22 @@ SheetReadAhead::~SheetReadAhead() {
   worker_.join();
 }
 
-void SheetReadAhead::Read(const std::string& export_dir, const std::vector<std::string>& names) {
+void SheetReadAhead::Read(const std::string& written_folder, const std::string& export_dir,
+                          const std::vector<std::string>& names) {
   std::lock_guard lock(mutex_);
-  for (const std::string& name : names) queue_.push_back(export_dir + kPathSeparator + name);
+  for (const std::string& name : names) {
+    queue_.push_back({written_folder + kPathSeparator + name, export_dir + kPathSeparator + name});
+  }
   changed_.notify_all();
 }
 
 void SheetReadAhead::ReadQueued(std::stop_token stop) {
   for (;;) {
-    std::string path;
+    Queued file;
     {
       std::unique_lock lock(mutex_);
       if (!changed_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
-      path = std::move(queue_.front());
+      file = std::move(queue_.front());
       queue_.pop_front();
       reading_ = true;
     }
@@ -38,7 +41,7 @@ void SheetReadAhead::ReadQueued(std::stop_token stop) {
     std::optional<Surface8> indexed;
     if (read_.colours.Usable()) {
       try {
-        const Surface32 sprite = ReadSpriteFile(path);
+        const Surface32 sprite = ReadSpriteFile(file.read_from);
         indexed.emplace(sprite.Width(), sprite.Height());
         if (!read_.colours.AddAndIndex(sprite.Pixels(), indexed->Pixels().data())) indexed.reset();
       } catch (const std::exception&) {
@@ -48,7 +51,7 @@ void SheetReadAhead::ReadQueued(std::stop_token stop) {
     }
     std::lock_guard lock(mutex_);
     if (indexed) {
-      read_.pictures.insert_or_assign(std::move(path), std::move(*indexed));
+      read_.pictures.insert_or_assign(std::move(file.kept_as), std::move(*indexed));
     } else if (!read_.colours.Usable()) {
       read_.pictures.clear();  // the sheet will be read again in full colour
     }

@@ -33,10 +33,12 @@ class SheetReadAhead {
   SheetReadAhead(const SheetReadAhead&) = delete;
   SheetReadAhead& operator=(const SheetReadAhead&) = delete;
 
-  // Reads these files of export_dir, after those asked for before. A file
-  // that cannot be read is left out: reading it again after the run reports
-  // why.
-  void Read(const std::string& export_dir, const std::vector<std::string>& names);
+  // Reads these files of written_folder, after those asked for before, and
+  // keeps each by its path in export_dir, where it will be once the run is
+  // over. A file that cannot be read is left out: reading it again after
+  // the run reports why.
+  void Read(const std::string& written_folder, const std::string& export_dir,
+            const std::vector<std::string>& names);
 
   // Waits for every file asked for, and gives them; after the last Read.
   SheetSprites Take();
@@ -46,10 +48,13 @@ class SheetReadAhead {
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::string> queue_;  // paths not yet read
-  bool reading_ = false;           // the worker holds a path taken from the queue
-  SheetSprites read_;              // its colours the worker's alone until taken
-  std::jthread worker_;            // last: stopped and joined before the rest goes
+  struct Queued {
+    std::string read_from, kept_as;
+  };
+  std::deque<Queued> queue_;  // files not yet read
+  bool reading_ = false;      // the worker holds a path taken from the queue
+  SheetSprites read_;         // its colours the worker's alone until taken
+  std::jthread worker_;       // last: stopped and joined before the rest goes
 };
 
 }  // namespace orlanvex

@@ -102,7 +102,8 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_TRUE(AnyRowHolds(rows, kPrompt)) << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows, "1 of 2 units done | hotovo 1 z 2 jednotek")) << Joined(rows);
-  EXPECT_TRUE(AnyRowHolds(rows, "Rozbitý: failed | chyba: ")) << Joined(rows);
+  EXPECT_TRUE(AnyRowHolds(rows, "Rozbitý: failed or empty slot | chybná nebo prázdná animace: "))
+      << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows,
                           "Pryč.flc: No such file or directory | Soubor nebo složka "
                           "neexistuje"))

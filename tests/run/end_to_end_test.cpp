@@ -93,15 +93,17 @@ Sprite ReadSprite(const std::string& path) {
 
 // The schedule, worked out here: blocks 1, 0, 7, 6, 5 become sprite numbers
 // anim + 0 ... 4. Returns the index lines the slot must add.
+// One direction (directions 1) gives all its frames under every sprite number.
 std::vector<std::string> ExpectSlotSprites(const std::string& export_dir, const FlicSpec& spec,
-                                           int anim_number, bool near_black) {
-  const int n = static_cast<int>(spec.frames.size()) / 8;
+                                           int anim_number, bool near_black, int directions = 8) {
+  const int n = static_cast<int>(spec.frames.size()) / directions;
   const int blocks[] = {1, 0, 7, 6, 5};
   std::vector<std::string> index;
   for (int row = 0; row < 5; ++row) {
     for (int k = 0; k < n; ++k) {
       const std::string name = std::to_string(anim_number + row) + "_" + std::to_string(k);
-      const Sprite expected = ExpectedSprite(spec, spec.frames[blocks[row] * n + k], near_black);
+      const int block = directions == 1 ? 0 : blocks[row];
+      const Sprite expected = ExpectedSprite(spec, spec.frames[block * n + k], near_black);
       EXPECT_TRUE(ReadSprite(export_dir + "/" + name + ".bmp") == expected) << name;
       index.push_back(std::to_string(anim_number + row) + ":" + std::to_string(k));
       index.push_back("CenterX:" + std::to_string(expected.width / 2));
@@ -396,9 +398,10 @@ std::vector<std::vector<std::uint8_t>> Ringed(const FlicSpec& spec, int per_dire
   return chunks;
 }
 
-// A ring frame after each direction gives no sprite, on both converters alike;
-// where the frame chunks do not fit the header's fields every frame stays,
-// and standard error, the log and the report say why.
+// A ring frame after each direction gives no sprite, on both converters alike,
+// whatever it shows; where the frame chunks do not fit the header's fields
+// every frame stays, and standard error, the log and the report say why. One
+// direction fills all five sprite numbers, and says so.
 TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   const FlicSpec figure = UnitFlic(64, 48, 8 * 3);
   std::vector<std::vector<std::uint8_t>> differs = Ringed(figure, 3);
@@ -430,19 +433,20 @@ TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   ASSERT_EQ(builtin.exit_code, 0) << builtin.err;
 
   ExpectSameFiles(work_.Folder() + "builtin/", work_.Folder() + "ffmpeg/");
-  // The frames each slot must give: the rings dropped (walk, run), or every chunk.
-  const std::size_t frames[] = {24, 8, 24, 32, 31, 32};
+  // The frames each slot must give: the rings dropped (walk, run, eat), or every chunk.
+  const std::size_t frames[] = {24, 8, 24, 24, 31, 32};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const std::string file = slots[i].first + ".flc";
     EXPECT_EQ(FlicAnimation::LoadFromFile(inputs_.Folder() + file).FrameCount(), frames[i]) << file;
   }
-  EXPECT_EQ(FilesIn(work_.Folder() + "builtin").size(), 1 + 5 * (3 + 1 + 3 + 4 + 3 + 4));
+  EXPECT_EQ(FilesIn(work_.Folder() + "builtin").size(), 1 + 5 * (3 + 8 + 3 + 3 + 3 + 4));
   // The frames left are the figure's own, in their blocks.
   ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[0].second, 0, true);
-  ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[1].second, 5, true);
+  ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[1].second, 5, true, 1);
+  ExpectSlotSprites(work_.Folder() + "ffmpeg", figure, 15, true);
   for (const ProgramResult* result : {&ffmpeg, &builtin}) {
-    for (const char* kept : {"eat.flc: its header gives 8 directions of 3 frames and the file "
-                             "holds one frame more for each, but the last frame of direction 5",
+    for (const char* kept : {"run.flc: one direction of 8 frames, shown under all five sprite "
+                             "numbers",
                              "alert.flc: its header gives 8 directions of 3 frames, but the file "
                              "holds 31 frames, neither 24 nor 32"}) {
       // Said in the log as the slot converts, and again after the run.
@@ -454,13 +458,16 @@ TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   for (const std::string converter : {"ffmpeg", "builtin"}) {
     const auto report =
         nlohmann::json::parse(ReadFile(work_.Folder() + converter + ".json"))["units"][0];
-    std::vector<std::string> kept_files;
+    std::vector<std::string> noted;
     for (const auto& warning : report["warnings"]) {
-      if (warning["kind"] != "ring_frames_kept") continue;
-      kept_files.push_back(FileNameOf(warning["file"].get<std::string>()));
+      if (warning["kind"] != "ring_frames_kept" && warning["kind"] != "one_direction") continue;
+      noted.push_back(warning["kind"].get<std::string>() + " " +
+                      FileNameOf(warning["file"].get<std::string>()));
     }
-    std::sort(kept_files.begin(), kept_files.end());
-    EXPECT_EQ(kept_files, (std::vector<std::string>{"alert.flc", "eat.flc"})) << converter;
+    std::sort(noted.begin(), noted.end());
+    EXPECT_EQ(noted,
+              (std::vector<std::string>{"one_direction run.flc", "ring_frames_kept alert.flc"}))
+        << converter;
   }
 }
 

@@ -152,7 +152,9 @@ TEST_F(UnitFolder, GivenSlotsTakeTheirPlaceOnEveryPath) {
                                                        "11  ArcherFidget.flc"}));
 }
 
-TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
+// Each refusal fails the slots that read the key, not the unit: Walk and Run
+// both read RUN here, and the unit's other slots stay filled.
+TEST_F(UnitFolder, EveryRefusalFailsItsSlotsNamingTheIniTheKeyAndTheValue) {
   const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   fs::create_directories(ToFsPath(archer_ + "/Folder.flc"));
   const struct {
@@ -162,13 +164,21 @@ TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
       {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
+      {"Missing.flc",
+       InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
       {"Folder.flc",
        InArcher("Folder.flc") + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ProblemOf(std::string("[Animations]\nRUN=") + c.value + "\n"),
-              ini + ": RUN=" + c.value + ": " + c.reason);
+    Ini("Archer/Archer.ini",
+        std::string("[Animations]\nRUN=") + c.value + "\nDEATH=ArcherDeath.flc\n");
+    const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+    EXPECT_TRUE(unit.problems.empty()) << c.value;
+    ASSERT_EQ(unit.filled.size(), 3u) << c.value;
+    for (const int i : {0, 1}) {
+      EXPECT_EQ(unit.filled[i].failure, ini + ": RUN=" + c.value + ": " + c.reason);
+    }
+    EXPECT_EQ(unit.filled[2].failure, "");
   }
 }
 
@@ -186,18 +196,57 @@ TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
       << unit.problems.front();
 }
 
-TEST_F(UnitFolder, APathOutsideTheUnitFolderIsReadAndFlagged) {
-  Flic("Shared/Common Death.flc");
-  Flic("Archer/Anims/Run.flc");
-  Ini("Archer/Archer.ini",
-      "[Animations]\nDEATH=..\\Shared\\Common Death.flc\nRUN=Anims\\Run.flc\n");
-  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+// A unit given alone: a sibling folder (..\Shared) is the game's own layout;
+// only a path out of the folder that holds the unit is flagged.
+TEST_F(UnitFolder, APathOutsideTheUnitsFolderIsReadAndFlagged) {
+  Flic("Units/Shared/Common Death.flc");
+  Flic("Units/Archer/Anims/Run.flc");
+  Flic("Elsewhere/Attack.flc");
+  Ini("Units/Archer/Archer.ini",
+      "[Animations]\nDEATH=..\\Shared\\Common Death.flc\nRUN=Anims\\Run.flc\n"
+      "ATTACK1=..\\..\\Elsewhere\\Attack.flc\n");
+  const std::string archer = dir_.Folder() + "Units/Archer";
+  const Unit unit = UnitFromIniOrFolder(archer, DefaultSlotMapping(), "out");
   ASSERT_TRUE(unit.problems.empty()) << unit.problems.front();
-  ASSERT_EQ(unit.filled.size(), 3u);
-  EXPECT_EQ(unit.filled[0].file, InArcher("Anims/Run.flc"));
+  ASSERT_EQ(unit.filled.size(), 4u);
+  EXPECT_EQ(Filled(unit),
+            (std::vector<std::string>{"1 RUN Run.flc", "2 RUN Run.flc", "6 ATTACK1 Attack.flc",
+                                      "9 DEATH Common Death.flc"}));
   EXPECT_EQ(unit.filled[0].outside, "");
-  EXPECT_EQ(unit.filled[2].file, InArcher("../Shared/Common Death.flc"));
-  EXPECT_EQ(unit.filled[2].outside, archer_);
+  EXPECT_EQ(unit.filled[3].outside, "");
+  const std::string units = FromFsPath(ToFsPath(dir_.Folder() + "Units").lexically_normal());
+  EXPECT_EQ(unit.filled[2].outside, units);
+}
+
+// "Archer/" names the same INI and files as "Archer", with no doubled separator.
+TEST_F(UnitFolder, ATrailingSeparatorIsNoPartOfThePaths) {
+  Ini("Archer/Archer.ini", "[Animations]\nRUN=ArcherRun.flc\nDEATH=Gone.flc\n");
+  const Unit unit = UnitFromIniOrFolder(archer_ + "/", DefaultSlotMapping(), "out");
+  EXPECT_EQ(unit.ini, archer_ + kPathSeparator + "Archer.ini");
+  EXPECT_EQ(unit.folder, archer_);
+  ASSERT_EQ(unit.filled.size(), 3u);
+  EXPECT_EQ(unit.filled[2].failure.find("//"), std::string::npos) << unit.filled[2].failure;
+  EXPECT_NE(unit.filled[2].failure, "");
+}
+
+// The game's INIs are Windows-1252: such a name is the file of that name on
+// disk; a name that is no text fails the unit, shown as readable UTF-8.
+TEST_F(UnitFolder, AnsiNamesAreMatchedAndNoTextIsNamed) {
+  Flic(
+      "Archer/M\xC3\xB3"
+      "dy.flc");
+  Ini("Archer/Archer.ini",
+      "[Animations]\nRUN=M\xF3"
+      "dy.flc\n");
+  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+  EXPECT_TRUE(unit.problems.empty()) << unit.problems.front();
+  ASSERT_EQ(unit.filled.size(), 2u);
+  EXPECT_EQ(unit.filled[0].file, InArcher("M\xC3\xB3"
+                                          "dy.flc"));
+  EXPECT_EQ(ProblemOf("[Animations]\nRUN=a\x81.flc\n"),
+            archer_ + kPathSeparator +
+                "Archer.ini: RUN=a\xEF\xBF\xBD.flc: the name is no text in UTF-8 or "
+                "Windows-1252 | název není text v UTF-8 ani ve Windows-1252");
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(SheetReadAhead, GivesWhatReadingAfterTheRunGivesLeavingOutWhatItCannotRead)
   WriteSpriteFile(dir.Folder() + "6_0.bmp", Filled(1, 1, kOpaqueBlack));
   WriteWholeFile(dir.Folder() + "6_1.bmp", "not a picture");
   SheetReadAhead ahead;
-  ahead.Read(folder, {"5_0.bmp", "5_1.bmp"});
-  ahead.Read(folder, {"missing.bmp", "6_0.bmp", "6_1.bmp"});
+  ahead.Read(folder, folder, {"5_0.bmp", "5_1.bmp"});
+  ahead.Read(folder, folder, {"missing.bmp", "6_0.bmp", "6_1.bmp"});
   const SheetSprites read = ahead.Take();
   ASSERT_EQ(read.pictures.size(), 3u);
   EXPECT_EQ(read.colours.Palette(), (std::vector<Argb>{0xFF102030, 0xFF405060, kOpaqueBlack}));
@@ -63,7 +63,7 @@ TEST(SheetReadAhead, TooManyColoursGiveUpThePalette) {
   WriteSpriteFile(dir.Folder() + "5_0.bmp", Filled(3, 2, 0xFF102030));
   WriteSpriteFile(dir.Folder() + "5_1.bmp", many);
   SheetReadAhead ahead;
-  ahead.Read(dir.path().string(), {"5_0.bmp", "5_1.bmp"});
+  ahead.Read(dir.path().string(), dir.path().string(), {"5_0.bmp", "5_1.bmp"});
   const SheetSprites read = ahead.Take();
   EXPECT_FALSE(read.colours.Usable());
   EXPECT_TRUE(read.pictures.empty());
@@ -79,7 +79,7 @@ class ReadingAheadHost : public RecordingRunHost {
   }
   void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override {
     RecordingRunHost::SlotDone(unit, slot, shown);
-    if (left_-- > 0) ahead_.Read(export_dir_, slot.result.sprite_files);
+    if (left_-- > 0) ahead_.Read(shown.written_folder, export_dir_, slot.result.sprite_files);
   }
 
  private:

@@ -108,6 +108,7 @@ void FormLogic::FillUnit(const Unit& unit) {
     view_.ShowSlotText(slot.slot, SlotBoxText(slot.slot, slot.file, slot.key));
     view_.ShowSlotTooltip(slot.slot, SlotSourceLine(slot));
     AppendLog(SlotSourceLine(slot));
+    if (!slot.failure.empty()) AppendLog(slot.failure);
   }
   for (const std::string& file : unit.skipped_files) AppendLog(SkippedFileLine(file));
   for (const std::string& problem : unit.problems) AppendLog(problem);

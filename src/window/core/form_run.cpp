@@ -158,7 +158,10 @@ void FormLogic::MarkSlotsUpTo(int slot, SlotMark mark) {
 // the pack's rows as the run left them, the summary, and the commands back.
 void FormLogic::EndRun(const RunEnd& end) {
   run_thread_.join();
-  if (pack_run_) {
+  if (!end.error && !end.report.stopped_by.empty()) {
+    AppendLog(end.report.stopped_by);
+    view_.ShowErrorBox(end.report.stopped_by);
+  } else if (pack_run_) {
     EndPackRun(end);
   } else {
     EndSingleRun(end);

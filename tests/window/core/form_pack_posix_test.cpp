@@ -180,7 +180,7 @@ TEST_F(FormPack, StopPartWayLeavesTheUnitsNotDoneUntouched) {
     if (row == 0 && cells.state_kind == PackState::kDone) logic.StopClicked();
   };
   logic.ConvertClicked();
-  view_.WaitForRun(logic);
+  view_.WaitForRun(logic, std::chrono::seconds(20));  // the converter never ends by itself
   EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
   EXPECT_EQ(States(), (std::vector<PackState>{PackState::kDone, PackState::kNotConverted,
                                               PackState::kNotConverted}));
