@@ -44,12 +44,13 @@ ControlRect PlaceOfControl(HWND control) {
   return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// Gives the window a client area of that size, as a drag of its frame would.
+// Gives the window a client area of that size, as a drag of its frame would,
+// at the screen's top left, so that all of it is on the screen.
 void ResizeClient(HWND window, ClientSize size) {
   RECT frame{0, 0, size.width, size.height};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE, 0);
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER);
+               SWP_NOZORDER);
 }
 
 void Pump() {
