@@ -19,11 +19,18 @@ struct CliOptions {
   std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
   std::array<SlotSource, kSlotCount> slot_sources{};              // where each came from
   std::string export_folder = "Export";
+  // What export_folder is relative to, kPathSeparator last; empty for the
+  // current folder. Files dropped on the program set it (DroppedBaseFolder).
+  std::string export_base;
+  // Started in a console of its own, which closes with the program (a double
+  // click or a drop): asked once, at the start, as another process that
+  // attaches to the console later makes it look shared.
+  bool console_of_its_own = false;
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;
   bool clean = false;  // remove stale sprites before liste.txt is saved
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   std::string sheet_file;   // the sprite sheet's PNG file; empty: none
   std::string pack_folder;  // --pack: every unit folder under it; no slot files then
   int jobs = 0;             // workers; 0: the processors this process may use

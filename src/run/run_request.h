@@ -23,7 +23,7 @@ struct RunRequest {
   // run's is its unit's export folder.
   std::string export_root;
 
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   // Where the converter is looked for first, and where it belongs when missing.
   std::string program_folder;
   std::string search_path;  // PATH-style folders looked in after program_folder

@@ -64,7 +64,7 @@ WindowEnvironment StartEnvironment(ConverterKind converter) {
   return env;
 }
 
-TForm1::TForm1() : TForm1(StartEnvironment(ConverterKind::kAuto)) {}
+TForm1::TForm1() : TForm1(StartEnvironment(kDefaultConverter)) {}
 
 TForm1::TForm1(WindowEnvironment environment)
     : FormLogic(static_cast<FormView&>(*this), std::move(environment),

@@ -17,6 +17,7 @@
 #include "support/flic_bytes.h"
 #include "support/own_processes.h"
 #include "support/run_program.h"
+#include "support/window_pack.h"
 
 namespace orlanvex::test {
 namespace {
@@ -96,9 +97,7 @@ void ExpectReasonFromLog(const nlohmann::ordered_json& slot) {
 class JsonReport : public CliFixture {
  protected:
   void PackFlic(const std::string& relative, int frames) {
-    const fs::path path = ToFsPath(pack_ + relative);
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(FromFsPath(path), UnitFlic(40, 30, frames));
+    WritePackFlic(pack_, relative, frames, 40, 30);
   }
 
   // Units in the order the report lists them (their paths, sorted).

@@ -101,6 +101,7 @@ void FormLogic::UnitGiven(const std::string& ini_or_folder) {
 void FormLogic::FillUnit(const Unit& unit) {
   LeavePack();
   for (const AnimationSlot& row : kSlots) ClearSlot(row.slot);
+  unit_name_ = unit.name;
   for (const UnitSlot& slot : unit.filled) {
     FillSlot(slot.slot, slot.file);
     if (slot.source != SlotSource::kIniKey) continue;

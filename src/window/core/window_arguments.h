@@ -18,7 +18,7 @@ namespace orlanvex {
 enum class WindowAnswer { kNone, kHelp, kVersion };
 
 struct WindowArguments {
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   std::vector<std::string> files;  // in the order given
   WindowAnswer answer = WindowAnswer::kNone;
 };

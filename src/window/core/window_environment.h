@@ -15,7 +15,7 @@ struct WindowRunPlaces {
   std::string program_folder;    // ends with kPathSeparator; a relative export name's base
   std::string converter_folder;  // searched first for the converter (the program's own folder)
   std::string search_path;       // PATH-style list searched after converter_folder
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
 };
 
 struct WindowEnvironment {

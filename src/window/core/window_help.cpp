@@ -11,10 +11,12 @@ std::string WindowHelpText() {
   text +=
       "Fill the slots with FLIC animations (the \"...\" buttons, a drop on the window, or Unit… "
       "for a Civilization III unit's INI), name the export folder and press Convert. Pack… "
-      "converts a folder of units, each into its own folder below the export folder.\n"
+      "converts a folder of units. A unit, given alone or in a pack, goes into its own folder "
+      "below the export folder.\n"
       "Naplňte animace soubory FLIC (tlačítka \"...\", přetažením do okna nebo Jednotka… pro INI "
       "jednotky Civilization III), pojmenujte adresář exportu a stiskněte Konvertovat. Balík… "
-      "převede adresář jednotek, každou do jejího adresáře v adresáři exportu.\n\n";
+      "převede adresář jednotek. Jednotka, samotná nebo v balíku, jde do svého adresáře v "
+      "adresáři exportu.\n\n";
   text += "A unit's INI keys fill these slots | Klíče INI jednotky plní tyto animace:\n";
   for (const std::string& line : SlotMappingLines(DefaultSlotMapping())) text += "  " + line + "\n";
   text +=

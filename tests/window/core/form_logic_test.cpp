@@ -11,6 +11,7 @@
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -21,10 +22,7 @@ namespace {
 // No converter anywhere: each run fails at the converter check, after the
 // window's own first lines.
 WindowEnvironment NoConverter(const std::string& program_folder) {
-  WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = program_folder;
-  env.run.converter_folder = program_folder;
+  WindowEnvironment env = ProgramFolderEnvironment(program_folder, ConverterKind::kFfmpeg);
   return env;
 }
 

@@ -18,6 +18,7 @@
 #include "support/flic_damage.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_pack_view.h"
 #include "window/core/recording_view.h"
@@ -34,9 +35,7 @@ class FormPack : public testing::Test {
     env_.run.converter = ConverterKind::kBuiltin;
   }
   void Flic(const std::string& name, int frames) {
-    const fs::path path = fs::path(pack_.Folder()) / name;
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(path.string(), UnitFlic(40, 30, frames));
+    WritePackFlic(pack_.Folder(), name, frames, 40, 30);
   }
   // Every file of the export root's tree but the named one, by path there.
   std::vector<std::string> ExportFiles() const {
@@ -221,6 +220,36 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   EXPECT_EQ(packs_.rows.size(), 1u);
 }
 
+// Units loaded alone one after another each write into their own folder
+// under the export root, so the second finds none of the first's sprites;
+// loose files given together write into the root itself, as before.
+TEST_F(FormPack, UnitsLoadedAloneWriteIntoTheirOwnFolders) {
+  Flic("Knight/KnightRun.flc", 16);
+  WriteWholeFile(pack_.Folder() + "Knight/Knight.ini", "[Animations]\nRUN=KnightRun.flc\n");
+  Flic("archer/walk.flc", 8);
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  const auto convert = [&] {
+    view_.ClearLog();
+    logic.ConvertClicked();
+    view_.WaitForRun(logic);
+    for (const std::string& line : LogLinesOf(view_)) {
+      EXPECT_FALSE(line.starts_with("Stale sprites")) << line;
+    }
+  };
+  logic.FilesDropped(1, {pack_.Folder() + "Knight/Knight.ini"});
+  convert();
+  logic.FilesDropped(1, {pack_.Folder() + "archer"});
+  convert();
+  logic.FilesGiven({pack_.Folder() + "archer/walk.flc", pack_.Folder() + "Knight/KnightRun.flc"});
+  convert();
+  for (const char* index : {"Knight/liste.txt", "archer/liste.txt", "liste.txt"}) {
+    EXPECT_TRUE(FileExists(program_.Folder() + "Export/" + index)) << index;
+  }
+  EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/0_0.bmp"));
+  EXPECT_FALSE(FileExists(program_.Folder() + "Export/archer/5_0.bmp"));  // Run is Knight's
+}
+
 // Unit… with a unit's INI, and the same INI dropped: the slots its keys
 // name are filled, every other slot emptied, each tooltip and a log line
 // naming the key; the run says the key too, until a slot is given by hand.
@@ -259,7 +288,7 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
   const std::vector<std::string> log(converting, all.end());
   EXPECT_NE(std::find(log.begin(), log.end(), view_.tooltips[2]), log.end()) << "the run's line";
   for (const std::string& line : log) EXPECT_FALSE(line.starts_with("Walk / Chůze: ")) << line;
-  EXPECT_TRUE(FileExists(program_.Folder() + "Export/liste.txt"));
+  EXPECT_TRUE(FileExists(program_.Folder() + "Export/Knight/liste.txt"));  // the unit's own
 
   logic.ResetClicked();
   logic.FilesDropped(5, {ini});  // dropped on a box, an INI still fills its unit's slots

@@ -21,6 +21,7 @@
 #include "run_wait.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
@@ -51,10 +52,7 @@ bool Enabled(HWND control) {
 class Win32FormTest : public ::testing::Test {
  protected:
   WindowEnvironment Environment() const {
-    WindowEnvironment env;
-    env.run.converter = ConverterKind::kFfmpeg;
-    env.run.program_folder = program.Folder();
-    env.run.converter_folder = program.Folder();
+    WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
     return env;
   }
   void TearDown() override {
