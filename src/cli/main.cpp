@@ -209,6 +209,9 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
     return end.exit_status;
   }
   for (const std::string& warning : PackWarningLines(report)) Say(warning);
+  for (const std::string& line : PackStaleLines(report, StaleSpriteHint::kCleanOption)) {
+    host.AppendLog(line);
+  }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
   // A console of its own closes with the program: the reasons of the failed
   // units follow the table there, so that they are in view at its end.

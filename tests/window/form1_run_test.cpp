@@ -197,7 +197,7 @@ TEST_F(Form1Run, FilePickedDuringTheRunCountsInTheNextRun) {
   };
   Convert();
   EXPECT_TRUE(picked);
-  EXPECT_EQ(form.SlotPathText(12), liedown);
+  EXPECT_EQ(form.SlotFile(12), liedown);
   EXPECT_TRUE(FileExists(ExportDir() + "0_0.bmp"));
   EXPECT_FALSE(FileExists(ExportDir() + "55_0.bmp"));
   EXPECT_EQ(LogLines()[LogLines().size() - 3], "Done. | Hotovo.");

@@ -173,7 +173,9 @@ TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
   EXPECT_EQ(logic.SlotFile(5), std::nullopt) << "only FLIC files are taken";
   EXPECT_EQ(view.tooltips[1], "Walk / Chůze: units/goblin/walk.flc");
   EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy: units/goblin/EAT.FLC");
-  EXPECT_EQ(view.tooltips.count(5), 0u);
+  EXPECT_EQ(view.tooltips[5], "");
+  EXPECT_EQ(view.slots[1], "Walk: walk.flc") << "the box keeps the slot's name";
+  EXPECT_EQ(view.slots[4], "Eat: EAT.FLC");
   logic.ResetClicked();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     EXPECT_EQ(logic.SlotFile(slot), std::nullopt) << slot;
