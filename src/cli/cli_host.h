@@ -1,7 +1,7 @@
 // CliHost: the RunHost of the command line. Log lines go to standard output
 // as the window's log would show them, the progress bar to standard error
 // when that is a terminal; an interrupt surfaces at the next event pump.
-// A single run's bar reads like the window's, 0 to 65 by sprite number; a
+// A single run's bar reads like the window's, 0 to 65 for all its work; a
 // pack's counts its direction blocks and shows the unit and the time left.
 #pragma once
 

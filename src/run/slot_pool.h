@@ -20,17 +20,14 @@ namespace orlanvex {
 // What converting one slot left for the calling thread.
 struct SlotOutcome {
   std::vector<std::string> log_lines;    // the slot's log lines that on_line has not had
-  std::optional<int> last_progress;      // the last progress position it set
-  std::optional<Surface32> last_sprite;  // the last sprite it showed, when the setup keeps it
+  std::optional<Surface32> last_sprite;  // its last sprite, when the setup keeps it
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
 };
 
 struct PoolSetup {
-  int jobs = 1;           // workers; fewer when there are fewer slots
-  ConvertSetup convert;   // temp_folder: each worker gets a folder of its own inside it
-  bool gif_copy = false;  // the options, read once for the whole pool
-  bool near_black = true;
+  int jobs = 1;                   // workers; fewer when there are fewer slots
+  ConvertSetup convert;           // temp_folder: each worker gets a folder of its own inside it
   bool keep_last_sprite = false;  // for a preview: one sprite a slot, not every sprite
 };
 

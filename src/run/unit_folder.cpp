@@ -10,6 +10,7 @@
 #include "convert/slot_flic.h"
 #include "platform/file_system.h"
 #include "run/ascii_case.h"
+#include "run/export_folder.h"
 #include "run/ini_path.h"
 #include "run/slot_file_names.h"
 
@@ -213,9 +214,8 @@ bool IsIniFileName(const std::string& path) {
 }
 
 Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
-                         const std::string& export_dir, const std::vector<UnitSlot>& given) {
+                         const std::string& export_root, const std::vector<UnitSlot>& given) {
   Unit unit;
-  unit.export_dir = export_dir;
   unit.filled = given;
   FolderIni ini;
   if (DirectoryExists(ini_or_folder)) {
@@ -227,6 +227,7 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
     ini.path = ini_or_folder;
   }
   unit.name = FolderName(unit.folder);
+  unit.export_dir = UnitExportFolder(export_root, unit.name);
   if (!ini.problem.empty()) {
     unit.problems.push_back(ini.problem);
   } else if (!ini.path.empty()) {

@@ -206,7 +206,7 @@ RunReport UnitRun::Run() {
   RunReport report;
   report.pack = request_.pack;
   const PoolSetup pool{request_.jobs > 0 ? request_.jobs : DefaultJobs(), convert_,
-                       request_.gif_copy, request_.near_black, request_.keep_preview};
+                       request_.keep_preview};
   try {
     ConvertInPool(
         jobs_, pool,
@@ -315,7 +315,7 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   work.report.converted.push_back({slot.slot, jobs_[job].source_path, slot.source, slot.key,
                                    slot.outside, std::move(outcome.result), std::move(log)});
   host_.SlotDone(u, work.report.converted.back(),
-                 {outcome.last_progress, std::move(outcome.last_sprite), jobs_[job].export_dir});
+                 {std::move(outcome.last_sprite), jobs_[job].export_dir});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
 }
 
@@ -408,6 +408,8 @@ ConvertSetup ConverterSetup(RunHost& host, const RunRequest& request, const std:
   setup.converter = request.converter;
   setup.converter_folder = request.program_folder;
   setup.log_converter_output = request.log_converter_output;
+  setup.gif_copy = request.gif_copy;
+  setup.near_black = request.near_black;
   if (found.empty()) return setup;
   try {
     temp.emplace(kTempFolderPrefix);

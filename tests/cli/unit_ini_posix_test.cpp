@@ -256,7 +256,7 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
   for (const char* given : {"pack/Archer/Archer.INI", "pack/Archer", "pack/Archer/"}) {
     const ProgramResult result = cli_.Run({"--export", "One", given, "--quiet"});
     ASSERT_EQ(result.exit_code, 0) << given << result.err;
-    EXPECT_EQ(FolderContents(work_.Folder() + "One"), archer) << given;
+    EXPECT_EQ(FolderContents(work_.Folder() + "One/Archer"), archer) << given;
     // A sibling of the unit's folder is the game's own layout: not outside.
     EXPECT_NE(result.out.find("Die 1 / Umření: pack/Shared/CommonDeath.flc (INI key DEATH | klíč "
                               "INI DEATH)\n"),
@@ -268,7 +268,7 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
   const auto goblin = ByOptions({"--walk", "pack/Goblin/walk.flc"}, "ByOptions/Goblin");
   const ProgramResult result = cli_.Run({"pack/Goblin", "--export", "One", "--quiet"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(FolderContents(work_.Folder() + "One"), goblin);
+  EXPECT_EQ(FolderContents(work_.Folder() + "One/Goblin"), goblin);
 }
 
 TEST_F(UnitIniCli, SlotOptionsAndMapOverrideTheIni) {
@@ -283,7 +283,7 @@ TEST_F(UnitIniCli, SlotOptionsAndMapOverrideTheIni) {
       cli_.Run({"pack/Archer", "--run", "pack/Goblin/walk.flc", "--map", "idle2=VICTORY", "--map",
                 "die1=", "--export", "Mapped", "--quiet", "--report", "report.json"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(FolderContents(work_.Folder() + "Mapped"), expected);
+  EXPECT_EQ(FolderContents(work_.Folder() + "Mapped/Archer"), expected);
   const json report = Report();
   const json& slots = report["units"][0]["slots"];
   EXPECT_EQ(slots[1]["source"], "option");
@@ -317,7 +317,7 @@ TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
   EXPECT_EQ(unit["slots"][0]["reason"], json::array({gone}));
   EXPECT_EQ(unit["slots"][2]["reason"], json::array({absolute}));
   EXPECT_EQ(unit["sprites_written"], 15);
-  EXPECT_TRUE(FileExists(work_.Folder() + "One/liste.txt"));
+  EXPECT_TRUE(FileExists(work_.Folder() + "One/Archer/liste.txt"));
   EXPECT_TRUE(FileExists(work_.Folder() + "one.png"));
 }
 

@@ -79,7 +79,7 @@ TEST_F(UnitFolder, TheDefaultMappingOverTheArchersIni) {
                                 "9 DEATH ArcherDeath.flc", "11 FIDGET ArcherFidget.flc"}))
         << given;
     EXPECT_EQ(unit.name, "Archer") << given;
-    EXPECT_EQ(unit.export_dir, "out");
+    EXPECT_EQ(unit.export_dir, std::string("out") + kPathSeparator + "Archer");  // a unit alone
     EXPECT_EQ(unit.filled.front().source, SlotSource::kIniKey);
     EXPECT_EQ(unit.filled.front().outside, "");
     EXPECT_EQ(FileNameOf(unit.ini), "Archer.ini");

@@ -163,17 +163,19 @@ TEST_F(UnitRun, AnyNumberOfWorkersTellsTheSameStoryAndWritesTheSameFiles) {
   }
 }
 
-// Each slot hands over the bar's position it reached, and its last sprite
-// only when the run keeps one for a preview.
-TEST_F(UnitRun, SlotsHandOverTheirBarPositionAndThePreviewWhenAsked) {
+// A single run's work is measured as a pack's, in blocks, up to five a
+// slot; each slot hands over its last sprite only when the run keeps one
+// for a preview.
+TEST_F(UnitRun, SingleRunCountsBlocksAndSlotsHandOverThePreviewWhenAsked) {
   const Unit unit = MakeUnit("one", {{2, 16}, {3, 4}});
   for (bool keep : {false, true}) {
     RecordingRunHost host;
     request_.keep_preview = keep;
     RunOn(host, {unit});
+    EXPECT_TRUE(std::is_sorted(host.blocks_shown.begin(), host.blocks_shown.end()));
+    EXPECT_EQ(host.last_blocks_done, 10u) << "empty blocks are done too";
+    EXPECT_EQ(host.last_blocks_total, 10u);
     ASSERT_EQ(host.shown.size(), 2u);
-    EXPECT_EQ(host.shown[0].progress, 9);
-    EXPECT_EQ(host.shown[1].progress, 14) << "an empty block still moves the bar";
     EXPECT_EQ(host.shown[0].sprite.has_value(), keep);
     if (keep) {
       EXPECT_EQ(host.shown[0].sprite->Width(), 12);  // 9_1.bmp, from frame 11

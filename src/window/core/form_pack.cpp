@@ -104,6 +104,7 @@ void FormLogic::FillUnit(const Unit& unit) {
     view_.ShowSlotText(row.slot, std::string(row.slot_caption));
     view_.ShowSlotTooltip(row.slot, {});
   }
+  unit_name_ = unit.name;
   for (const UnitSlot& slot : unit.filled) {
     FillSlot(slot.slot, slot.file);
     if (slot.source != SlotSource::kIniKey) continue;
