@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -109,6 +110,7 @@ void TForm1::CreateControls() {
   CreateLogAndPreview();
   CreateCommands();
   CreatePackControls();
+  CreateCivChoice();
   file_dialog_ = new QFileDialog(this);
   file_dialog_->setObjectName(QStringLiteral("OpenPictureDialog"));
   file_dialog_->setNameFilter(Q(kDialogFilterName));
@@ -165,10 +167,23 @@ void TForm1::CreateCommands() {
   progress_bar_->setOrientation(Qt::Horizontal);
 }
 
+void TForm1::CreateCivChoice() {
+  civ_box_ = Place<QComboBox>(this, FormControl::kCivColours);
+  civ_picker_ = Place<QPushButton>(this, FormControl::kCivPicker);
+  civ_picker_->setText(Q(kPickerCaption));
+  civ_picker_->setAutoDefault(false);
+  palette_dialog_ = new QFileDialog(this);
+  palette_dialog_->setObjectName(QStringLiteral("PaletteDialog"));
+  palette_dialog_->setNameFilter(Q(kPaletteDialogFilterName));
+  palette_dialog_->setFileMode(QFileDialog::ExistingFile);
+  palette_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+}
+
 void TForm1::ConnectHandlers() {
   connect(convert_button_, &QPushButton::clicked, this, [this] { ConvertClicked(); });
   connect(reset_button_, &QPushButton::clicked, this, [this] { ResetClicked(); });
   connect(preview_, &PreviewWidget::clicked, this, [this] { PreviewClicked(); });
+  connect(civ_picker_, &QPushButton::clicked, this, [this] { CivPickerClicked(); });
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     connect(pickers_.at(slot - 1), &QPushButton::clicked, this,
             [this, slot] { PickerClicked(slot); });
@@ -337,6 +352,16 @@ void TForm1::ShowRemoveStale(bool checked) {
   remove_stale_box_->setChecked(checked);
 }
 
+void TForm1::ShowCivChoices(const std::vector<std::string>& items, int selected) {
+  civ_box_->clear();
+  for (const std::string& item : items) civ_box_->addItem(Q(item));
+  civ_box_->setCurrentIndex(selected);
+}
+
+int TForm1::CivChoiceSelected() {
+  return civ_box_->currentIndex();
+}
+
 bool TForm1::GifCopyChecked() {
   return gif_copy_box_->isChecked();
 }
@@ -395,6 +420,15 @@ std::optional<std::string> TForm1::AskForFile(std::string_view title, const std:
   file_dialog_->setWindowTitle(Q(title));
   if (!folder.empty()) file_dialog_->setDirectory(Q(folder));
   const QString chosen = show_open_dialog(*file_dialog_);
+  if (chosen.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(chosen).toStdString();
+}
+
+std::optional<std::string> TForm1::AskForPaletteFile(std::string_view title,
+                                                     const std::string& folder) {
+  palette_dialog_->setWindowTitle(Q(title));
+  if (!folder.empty()) palette_dialog_->setDirectory(Q(folder));
+  const QString chosen = show_open_dialog(*palette_dialog_);
   if (chosen.isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(chosen).toStdString();
 }

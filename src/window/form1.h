@@ -18,6 +18,7 @@
 #include "window/core/window_environment.h"
 
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -81,6 +82,7 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void CreateSlotRows();
   void CreateLogAndPreview();
   void CreateCommands();
+  void CreateCivChoice();
   void CreatePackControls();
   void ConnectPackHandlers();
   void ShowPackCell(int row, int column, const std::string& text, const std::string& tip);
@@ -107,6 +109,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   bool NearBlackChecked() override;
   bool RemoveStaleChecked() override;
   void ShowRemoveStale(bool checked) override;
+  void ShowCivChoices(const std::vector<std::string>& items, int selected) override;
+  int CivChoiceSelected() override;
   void EnableCommands(bool enabled) override;
   void AddLogLines(const std::string& lines) override;
   void ClearLog() override;
@@ -118,6 +122,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void HandleWaitingEvents() override;
   void CallOnWindowThread(std::function<void()> call) override;
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
+  std::optional<std::string> AskForPaletteFile(std::string_view title,
+                                               const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
   void ShowHelp(const std::string& text) override;
   void CloseWindow() override;
@@ -145,6 +151,9 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   QCheckBox* gif_copy_box_ = nullptr;
   QCheckBox* near_black_box_ = nullptr;
   QCheckBox* remove_stale_box_ = nullptr;
+  QComboBox* civ_box_ = nullptr;
+  QPushButton* civ_picker_ = nullptr;
+  QFileDialog* palette_dialog_ = nullptr;
   QPlainTextEdit* log_ = nullptr;
   QLabel* export_label_ = nullptr;
   QProgressBar* progress_bar_ = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -57,7 +58,9 @@ std::vector<Placement> ExpectedPlacements() {
       {"Button17", "Unit… | Jednotka…"},
       {"Button18", "Stop | Zastavit"},
       {"Button19", "Open export folder | Otevřít adresář exportu"},
-      {"CheckBox2", "Remove stale sprites | Odstranit staré sprity"}};
+      {"CheckBox2", "Remove stale sprites | Odstranit staré sprity"},
+      {"ComboBox1", "File's own colours | Vlastní barvy souboru"},
+      {"Button20", "..."}};
   for (const auto& [name, caption] : captions) {
     for (Placement& row : rows) {
       if (row.name == name) row.caption = caption;
@@ -70,12 +73,13 @@ QString CaptionOf(const QWidget& control) {
   if (auto* box = qobject_cast<const QLineEdit*>(&control)) return box->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
   if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (auto* choice = qobject_cast<const QComboBox*>(&control)) return choice->currentText();
   return {};
 }
 
 TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
   const std::vector<Placement> rows = ExpectedPlacements();
-  ASSERT_EQ(rows.size(), 41u);
+  ASSERT_EQ(rows.size(), 43u);
   for (const Placement& row : rows) {
     SCOPED_TRACE(row.name);
     auto* control = Control<QWidget>(form, row.name);
@@ -193,8 +197,9 @@ TEST_F(Form1Layout, TabOrderFollowsTheDesign) {
   std::vector<std::string> expected = {"Button1"};
   for (int i = 1; i <= 13; ++i) expected.push_back("Edit" + std::to_string(i));
   for (int i = 2; i <= 14; ++i) expected.push_back("Button" + std::to_string(i));
-  for (const char* name : {"Button15", "Memo", "Edit14", "CheckBox", "CheckBox1", "Button16",
-                           "Button17", "Button18", "Button19", "ListView1", "CheckBox2"}) {
+  for (const char* name :
+       {"Button15", "Memo", "Edit14", "CheckBox", "CheckBox1", "Button16", "Button17", "Button18",
+        "Button19", "ListView1", "CheckBox2", "ComboBox1", "Button20"}) {
     expected.push_back(name);
   }
   for (const char* name : {"ProgressBar", "img", "Label1"}) {

@@ -33,13 +33,14 @@ constexpr Stretch StretchOf(FormControl control) {
     case FormControl::kNearBlack:
       return {0, 1, 2, 0};
     case FormControl::kRemoveStale:
+    case FormControl::kCivColours:
     case FormControl::kOpenExportRoot:
       return {1, 1, 2, 0};
     case FormControl::kPack:
     case FormControl::kUnit:
     case FormControl::kStop:
       return {0, 0, 2, 0};
-    default:  // the export name, its label, Convert and Reset: the bottom right
+    default:  // the export name, its label, Convert, Reset, the civ picker: the bottom right
       return {2, 0, 2, 0};
   }
 }

@@ -22,7 +22,8 @@ enum class ControlKind {
   kCheckBox,
   kButton,
   kBar,
-  kTable
+  kTable,
+  kChoice  // a drop-down list
 };
 
 struct ControlPlace {
@@ -35,7 +36,8 @@ struct ControlPlace {
 // controls), which is also the order the views create the controls in. The
 // pack's controls came later and follow it: the pack table takes the slot
 // boxes' place in pack mode, its commands a row of their own below the bar.
-inline constexpr std::array<ControlPlace, 41> kFormLayout = {{
+// The civ colours' drop-down and its PCX picker came last, under the log.
+inline constexpr std::array<ControlPlace, 43> kFormLayout = {{
     {"Button1", ControlKind::kButton, 519, 321, 120, 24},
     {"Edit1", ControlKind::kPathBox, 8, 8, 314, 21},
     {"Edit2", ControlKind::kPathBox, 8, 32, 314, 21},
@@ -65,7 +67,7 @@ inline constexpr std::array<ControlPlace, 41> kFormLayout = {{
     {"Button14", ControlKind::kPicker, 320, 296, 25, 18},
     {"ProgressBar", ControlKind::kBar, 8, 363, 631, 17},
     {"Button15", ControlKind::kButton, 455, 321, 58, 24},
-    {"Memo", ControlKind::kLog, 351, 176, 288, 96},
+    {"Memo", ControlKind::kLog, 351, 176, 288, 72},
     {"Edit14", ControlKind::kExportBox, 559, 296, 80, 21},
     {"CheckBox", ControlKind::kCheckBox, 8, 324, 446, 17},
     {"CheckBox1", ControlKind::kCheckBox, 8, 340, 441, 17},
@@ -77,6 +79,8 @@ inline constexpr std::array<ControlPlace, 41> kFormLayout = {{
     {"Button19", ControlKind::kButton, 351, 384, 288, 24},
     {"ListView1", ControlKind::kTable, 8, 8, 337, 309},
     {"CheckBox2", ControlKind::kCheckBox, 351, 275, 288, 17},
+    {"ComboBox1", ControlKind::kChoice, 351, 251, 257, 21},
+    {"Button20", ControlKind::kPicker, 614, 252, 25, 18},
 }};
 
 // The pack table's columns (unit, state, slots from, slots, sprites) at the
@@ -107,6 +111,8 @@ enum class FormControl : std::size_t {
   kOpenExportRoot = 38,
   kPackTable = 39,
   kRemoveStale = 40,
+  kCivColours = 41,
+  kCivPicker = 42,
 };
 
 constexpr std::size_t IndexOf(FormControl control) {
@@ -141,7 +147,9 @@ static_assert(PlaceOf(FormControl::kStop).name == "Button18");
 static_assert(PlaceOf(FormControl::kOpenExportRoot).name == "Button19");
 static_assert(PlaceOf(FormControl::kPackTable).name == "ListView1");
 static_assert(PlaceOf(FormControl::kRemoveStale).name == "CheckBox2");
-static_assert(kFormLayout.size() == IndexOf(FormControl::kRemoveStale) + 1);
+static_assert(PlaceOf(FormControl::kCivColours).name == "ComboBox1");
+static_assert(PlaceOf(FormControl::kCivPicker).name == "Button20");
+static_assert(kFormLayout.size() == IndexOf(FormControl::kCivPicker) + 1);
 
 // ---- A larger window ----
 

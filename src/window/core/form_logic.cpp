@@ -7,6 +7,7 @@
 #include "run/slot_file_names.h"
 #include "run/slot_table.h"
 #include "run/unit_folder.h"
+#include "window/core/civ_choice.h"
 #include "window/core/form_texts.h"
 #include "window/core/slot_assignment.h"
 #include "window/core/window_help.h"
@@ -59,6 +60,8 @@ void FormLogic::ShowInitialState() {
   for (const AnimationSlot& row : kSlots) ClearSlot(row.slot);
   view_.ShowExportText(settings_.export_name);
   view_.ShowRemoveStale(settings_.remove_stale);
+  civ_file_ = settings_.civ_colours.file;
+  view_.ShowCivChoices(CivChoiceItems(civ_file_), CivChoiceIndex(settings_.civ_colours));
   view_.ClearLog();
   view_.AddLogLines(kInitialLog);
   view_.ShowProgress(0);
@@ -76,6 +79,7 @@ void FormLogic::WindowClosing(ClientSize size) {
     settings_.size = AtLeastDesignSize(size);
     settings_.export_name = view_.ExportText();
     settings_.remove_stale = view_.RemoveStaleChecked();
+    settings_.civ_colours = ChosenCivColours();
     const std::optional<std::string> refusal =
         KeepWindowSettings(environment_.settings_file, settings_);
     if (refusal && !settings_refusal_told_) {
@@ -132,6 +136,23 @@ void FormLogic::PickerClicked(int slot) {
   } catch (...) {
     ReportException();
   }
+}
+
+void FormLogic::CivPickerClicked() {
+  try {
+    const std::optional<std::string> chosen =
+        view_.AskForPaletteFile(kPaletteDialogTitle, last_folder_.Get());
+    if (!chosen || chosen->empty()) return;
+    civ_file_ = *chosen;
+    view_.ShowCivChoices(CivChoiceItems(civ_file_), kPaletteFileIndex);
+    RememberFolderOf(*chosen);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+CivColours FormLogic::ChosenCivColours() {
+  return CivColoursAt(view_.CivChoiceSelected(), civ_file_);
 }
 
 void FormLogic::FileDropped(int slot, const std::string& path) {

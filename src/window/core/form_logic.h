@@ -43,7 +43,8 @@ class FormLogic {
   FormLogic& operator=(const FormLogic&) = delete;
 
   // The start-up state: captions, the initial log, the bar at 0, and what
-  // the settings kept: the export name and the stale sprites' box.
+  // the settings kept: the export name, the stale sprites' box and the civ
+  // colours.
   void ShowInitialState();
   // The client area the window opens with: the size it was closed at.
   ClientSize StartSize() const { return settings_.size; }
@@ -56,6 +57,11 @@ class FormLogic {
   void ConvertClicked();
   void PickerClicked(int slot);  // the "..." button beside a slot
   void ResetClicked();
+  // The "..." beside the civ colours: a PCX file picked is added to the
+  // drop-down and chosen. The run reads it, and says what is wrong with it.
+  void CivPickerClicked();
+  // The civ colours the drop-down chooses now, as the run is asked for them.
+  CivColours ChosenCivColours();
   // One FLIC file dropped on a slot's box fills that slot, whatever its name.
   void FileDropped(int slot, const std::string& path);
   // Files dropped together: one on a slot's box as FileDropped; more than one,
@@ -167,6 +173,7 @@ class FormLogic {
   int sort_column_ = -1;  // the column the rows are sorted by; -1 the units' order
   bool sort_reversed_ = false;
   std::array<std::optional<std::string>, kSlotCount> slot_files_;
+  std::string civ_file_;     // the PCX file the drop-down lists last; empty: none
   WindowSettings settings_;  // as read at the start, then as last kept
   bool settings_refusal_told_ = false;
   RunReport pack_report_;  // the last pack run's, for its rows' sheets

@@ -117,6 +117,7 @@ void FormLogic::StartRun(std::vector<Unit> units, bool pack) {
   request.gif_copy = view_.GifCopyChecked();
   request.near_black = view_.NearBlackChecked();
   request.clean = view_.RemoveStaleChecked();
+  request.civ_colours = ChosenCivColours();
   request.keep_preview = true;
   EnableRunCommands(true);
   running_ = true;

@@ -43,6 +43,15 @@ inline constexpr const char* kPackColumnHeadings[] = {"Unit | Jednotka", "State 
 inline constexpr int kPackColumns = 5;
 static_assert(std::size(kPackColumnHeadings) == kPackColumns);
 inline constexpr char kRemoveStaleCaption[] = "Remove stale sprites | Odstranit staré sprity";
+// The civ colours' drop-down: the file's own, then each civ's, then a PCX
+// file picked with the picker beside it, named by its file name.
+inline constexpr char kOwnColoursItem[] = "File's own colours | Vlastní barvy souboru";
+inline constexpr char kCivItemBefore[] = "Civ ";
+inline constexpr char kCivItemMiddle[] = " colours | Barvy civilizace ";
+inline constexpr char kPaletteFileItem[] = "PCX: ";
+inline constexpr char kPaletteDialogTitle[] = "Civ colours palette | Paleta barev civilizace";
+inline constexpr char kPaletteDialogFilterName[] = "Civilization III palette (*.pcx)";
+inline constexpr char kPaletteDialogFilterPattern[] = "*.pcx";
 inline constexpr char kHelpTitle[] = "Help | Nápověda";
 inline constexpr char kUnknownErrorText[] = "Unknown error | Neznámá chyba";
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "image/surface32.h"
 #include "window/core/sheet_viewer.h"
@@ -36,6 +37,11 @@ class FormView {
   virtual bool NearBlackChecked() = 0;
   virtual bool RemoveStaleChecked() = 0;
   virtual void ShowRemoveStale(bool checked) = 0;
+
+  // The civ colours' drop-down: its items, the one at selected chosen.
+  virtual void ShowCivChoices(const std::vector<std::string>& items, int selected) = 0;
+  // The item chosen now; -1 when none is.
+  virtual int CivChoiceSelected() = 0;
 
   // Convert and Reset together.
   virtual void EnableCommands(bool enabled) = 0;
@@ -67,6 +73,9 @@ class FormView {
   // confirmed.
   virtual std::optional<std::string> AskForFile(std::string_view title,
                                                 const std::string& folder) = 0;
+  // The same for a civ's palette, a PCX file.
+  virtual std::optional<std::string> AskForPaletteFile(std::string_view title,
+                                                       const std::string& folder) = 0;
   // The general error report: a modal box titled kApplicationTitle.
   virtual void ShowErrorBox(const std::string& text) = 0;
   // The help: a modal box titled kHelpTitle showing text, lines separated by '\n'.

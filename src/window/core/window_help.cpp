@@ -24,10 +24,15 @@ std::string WindowHelpText() {
       "beside the program (or in your home folder when the program's folder cannot be written), "
       "a full path is used as it is. \"" +
       std::string(kRemoveStaleCaption) +
-      "\" deletes the sprites an earlier run left that the new liste.txt does not list.\n"
+      "\" deletes the sprites an earlier run left that the new liste.txt does not list. The "
+      "drop-down under the log gives the sprites the file's own colours, one civ's (0 to 31, "
+      "from Palettes/ntpNN.pcx beside the unit folders) or a PCX file's, picked with the "
+      "\"...\" beside it.\n"
       "Sprity (*.bmp) a liste.txt jdou do adresáře exportu: samotný název je adresář vedle "
       "programu (nebo ve vašem domovském adresáři, když do adresáře programu nelze zapisovat), "
-      "celá cesta platí tak, jak je.\n\n"
+      "celá cesta platí tak, jak je. Seznam pod výpisem dá spritům vlastní barvy souboru, barvy "
+      "jedné civilizace (0 až 31, z Palettes/ntpNN.pcx vedle adresářů jednotek) nebo souboru "
+      "PCX vybraného tlačítkem \"...\" vedle něj.\n\n"
       "F1: this help | tato nápověda";
   return text;
 }

@@ -18,6 +18,8 @@ constexpr std::string_view kWidth = "width";
 constexpr std::string_view kHeight = "height";
 constexpr std::string_view kExport = "export";
 constexpr std::string_view kRemoveStale = "remove-stale";
+// Empty, a civ's number or a PCX file's path, as --civ-colours takes it.
+constexpr std::string_view kCivColours = "civ-colours";
 
 std::optional<int> Side(std::string_view text) {
   int value = 0;
@@ -37,6 +39,9 @@ void Take(WindowSettings& settings, std::string_view name, std::string_view valu
     settings.export_name = std::string(value);
   } else if (name == kRemoveStale && (value == "0" || value == "1")) {
     settings.remove_stale = value == "1";
+  } else if (name == kCivColours && !value.empty()) {
+    std::string refused;
+    if (const auto colours = CivColoursNamed(value, refused)) settings.civ_colours = *colours;
   }
 }
 
@@ -81,6 +86,9 @@ std::optional<std::string> KeepWindowSettings(const SettingsFile& file,
   std::erase_if(export_name, [](char c) { return c == '\n' || c == '\r'; });
   text += std::string(kExport) + "=" + export_name + "\n";
   text += std::string(kRemoveStale) + "=" + (settings.remove_stale ? "1" : "0") + "\n";
+  const CivColours& civ = settings.civ_colours;
+  text +=
+      std::string(kCivColours) + "=" + (civ.number ? std::to_string(*civ.number) : civ.file) + "\n";
   try {
     PrepareWritableFolder(FromFsPath(ToFsPath(file.path).parent_path()));
     WriteWholeFile(file.path, text);

@@ -1,6 +1,6 @@
 // WindowSettings: what the window keeps of itself between starts, beside the
-// file dialog's last folder: its size, the export box's value and the
-// "Remove stale sprites" box, in one small file of the user's settings
+// file dialog's last folder: its size, the export box's value, the
+// "Remove stale sprites" box and the civ colours chosen, in one small file of the user's settings
 // folder as "name=value" lines.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/settings_file.h"
+#include "run/civ_colours.h"
 #include "window/core/form_layout.h"
 #include "window/core/form_texts.h"
 
@@ -17,6 +18,7 @@ struct WindowSettings {
   ClientSize size;  // the client area, never under the design's
   std::string export_name = kDefaultExportName;
   bool remove_stale = false;
+  CivColours civ_colours;  // none: the file's own
 
   bool operator==(const WindowSettings&) const = default;
 };

@@ -28,6 +28,8 @@ constexpr int kLogFontHeight = 9;
 // than their row leaves beside the buttons at the window's height.
 constexpr int kCheckBoxFontHeight = 10;
 constexpr DWORD kLongestPath = 32768;
+// A drop-down's window spans its open list: this many items below its field.
+constexpr int kChoiceListItems = 12;
 // Posted by CallOnWindowThread: calls wait for the window's thread.
 constexpr UINT kWindowThreadCall = WM_APP + 1;
 constexpr COLORREF kConvertingColour = RGB(0xFF, 0xFF, 0x00);  // yellow
@@ -75,6 +77,8 @@ ControlClass ClassFor(ControlKind kind) {
       return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
     case ControlKind::kBar:
       return {PROGRESS_CLASSW, child | PBS_SMOOTH, 0};
+    case ControlKind::kChoice:
+      return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     case ControlKind::kTable:  // shown in pack mode only
       return {WC_LISTVIEWW, WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS,
               WS_EX_CLIENTEDGE};
@@ -142,6 +146,9 @@ Win32Form::Win32Form(WindowEnvironment environment)
   ask_for_unit_file = [this](std::string_view title, const std::string& folder) {
     return ShowOpenDialog(title, folder, kUnitDialogFilterName, kUnitDialogFilterPattern);
   };
+  ask_for_palette_file = [this](std::string_view title, const std::string& folder) {
+    return ShowOpenDialog(title, folder, kPaletteDialogFilterName, kPaletteDialogFilterPattern);
+  };
   ask_for_folder = [this](std::string_view title, const std::string& folder) {
     return ShowFolderDialog(title, folder);
   };
@@ -204,7 +211,8 @@ void Win32Form::CreateControls() {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(place.kind)), FALSE);
     controls_[i] = control;
   }
-  LayOutControls();
+  LayOutControls();  // first: a drop-down's field is measured with its list's room
+  FitChoiceHeight();
   SendMessageW(Control(FormControl::kLog), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
   SendMessageW(Control(FormControl::kProgressBar), PBM_SETRANGE32, 0, kProgressMax);
   SetUpPackTable();
@@ -241,6 +249,7 @@ void Win32Form::SetTexts() {
   for (const auto& [control, text] : texts) {
     SetWindowTextW(Control(control), Utf8ToWide(text).c_str());
   }
+  SetWindowTextW(Control(FormControl::kCivPicker), Utf8ToWide(kPickerCaption).c_str());
   SendMessageW(Control(FormControl::kGifCopy), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageW(Control(FormControl::kNearBlack), BM_SETCHECK, BST_CHECKED, 0);
 }
@@ -251,13 +260,31 @@ ClientSize Win32Form::ClientArea() const {
   return {static_cast<int>(client.right), static_cast<int>(client.bottom)};
 }
 
+// A drop-down's closed height is its field's, which the font decides: the
+// field gets the table's height whatever the font. Wine reads back an item
+// height 2 above the one set, so the field is measured again after each try.
+void Win32Form::FitChoiceHeight() {
+  HWND choice = Control(FormControl::kCivColours);
+  const int wanted = PlaceOf(FormControl::kCivColours).height;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    RECT field{};
+    GetWindowRect(choice, &field);
+    const int off = wanted - static_cast<int>(field.bottom - field.top);
+    if (off == 0) return;
+    const auto item = static_cast<int>(SendMessageW(choice, CB_GETITEMHEIGHT, -1, 0));
+    SendMessageW(choice, CB_SETITEMHEIGHT, -1, item + off);
+  }
+}
+
 // The geometry table's places for the size the window has now, moved
-// together so that the window is drawn once.
+// together so that the window is drawn once. A drop-down's window takes its
+// list's room below its field.
 void Win32Form::LayOutControls() {
   const ClientSize client = ClientArea();
   HDWP moves = BeginDeferWindowPos(static_cast<int>(kFormLayout.size()));
   for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
-    const ControlRect place = PlaceIn(static_cast<FormControl>(i), client, mode_);
+    ControlRect place = PlaceIn(static_cast<FormControl>(i), client, mode_);
+    if (kFormLayout[i].kind == ControlKind::kChoice) place.height *= 1 + kChoiceListItems;
     if (moves != nullptr) {
       moves = DeferWindowPos(moves, controls_[i], nullptr, place.left, place.top, place.width,
                              place.height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -363,6 +390,8 @@ void Win32Form::OnCommand(int id) {
     ConvertClicked();
   } else if (control == FormControl::kReset) {
     ResetClicked();
+  } else if (control == FormControl::kCivPicker) {
+    CivPickerClicked();
   } else if (kFormLayout[index].kind == ControlKind::kPicker) {
     PickerClicked(static_cast<int>(index - IndexOf(SlotPicker(1))) + 1);
   }
@@ -495,6 +524,19 @@ void Win32Form::ShowRemoveStale(bool checked) {
                checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void Win32Form::ShowCivChoices(const std::vector<std::string>& items, int selected) {
+  HWND choice = Control(FormControl::kCivColours);
+  SendMessageW(choice, CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items) {
+    SendMessageW(choice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
+  }
+  SendMessageW(choice, CB_SETCURSEL, selected, 0);
+}
+
+int Win32Form::CivChoiceSelected() {
+  return static_cast<int>(SendMessageW(Control(FormControl::kCivColours), CB_GETCURSEL, 0, 0));
+}
+
 bool Win32Form::GifCopyChecked() {
   return SendMessageW(Control(FormControl::kGifCopy), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -587,6 +629,11 @@ void Win32Form::RunWaitingCalls() {
 std::optional<std::string> Win32Form::AskForFile(std::string_view title,
                                                  const std::string& folder) {
   return ask_for_file(title, folder);
+}
+
+std::optional<std::string> Win32Form::AskForPaletteFile(std::string_view title,
+                                                        const std::string& folder) {
+  return ask_for_palette_file(title, folder);
 }
 
 std::optional<std::string> Win32Form::ShowOpenDialog(std::string_view title,

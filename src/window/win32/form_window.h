@@ -51,6 +51,9 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   // Shows the modal file dialog (GetOpenFileNameW); tests replace it.
   std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
       ask_for_file;
+  // Shows the file dialog for a civ's palette, a PCX file; tests replace it.
+  std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
+      ask_for_palette_file;
   // Shows the error box (MessageBoxW); tests replace it.
   std::function<void(const std::string& text)> report_error;
   // Shows the folder dialog (SHBrowseForFolderW) for a pack; tests replace it.
@@ -77,6 +80,7 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   void CreateControls();
   ClientSize ClientArea() const;
   void LayOutControls();
+  void FitChoiceHeight();
   void KeepSettings();
   void SetTexts();
   HFONT FontFor(ControlKind kind) const;
@@ -109,6 +113,8 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   bool NearBlackChecked() override;
   bool RemoveStaleChecked() override;
   void ShowRemoveStale(bool checked) override;
+  void ShowCivChoices(const std::vector<std::string>& items, int selected) override;
+  int CivChoiceSelected() override;
   void EnableCommands(bool enabled) override;
   void AddLogLines(const std::string& lines) override;
   void ClearLog() override;
@@ -121,6 +127,8 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   void CallOnWindowThread(std::function<void()> call) override;
   void RunWaitingCalls();
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
+  std::optional<std::string> AskForPaletteFile(std::string_view title,
+                                               const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
   void ShowHelp(const std::string& text) override;
   void CloseWindow() override;

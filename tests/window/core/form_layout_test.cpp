@@ -32,7 +32,9 @@ TEST(FormLayout, EveryControlHasItsDesignedRectangle) {
     expected.push_back({"Button" + std::to_string(slot + 1), {320, top, 25, 18}});
   }
   expected.insert(expected.end(), {{"img", {351, 8, 288, 162}},
-                                   {"Memo", {351, 176, 288, 96}},
+                                   {"Memo", {351, 176, 288, 72}},
+                                   {"ComboBox1", {351, 251, 257, 21}},
+                                   {"Button20", {614, 252, 25, 18}},
                                    {"CheckBox2", {351, 275, 288, 17}},
                                    {"Label1", {351, 299, 206, 13}},
                                    {"Edit14", {559, 296, 80, 21}},
@@ -89,7 +91,9 @@ TEST(FormLayout, ALargerWindowSharesItsRoomOut) {
       {SlotPicker(13), {420, 296, 25, 18}},
       {FormControl::kPackTable, {8, 8, 437, 409}},
       {FormControl::kPreview, {451, 8, 388, 212}},
-      {FormControl::kLog, {451, 226, 388, 146}},
+      {FormControl::kLog, {451, 226, 388, 122}},
+      {FormControl::kCivColours, {451, 351, 357, 21}},
+      {FormControl::kCivPicker, {814, 352, 25, 18}},
       {FormControl::kRemoveStale, {451, 375, 388, 17}},
       {FormControl::kExportLabel, {551, 399, 206, 13}},
       {FormControl::kExportName, {759, 396, 80, 21}},
@@ -115,7 +119,11 @@ TEST(FormLayout, ALargerWindowSharesItsRoomOut) {
                   (PlaceIn(SlotPicker(1), size).left + PlaceIn(SlotPicker(1), size).width),
               351 - 345);
     const ControlRect log = PlaceIn(FormControl::kLog, size);
-    EXPECT_EQ(PlaceIn(FormControl::kRemoveStale, size).top - (log.top + log.height), 275 - 272);
+    // The civ colours' row under the log, the stale sprites' box under it.
+    const ControlRect civ = PlaceIn(FormControl::kCivColours, size);
+    EXPECT_EQ(civ.top - (log.top + log.height), 251 - 248);
+    EXPECT_EQ(PlaceIn(FormControl::kRemoveStale, size).top - (civ.top + civ.height), 275 - 272);
+    EXPECT_EQ(PlaceIn(FormControl::kCivPicker, size).left - (civ.left + civ.width), 614 - 608);
   }
 }
 
@@ -128,7 +136,7 @@ TEST(FormLayout, APacksTableAndLogTakeTheWholeWidth) {
     EXPECT_EQ(PlaceIn(FormControl::kPackTable, size, FormMode::kPack),
               (ControlRect{8, 8, 631 + wider, 162 + taller / 2}));
     EXPECT_EQ(PlaceIn(FormControl::kLog, size, FormMode::kPack),
-              (ControlRect{8, 176 + taller / 2, 631 + wider, 96 + taller - taller / 2}));
+              (ControlRect{8, 176 + taller / 2, 631 + wider, 72 + taller - taller / 2}));
     for (FormControl other : {FormControl::kRemoveStale, FormControl::kConvert, SlotPathBox(1)}) {
       EXPECT_EQ(PlaceIn(other, size, FormMode::kPack), PlaceIn(other, size));
     }

@@ -35,6 +35,11 @@ class RecordingView : public FormView {
   bool NearBlackChecked() override { return true; }
   bool RemoveStaleChecked() override { return remove_stale; }
   void ShowRemoveStale(bool checked) override { remove_stale = checked; }
+  void ShowCivChoices(const std::vector<std::string>& items, int selected) override {
+    civ_items = items;
+    civ_selected = selected;
+  }
+  int CivChoiceSelected() override { return civ_selected; }
   void EnableCommands(bool enabled) override { commands.push_back(enabled); }
   void AddLogLines(const std::string& lines) override { log.push_back(lines); }
   void ClearLog() override { log.clear(); }
@@ -78,6 +83,11 @@ class RecordingView : public FormView {
     asked_in.push_back(folder);
     return next_file;
   }
+  std::optional<std::string> AskForPaletteFile(std::string_view title,
+                                               const std::string& folder) override {
+    palette_asked.emplace_back(title, folder);
+    return next_palette;
+  }
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
   void ShowHelp(const std::string& text) override { helps.push_back(text); }
   void CloseWindow() override { closed = true; }
@@ -90,6 +100,10 @@ class RecordingView : public FormView {
   std::vector<int> painted;                     // the width of every sprite the preview showed
   std::vector<std::shared_ptr<SheetViewer>> sheets;
   std::optional<std::string> next_file;
+  std::vector<std::string> civ_items;
+  int civ_selected = -1;
+  std::vector<std::pair<std::string, std::string>> palette_asked;  // title, folder
+  std::optional<std::string> next_palette;
   bool closed = false;
   bool remove_stale = false;
 

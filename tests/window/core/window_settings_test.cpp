@@ -1,5 +1,5 @@
-// What the window keeps of itself between starts: its size, the export box
-// and the stale sprites' box, back as they were kept; whatever a file holds
+// What the window keeps of itself between starts: its size, the export box,
+// the stale sprites' box and the civ colours, back as they were kept; whatever a file holds
 // that is not a setting of ours gives the default, never an error.
 #include <gtest/gtest.h>
 
@@ -23,12 +23,15 @@ TEST(WindowSettings, KeptAndReadBack) {
   TempDir base;
   const SettingsFile file = FileIn(base);
   EXPECT_EQ(ReadWindowSettings(file), WindowSettings{}) << "nothing kept yet";
-  const WindowSettings kept{{900, 700}, "C:\\Mody\\Příšery Export", true};
-  EXPECT_EQ(KeepWindowSettings(file, kept), std::nullopt);
-  EXPECT_EQ(ReadWindowSettings(file), kept);
+  for (const CivColours& civ : {CivColours{}, CivColours{0, {}}, CivColours{31, {}},
+                                CivColours{std::nullopt, "C:\\Civ3\\Palettes\\ntp07.pcx"}}) {
+    const WindowSettings kept{{900, 700}, "C:\\Mody\\Příšery Export", true, civ};
+    EXPECT_EQ(KeepWindowSettings(file, kept), std::nullopt);
+    EXPECT_EQ(ReadWindowSettings(file), kept);
+  }
   // A line break cannot end the export name early.
-  EXPECT_EQ(KeepWindowSettings(file, {{900, 700}, "Export\nwidth=5000", false}), std::nullopt);
-  EXPECT_EQ(ReadWindowSettings(file), (WindowSettings{{900, 700}, "Exportwidth=5000", false}));
+  EXPECT_EQ(KeepWindowSettings(file, {{900, 700}, "Export\nwidth=5000", false, {}}), std::nullopt);
+  EXPECT_EQ(ReadWindowSettings(file), (WindowSettings{{900, 700}, "Exportwidth=5000", false, {}}));
 }
 
 TEST(WindowSettings, WhatIsNotOursGivesTheDefault) {
@@ -38,11 +41,14 @@ TEST(WindowSettings, WhatIsNotOursGivesTheDefault) {
   };
   const Row rows[] = {
       {"", {}},
-      {"width=800\r\nheight=600\r\n", {{800, 600}, "Export", false}},
+      {"width=800\r\nheight=600\r\n", {{800, 600}, "Export", false, {}}},
       {"width=200\nheight=100\n", {}},  // under the design's size
       {"width=99999\nheight=-5\nremove-stale=yes\n", {}},
-      {"width=8x0\nexport=\nremove-stale=1", {{647, 412}, "", true}},
-      {"garbage\n=\nheight=500\nsomething=else\n", {{647, 500}, "Export", false}},
+      {"width=8x0\nexport=\nremove-stale=1", {{647, 412}, "", true, {}}},
+      {"garbage\n=\nheight=500\nsomething=else\n", {{647, 500}, "Export", false, {}}},
+      {"civ-colours=32\n", {}},  // no civ of the game's
+      {"civ-colours=\n", {}},
+      {"civ-colours=12\n", {{}, "Export", false, {12, {}}}},
   };
   TempDir base;
   const SettingsFile file = FileIn(base);

@@ -108,12 +108,36 @@ std::optional<int> ButtonRoom(HWND control, const TextMeasure& measure) {
   return width - square - measure.zero_width / 2 - 2 * kLabelMargin;
 }
 
+// A drop-down's field, where its chosen item shows.
+int ChoiceFieldWidth(HWND control) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  GetComboBoxInfo(control, &info);
+  return info.rcItem.right - info.rcItem.left;
+}
+
+// What the control shows: its caption, or each item of a drop-down.
+std::vector<std::wstring> TextsOf(HWND control) {
+  if (_wcsicmp(ClassOf(control).c_str(), L"ComboBox") != 0) return {TextOf(control)};
+  std::vector<std::wstring> items;
+  const auto count = SendMessageW(control, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(static_cast<std::size_t>(SendMessageW(control, CB_GETLBTEXTLEN, i, 0)) + 1,
+                      L'\0');
+    SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    item.resize(item.size() - 1);
+    items.push_back(item);
+  }
+  return items;
+}
+
 // Pixels the caption may take; nothing for controls whose text is not a
 // caption (the log) or that draw none (the preview, the bar).
 std::optional<int> RoomOf(HWND control, const TextMeasure& measure) {
   const std::wstring kind = ClassOf(control);
   if (_wcsicmp(kind.c_str(), L"Button") == 0) return ButtonRoom(control, measure);
   if (_wcsicmp(kind.c_str(), L"Static") == 0) return ClientWidth(control);
+  if (_wcsicmp(kind.c_str(), L"ComboBox") == 0) return ChoiceFieldWidth(control);
   const LONG style = GetWindowLongW(control, GWL_STYLE);
   if (_wcsicmp(kind.c_str(), L"Edit") == 0 && (style & ES_MULTILINE) == 0) {
     const auto margins = static_cast<DWORD>(SendMessageW(control, EM_GETMARGINS, 0, 0));
@@ -132,16 +156,17 @@ TEST(Win32Captions, EveryCaptionFitsItsControlInTheFontItDrawsWith) {
     const ControlPlace& place = kFormLayout[i];
     HWND control = form.Control(static_cast<FormControl>(i));
     ASSERT_NE(control, nullptr) << place.name;
-    const std::wstring text = TextOf(control);
-    if (text.empty()) continue;
-    const TextMeasure measure = Measure(control, text);
-    const std::optional<int> room = RoomOf(control, measure);
-    if (!room) continue;
-    EXPECT_LE(measure.text_width, *room)
-        << place.name << " \"" << WideToUtf8(text) << "\" needs " << measure.text_width
-        << " px, has " << *room << " of " << place.width
-        << (GetWindowTheme(control) != nullptr ? " (themed)" : "");
-    ++measured;
+    for (const std::wstring& text : TextsOf(control)) {
+      if (text.empty()) continue;
+      const TextMeasure measure = Measure(control, text);
+      const std::optional<int> room = RoomOf(control, measure);
+      if (!room) continue;
+      EXPECT_LE(measure.text_width, *room)
+          << place.name << " \"" << WideToUtf8(text) << "\" needs " << measure.text_width
+          << " px, has " << *room << " of " << place.width
+          << (GetWindowTheme(control) != nullptr ? " (themed)" : "");
+      ++measured;
+    }
   }
   EXPECT_GE(measured, 1);
 }

@@ -4,6 +4,7 @@
 // whole table, so a control added to it is measured too.
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -71,6 +72,24 @@ CaptionRoom LabelRoom(const QLabel& label) {
   return {label.text(), label.contentsRect().width() - 2 * label.margin() - indent};
 }
 
+// A drop-down's longest item, against its field's room.
+CaptionRoom ComboBoxRoom(const QComboBox& choice) {
+  QStyleOptionComboBox option;
+  option.initFrom(&choice);
+  option.editable = choice.isEditable();
+  option.frame = choice.hasFrame();
+  const QRect field = choice.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, &choice);
+  const QFontMetrics metrics(choice.font());
+  QString longest;
+  for (int i = 0; i < choice.count(); ++i) {
+    if (metrics.horizontalAdvance(choice.itemText(i)) > metrics.horizontalAdvance(longest)) {
+      longest = choice.itemText(i);
+    }
+  }
+  return {longest, field.width()};
+}
+
 // The caption a control shows and its room; nothing for controls whose text
 // is not a caption (the log, the preview, the bar).
 std::optional<CaptionRoom> RoomOf(const QWidget& control) {
@@ -78,6 +97,7 @@ std::optional<CaptionRoom> RoomOf(const QWidget& control) {
   if (auto* button = qobject_cast<const QPushButton*>(&control)) return PushButtonRoom(*button);
   if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return LineEditRoom(*edit);
   if (auto* label = qobject_cast<const QLabel*>(&control)) return LabelRoom(*label);
+  if (auto* choice = qobject_cast<const QComboBox*>(&control)) return ComboBoxRoom(*choice);
   return std::nullopt;
 }
 
