@@ -49,7 +49,7 @@ void CliHost::SetProgress(int position) {
 }
 
 void CliHost::UnitReached(std::size_t, const UnitReport& report) {
-  export_dir_ = report.export_dir;
+  export_dir_ = report.unit.export_dir;
 }
 
 void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) {

@@ -11,13 +11,13 @@ std::size_t SheetInput::SpriteCount() const {
 }
 
 SheetInput SheetInputOf(const UnitReport& unit) {
-  SheetInput input{unit.export_dir, {}};
+  SheetInput input{unit.unit.export_dir, {}};
   for (const SlotReport& slot : unit.converted) {
     const std::vector<std::string> reason = SlotFailureReason(slot);
-    input.converted.push_back({slot.slot, std::string(kSlots.at(slot.slot - 1).slot_caption),
-                               slot.source_path, slot.result.frame_count,
-                               slot.result.frame_delay_ms, slot.result.index_lines,
-                               reason.empty() ? std::string() : reason.front()});
+    input.converted.push_back(
+        {slot.filled.slot, std::string(kSlots.at(slot.filled.slot - 1).slot_caption),
+         slot.filled.file, slot.result.frame_count, slot.result.frame_delay_ms,
+         slot.result.index_lines, reason.empty() ? std::string() : reason.front()});
   }
   return input;
 }

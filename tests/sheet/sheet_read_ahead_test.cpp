@@ -75,7 +75,7 @@ class ReadingAheadHost : public RecordingRunHost {
   ReadingAheadHost(SheetReadAhead& ahead, int slots_ahead) : ahead_(ahead), left_(slots_ahead) {}
   void UnitReached(std::size_t unit, const UnitReport& report) override {
     RecordingRunHost::UnitReached(unit, report);
-    export_dir_ = report.export_dir;
+    export_dir_ = report.unit.export_dir;
   }
   void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override {
     RecordingRunHost::SlotDone(unit, slot, shown);
@@ -125,7 +125,7 @@ TEST_F(SheetReadAheadRun, TheIndexedSheetShowsWhatTheRunLeft) {
     ASSERT_EQ(report.result, UnitResult::kDone);
     if (slots_ahead < 2) {
       const std::string sprite =
-          report.export_dir + kPathSeparator + report.converted[1].result.sprite_files.at(0);
+          report.unit.export_dir + kPathSeparator + report.converted[1].result.sprite_files.at(0);
       const Surface32 old = ReadSpriteFile(sprite);
       WriteSpriteFile(sprite, Filled(old.Width(), old.Height(), 0xFF123456));
     }
