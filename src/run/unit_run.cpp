@@ -53,7 +53,7 @@ struct UnitWork {
 // that cannot be read (so that a mistyped path does not leave liste.txt
 // rewritten without its slot), then what was found wrong while the unit was
 // put together, which may have named the same file already.
-std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
+std::vector<std::string> ProblemsBeforehand(const Unit& unit, const CivPalette& civ) {
   std::vector<std::string> problems;
   for (const UnitSlot& slot : unit.filled) {
     if (!slot.failure.empty()) continue;  // its slot's alone
@@ -64,6 +64,7 @@ std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
     }
   }
   problems.insert(problems.end(), unit.problems.begin(), unit.problems.end());
+  if (!civ.error.empty()) problems.push_back(civ.error);
   return problems;
 }
 
@@ -74,15 +75,16 @@ UnitReport ReportOf(const Unit& unit) {
 }
 
 // The unit's slots appended to the pool's list, unless something found
-// before any work keeps the whole unit from converting: its problems, a
-// staging folder that cannot be made, a link on the way to the unit's folder.
-// Every unit is staged, a single run's too, so that it is written whole or
-// not at all.
-UnitWork PlanUnit(const Unit& unit, std::size_t unit_index, const std::string& export_root,
-                  std::vector<SlotWork>& slots) {
+// before any work keeps the whole unit from converting: its problems, the
+// civ's palette it cannot have, a staging folder that cannot be made, a link
+// on the way to the unit's folder. Every unit is staged, a single run's too,
+// so that it is written whole or not at all.
+UnitWork PlanUnit(const Unit& unit, std::size_t unit_index, const RunRequest& request,
+                  const std::string& export_root, std::vector<SlotWork>& slots) {
+  const CivPalette civ = CivPaletteFor(request.civ_colours, unit);
   UnitWork work;
   work.report = ReportOf(unit);
-  work.report.errors = ProblemsBeforehand(unit);
+  work.report.errors = ProblemsBeforehand(unit, civ);
   if (work.report.errors.empty()) {
     UnitStaging& staging = work.staging.emplace(export_root, unit.export_dir);
     try {
@@ -105,10 +107,11 @@ UnitWork PlanUnit(const Unit& unit, std::size_t unit_index, const std::string& e
       continue;
     }
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
-    slots.push_back({{row.anim_number, slot.file, written_into, std::string(row.gif_name)},
-                     slot,
-                     unit_index,
-                     {}});
+    slots.push_back(
+        {{row.anim_number, slot.file, written_into, std::string(row.gif_name), civ.palette},
+         slot,
+         unit_index,
+         {}});
   }
   work.job_count = slots.size() - work.first_job;
   return work;
@@ -176,7 +179,7 @@ class UnitRun {
   UnitRun(RunHost& host, const RunRequest& request, const ConvertSetup& convert)
       : host_(host), request_(request), convert_(convert) {
     for (const Unit& unit : request.units) {
-      work_.push_back(PlanUnit(unit, work_.size(), ExportRootOf(request), slots_));
+      work_.push_back(PlanUnit(unit, work_.size(), request, ExportRootOf(request), slots_));
     }
   }
 
@@ -391,7 +394,7 @@ std::optional<RunReport> RefusedRun(const RunRequest& request) {
   RunReport report;
   for (const Unit& unit : request.units) {
     UnitReport& refused = report.units.emplace_back(ReportOf(unit));
-    refused.errors = ProblemsBeforehand(unit);
+    refused.errors = ProblemsBeforehand(unit, CivPaletteFor(request.civ_colours, unit));
     refused.result = UnitResult::kFailed;
     report.refused = report.refused || !refused.errors.empty();
   }
