@@ -9,6 +9,7 @@
 #include <string>
 
 #include "convert/converter_kind.h"
+#include "run/civ_colours.h"
 #include "run/slot_mapping.h"
 #include "run/slot_table.h"
 #include "run/unit.h"
@@ -28,6 +29,7 @@ struct CliOptions {
   bool console_of_its_own = false;
   bool gif_copy = false;
   bool near_black = true;
+  CivColours civ_colours;  // --civ-colours: one civ's colours; none: the file's own
   bool quiet = false;
   bool clean = false;  // remove stale sprites before liste.txt is saved
   ConverterKind converter = kDefaultConverter;

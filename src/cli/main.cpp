@@ -100,6 +100,7 @@ RunRequest RequestFor(const CliOptions& options, std::vector<Unit> units, bool p
   request.search_path = EnvironmentVariable("PATH").value_or("");
   request.gif_copy = options.gif_copy;
   request.near_black = options.near_black;
+  request.civ_colours = options.civ_colours;
   request.clean = options.clean;
   request.log_converter_output = !options.quiet;
   request.jobs = options.jobs;

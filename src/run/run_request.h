@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convert/converter_kind.h"
+#include "run/civ_colours.h"
 #include "run/unit.h"
 
 namespace orlanvex {
@@ -30,6 +31,7 @@ struct RunRequest {
 
   bool gif_copy = false;
   bool near_black = true;
+  CivColours civ_colours;            // the colours of one civ instead of the file's own
   bool clean = false;                // remove an earlier run's sprites this run does not write
   bool log_converter_output = true;  // the command line's --quiet turns it off
   int jobs = 0;                      // workers; 0 for as many as the processors
