@@ -44,7 +44,7 @@ struct UnitWork {
 // that cannot be read (so that a mistyped path does not leave liste.txt
 // rewritten without its slot), then what was found wrong while the unit was
 // put together, which may have named the same file already.
-std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
+std::vector<std::string> ProblemsBeforehand(const Unit& unit, const CivPalette& civ) {
   std::vector<std::string> problems;
   for (const UnitSlot& slot : unit.filled) {
     if (!slot.failure.empty()) continue;  // its slot's alone
@@ -55,6 +55,7 @@ std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
     }
   }
   problems.insert(problems.end(), unit.problems.begin(), unit.problems.end());
+  if (!civ.error.empty()) problems.push_back(civ.error);
   return problems;
 }
 
@@ -69,15 +70,17 @@ UnitReport ReportOf(const Unit& unit) {
 }
 
 // The unit's slots appended to the pool's list, unless something found
-// before any work keeps the whole unit from converting: its problems, a
-// staging folder that cannot be made, a link on the way to the unit's folder.
-// Every unit is staged, a single run's too, so that it is written whole or
-// not at all.
-UnitWork PlanUnit(const Unit& unit, const std::string& export_root, std::vector<SlotJob>& jobs,
+// before any work keeps the whole unit from converting: its problems, the
+// civ's palette it cannot have, a staging folder that cannot be made, a link
+// on the way to the unit's folder. Every unit is staged, a single run's too,
+// so that it is written whole or not at all.
+UnitWork PlanUnit(const Unit& unit, const RunRequest& request, const std::string& export_root,
+                  std::vector<SlotJob>& jobs,
                   std::vector<UnitSlot>& job_slots) {
+  const CivPalette civ = CivPaletteFor(request.civ_colours, unit);
   UnitWork work;
   work.report = ReportOf(unit);
-  work.report.errors = ProblemsBeforehand(unit);
+  work.report.errors = ProblemsBeforehand(unit, civ);
   if (work.report.errors.empty()) {
     UnitStaging& staging = work.staging.emplace(export_root, unit.export_dir);
     try {
@@ -100,7 +103,8 @@ UnitWork PlanUnit(const Unit& unit, const std::string& export_root, std::vector<
       continue;
     }
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
-    jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
+    jobs.push_back(
+        {row.anim_number, slot.file, written_into, std::string(row.gif_name), civ.palette});
     job_slots.push_back(slot);
   }
   work.job_count = jobs.size() - work.first_job;
@@ -169,7 +173,7 @@ class UnitRun {
   UnitRun(RunHost& host, const RunRequest& request, const ConvertSetup& convert)
       : host_(host), request_(request), convert_(convert) {
     for (const Unit& unit : request.units) {
-      work_.push_back(PlanUnit(unit, ExportRootOf(request), jobs_, job_slots_));
+      work_.push_back(PlanUnit(unit, request, ExportRootOf(request), jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -391,7 +395,7 @@ std::optional<RunReport> RefusedRun(const RunRequest& request) {
   RunReport report;
   for (const Unit& unit : request.units) {
     UnitReport& refused = report.units.emplace_back(ReportOf(unit));
-    refused.errors = ProblemsBeforehand(unit);
+    refused.errors = ProblemsBeforehand(unit, CivPaletteFor(request.civ_colours, unit));
     refused.result = UnitResult::kFailed;
     report.refused = report.refused || !refused.errors.empty();
   }
