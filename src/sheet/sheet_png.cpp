@@ -1,62 +1,59 @@
 #include "sheet/sheet_png.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <thread>
 
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "run/ordered_work.h"
 
 namespace orlanvex {
 
 namespace {
 
 // A band's pixels (1302 x 64 on a whole run's sheet: 83 KB of indices) stay
-// in the worker's cache from drawing through compression. Each band is a
-// piece of its own, compressed without the one before it: a loss of about
-// 2 % in size.
+// in the worker's cache while it draws them and lays them into the image
+// data.
 constexpr int kBandLines = 64;
 
 // Draws the band of lines lines from line top into rows, as the image data
 // holds them; false when a pixel's colour is not in the palette. Each worker
 // has its own, with its own room to draw in.
-using BandDrawer = std::function<bool(int top, int lines, std::vector<std::uint8_t>& rows)>;
+using BandDrawer = std::function<bool(int top, int lines, std::span<std::uint8_t> rows)>;
 
-// A band's piece, or none when a pixel's colour is not in the palette.
-using Band = std::optional<PngPiece>;
-
-// The file in format, its bands drawn by the drawers make_drawer makes, or
-// nothing when the sheet held a colour the palette lacks. The workers draw
-// and compress; the calling thread lays the pieces into the file in order.
-// Leaving early stops the drawing before the workers are joined.
+// The file in format, its bands drawn side by side by the drawers make_drawer
+// makes on up to threads threads, then compressed whole; nothing when the
+// sheet held a colour the palette lacks, which stops every drawer.
 std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
                                                      const std::function<BandDrawer()>& make_drawer,
                                                      int threads) {
-  PngEncoder encoder(format);
   const int height = format.height;
-  const auto bands = static_cast<std::size_t>((height + kBandLines - 1) / kBandLines);
-  OrderedWork<Band> work(bands);
-  work.Start(std::max(threads, 1), [&make_drawer, height, bands](int) {
-    return [draw = make_drawer(), rows = std::vector<std::uint8_t>(),
-            compressor = std::make_unique<PngPieceCompressor>(), height,
-            bands](std::size_t b, std::stop_token) mutable -> Band {
-      const int top = static_cast<int>(b) * kBandLines;
-      if (!draw(top, std::min(kBandLines, height - top), rows)) return std::nullopt;
-      return compressor->Compress(rows, b + 1 == bands);
-    };
-  });
-  for (std::size_t b = 0; b < bands; ++b) {
-    const Band band = work.Take();
-    if (!band) return std::nullopt;
-    encoder.AddPiece(*band);
+  const std::size_t row_bytes = PngRowBytes(format);
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(std::max(height, 0)));
+  std::atomic<int> next_band{0};
+  std::atomic<bool> missing{false};
+  const auto draw_bands = [&] {
+    const BandDrawer draw = make_drawer();
+    for (int top; !missing && (top = next_band.fetch_add(1) * kBandLines) < height;) {
+      const int lines = std::min(kBandLines, height - top);
+      const std::span<std::uint8_t> band(rows.data() + static_cast<std::size_t>(top) * row_bytes,
+                                         static_cast<std::size_t>(lines) * row_bytes);
+      if (!draw(top, lines, band)) missing = true;
+    }
+  };
+  {
+    const int bands = (height + kBandLines - 1) / kBandLines;
+    std::vector<std::jthread> helpers;
+    for (int k = 1; k < std::min(std::max(threads, 1), bands); ++k)
+      helpers.emplace_back(draw_bands);
+    draw_bands();
   }
-  return encoder.Finish();
+  if (missing) return std::nullopt;
+  return EncodePng(format, rows);
 }
 
 // The sprites' colours, counted by the rows threads take in turn, then the
@@ -99,7 +96,7 @@ std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
       format,
       [&sheet, &format, colours] {
         return [&sheet, &format, colours, pixels = Surface32()](
-                   int top, int lines, std::vector<std::uint8_t>& rows) mutable {
+                   int top, int lines, std::span<std::uint8_t> rows) mutable {
           if (pixels.Width() != format.width || pixels.Height() != lines) {
             pixels.SetSize(format.width, lines);
           }
@@ -128,7 +125,7 @@ std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int th
                          sheet.palette};
   const auto make_drawer = [&sheet, &format] {
     return [&sheet, &format, pixels = Surface8()](int top, int lines,
-                                                  std::vector<std::uint8_t>& rows) mutable {
+                                                  std::span<std::uint8_t> rows) mutable {
       if (pixels.Width() != format.width || pixels.Height() != lines) {
         pixels.SetSize(format.width, lines);
       }

@@ -1,8 +1,8 @@
-// The sprite sheet as a PNG file. The sheet is drawn and compressed band by
-// band on worker threads while the calling thread lays the bands done into
-// the file, in order: the sheet's samples are never held whole. A run's
-// sheet has few colours (its animations' palettes and the sheet's own), so
-// it is stored a byte a pixel through a palette.
+// The sprite sheet as a PNG file. The sheet is drawn band by band on worker
+// threads into its image data, which is then compressed whole. A run's sheet
+// has few colours (its animations' palettes and the sheet's own), so it is
+// stored a byte a pixel through a palette: its image data is a quarter of
+// the sheet's ARGB pixels.
 #pragma once
 
 #include <cstdint>
