@@ -173,6 +173,7 @@ void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
     ConvertSetup convert = setup.convert;
     convert.temp_folder = temp.Folder(k);
     return [&, convert](std::size_t index, std::stop_token stop) {
+      const WorkBudget::Turn turn = setup.budget ? setup.budget->Take() : WorkBudget::Turn();
       return WorkerHost(news, work, index, setup, std::move(stop))
           .ConvertSlot(jobs[index], convert);
     };

@@ -14,6 +14,7 @@
 
 #include "convert/convert.h"
 #include "image/surface32.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
@@ -27,7 +28,10 @@ struct SlotOutcome {
 };
 
 struct PoolSetup {
-  int jobs = 1;           // workers; fewer when there are fewer slots
+  int jobs = 1;  // workers; fewer when there are fewer slots
+  // Each worker converts a slot only while it holds one of its turns; none:
+  // the workers are the budget.
+  WorkBudget* budget = nullptr;
   ConvertSetup convert;   // temp_folder: each worker gets a folder of its own inside it
   bool gif_copy = false;  // the options, read once for the whole pool
   bool near_black = true;

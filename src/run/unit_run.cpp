@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
 #include "run/unit_staging.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
@@ -135,7 +137,7 @@ void LogUnitEnd(RunHost& host, const UnitReport& report,
 class UnitRun {
  public:
   UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
-      : host_(host), options_(options) {
+      : host_(host), options_(options), budget_(options.jobs) {
     for (const Unit& unit : units) {
       work_.push_back(PlanUnit(unit, options.staged_units, jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
@@ -156,6 +158,9 @@ class UnitRun {
 
   RunHost& host_;
   const RunOptions& options_;
+  // The pool's workers and the unit's files moved into place on this thread
+  // share --jobs between them.
+  WorkBudget budget_;
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<UnitWork> work_;
@@ -170,8 +175,9 @@ class UnitRun {
 
 RunReport UnitRun::Run() {
   RunReport report;
-  const PoolSetup pool{options_.jobs, options_.convert, options_.gif_copy, options_.near_black,
-                       options_.keep_preview};
+  const PoolSetup pool{options_.jobs,       &budget_,
+                       options_.convert,    options_.gif_copy,
+                       options_.near_black, options_.keep_preview};
   try {
     ConvertInPool(
         jobs_, pool,
@@ -276,16 +282,22 @@ void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
   work.finished = true;
-  if (work.staged && !report.errors.empty()) DiscardWritten(work);
-  if (report.errors.empty()) {
-    try {
-      SaveUnit(work, options_.remove_stale_sprites);
-    } catch (const Error& error) {
-      if (work.staged) DiscardWritten(work);
-      const std::string reason = UnstagedText(error.what(), report.export_dir);
-      report.errors.push_back(reason);
-      if (options_.narration == RunNarration::kPack) host_.AppendLog(reason);
+  std::optional<std::string> failed_save;
+  {
+    const WorkBudget::Turn turn = budget_.Take();
+    if (work.staged && !report.errors.empty()) DiscardWritten(work);
+    if (report.errors.empty()) {
+      try {
+        SaveUnit(work, options_.remove_stale_sprites);
+      } catch (const Error& error) {
+        if (work.staged) DiscardWritten(work);
+        failed_save = UnstagedText(error.what(), report.export_dir);
+      }
     }
+  }
+  if (failed_save) {
+    report.errors.push_back(*failed_save);
+    if (options_.narration == RunNarration::kPack) host_.AppendLog(*failed_save);
   }
   if (!report.errors.empty()) {
     report.result = UnitResult::kFailed;
