@@ -28,13 +28,13 @@ void CliHost::SetProgress(int position) {
   DrawBar();
 }
 
-void CliHost::UnitReached(std::size_t, const UnitReport& report) {
-  export_dir_ = report.export_dir;
+void CliHost::SlotDone(std::size_t, const SlotReport&, const SlotShown& shown) {
+  if (!settings_.pack_bar && shown.progress) SetProgress(*shown.progress);
 }
 
-void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) {
-  if (read_ahead_ != nullptr) read_ahead_->Read(export_dir_, slot.result.sprite_files);
-  if (!settings_.pack_bar && shown.progress) SetProgress(*shown.progress);
+void CliHost::UnitDone(std::size_t unit, const UnitReport& report) {
+  if (pack_sheets_ != nullptr) pack_sheets_->UnitDone(unit, report);
+  if (keep_sheet_sprites_) sheet_sprites_ = SheetSpritesOf(report);
 }
 
 void CliHost::EndProgress(bool error) {

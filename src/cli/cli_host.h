@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "cli/unit_sheets.h"
 #include "run/run_host.h"
-#include "sheet/sheet_read_ahead.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex::cli {
 
@@ -25,8 +27,8 @@ class CliHost : public RunHost {
   explicit CliHost(CliSettings settings) : settings_(settings) {}
 
   void AppendLog(const std::string& text) override;
-  void UnitReached(std::size_t unit, const UnitReport& report) override;
   void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override;
+  void UnitDone(std::size_t unit, const UnitReport& report) override;
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                     const std::string& unit) override;
   void PumpEvents() override;  // raises RunCancelled once SIGINT or SIGTERM came
@@ -36,8 +38,12 @@ class CliHost : public RunHost {
   // Ends the bar's line on standard error, if one was drawn.
   void FinishProgressBar();
 
-  // The sprite files each slot writes go to read_ahead from now on.
-  void ReadSpritesAhead(SheetReadAhead* read_ahead) { read_ahead_ = read_ahead; }
+  // Each unit done from now on writes its sheet through sheets: a pack's.
+  void WriteSheetsThrough(PackSheets* sheets) { pack_sheets_ = sheets; }
+  // The sprites each unit done from now on kept, for the sheet a single run
+  // draws after its closing lines.
+  void KeepSheetSprites() { keep_sheet_sprites_ = true; }
+  SheetSprites TakeSheetSprites() { return std::move(sheet_sprites_); }
 
  private:
   void SetProgress(int position);
@@ -45,8 +51,9 @@ class CliHost : public RunHost {
   void DrawBarText(const std::string& text);
   void EraseBar();
 
-  SheetReadAhead* read_ahead_ = nullptr;  // when --sheet is drawn after the run
-  std::string export_dir_;                // the unit now converting writes here
+  PackSheets* pack_sheets_ = nullptr;
+  bool keep_sheet_sprites_ = false;
+  SheetSprites sheet_sprites_;  // the last unit done's, when kept
 
   CliSettings settings_;
   int position_ = 0;

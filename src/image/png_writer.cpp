@@ -16,9 +16,10 @@ namespace orlanvex {
 
 namespace {
 
-// libdeflate's fastest level: a whole run's sheet compresses in a fraction of
-// the time zlib's fastest level took, into a smaller file.
-constexpr int kCompressionLevel = 1;
+// On a sheet's flat colour libdeflate's level 2 was its fastest (faster than
+// level 1, whose matches are shorter) and zlib's fastest level took 1.2 x its
+// time for a file a third larger.
+constexpr int kCompressionLevel = 2;
 // No filter: a sheet is flat colour, which deflate finds as it is. "sub" on
 // RGB rows made the compression no faster and only the rare RGB sheet smaller.
 constexpr std::uint8_t kFilterNone = 0;

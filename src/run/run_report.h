@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "convert/slot_job.h"
+#include "image/indexed_sprites.h"
 #include "run/unit.h"
 
 namespace orlanvex {
@@ -24,6 +25,9 @@ struct SlotReport {
   // The lines the slot gave the log, in order, the converter's among them
   // (repeats folded), then the text of an error that stopped it.
   std::vector<std::string> log;
+  // Its sprites as it made them, in writing order, when the run keeps them
+  // for a sheet; only until its unit is done.
+  IndexedSprites sprites;
 };
 
 // Why a slot failed: its log lines but the generic "File error after

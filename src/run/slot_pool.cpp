@@ -81,6 +81,7 @@ class WorkerHost : public ConvertHost {
   bool NearBlackOption() override { return setup_.near_black; }
   void ShowSprite(const Surface32& sprite) override {
     if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
+    if (setup_.keep_sprites) outcome_.sprites.Add(sprite);
   }
   void BlankPreview() override {}
   void PumpEvents() override {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "convert/convert.h"
+#include "image/indexed_sprites.h"
 #include "image/surface32.h"
 #include "run/work_budget.h"
 
@@ -23,6 +24,7 @@ struct SlotOutcome {
   std::vector<std::string> log_lines;    // the slot's log lines that on_line has not had
   std::optional<int> last_progress;      // the last progress position it set
   std::optional<Surface32> last_sprite;  // the last sprite it showed, when the setup keeps it
+  IndexedSprites sprites;                // every sprite it made, when the setup keeps them
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
 };
@@ -36,6 +38,7 @@ struct PoolSetup {
   bool gif_copy = false;  // the options, read once for the whole pool
   bool near_black = true;
   bool keep_last_sprite = false;  // for a preview: one sprite a slot, not every sprite
+  bool keep_sprites = false;      // for a sheet: every sprite, in palette indices
 };
 
 // Called on the calling thread with a slot's log lines as they come, but only

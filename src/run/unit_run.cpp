@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <exception>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -137,7 +136,10 @@ void LogUnitEnd(RunHost& host, const UnitReport& report,
 class UnitRun {
  public:
   UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
-      : host_(host), options_(options), budget_(options.jobs) {
+      : host_(host),
+        options_(options),
+        own_budget_(options.budget ? 0 : options.jobs),
+        budget_(options.budget ? *options.budget : own_budget_) {
     for (const Unit& unit : units) {
       work_.push_back(PlanUnit(unit, options.staged_units, jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
@@ -158,9 +160,10 @@ class UnitRun {
 
   RunHost& host_;
   const RunOptions& options_;
-  // The pool's workers and the unit's files moved into place on this thread
-  // share --jobs between them.
-  WorkBudget budget_;
+  // The pool's workers, and this thread while it moves a unit's files into
+  // place and tells the unit done, share --jobs between them.
+  WorkBudget own_budget_;
+  WorkBudget& budget_;
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<UnitWork> work_;
@@ -175,9 +178,10 @@ class UnitRun {
 
 RunReport UnitRun::Run() {
   RunReport report;
-  const PoolSetup pool{options_.jobs,       &budget_,
-                       options_.convert,    options_.gif_copy,
-                       options_.near_black, options_.keep_preview};
+  const PoolSetup pool{options_.jobs,        &budget_,
+                       options_.convert,     options_.gif_copy,
+                       options_.near_black,  options_.keep_preview,
+                       options_.keep_sprites};
   try {
     ConvertInPool(
         jobs_, pool,
@@ -270,7 +274,8 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
                     outcome.result.index_lines.end());
   const UnitSlot& slot = job_slots_[job];
   work.report.converted.push_back({slot.slot, jobs_[job].source_path, slot.source, slot.key,
-                                   slot.outside, std::move(outcome.result), std::move(log)});
+                                   slot.outside, std::move(outcome.result), std::move(log),
+                                   std::move(outcome.sprites)});
   host_.SlotDone(u, work.report.converted.back(),
                  {outcome.last_progress, std::move(outcome.last_sprite)});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
@@ -282,22 +287,17 @@ void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
   work.finished = true;
-  std::optional<std::string> failed_save;
-  {
-    const WorkBudget::Turn turn = budget_.Take();
-    if (work.staged && !report.errors.empty()) DiscardWritten(work);
-    if (report.errors.empty()) {
-      try {
-        SaveUnit(work, options_.remove_stale_sprites);
-      } catch (const Error& error) {
-        if (work.staged) DiscardWritten(work);
-        failed_save = UnstagedText(error.what(), report.export_dir);
-      }
+  const WorkBudget::Turn turn = budget_.Take();
+  if (work.staged && !report.errors.empty()) DiscardWritten(work);
+  if (report.errors.empty()) {
+    try {
+      SaveUnit(work, options_.remove_stale_sprites);
+    } catch (const Error& error) {
+      if (work.staged) DiscardWritten(work);
+      const std::string reason = UnstagedText(error.what(), report.export_dir);
+      report.errors.push_back(reason);
+      if (options_.narration == RunNarration::kPack) host_.AppendLog(reason);
     }
-  }
-  if (failed_save) {
-    report.errors.push_back(*failed_save);
-    if (options_.narration == RunNarration::kPack) host_.AppendLog(*failed_save);
   }
   if (!report.errors.empty()) {
     report.result = UnitResult::kFailed;
@@ -307,6 +307,7 @@ void UnitRun::FinishUnit(std::size_t unit) {
   }
   work.index = {};
   host_.UnitDone(unit, report);
+  for (SlotReport& slot : report.converted) slot.sprites = {};
 }
 
 // The slot waited for is the one shown converting, whether or not it has

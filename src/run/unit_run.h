@@ -10,6 +10,7 @@
 #include "run/run_host.h"
 #include "run/run_report.h"
 #include "run/unit.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
@@ -27,8 +28,14 @@ struct RunOptions {
   bool near_black = true;
   bool remove_stale_sprites = false;  // the command line's --clean
   int jobs = 1;                       // workers; fewer when there are fewer slots
+  // --jobs as threads of work in all, shared with the host's own work in
+  // UnitDone, which a turn of it covers; none: the run's own, of jobs.
+  WorkBudget* budget = nullptr;
   RunNarration narration = RunNarration::kOneUnit;
   bool keep_preview = false;  // hand each slot's last sprite to SlotDone
+  // Each slot's report holds its sprites in palette indices until its unit's
+  // UnitDone has returned, for a sheet drawn then (SlotReport::sprites).
+  bool keep_sprites = false;
   // Each unit's files are written aside and become its own only once it is
   // over (unit_staging.h): a stopped run, or a unit that fails, leaves the
   // unit's export folder as it found it. The packs of both front ends.

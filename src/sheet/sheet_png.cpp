@@ -7,9 +7,11 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
@@ -26,11 +28,12 @@ constexpr int kBandLines = 64;
 using BandDrawer = std::function<bool(int top, int lines, std::span<std::uint8_t> rows)>;
 
 // The file in format, its bands drawn side by side by the drawers make_drawer
-// makes on up to threads threads, then compressed whole; nothing when the
+// makes on the calling thread, which holds a turn of budget, and a helper
+// for each turn free when it starts, then compressed whole; nothing when the
 // sheet held a colour the palette lacks, which stops every drawer.
 std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
                                                      const std::function<BandDrawer()>& make_drawer,
-                                                     int threads) {
+                                                     WorkBudget& budget) {
   const int height = format.height;
   const std::size_t row_bytes = PngRowBytes(format);
   std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(std::max(height, 0)));
@@ -48,19 +51,27 @@ std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
   {
     const int bands = (height + kBandLines - 1) / kBandLines;
     std::vector<std::jthread> helpers;
-    for (int k = 1; k < std::min(std::max(threads, 1), bands); ++k)
-      helpers.emplace_back(draw_bands);
+    for (int k = 1; k < bands; ++k) {
+      WorkBudget::Turn turn = budget.TryTake();
+      if (!turn.Held()) break;
+      helpers.emplace_back([&draw_bands, turn = std::move(turn)] { draw_bands(); });
+    }
     draw_bands();
   }
   if (missing) return std::nullopt;
   return EncodePng(format, rows);
 }
 
-// The sprites' colours, counted by the rows threads take in turn, then the
-// sheet's own.
-ColourTable SheetColours(const SpriteSheet& sheet, int threads) {
-  const auto count = static_cast<std::size_t>(std::max(threads, 1));
-  std::vector<ColourTable> parts(std::min(count, std::max<std::size_t>(sheet.sprites.size(), 1)));
+// The sprites' colours, counted by the rows the calling thread and a helper
+// for each free turn of budget take in turn, then the sheet's own.
+ColourTable SheetColours(const SpriteSheet& sheet, WorkBudget& budget) {
+  std::vector<WorkBudget::Turn> turns;
+  while (turns.size() + 1 < sheet.sprites.size()) {
+    WorkBudget::Turn turn = budget.TryTake();
+    if (!turn.Held()) break;
+    turns.push_back(std::move(turn));
+  }
+  std::vector<ColourTable> parts(turns.size() + 1);
   const auto look = [&sheet, &parts](std::size_t part) {
     for (std::size_t r = part; r < sheet.sprites.size(); r += parts.size()) {
       for (const Surface32& sprite : sheet.sprites[r]) {
@@ -91,7 +102,8 @@ PngColour SamplesOf(const SpriteSheet& sheet) {
 // The file of sheet in format: drawn in ARGB, then stored as format says.
 std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
                                                     const PngFormat& format,
-                                                    const ColourTable* colours, int threads) {
+                                                    const ColourTable* colours,
+                                                    WorkBudget& budget) {
   return EncodeBands(
       format,
       [&sheet, &format, colours] {
@@ -104,23 +116,23 @@ std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
           return PutPngRows(pixels, format, colours, rows);
         };
       },
-      threads);
+      budget);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads) {
+std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, WorkBudget& budget) {
   const int width = sheet.layout.width, height = sheet.layout.height;
-  const ColourTable colours = SheetColours(sheet, threads);
+  const ColourTable colours = SheetColours(sheet, budget);
   if (colours.Usable()) {
     const PngFormat indexed{width, height, PngColour::kIndexed, colours.Palette()};
-    if (auto file = EncodeArgb(sheet, indexed, &colours, threads)) return std::move(*file);
+    if (auto file = EncodeArgb(sheet, indexed, &colours, budget)) return std::move(*file);
   }
   const PngFormat samples{width, height, SamplesOf(sheet), {}};
-  return *EncodeArgb(sheet, samples, nullptr, threads);
+  return *EncodeArgb(sheet, samples, nullptr, budget);
 }
 
-std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int threads) {
+std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, WorkBudget& budget) {
   const PngFormat format{sheet.layout.width, sheet.layout.height, PngColour::kIndexed,
                          sheet.palette};
   const auto make_drawer = [&sheet, &format] {
@@ -134,16 +146,31 @@ std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int th
       return true;
     };
   };
-  return *EncodeBands(format, make_drawer, threads);
+  return *EncodeBands(format, make_drawer, budget);
+}
+
+template <class Sheet>
+std::vector<std::uint8_t> EncodeOnThreads(const Sheet& sheet, int threads) {
+  WorkBudget budget(threads);
+  const WorkBudget::Turn own = budget.Take();
+  return EncodeSheetPng(sheet, budget);
+}
+
+std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads) {
+  return EncodeOnThreads(sheet, threads);
+}
+
+std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int threads) {
+  return EncodeOnThreads(sheet, threads);
 }
 
 namespace {
 
 template <class Sheet>
-void WriteNamed(const std::string& path, const Sheet& sheet, int threads) {
+void WriteNamed(const std::string& path, const Sheet& sheet, WorkBudget& budget) {
   std::vector<std::uint8_t> file;
   try {
-    file = EncodeSheetPng(sheet, threads);
+    file = EncodeSheetPng(sheet, budget);
   } catch (const Error& error) {
     throw Error(path + ": " + error.what());
   }
@@ -152,12 +179,20 @@ void WriteNamed(const std::string& path, const Sheet& sheet, int threads) {
 
 }  // namespace
 
-void WriteSheetPng(const std::string& path, const SpriteSheet& sheet, int threads) {
-  WriteNamed(path, sheet, threads);
+void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+                   WorkBudget& budget) {
+  if (const auto indexed = LoadIndexedSpriteSheet(input, std::move(sprites))) {
+    WriteNamed(path, *indexed, budget);
+  } else {
+    WriteNamed(path, LoadSpriteSheet(input), budget);
+  }
 }
 
-void WriteSheetPng(const std::string& path, const IndexedSpriteSheet& sheet, int threads) {
-  WriteNamed(path, sheet, threads);
+void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+                   int threads) {
+  WorkBudget budget(threads);
+  const WorkBudget::Turn own = budget.Take();
+  WriteSheetPng(path, input, std::move(sprites), budget);
 }
 
 }  // namespace orlanvex
