@@ -21,6 +21,12 @@ namespace orlanvex {
 namespace {
 
 constexpr const char* kStoppedText = "stopped | zastaveno";
+// How many slots a worker may convert past the first one not yet handed to
+// the sink: what the workers have done and the calling thread has not yet
+// taken (each slot's kept sprites among it) stays bounded by the workers,
+// not by the pack, while the calling thread moves a unit into place or draws
+// its sheet.
+constexpr std::size_t kJobsAheadPerWorker = 4;
 
 // What the workers leave for the calling thread besides the outcomes: each
 // job's log lines, shown once it is the first job not yet handed to the
@@ -169,7 +175,7 @@ void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
       std::min<std::size_t>(static_cast<std::size_t>(std::max(setup.jobs, 1)), jobs.size()));
   const WorkerTempFolders temp(setup.convert, workers);
   PoolNews news(jobs.size());
-  PoolWork work(jobs.size());
+  PoolWork work(jobs.size(), kJobsAheadPerWorker * static_cast<std::size_t>(workers));
   work.Start(workers, [&](int k) {
     ConvertSetup convert = setup.convert;
     convert.temp_folder = temp.Folder(k);

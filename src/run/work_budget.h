@@ -3,10 +3,15 @@
 // the budget's turns while it works, so that however the work is split
 // between the pool's workers, the calling thread and a sheet's helpers, no
 // more than the budget's threads work at once; a thread that only waits or
-// hands news on holds none.
+// hands news on holds none. Turns are given in the order asked for: a
+// worker that gives its turn back and asks again at once comes after the
+// calling thread that was waiting, which would otherwise wait while the
+// workers pile up results for it.
 #pragma once
 
-#include <semaphore>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 
 namespace orlanvex {
 
@@ -36,16 +41,21 @@ class WorkBudget {
     WorkBudget* budget_ = nullptr;
   };
 
-  // Waits for a turn.
+  // Waits for a turn, after those who asked before.
   Turn Take();
-  // A turn when one is free now, else one not held: for a helper that is
-  // worth starting only beside the others.
+  // A turn when one is free now and no one waits, else one not held: for a
+  // helper that is worth starting only beside the others.
   Turn TryTake();
 
  private:
-  static constexpr int kMostThreads = 4096;
-  int threads_;
-  std::counting_semaphore<kMostThreads> free_;
+  void GiveBack();
+
+  const int threads_;
+  std::mutex mutex_;  // guards what follows
+  std::condition_variable changed_;
+  int free_;
+  std::uint64_t next_ticket_ = 0;  // the next asker's place in the queue
+  std::uint64_t serving_ = 0;      // the place whose turn comes next
 };
 
 }  // namespace orlanvex
