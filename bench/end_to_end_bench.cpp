@@ -97,16 +97,16 @@ void BM_BareConverterCalls(benchmark::State& state) {
 }
 
 void WholeRun(benchmark::State& state, ConverterKind converter) {
-  TempDir program, temp;
-  RunOptions options;
-  options.convert.converter = converter;
-  options.convert.converter_path =
-      ConverterFor(converter, program.Folder(), "/usr/bin").value_or("");
-  options.convert.temp_folder = temp.Folder();
-  const Unit unit = UnitOfFiles(TheInputs().Paths(), program.Folder() + "Export");
+  TempDir program;
+  RunRequest request;
+  request.units = {UnitOfFiles(TheInputs().Paths(), program.Folder() + "Export")};
+  request.converter = converter;
+  request.program_folder = program.Folder();
+  request.search_path = "/usr/bin";
+  request.jobs = 1;
   for (auto _ : state) {
     QuietRunHost host;
-    if (ConvertUnits(host, {unit}, options).units.at(0).result != UnitResult::kDone)
+    if (ConvertUnits(host, request).units.at(0).result != UnitResult::kDone)
       state.SkipWithError("the run reported a failure");
   }
 }

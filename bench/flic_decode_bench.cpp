@@ -27,8 +27,7 @@ const std::vector<std::uint8_t>& SingleRingFlc() {
 }
 
 // Civilization III's shape: a ring frame after each direction. With the
-// header's fields the reader compares each with its direction's first frame
-// and drops it; without them it keeps all 128 frames.
+// header's fields the reader drops them by the header's structure; without them it keeps all 128 frames.
 const std::vector<std::uint8_t>& DirectionRingsFlc(bool header_fields) {
   static const std::vector<std::uint8_t> marked = test::EncodeFlic(
       Civ3UnitFlic(test::kUnitSize, test::kUnitSize, kDirections, test::kUnitFrames / kDirections));

@@ -41,10 +41,11 @@ class Export {
       files.push_back(dir_.Folder() + name);
     }
     QuietRunHost host;
-    RunOptions options;
-    options.convert.converter = ConverterKind::kBuiltin;
-    input_ = SheetInputOf(
-        ConvertUnits(host, {UnitOfFiles(files, dir_.Folder() + "Export")}, options).units.at(0));
+    RunRequest request;
+    request.units = {UnitOfFiles(files, dir_.Folder() + "Export")};
+    request.converter = ConverterKind::kBuiltin;
+    request.jobs = 1;
+    input_ = SheetInputOf(ConvertUnits(host, request).units.at(0));
   }
   const SheetInput& Input() const { return input_; }
 

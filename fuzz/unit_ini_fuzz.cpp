@@ -1,7 +1,8 @@
 // The unit INI reader's fuzz target. Any text must parse without raising,
 // and what it gives must keep the reader's promises: only keys found in an
 // [Animations] section, upper-cased, with no blank around them or their
-// values and no line break inside; the same text read twice gives the same;
+// values and no line break inside; every value UTF-8, whatever the bytes'
+// encoding; the same text read twice gives the same;
 // each key found again by Value in any letter case. Anything else (an
 // exception, a crash, a sanitizer report) is a finding.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "run/ini_path.h"
+#include "run/ini_text.h"
 #include "run/unit_ini.h"
 
 namespace {
@@ -48,11 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(key.find('=') == std::string::npos);
     Require(key.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos);
     Require(ini.Value(LowerCased(key)) == value);
+    Require(orlanvex::IsUtf8(value));
     // A value is a path to be judged, never opened here.
     volatile bool absolute = orlanvex::IsAbsoluteIniPath(value);
     (void)absolute;
   }
   const UnitIni again = orlanvex::ParseUnitIni(text);
-  Require(again.has_animations == ini.has_animations && again.animations == ini.animations);
+  Require(again.has_animations == ini.has_animations && again.animations == ini.animations &&
+          again.not_text == ini.not_text);
+  for (const std::string& key : ini.not_text) Require(ini.animations.contains(key));
   return 0;
 }

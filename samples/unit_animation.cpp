@@ -63,8 +63,11 @@ void DrawFigure(Canvas& canvas, int frame, int direction, int phase) {
     canvas.Set(cx + int(std::lround(t * std::cos(angle))),
                cy + int(std::lround(t * std::sin(angle))), t % 5 == 4 ? 5 : 6 + t % 3);
   }
-  for (int bit = 0; bit < 8; ++bit) {  // the frame's own stamp, so no two frames are alike
-    canvas.Set(cx - 4 + bit, cy + 1, (frame >> bit) & 1 ? 16 + (frame * 13) % 240 : 15);
+  // The frame's own stamp, so no two frames are alike, in colours below 224:
+  // Civilization III's unit files keep the entries from there on for the
+  // game's smoke, shadows and key, which are never the figure's own.
+  for (int bit = 0; bit < 8; ++bit) {
+    canvas.Set(cx - 4 + bit, cy + 1, (frame >> bit) & 1 ? 16 + (frame * 13) % 208 : 15);
   }
 }
 

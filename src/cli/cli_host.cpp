@@ -3,8 +3,11 @@
 #include <csignal>
 #include <cstdint>
 
+#include <algorithm>
+
 #include "cli/interrupt.h"
 #include "convert/convert_host.h"
+#include "platform/console_output.h"
 #include "run/slot_table.h"
 
 namespace orlanvex::cli {
@@ -13,19 +16,36 @@ namespace {
 
 constexpr int kBarWidth = 40;
 
+// Characters, not bytes: a unit's name may hold Czech letters.
+std::size_t CharactersIn(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 }  // namespace
 
+CliHost::CliHost(CliSettings settings)
+    : settings_(settings), escapes_(settings.progress_bar && TakesEscapeSequences(stderr)) {}
+
 void CliHost::AppendLog(const std::string& text) {
+  const bool bar_was_drawn = bar_drawn_;
   EraseBar();
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
+  WriteText(stdout, text + "\n");
   std::fflush(stdout);
-  if (bar_drawn_) DrawBar();
+  if (bar_was_drawn) DrawBar(false);
+}
+
+void CliHost::Notice(const std::string& text) {
+  const bool bar_was_drawn = bar_drawn_;
+  EraseBar();
+  WriteText(stderr, std::string(kProgramName) + ": " + text + "\n");
+  if (bar_was_drawn) DrawBar(false);
 }
 
 void CliHost::SetProgress(int position) {
   position_ = position;
-  DrawBar();
+  DrawBar(position >= kProgressMax);
 }
 
 void CliHost::SlotDone(std::size_t, const SlotReport&, const SlotShown& shown) {
@@ -51,14 +71,29 @@ void CliHost::PumpEvents() {
 
 void CliHost::FinishProgressBar() {
   if (!settings_.progress_bar || !bar_drawn_) return;
-  std::fputc('\n', stderr);
+  WriteText(stderr, "\n");
   bar_drawn_ = false;
 }
 
 // The bar shares the terminal with the log: it is taken away before a log
-// line is written and drawn again after it, so the two never mix.
+// line is written and drawn again after it, so the two never mix. A console
+// that takes no escape sequences has the bar written over with spaces.
 void CliHost::EraseBar() {
-  if (settings_.progress_bar && bar_drawn_) std::fputs("\r\033[K", stderr);
+  if (!settings_.progress_bar || !bar_drawn_) return;
+  WriteText(stderr,
+            escapes_ ? std::string("\r\033[K") : "\r" + std::string(drawn_width_, ' ') + "\r");
+  bar_drawn_ = false;
+}
+
+// A console draws slowly (a pack took six times as long in one as with its
+// output in a file), so the bar is drawn again at most a few times a second;
+// its last state is always drawn.
+bool CliHost::BarDue(bool last) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!last && bar_ever_drawn_ && now - last_drawn_ < kBarInterval) return false;
+  last_drawn_ = now;
+  bar_ever_drawn_ = true;
+  return true;
 }
 
 void CliHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
@@ -80,29 +115,23 @@ void CliHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
            " s";
   }
   pack_bar_ = bar;
-  DrawBarText(bar);
+  DrawBar(done == total);
 }
 
-void CliHost::DrawBarText(const std::string& text) {
-  EraseBar();
-  std::fputs(("\r" + text).c_str(), stderr);
-  std::fflush(stderr);
-  bar_drawn_ = true;
-}
-
-void CliHost::DrawBar() {
-  if (!settings_.progress_bar) return;
-  if (!pack_bar_.empty()) {
-    DrawBarText(pack_bar_);
-    return;
+void CliHost::DrawBar(bool last) {
+  if (!settings_.progress_bar || !BarDue(last)) return;
+  std::string bar = pack_bar_;
+  if (bar.empty()) {
+    const int shown = position_ < 0 ? 0 : (position_ > kProgressMax ? kProgressMax : position_);
+    const int filled = shown * kBarWidth / kProgressMax;
+    bar = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " +
+          std::to_string(position_) + "/" + std::to_string(kProgressMax);
+    if (progress_error_) bar += " !!!";
   }
-  const int shown = position_ < 0 ? 0 : (position_ > kProgressMax ? kProgressMax : position_);
-  const int filled = shown * kBarWidth / kProgressMax;
-  std::string bar = "\r[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " +
-                    std::to_string(position_) + "/" + std::to_string(kProgressMax);
-  if (progress_error_) bar += " !!!";
-  std::fputs(bar.c_str(), stderr);
+  EraseBar();
+  WriteText(stderr, "\r" + bar);
   std::fflush(stderr);
+  drawn_width_ = CharactersIn(bar);
   bar_drawn_ = true;
 }
 

@@ -17,6 +17,9 @@
 
 namespace orlanvex::cli {
 
+// How the program names itself at the head of a line on standard error.
+inline constexpr const char* kProgramName = "orlanvex-cli";
+
 struct CliSettings {
   bool progress_bar = false;  // draw the bar on standard error
   bool pack_bar = false;      // the pack's bar rather than the single run's
@@ -24,9 +27,10 @@ struct CliSettings {
 
 class CliHost : public RunHost {
  public:
-  explicit CliHost(CliSettings settings) : settings_(settings) {}
+  explicit CliHost(CliSettings settings);
 
   void AppendLog(const std::string& text) override;
+  void Notice(const std::string& text) override;  // a line on standard error
   void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override;
   void UnitDone(std::size_t unit, const UnitReport& report) override;
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
@@ -46,9 +50,12 @@ class CliHost : public RunHost {
   SheetSprites TakeSheetSprites() { return std::move(sheet_sprites_); }
 
  private:
+  static constexpr std::chrono::milliseconds kBarInterval{200};
+
   void SetProgress(int position);
-  void DrawBar();
-  void DrawBarText(const std::string& text);
+  // Draws the bar as it now stands, when it is due or is its last state.
+  void DrawBar(bool last);
+  bool BarDue(bool last);
   void EraseBar();
 
   PackSheets* pack_sheets_ = nullptr;
@@ -56,10 +63,14 @@ class CliHost : public RunHost {
   SheetSprites sheet_sprites_;  // the last unit done's, when kept
 
   CliSettings settings_;
+  bool escapes_ = false;  // the bar's terminal takes escape sequences
   int position_ = 0;
   bool progress_error_ = false;
   bool bar_drawn_ = false;
-  std::string pack_bar_;  // the pack's bar as last drawn
+  std::string pack_bar_;         // the pack's bar as last drawn
+  std::size_t drawn_width_ = 0;  // characters of the bar on screen
+  bool bar_ever_drawn_ = false;
+  std::chrono::steady_clock::time_point last_drawn_;
   std::chrono::steady_clock::time_point pack_start_ = std::chrono::steady_clock::now();
 };
 

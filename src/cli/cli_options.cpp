@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "cli/option_suggestion.h"
 #include "cli/unit_sheets.h"
 #include "convert/joined_text.h"
+#include "platform/console_output.h"
 #include "platform/file_system.h"
 #include "run/slot_file_names.h"
 #include "run/slot_mapping.h"
@@ -322,8 +324,9 @@ std::vector<std::string> GivenMoreThanOnce(const CLI::App& app, const SlotSource
 }
 
 ParseOutcome UsageError(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
-  std::fprintf(stderr, "%s\n", kMoreInformation);
+  std::string text;
+  for (const std::string& line : lines) text += std::string(kProgram) + ": " + line + "\n";
+  WriteText(stderr, text + kMoreInformation + "\n");
   return {std::nullopt, kExitUsage};
 }
 
@@ -371,7 +374,10 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    const int status = app.exit(error);
+    std::ostringstream out, err;  // the help, or CLI11's own words for an error
+    const int status = app.exit(error, out, err);
+    WriteText(stdout, out.str());
+    WriteText(stderr, err.str());
     return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
   }
   if (const auto lines = UnknownOptions(app); !lines.empty()) return UsageError(lines);

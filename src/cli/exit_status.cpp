@@ -1,16 +1,24 @@
 #include "cli/exit_status.h"
 
-#include <algorithm>
-
 #include "cli/cli_options.h"
+#include "cli/interrupt.h"
 
 namespace orlanvex::cli {
 
-int ExitStatusOf(const RunReport& report) {
-  const bool all_done =
-      std::all_of(report.units.begin(), report.units.end(),
-                  [](const UnitReport& unit) { return unit.result == UnitResult::kDone; });
-  return all_done ? kExitDone : kExitRunFailed;
+int ExitStatusOf(const RunVerdict& verdict) {
+  switch (verdict.exit) {
+    case RunExit::kDone:
+      return kExitDone;
+    case RunExit::kFailed:
+      return kExitRunFailed;
+    case RunExit::kRefused:
+      return kExitUsage;
+    case RunExit::kError:
+      return kExitError;
+    case RunExit::kCancelled:
+      break;
+  }
+  return 128 + PendingInterrupt();
 }
 
 }  // namespace orlanvex::cli

@@ -16,16 +16,15 @@
 #include "cli/interrupt.h"
 #include "cli/json_report.h"
 #include "cli/unit_sheets.h"
-#include "convert/ffmpeg_program.h"
-#include "convert/slot_flic.h"
+#include "platform/console_output.h"
 #include "platform/console_program.h"
 #include "platform/file_system.h"
 #include "platform/heap_reuse.h"
-#include "platform/temp_folder.h"
 #include "platform/wildcard_arguments.h"
 #include "run/export_folder.h"
 #include "run/pack_summary.h"
 #include "run/run_summary.h"
+#include "run/run_verdict.h"
 #include "run/slot_pool.h"
 #include "run/unit_folder.h"
 #include "run/unit_pack.h"
@@ -37,43 +36,15 @@ namespace orlanvex::cli {
 
 namespace {
 
-constexpr char kPressAnyKey[] =
-    "\nPress any key to close | Stisknutím libovolné klávesy okno zavřete";
-constexpr const char* kProgram = "orlanvex-cli";
-
-// The private folder for temp.gif, removed with whatever is left in it.
-class PrivateTempFolder {
- public:
-  PrivateTempFolder() : path_(MakePrivateTempFolder("orlanvex-")) {}
-  ~PrivateTempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(ToFsPath(path_), ec);
-  }
-  PrivateTempFolder(const PrivateTempFolder&) = delete;
-  PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
-  std::string Folder() const { return path_ + kPathSeparator; }
-
- private:
-  std::string path_;
-};
+constexpr char kPressAnyKey[] = "\nPress any key | Stiskněte libovolnou klávesu";
+// A console of its own opens 80 columns wide and 25 or 30 rows high, where
+// a pack's table wraps and its failures scroll away.
+constexpr int kOwnConsoleColumns = 160;
+constexpr int kOwnConsoleRows = 50;
 
 // A diagnostic on standard error; a closed one is no reason to stop.
 void Say(const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, text.c_str());
-}
-
-// Every slot's file is looked at before any work, so that a mistyped path
-// does not leave liste.txt rewritten without its slot.
-bool SlotFilesReadable(const CliOptions& options) {
-  bool readable = true;
-  for (const auto& file : options.slot_files) {
-    if (!file) continue;
-    if (const std::optional<std::string> problem = FlicFileUnreadable(*file)) {
-      Say(*problem);
-      readable = false;
-    }
-  }
-  return readable;
+  WriteText(stderr, std::string(kProgramName) + ": " + text + "\n");
 }
 
 int JobsOf(const CliOptions& options) {
@@ -113,45 +84,23 @@ Unit IniUnit(const CliOptions& options) {
                              GivenSlots(options));
 }
 
-// A folder given as a FILE that holds neither an INI nor FLIC files of its
-// own is a folder of units, dropped on the program as often as one unit.
-bool IsFolderOfUnits(const std::string& path) {
-  if (!DirectoryExists(path)) return false;
-  const FolderIni ini = IniOfFolder(path);
-  return ini.path.empty() && ini.problem.empty() && FlicFileNamesIn(path).empty();
-}
-
-// The converter is looked for beside the program and then on PATH, never in
-// the current folder, so an ffmpeg lying in whatever folder the user works
-// in is not run by surprise. Only ffmpeg writes a temporary file, so only a
-// run that may start it makes the private folder: an unusable TMPDIR stops
-// a run that chose ffmpeg, and leaves auto's files to the built-in converter.
-RunOptions RunOptionsFor(const CliOptions& options, bool pack,
-                         std::optional<PrivateTempFolder>& temp) {
-  RunOptions run;
-  run.convert.converter = options.converter;
-  run.convert.converter_folder = ProgramFolder();
-  run.convert.log_converter_output = !options.quiet;
-  const std::optional<std::string> converter = ConverterFor(
-      options.converter, run.convert.converter_folder, EnvironmentVariable("PATH").value_or(""));
-  if (converter) {
-    try {
-      temp.emplace();
-      run.convert.converter_path = *converter;
-      run.convert.temp_folder = temp->Folder();
-    } catch (const std::exception& error) {
-      if (options.converter == ConverterKind::kFfmpeg) throw;
-      Say(std::string(error.what()) + "; files only ffmpeg reads cannot be converted");
-      run.convert.converter = ConverterKind::kBuiltin;
-    }
-  }
-  run.gif_copy = options.gif_copy;
-  run.near_black = options.near_black;
-  run.remove_stale_sprites = options.clean;
-  run.jobs = JobsOf(options);
-  run.narration = pack ? RunNarration::kPack : RunNarration::kOneUnit;
-  run.staged_units = pack;
-  return run;
+// The run's choices as the command line gave them. The converter is looked
+// for beside the program and then on PATH, never in the current folder, so
+// an ffmpeg lying in whatever folder the user works in is not run by surprise.
+RunRequest RequestFor(const CliOptions& options, std::vector<Unit> units, bool pack) {
+  RunRequest request;
+  request.units = std::move(units);
+  request.pack = pack;
+  request.export_root = ExportRoot(options);
+  request.converter = options.converter;
+  request.program_folder = ProgramFolder();
+  request.search_path = EnvironmentVariable("PATH").value_or("");
+  request.gif_copy = options.gif_copy;
+  request.near_black = options.near_black;
+  request.clean = options.clean;
+  request.log_converter_output = !options.quiet;
+  request.jobs = options.jobs;
+  return request;
 }
 
 // The sheet is drawn after the closing lines, so that a sheet that cannot be
@@ -161,10 +110,6 @@ RunOptions RunOptionsFor(const CliOptions& options, bool pack,
 void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs, CliHost& host) {
   WriteSheetPng(sheet_file, SheetInputOf(unit), host.TakeSheetSprites(), jobs);
   host.AppendLog(SheetWrittenLine(sheet_file));
-}
-
-int CancelledStatus() {
-  return 128 + PendingInterrupt();
 }
 
 // The report, when asked for, once the exit status is known.
@@ -191,15 +136,15 @@ UnitSheet SingleSheet(const UnitReport& unit, const CliOptions& options, CliHost
 // that cannot be written, a sprite that cannot be) as the one that ended it.
 int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& options, RunEnd& end) {
   const UnitReport& unit = report.units.front();
-  if (report.cancelled || (!report.converter_missing && !unit.errors.empty())) {
-    host.FinishProgressBar();
-    if (report.cancelled) return CancelledStatus();
+  const RunVerdict verdict = VerdictOf(report);
+  if (verdict.bar_to_end) host.EndProgress(verdict.bar_error);
+  host.FinishProgressBar();
+  if (verdict.exit == RunExit::kCancelled) return ExitStatusOf(verdict);
+  if (verdict.exit == RunExit::kError) {
     std::fflush(stdout);
     for (const std::string& error : unit.errors) Say(error);
     return kExitError;
   }
-  host.EndProgress(unit.SlotFailed() || report.converter_missing);
-  host.FinishProgressBar();
   for (const std::string& warning : WarningTexts(unit)) Say(warning);
   if (!report.converter_missing) {
     for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kCleanOption)) {
@@ -210,7 +155,7 @@ int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& option
       if (!end.sheets.front().error.empty()) return kExitError;
     }
   }
-  return ExitStatusOf(report);
+  return ExitStatusOf(verdict);
 }
 
 int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& options) {
@@ -248,43 +193,50 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options,
     WriteReportIfAsked(options, report, end);
     return end.exit_status;
   }
-  for (const UnitReport& unit : report.units) {
-    for (const std::string& warning : WarningTexts(unit)) Say(unit.name + ": " + warning);
-  }
+  for (const std::string& warning : PackWarningLines(report)) Say(warning);
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
+  // A console of its own closes with the program: the reasons of the failed
+  // units follow the table there, so that they are in view at its end.
+  if (ConsoleOfItsOwn()) {
+    for (const std::string& line : FailedUnitLines(report)) host.AppendLog(line);
+  }
   const bool sheets_written = LogPackSheets(report, host, pack_sheets, end.sheets);
-  end.exit_status = report.cancelled ? CancelledStatus()
-                    : sheets_written ? ExitStatusOf(report)
-                                     : kExitError;
+  const RunVerdict verdict = VerdictOf(report);
+  end.exit_status =
+      sheets_written || verdict.exit == RunExit::kCancelled ? ExitStatusOf(verdict) : kExitError;
   WriteReportIfAsked(options, report, end);
   if (report.cancelled) Say(report.cancel_reason);
   return end.exit_status;
 }
 
-// The export root is made and proved writable first, so that a root that
-// cannot be written stops a pack before any unit.
-int RunUnits(const CliOptions& options, const std::vector<Unit>& units, bool pack) {
-  std::optional<PrivateTempFolder> temp;
-  RunOptions run = RunOptionsFor(options, pack, temp);
+// A run refused for its slot files names each problem, and writes nothing,
+// not even the report. The sheets are drawn from the sprites as the slots
+// made them: a pack's as each unit is done, on the run's threads of work.
+int RunUnits(const CliOptions& options, std::vector<Unit> units, bool pack) {
   CliHost host({IsTerminal(stderr) && !(pack && options.quiet), pack});
-  // The sheets are drawn from the sprites as the slots made them: a pack's
-  // as each unit is done, on the run's threads of work.
-  WorkBudget budget(run.jobs);
-  run.budget = &budget;
-  run.keep_sprites = !options.sheet_file.empty();
+  RunRequest request = RequestFor(options, std::move(units), pack);
+  WorkBudget budget(JobsOf(options));
+  request.budget = &budget;
+  request.keep_sprites = !options.sheet_file.empty();
+  // A pack's units are told in the table and the report by their counts and
+  // reasons alone; a single run's sheet is drawn after its closing lines.
+  request.slim_finished_units = pack;
   std::optional<PackSheets> pack_sheets;
-  if (run.keep_sprites && pack) {
+  if (request.keep_sprites && pack) {
     host.WriteSheetsThrough(&pack_sheets.emplace(options.sheet_file, budget));
-  } else if (run.keep_sprites) {
+  } else if (request.keep_sprites) {
     host.KeepSheetSprites();
   }
-  if (pack &&
-      !(run.convert.converter == ConverterKind::kFfmpeg && run.convert.converter_path.empty())) {
-    PrepareWritableFolder(ExportRoot(options));
+  RunReport report = ConvertUnits(host, request);
+  if (report.refused) {
+    for (const UnitReport& unit : report.units) {
+      for (const std::string& error : unit.errors) Say(error);
+    }
+    return ExitStatusOf(VerdictOf(report));
   }
-  RunReport report = ConvertUnits(host, units, run);
-  if (pack)
+  if (pack) {
     return ReportPack(std::move(report), host, options, pack_sheets ? &*pack_sheets : nullptr);
+  }
   return ReportSingle(report, host, options);
 }
 
@@ -304,15 +256,8 @@ std::optional<std::vector<Unit>> PackUnits(const CliOptions& options) {
   return units;
 }
 
-// Like a slot file that cannot be read, a unit whose INI cannot give its
-// slots stops a single run before anything is written.
-bool UnitConvertible(const Unit& unit) {
-  for (const std::string& problem : unit.problems) Say(problem);
-  return unit.problems.empty();
-}
-
 int RunCommand(CliOptions options) {
-  if (!options.unit_path.empty() && IsFolderOfUnits(options.unit_path)) {
+  if (!options.unit_path.empty() && IsPackFolder(options.unit_path)) {
     if (!options.sheet_file.empty()) {
       if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
         Say(*problem);
@@ -328,15 +273,12 @@ int RunCommand(CliOptions options) {
     if (!found) return kExitUsage;
     units = std::move(*found);
   } else if (!options.unit_path.empty()) {
-    if (!SlotFilesReadable(options)) return kExitUsage;
     units.push_back(IniUnit(options));
-    if (!UnitConvertible(units.front())) return kExitUsage;
   } else {
-    if (!SlotFilesReadable(options)) return kExitUsage;
     units.push_back(SingleUnit(options));
   }
   InstallInterruptHandlers();
-  return RunUnits(options, units, pack);
+  return RunUnits(options, std::move(units), pack);
 }
 
 int ParseAndRun(std::vector<std::string> arguments) {
@@ -361,7 +303,7 @@ int ParseAndRun(std::vector<std::string> arguments) {
 
 int main(int argc, char** argv) {
   using namespace orlanvex::cli;
-  orlanvex::PrepareConsoleForUtf8();
+  orlanvex::PrepareOutputForUtf8();
   orlanvex::KeepRunningWhenOutputCloses();
   orlanvex::KeepFreedMemoryForReuse();
   std::vector<std::string> arguments =
@@ -370,12 +312,17 @@ int main(int argc, char** argv) {
   // files dropped on it: a console that vanishes with the program. The help
   // or the run's summary then stays until a key is pressed, instead of
   // flashing past. "/?" is how Windows users ask for help.
+  // The help is longer than the console: it is shown from its start.
   const bool own_console = orlanvex::ConsoleOfItsOwn();
-  if ((own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?")) {
+  const bool help =
+      (own_console && arguments.size() == 1) || (arguments.size() == 2 && arguments[1] == "/?");
+  if (help) {
     arguments.resize(1);
     arguments.push_back("--help");
   }
+  if (own_console) orlanvex::EnlargeConsole(kOwnConsoleColumns, kOwnConsoleRows);
+  const int first_row = orlanvex::ConsoleCursorRow();
   const int status = ParseAndRun(std::move(arguments));
-  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey);
+  if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey, help ? first_row : -1);
   return status;
 }

@@ -33,7 +33,9 @@ using BlockSchedule = std::array<BlockRow, kScheduleRows>;
 // belong to no block.
 std::size_t BlockLength(std::size_t frame_count);
 
-// The five rows in working order, every row's frames computed here once.
-BlockSchedule MakeBlockSchedule(std::size_t frame_count);
+// The five rows in working order, every row's frames computed here once. An
+// animation of one direction (directions 1) looks the same from every side:
+// each row takes all its frames.
+BlockSchedule MakeBlockSchedule(std::size_t frame_count, std::size_t directions = kDirectionBlocks);
 
 }  // namespace orlanvex

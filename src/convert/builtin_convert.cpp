@@ -75,14 +75,20 @@ ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic,
     host.AppendLog(*kept);
     result.ring_frames_kept = std::move(*kept);
   }
+  const SpriteRules& rules = slot_flic.rules;
+  if (rules.directions == 1) {
+    result.one_direction = OneDirectionLine(job.source_path, flic->FrameCount());
+    host.AppendLog(result.one_direction);
+  }
   if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
   result.status = ConvertStatus::kConverted;
   result.frame_count = flic->FrameCount();
   WriteScheduledSprites(
       [&](std::size_t i, const std::string& path) {
-        return ExtractSprite(flic->Frame(i), path, host);
+        const Surface8& frame = flic->Frame(i);
+        return ExtractSprite(frame, SpritePalette(frame.Colours(), rules.colours), path, host);
       },
-      job, host, result);
+      job, rules.directions, host, result);
   if (host.GifCopyOption()) WriteGifCopy(*flic, job);
   host.BlankPreview();
   return result;

@@ -56,6 +56,10 @@ int HeaderDelayMs(const SlotFlic& flic) {
 // The file is read and decoded here once and handed to the path that converts it.
 ConvertResult Convert(const SlotJob& job, ConvertHost& host, const ConvertSetup& setup) {
   const SlotFlic flic = ReadSlotFlic(job.source_path);
+  if (flic.rules.refused) {
+    host.AppendLog(*flic.rules.refused);
+    return {};
+  }
   const FlicDecode decode = DecodeSlotFlic(flic);
   ConvertResult result = ConvertBy(job, flic, decode, host, setup);
   if (result.status == ConvertStatus::kConverted) result.frame_delay_ms = HeaderDelayMs(flic);

@@ -1,5 +1,6 @@
 #include "convert/extract_sprite.h"
 
+#include "convert/sprite_colours.h"
 #include "convert/sprite_passes.h"
 #include "image/bmp_writer.h"
 
@@ -41,9 +42,22 @@ int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::strin
   return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, host);
 }
 
+int ExtractSprite(const GifImage& gif, std::size_t frame_index, const Surface8& own_frame,
+                  const Palette& colours, const std::string& sprite_path, ConvertHost& host) {
+  Surface32 surface = FrameSurface(gif.Frame(frame_index));
+  RecolourAsIndexed(surface, own_frame, colours);
+  return FinishSprite(CutSprite(surface), sprite_path, host);
+}
+
+int ExtractSprite(const Surface8& frame, const Palette& colours, const std::string& sprite_path,
+                  ConvertHost& host) {
+  const GreenBox box = FindGreenBox(frame, colours);
+  return FinishSprite(box.found ? CropToBox(frame, colours, box) : EmptyFrameSprite(), sprite_path,
+                      host);
+}
+
 int ExtractSprite(const Surface8& frame, const std::string& sprite_path, ConvertHost& host) {
-  const GreenBox box = FindGreenBox(frame);
-  return FinishSprite(box.found ? CropToBox(frame, box) : EmptyFrameSprite(), sprite_path, host);
+  return ExtractSprite(frame, frame.Colours(), sprite_path, host);
 }
 
 }  // namespace orlanvex

@@ -15,6 +15,13 @@ namespace orlanvex {
 // Returns the sprite's width (at least 1).
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
                   ConvertHost& host);
+// The GIF's frame with `colours` (sprite_colours.h) standing in for those of
+// `own_frame`, our decode of the same frame, through its indices.
+int ExtractSprite(const GifImage& gif, std::size_t frame_index, const Surface8& own_frame,
+                  const Palette& colours, const std::string& sprite_path, ConvertHost& host);
+// An indexed frame seen through `colours` instead of its own palette.
+int ExtractSprite(const Surface8& frame, const Palette& colours, const std::string& sprite_path,
+                  ConvertHost& host);
 int ExtractSprite(const Surface8& frame, const std::string& sprite_path, ConvertHost& host);
 
 }  // namespace orlanvex

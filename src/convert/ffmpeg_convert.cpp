@@ -147,6 +147,11 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
   {
     const std::optional<GifImage> gif = LoadConvertedGif(temp_gif_path, job, host);
     if (gif && FramesAgree(flic, decode, *gif, job, host)) {
+      const SpriteRules& rules = flic.rules;
+      if (rules.directions == 1) {
+        result.one_direction = OneDirectionLine(job.source_path, gif->FrameCount());
+        host.AppendLog(result.one_direction);
+      }
       if (setup.log_converter_output) {
         host.AppendLog(FlicFramesLine(job.source_path, gif->FrameCount()));
       }
@@ -156,9 +161,13 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
       result.ring_frames_kept = ring_frames_kept.value_or("");
       WriteScheduledSprites(
           [&](std::size_t i, const std::string& path) {
-            return ExtractSprite(*gif, i, path, host);
+            // Checked against our decode, the GIF's pixels are its frames' colours.
+            if (!own || !rules.colours.ChangeAnything()) return ExtractSprite(*gif, i, path, host);
+            const Surface8& frame = own->Frame(i);
+            const Palette colours = SpritePalette(frame.Colours(), rules.colours);
+            return ExtractSprite(*gif, i, frame, colours, path, host);
           },
-          job, host, result);
+          job, rules.directions, host, result);
       if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
     }
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);

@@ -99,19 +99,11 @@ std::optional<std::string> RingFramesKeptLine(const std::string& flic_path,
   const std::string czech_gives = "hlavička udává " + CzechDirections(d, f);
   const std::string every_frame = "; every frame kept | ";
   const std::string czech_every_frame = "; ponechány všechny snímky";
-  if (kept.differing_direction == 0) {
-    const std::string plain = std::to_string(d * f), ringed = std::to_string(d * (f + 1));
-    return flic_path + gives + ", but the file holds " + EnglishFrames(kept.frame_chunks) +
-           ", neither " + plain + " nor " + ringed + " (with a ring frame after each direction)" +
-           every_frame + czech_gives + ", soubor ale má " + CzechFrames(kept.frame_chunks) +
-           ", ani " + plain + ", ani " + ringed +
-           " (se závěrečným snímkem smyčky za každým směrem)" + czech_every_frame;
-  }
-  const std::string direction = std::to_string(kept.differing_direction);
-  return flic_path + gives + " and the file holds one frame more for each, but the last frame of " +
-         "direction " + direction + " is not that direction's first again, so it is no ring frame" +
-         every_frame + czech_gives + " a soubor má pro každý o snímek víc, poslední snímek směru " +
-         direction + " však není znovu prvním snímkem směru, není tedy závěrečným snímkem smyčky" +
+  const std::string plain = std::to_string(d * f), ringed = std::to_string(d * (f + 1));
+  return flic_path + gives + ", but the file holds " + EnglishFrames(kept.frame_chunks) +
+         ", neither " + plain + " nor " + ringed + " (with a ring frame after each direction)" +
+         every_frame + czech_gives + ", soubor ale má " + CzechFrames(kept.frame_chunks) +
+         ", ani " + plain + ", ani " + ringed + " (se závěrečným snímkem smyčky za každým směrem)" +
          czech_every_frame;
 }
 

@@ -5,6 +5,7 @@
 
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -67,6 +68,7 @@ SlotFlic ReadSlotFlic(const std::string& flic_path) {
   flic.bytes = std::move(file.bytes);
   flic.cut_short = FlicCutShort(flic.bytes);
   flic.problem = ProblemOfBytes(flic);
+  flic.rules = SpriteRulesOf(flic_path, flic.bytes);
   return flic;
 }
 
@@ -91,12 +93,12 @@ std::optional<std::string> FlicFileUnreadable(const std::string& flic_path) {
   if (!fs::exists(status)) {
     const std::error_code missing =
         ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory);
-    return flic_path + ": " + missing.message();
+    return flic_path + ": " + ErrorText(missing);
   }
   if (fs::is_directory(status)) return flic_path + ": " + kFolderReason;
   if (!fs::is_regular_file(status)) return flic_path + ": " + kSpecialFileReason;
   if (const std::error_code denied = ReadAccess(flic_path)) {
-    return CannotBeRead(flic_path, denied.message());
+    return CannotBeRead(flic_path, ErrorText(denied));
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/sprite_rules.h"
 #include "image/flic_reader.h"
 
 namespace orlanvex {
@@ -23,6 +24,7 @@ struct SlotFlic {
   // Nothing for a missing file or one that merely is no FLIC: the
   // converters say those plainly themselves.
   std::optional<std::string> problem;
+  SpriteRules rules;  // what its header decides of its sprites
 };
 
 // Looks at the path without opening it, then opens and reads it once.

@@ -37,6 +37,9 @@ struct ConvertResult {
   // The line naming the file for one whose header gives directions of frames
   // and whose frame chunks all stay frames (RingFramesKeptLine); empty otherwise.
   std::string ring_frames_kept;
+  // The line for a file of one direction, whose frames fill all five sprite
+  // numbers (OneDirectionLine); empty for eight.
+  std::string one_direction;
 };
 
 struct ConvertSetup {

@@ -13,8 +13,8 @@ constexpr const char* kGifCopyExtension = ".gif";
 }  // namespace
 
 void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob& job,
-                           ConvertHost& host, ConvertResult& result) {
-  for (const BlockRow& row : MakeBlockSchedule(result.frame_count)) {
+                           std::size_t directions, ConvertHost& host, ConvertResult& result) {
+  for (const BlockRow& row : MakeBlockSchedule(result.frame_count, directions)) {
     const int sprite_number = job.anim_number + row.sprite_offset;
     std::size_t n = 0;
     for (std::size_t i = row.first_frame; i < row.end_frame; ++i, ++n) {

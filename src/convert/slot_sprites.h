@@ -18,11 +18,12 @@ namespace orlanvex {
 // Writes frame `frame` as the sprite file at `path`; returns the sprite's width.
 using FrameSpriteWriter = std::function<int(std::size_t frame, const std::string& path)>;
 
-// The five rows of the schedule for result's frame count; the bar moves after
-// every row, also an empty one. The names of the sprite files written and
-// their index lines join result's, in writing order.
+// The five rows of the schedule for result's frame count and the file's
+// directions (8 or 1); the bar moves after every row, also an empty one. The
+// names of the sprite files written and their index lines join result's, in
+// writing order.
 void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob& job,
-                           ConvertHost& host, ConvertResult& result);
+                           std::size_t directions, ConvertHost& host, ConvertResult& result);
 
 // The folder of a run's GIF copies: beside its export folder, "_GIF" added.
 std::string GifCopyFolderOf(const std::string& export_dir);

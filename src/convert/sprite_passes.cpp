@@ -36,12 +36,12 @@ Surface32 CropToBox(const Surface32& frame, const GreenBox& box) {
 
 // Each row is searched from both ends for its outermost pixels with green:
 // the figure is small against the field, so most rows end early.
-GreenBox FindGreenBox(const Surface8& frame) {
+GreenBox FindGreenBox(const Surface8& frame, const Palette& colours) {
   const int w = frame.Width();
   const int h = frame.Height();
   GreenBox box{w, h, 0, 0, false};
   std::array<bool, 256> green{};
-  for (std::size_t i = 0; i < green.size(); ++i) green[i] = frame.Colours()[i].g != 0;
+  for (std::size_t i = 0; i < green.size(); ++i) green[i] = colours[i].g != 0;
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* row = frame.Pixels().data() + static_cast<std::size_t>(y) * w;
     int left = 0;
@@ -58,10 +58,14 @@ GreenBox FindGreenBox(const Surface8& frame) {
   return box;
 }
 
-Surface32 CropToBox(const Surface8& frame, const GreenBox& box) {
+GreenBox FindGreenBox(const Surface8& frame) {
+  return FindGreenBox(frame, frame.Colours());
+}
+
+Surface32 CropToBox(const Surface8& frame, const Palette& palette, const GreenBox& box) {
   std::array<Argb, 256> colours;
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb& c = frame.Colours()[i];
+    const Rgb& c = palette[i];
     colours[i] = MakeArgb(c.r, c.g, c.b);
   }
   Surface32 sprite(box.Width(), box.Height());
@@ -72,6 +76,10 @@ Surface32 CropToBox(const Surface8& frame, const GreenBox& box) {
                          [&colours](std::uint8_t index) { return colours[index]; });
   }
   return sprite;
+}
+
+Surface32 CropToBox(const Surface8& frame, const GreenBox& box) {
+  return CropToBox(frame, frame.Colours(), box);
 }
 
 Surface32 EmptyFrameSprite() {

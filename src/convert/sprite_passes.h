@@ -32,7 +32,10 @@ GreenBox FindGreenBox(const Surface32& frame);
 Surface32 CropToBox(const Surface32& frame, const GreenBox& box);
 
 // The same two steps on an indexed frame, as if it had first become a
-// surface (AssignIndexed): only the box is ever turned into ARGB.
+// surface (AssignIndexed) through `colours`: only the box is ever turned
+// into ARGB. Without colours, the frame's own.
+GreenBox FindGreenBox(const Surface8& frame, const Palette& colours);
+Surface32 CropToBox(const Surface8& frame, const Palette& colours, const GreenBox& box);
 GreenBox FindGreenBox(const Surface8& frame);
 Surface32 CropToBox(const Surface8& frame, const GreenBox& box);
 

@@ -296,28 +296,16 @@ class FlicDecoder {
     result_.ring_frame_chunks_.push_back(n - 1);
   }
 
+  // The header's structure decides, not the pictures: the game's files hold
+  // ring frames that are in-between poses rather than copies of the first.
   void DropDirectionRingFrames(std::size_t directions, std::size_t per_direction) {
-    std::vector<Surface8>& frames = result_.frames_;
-    if (frames.size() == directions * per_direction) return;
-    FlicRingFramesKept kept{directions, per_direction, frames.size(), 0};
-    const std::size_t stride = per_direction + 1;  // a direction's frames and its ring frame
-    if (frames.size() == directions * stride) {
-      kept.differing_direction = FirstDirectionNotRinged(directions, stride);
-      if (kept.differing_direction == 0) {
-        DropRings();
-        return;
-      }
+    const std::size_t chunks = result_.frames_.size();
+    if (chunks == directions * per_direction) return;
+    if (chunks == directions * (per_direction + 1)) {
+      DropRings();
+      return;
     }
-    result_.ring_frames_kept_ = kept;
-  }
-
-  // Counted from 1; 0 when every direction's last frame is its first.
-  std::size_t FirstDirectionNotRinged(std::size_t directions, std::size_t stride) const {
-    const std::vector<Surface8>& frames = result_.frames_;
-    for (std::size_t d = 0; d < directions; ++d) {
-      if (!(frames[d * stride] == frames[d * stride + stride - 1])) return d + 1;
-    }
-    return 0;
+    result_.ring_frames_kept_ = FlicRingFramesKept{directions, per_direction, chunks};
   }
 
   void DropRings() {

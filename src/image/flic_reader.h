@@ -146,15 +146,11 @@ std::optional<std::size_t> CountFrameChunks(std::span<const std::uint8_t> bytes)
 
 // Why a file whose header gives directions of frames (FlicCiv3Fields) keeps
 // every frame: its frame chunks are neither directions x frames nor that with
-// a ring frame after each direction, or one direction's last frame is not its
-// first again.
+// a ring frame after each direction.
 struct FlicRingFramesKept {
   std::size_t directions = 0;            // as the header gives them
   std::size_t frames_per_direction = 0;  // as the header gives them
   std::size_t frame_chunks = 0;          // as the file holds them
-  // The first direction, counted from 1, whose last frame differs from its
-  // first; 0 when the number of frame chunks fits neither shape.
-  std::size_t differing_direction = 0;
 };
 
 class FlicAnimation {

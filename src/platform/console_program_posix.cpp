@@ -21,13 +21,13 @@ bool IsTerminal(std::FILE* stream) {
   return isatty(fileno(stream)) != 0;
 }
 
-void PrepareConsoleForUtf8() {}
+void PrepareOutputForUtf8() {}
 
 bool ConsoleOfItsOwn() {
   return false;
 }
 
-void WaitForKeyPress(const std::string&) {}
+void WaitForKeyPress(const std::string&, int) {}
 
 // The process spawner sets every signal back to its default in the child.
 void KeepRunningWhenOutputCloses() {

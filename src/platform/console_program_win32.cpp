@@ -4,6 +4,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include "platform/console_output.h"
 #include "platform/console_program.h"
 #include "platform/wide_text.h"
 
@@ -36,17 +37,9 @@ bool IsTerminal(std::FILE* stream) {
   return _isatty(_fileno(stream)) != 0;
 }
 
-void PrepareConsoleForUtf8() {
+void PrepareOutputForUtf8() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  SetConsoleOutputCP(CP_UTF8);
-  for (const DWORD which : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
-    const HANDLE console = GetStdHandle(which);
-    DWORD mode = 0;
-    if (GetConsoleMode(console, &mode)) {
-      SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-    }
-  }
 }
 
 // Explorer gives a console program a new console, whose only process it is;
@@ -57,15 +50,16 @@ bool ConsoleOfItsOwn() {
 }
 
 // The console's own input, whatever standard input was made into.
-void WaitForKeyPress(const std::string& prompt) {
+void WaitForKeyPress(const std::string& prompt, int top_row) {
   const HANDLE input =
       CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_EXISTING, 0, nullptr);
   if (input == INVALID_HANDLE_VALUE) return;
   DWORD mode = 0;
   if (GetConsoleMode(input, &mode)) {
-    std::fputs(prompt.c_str(), stdout);
+    WriteText(stdout, prompt);
     std::fflush(stdout);
+    if (top_row >= 0) ScrollConsoleTo(top_row);
     FlushConsoleInputBuffer(input);
     INPUT_RECORD record{};
     DWORD read = 0;

@@ -22,7 +22,7 @@ constexpr std::size_t kTextSize = 256;
 
 }  // namespace
 
-std::string ErrorText(int errno_value) {
+std::string SystemErrorWords(int errno_value) {
   char buffer[kTextSize] = {};
   const char* text = TextOf(strerror_r(errno_value, buffer, sizeof buffer), buffer);
   if (text == nullptr || *text == '\0') return "error " + std::to_string(errno_value);

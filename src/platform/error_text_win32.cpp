@@ -15,7 +15,7 @@ constexpr std::size_t kTextSize = 256;
 
 // strerror_s writes into the caller's buffer, whichever C runtime the
 // program is linked with and whatever that runtime does with strerror's.
-std::string ErrorText(int errno_value) {
+std::string SystemErrorWords(int errno_value) {
   char buffer[kTextSize] = {};
   if (strerror_s(buffer, sizeof buffer, errno_value) != 0 || buffer[0] == '\0') {
     return "error " + std::to_string(errno_value);

@@ -12,4 +12,9 @@ namespace orlanvex {
 // search_path (a PATH-style list).
 bool ShowInFileManager(const std::string& folder, const std::string& search_path);
 
+// What to install for a file manager to be started, in both languages, when
+// the opener is not on search_path ("... install the xdg-utils package");
+// empty when it is, and always on Windows, whose shell is its own.
+std::string MissingFileManager(const std::string& search_path);
+
 }  // namespace orlanvex

@@ -33,6 +33,12 @@ std::optional<std::string> FindOpener(const std::string& search_path) {
 
 }  // namespace
 
+std::string MissingFileManager(const std::string& search_path) {
+  if (FindOpener(search_path)) return {};
+  return "xdg-open is not installed; install the xdg-utils package | xdg-open není "
+         "nainstalován; nainstalujte balík xdg-utils";
+}
+
 // The opener is started from a child that exits at once, so that it is no
 // child of ours to reap and lives on as long as it needs. Everything the
 // children use is made before the first fork.

@@ -16,4 +16,8 @@ bool ShowInFileManager(const std::string& folder, const std::string& /*search_pa
   return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
+std::string MissingFileManager(const std::string& /*search_path*/) {
+  return {};
+}
+
 }  // namespace orlanvex

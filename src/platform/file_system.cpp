@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/error_text.h"
+#include "platform/new_file.h"
 
 #ifdef _WIN32
 #include <io.h>     // _waccess
@@ -65,18 +66,6 @@ namespace {
 constexpr const char* kPartSuffix = ".part";
 constexpr const char* kWriteProbeName = ".orlanvex-write-probe";
 
-// Binary, so no line end is changed and nothing is put in front; on Windows
-// through the UTF-16 name, since fopen would read the path as ANSI text.
-std::FILE* OpenForWriting(const std::string& path) {
-#ifdef _WIN32
-  // N: not inherited, so a converter started on another thread meanwhile
-  // does not hold the file open and keep it from being renamed.
-  return _wfopen(ToFsPath(path).c_str(), L"wbN");
-#else
-  return std::fopen(path.c_str(), "wb");
-#endif
-}
-
 std::FILE* OpenForReading(const std::string& path) {
 #ifdef _WIN32
   return _wfsopen(ToFsPath(path).c_str(), L"rbN", _SH_DENYWR);
@@ -112,7 +101,7 @@ void PrepareWritableFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(ToFsPath(folder), ec);
   if (!DirectoryExists(folder)) {
-    const std::string reason = ec ? ec.message() : "not a folder";
+    const std::string reason = ec ? ErrorText(ec) : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
   if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
@@ -122,13 +111,14 @@ void PrepareWritableFolder(const std::string& folder) {
 
 // Tried rather than judged from permission bits: Windows folders carry
 // access lists, and a read-only mount shows write bits it does not honour.
+// The probe is made new under a name of its own, so that nothing standing in
+// the folder is written through or removed.
 std::optional<std::string> WriteRefusal(const std::string& folder) {
   const bool ends_with_separator = !folder.empty() && folder.back() == kPathSeparator;
-  const std::string probe =
-      folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) + kWriteProbeName;
-  std::FILE* file = OpenForWriting(probe);
-  if (file == nullptr) return ErrorText(errno);
-  std::fclose(file);
+  const std::string probe = folder + (ends_with_separator ? "" : std::string(1, kPathSeparator)) +
+                            UniqueName(kWriteProbeName);
+  const NewFileOutcome outcome = CreateNewFile(probe, {});
+  if (!outcome.created) return ErrorText(outcome.error);
   Discard(probe);
   return std::nullopt;
 }
@@ -154,23 +144,18 @@ std::error_code MoveFileAside(const std::string& from, const std::string& to) {
   return MoveReplacing(from, to);
 }
 
+// The file beside the target is made new under a name no one else picks: a
+// link planted at a fixed name such as NAME.part would be written through.
 void WriteWholeFile(const std::string& path, const std::string& bytes) {
-  const std::string part_path = path + kPartSuffix;
-  std::FILE* file = OpenForWriting(part_path);
-  if (file == nullptr) {
-    throw Error("Cannot create file " + path + ": " + ErrorText(errno));
+  const std::string part_path = UniqueName(path) + kPartSuffix;
+  const NewFileOutcome outcome = CreateNewFile(part_path, bytes);
+  if (!outcome.created) {
+    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
   }
-  const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
-  const int write_errno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (written != bytes.size() || !closed) {
-    const int reason = written != bytes.size() ? write_errno : errno;
-    Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + ErrorText(reason));
-  }
+  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
   if (const std::error_code ec = MoveReplacing(part_path, path)) {
     Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + ec.message());
+    throw Error("Cannot write file " + path + ": " + ErrorText(ec));
   }
 }
 

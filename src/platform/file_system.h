@@ -56,7 +56,8 @@ std::string ProgramFolder();
 // writes nothing beside itself, whoever runs it.
 bool IsSystemProgramFolder(const std::string& folder);
 
-// Writes bytes to path, creating or replacing it whole; raises Error naming the file.
+// Writes bytes to path, creating or replacing it whole (a link standing at
+// path is replaced, never written through); raises Error naming the file.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
 enum class ReadFault { kNone, kCannotOpen, kCannotRead, kTooLarge };

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 #include "platform/temp_folder.h"
 #include "platform/wide_text.h"
@@ -31,7 +32,7 @@ std::string RandomSuffix(std::mt19937& random) {
 std::string MakePrivateTempFolder(const std::string& name_prefix) {
   std::error_code ec;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  if (ec) throw Error("The temporary folder is unknown: " + ec.message());
+  if (ec) throw Error("The temporary folder is unknown: " + ErrorText(ec));
   std::random_device seed;
   std::mt19937 random(seed());
   for (int i = 0; i < kTries; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
@@ -83,6 +84,30 @@ std::vector<std::string> PackSummaryLines(const RunReport& report) {
   rows.push_back({kTotalsName, "", std::to_string(slots), std::to_string(sprites),
                   std::to_string(warnings), UnitsDoneText(done, report.units.size())});
   return Aligned(rows);
+}
+
+std::vector<std::string> PackWarningLines(const RunReport& report) {
+  std::vector<std::string> lines;
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& warning : WarningTexts(unit))
+      lines.push_back(unit.name + ": " + warning);
+  }
+  return lines;
+}
+
+std::vector<std::string> FailedUnitLines(const RunReport& report) {
+  std::vector<std::string> lines;
+  for (const UnitReport& unit : report.units) {
+    if (unit.result != UnitResult::kFailed && unit.result != UnitResult::kSlotFailed) continue;
+    std::vector<std::string> reasons = unit.errors;
+    for (const SlotReport& slot : unit.converted) {
+      for (std::string& reason : SlotFailureReason(slot)) reasons.push_back(std::move(reason));
+    }
+    std::string line = unit.name + ": " + UnitResultText(unit.result);
+    if (!reasons.empty()) line += ": " + JoinedText(reasons, "; ");
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 }  // namespace orlanvex

@@ -21,4 +21,12 @@ std::string SlotsFromText(const std::string& ini);
 // The table, its header first and the totals last, columns padded to line up.
 std::vector<std::string> PackSummaryLines(const RunReport& report);
 
+// Every unit's warnings, in unit order, each led by the unit's name: what a
+// front end says after a pack, before its table.
+std::vector<std::string> PackWarningLines(const RunReport& report);
+
+// One line per unit that failed or has a failed slot: its name, its result
+// and every reason ("broken: failed | chyba: broken/walk.flc: ...").
+std::vector<std::string> FailedUnitLines(const RunReport& report);
+
 }  // namespace orlanvex

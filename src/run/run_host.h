@@ -25,6 +25,9 @@ class RunHost {
 
   // A line for the log; text may hold line breaks of its own.
   virtual void AppendLog(const std::string& text) = 0;
+  // A line about the run itself rather than its units (the converter it
+  // goes on without), before any unit's.
+  virtual void Notice(const std::string& text) { AppendLog(text); }
 
   // The unit's turn: nothing of it is in the log yet. Its errors hold what
   // was found wrong before any work; it then converts nothing.

@@ -63,6 +63,8 @@ std::string_view WarningKindName(WarningKind kind) {
       return "ring_frames_kept";
     case WarningKind::kOutsidePack:
       return "outside_pack";
+    case WarningKind::kOneDirection:
+      return "one_direction";
     case WarningKind::kSkippedFile:
       break;
   }
@@ -93,6 +95,9 @@ std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
       warnings.push_back(
           {WarningKind::kRingFramesKept, slot.source_path, slot.result.ring_frames_kept});
     }
+    if (slot.result.status == ConvertStatus::kConverted && !slot.result.one_direction.empty()) {
+      warnings.push_back({WarningKind::kOneDirection, slot.source_path, slot.result.one_direction});
+    }
   }
   return warnings;
 }
@@ -105,19 +110,17 @@ std::vector<std::string> WarningTexts(const UnitReport& unit) {
 
 std::size_t UnitReport::SpritesWritten() const {
   std::size_t count = 0;
-  for (const SlotReport& slot : converted) count += slot.result.sprite_files.size();
+  for (const SlotReport& slot : converted) count += slot.sprites_written;
   return count;
 }
 
-bool UnitReport::SlotFailed() const {
-  return std::any_of(converted.begin(), converted.end(), [](const SlotReport& slot) {
-    return slot.result.status == ConvertStatus::kFailed;
-  });
+bool SlotFailed(const SlotReport& slot) {
+  return slot.result.status == ConvertStatus::kFailed || slot.sprites_written == 0;
 }
 
-bool UnitReport::SlotWithoutSprites() const {
+bool UnitReport::SlotFailed() const {
   return std::any_of(converted.begin(), converted.end(),
-                     [](const SlotReport& slot) { return slot.result.sprite_files.empty(); });
+                     [](const SlotReport& slot) { return orlanvex::SlotFailed(slot); });
 }
 
 bool UnitReport::IndexWritten() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,18 @@ struct SlotReport {
   // The lines the slot gave the log, in order, the converter's among them
   // (repeats folded), then the text of an error that stopped it.
   std::vector<std::string> log;
+  // The sprites it wrote: as many as result.sprite_files names, while the
+  // report keeps their names (RunRequest::slim_finished_units).
+  std::size_t sprites_written = 0;
   // Its sprites as it made them, in writing order, when the run keeps them
   // for a sheet; only until its unit is done.
-  IndexedSprites sprites;
+  std::shared_ptr<const IndexedSprites> sprites;
 };
+
+// The one rule for a failed slot: it failed in a reported way, or gave no
+// sprite at all (fewer than 8 frames). The log's Done or Error line, the
+// unit's result, the exit status and the bar all follow it.
+bool SlotFailed(const SlotReport& slot);
 
 // Why a slot failed: its log lines but the generic "File error after
 // conversion into GIF" line, which names neither the file nor a cause (kept
@@ -37,7 +46,7 @@ std::vector<std::string> SlotFailureReason(const SlotReport& slot);
 
 enum class UnitResult {
   kDone,          // every slot gave sprites, liste.txt written
-  kSlotFailed,    // a slot failed or gave no sprite; liste.txt written
+  kSlotFailed,    // a slot failed (SlotFailed); liste.txt written
   kFailed,        // the unit could not be converted (its errors say why); its liste.txt kept
   kNotConverted,  // the run was stopped before the unit was done; its liste.txt kept
 };
@@ -55,10 +64,8 @@ struct UnitReport {
   UnitResult result = UnitResult::kNotConverted;
 
   std::size_t SpritesWritten() const;
-  // A slot failed in a reported way (the log says why).
+  // Some slot failed, by SlotFailed's rule.
   bool SlotFailed() const;
-  // A slot gave no sprite at all (it failed, or had fewer than 8 frames).
-  bool SlotWithoutSprites() const;
   // liste.txt was saved: the unit ran to its end.
   bool IndexWritten() const;
 };
@@ -72,6 +79,7 @@ enum class WarningKind {
   kFramesUnchecked,  // ffmpeg's frames, which our reader could not check against its own
   kRingFramesKept,   // a header giving directions of frames, whose frame chunks all stay frames
   kOutsidePack,      // a file the INI named outside the pack (or a lone unit's folder), read
+  kOneDirection,     // a file of one direction, whose frames fill all five sprite numbers
 };
 
 struct UnitWarning {
@@ -81,7 +89,7 @@ struct UnitWarning {
 };
 
 // "skipped_file", "no_sprite", "frames_left_out", "frames_unchecked",
-// "ring_frames_kept", "outside_pack": how the report names a kind.
+// "ring_frames_kept", "outside_pack", "one_direction": how the report names a kind.
 std::string_view WarningKindName(WarningKind kind);
 
 // The unit's warnings: the files skipped for their names, then its slots'
@@ -95,6 +103,10 @@ struct RunReport {
   bool cancelled = false;         // an interrupt or Stop ended the run
   std::string cancel_reason;
   bool converter_missing = false;  // ffmpeg was chosen and not found: nothing was done
+  bool pack = false;               // as the request's
+  // A single run's slot files could not all be converted: nothing was done,
+  // and the unit's errors say why, each naming its file.
+  bool refused = false;
 
   std::size_t SpritesWritten() const;
 };

@@ -33,6 +33,8 @@ std::string StaleSpritesLine(std::size_t stale, StaleSpriteHint hint) {
 std::optional<std::string> ShortAnimationWarning(const SlotReport& slot) {
   if (slot.result.status != ConvertStatus::kConverted)
     return std::nullopt;  // its failure is logged
+  // One direction fills every block with all its frames, however many.
+  if (!slot.result.one_direction.empty()) return std::nullopt;
   if (slot.result.frame_count % kDirectionBlocks == 0 && slot.result.frame_count != 0) {
     return std::nullopt;
   }

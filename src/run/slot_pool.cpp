@@ -87,7 +87,9 @@ class WorkerHost : public ConvertHost {
   bool NearBlackOption() override { return setup_.near_black; }
   void ShowSprite(const Surface32& sprite) override {
     if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
-    if (setup_.keep_sprites) outcome_.sprites.Add(sprite);
+    if (!setup_.keep_sprites) return;
+    if (!outcome_.sprites) outcome_.sprites = std::make_shared<IndexedSprites>();
+    outcome_.sprites->Add(sprite);
   }
   void BlankPreview() override {}
   void PumpEvents() override {

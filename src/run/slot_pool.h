@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +22,10 @@ namespace orlanvex {
 
 // What converting one slot left for the calling thread.
 struct SlotOutcome {
-  std::vector<std::string> log_lines;    // the slot's log lines that on_line has not had
-  std::optional<int> last_progress;      // the last progress position it set
-  std::optional<Surface32> last_sprite;  // the last sprite it showed, when the setup keeps it
-  IndexedSprites sprites;                // every sprite it made, when the setup keeps them
+  std::vector<std::string> log_lines;       // the slot's log lines that on_line has not had
+  std::optional<int> last_progress;         // the last progress position it set
+  std::optional<Surface32> last_sprite;     // the last sprite it showed, when the setup keeps it
+  std::shared_ptr<IndexedSprites> sprites;  // every sprite it made, when the setup keeps them
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
 };

@@ -58,8 +58,25 @@ std::vector<std::string> IniNamesIn(const std::string& folder) {
   return FileNamesIn(folder, IsIniName);
 }
 
+// "ICBM/" is "ICBM", so that no message names "ICBM//ICBM.ini".
+std::string WithoutTrailingSeparators(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == kPathSeparator)) {
+    folder.pop_back();
+  }
+  return folder;
+}
+
 std::string InFolder(const std::string& folder, const std::string& name) {
-  return folder + kPathSeparator + name;
+  return WithoutTrailingSeparators(folder) + kPathSeparator + name;
+}
+
+// The folder that holds a unit folder given alone: its INI's paths into
+// sibling folders (..\Worker\WorkerRoad.amb) are the game's own layout.
+std::string HoldingFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::path path = fs::absolute(ToFsPath(folder), ec).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  return FromFsPath(path.parent_path());
 }
 
 // "<ini>: RUN=Anims\Run.flc: why": the INI, the key and its value in front.
@@ -86,6 +103,12 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
   for (const std::string& key : keys) {
     const std::optional<std::string> value = ini.Value(key);
     if (!value || value->empty()) continue;
+    if (ini.not_text.contains(AsciiUpperCased(key))) {
+      AddProblemOnce(unit, IniSlotProblem(unit, key, *value,
+                                          "the name is no text in UTF-8 or Windows-1252 | název "
+                                          "není text v UTF-8 ani ve Windows-1252"));
+      return;
+    }
     if (IsAbsoluteIniPath(*value)) {
       AddProblemOnce(unit,
                      IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
@@ -191,8 +214,8 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
   unit.filled = given;
   FolderIni ini;
   if (DirectoryExists(ini_or_folder)) {
-    unit.folder = ini_or_folder;
-    ini = IniOfFolder(ini_or_folder);
+    unit.folder = WithoutTrailingSeparators(ini_or_folder);
+    ini = IniOfFolder(unit.folder);
   } else {
     const fs::path parent = ToFsPath(ini_or_folder).parent_path();
     unit.folder = parent.empty() ? "." : FromFsPath(parent);
@@ -203,7 +226,7 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
     unit.problems.push_back(ini.problem);
   } else if (!ini.path.empty()) {
     unit.ini = ini.path;
-    FillSlotsFromIni(unit, ReadUnitIni(ini.path), mapping, unit.folder);
+    FillSlotsFromIni(unit, ReadUnitIni(ini.path), mapping, HoldingFolder(unit.folder));
   } else {
     FillSlotsByName(unit, FlicFileNamesIn(unit.folder));
   }

@@ -5,6 +5,7 @@
 
 #include "platform/file_system.h"
 #include "run/ascii_case.h"
+#include "run/ini_text.h"
 
 namespace orlanvex {
 
@@ -47,7 +48,20 @@ std::optional<std::string> UnitIni::Value(std::string_view key) const {
   return found->second;
 }
 
-UnitIni ParseUnitIni(std::string_view text) {
+// A value's text as UTF-8; false when it is no text in UTF-8 or Windows-1252.
+bool StoreValue(std::string& stored, std::string_view value) {
+  if (IsUtf8(value)) {
+    stored = value;
+    return true;
+  }
+  const std::optional<std::string> ansi = Windows1252AsUtf8(value);
+  stored = ansi ? *ansi : Windows1252ForDisplay(value);
+  return ansi.has_value();
+}
+
+UnitIni ParseUnitIni(std::string_view bytes) {
+  const std::optional<std::string> utf16 = Utf16TextAsUtf8(bytes);
+  std::string_view text = utf16 ? std::string_view(*utf16) : bytes;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   // Some shipped INIs begin with a time stamp on the first section's line.
   const std::size_t first_section = text.find('[');
@@ -65,7 +79,12 @@ UnitIni ParseUnitIni(std::string_view text) {
     const std::size_t equals = line.find('=');
     if (!in_animations || equals == std::string_view::npos) continue;
     const std::string key = AsciiUpperCased(Trimmed(line.substr(0, equals)));
-    if (!key.empty()) ini.animations[key] = std::string(Trimmed(line.substr(equals + 1)));
+    if (key.empty()) continue;
+    if (StoreValue(ini.animations[key], Trimmed(line.substr(equals + 1)))) {
+      ini.not_text.erase(key);
+    } else {
+      ini.not_text.insert(key);
+    }
   }
   return ini;
 }

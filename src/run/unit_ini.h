@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,18 @@ struct UnitIni {
   bool has_animations = false;  // an [Animations] section was there, even an empty one
   // Its keys upper-cased, each with its value trimmed; an empty value: the
   // unit lacks that action. A key given twice keeps its last value.
+  // Values are UTF-8: one that is not valid UTF-8 is read as Windows-1252.
   std::map<std::string, std::string> animations;
+  // Keys whose value is no text in either (a byte Windows-1252 leaves
+  // undefined); their value shows those bytes as U+FFFD.
+  std::set<std::string> not_text;
 
   // The value of key (letter case aside), nothing when the INI lacks it.
   std::optional<std::string> Value(std::string_view key) const;
 };
 
-// Reads the text as the game's INIs come: a UTF-8 byte order mark, CRLF or LF,
+// Reads the text as the game's INIs come: Windows-1252 or UTF-8 text (a byte
+// order mark or none), or UTF-16 with its byte order mark, CRLF or LF,
 // text before the first section (even on its line), ';' comment lines, spaces
 // around keys, '=' and values; section names and keys in any letter case.
 UnitIni ParseUnitIni(std::string_view text);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 #include "run/ascii_case.h"
 #include "run/unit_folder.h"
@@ -44,7 +45,7 @@ std::vector<std::string> RelativeFolders(const std::string& root) {
   if (!fs::is_directory(root_path, ec)) throw Error(root + ": no such folder");
   std::vector<std::string> relative_folders = {""};
   fs::recursive_directory_iterator it(root_path, fs::directory_options::skip_permission_denied, ec);
-  if (ec) throw Error(root + ": " + ec.message());
+  if (ec) throw Error(root + ": " + ErrorText(ec));
   for (fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
     if (ec) break;
     std::error_code status_ec;
@@ -130,6 +131,12 @@ std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::strin
   std::vector<Unit> in_order;
   for (auto& [f, unit] : units) in_order.push_back(std::move(unit));
   return in_order;
+}
+
+bool IsPackFolder(const std::string& folder) {
+  if (!DirectoryExists(folder)) return false;
+  const FolderIni ini = IniOfFolder(folder);
+  return ini.path.empty() && ini.problem.empty() && FlicFileNamesIn(folder).empty();
 }
 
 }  // namespace orlanvex

@@ -25,6 +25,11 @@ namespace orlanvex {
 // end says of a pack folder in which FindPackUnits found no unit.
 std::string NoUnitsText(const std::string& pack_folder);
 
+// A folder given where one unit or a pack may stand (dropped on a program,
+// given as a FILE) is a pack when it holds neither an INI nor FLIC files of
+// its own: a unit folder always holds one of them.
+bool IsPackFolder(const std::string& folder);
+
 std::vector<Unit> FindPackUnits(const std::string& pack_folder, const std::string& export_root,
                                 const SlotMapping& mapping);
 

@@ -1,5 +1,6 @@
 #include "run/unit_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <set>
@@ -7,9 +8,11 @@
 
 #include "convert/ffmpeg_program.h"
 #include "convert/index_file.h"
+#include "convert/slot_flic.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
+#include "platform/temp_folder.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr const char* kConvertingLine = "Converting ... | Převádim ...";
 constexpr const char* kDoneLine = "Done. | Hotovo.";
 constexpr const char* kErrorLine = "Error !!! | Chyba !!!";
+constexpr const char* kTempFolderPrefix = "orlanvex-";
 
 // One unit on its way through the pool.
 struct UnitWork {
@@ -34,18 +38,41 @@ struct UnitWork {
   bool finished = false;  // FinishUnit has been through it
 };
 
+// What keeps a unit from converting, known before any work: a slot's file
+// that cannot be read (so that a mistyped path does not leave liste.txt
+// rewritten without its slot), then what was found wrong while the unit was
+// put together, which may have named the same file already.
+std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
+  std::vector<std::string> problems;
+  for (const UnitSlot& slot : unit.filled) {
+    const std::optional<std::string> problem = FlicFileUnreadable(slot.file);
+    if (problem &&
+        std::find(unit.problems.begin(), unit.problems.end(), *problem) == unit.problems.end()) {
+      problems.push_back(*problem);
+    }
+  }
+  problems.insert(problems.end(), unit.problems.begin(), unit.problems.end());
+  return problems;
+}
+
+UnitReport ReportOf(const Unit& unit) {
+  UnitReport report;
+  report.name = unit.name;
+  report.folder = unit.folder;
+  report.export_dir = unit.export_dir;
+  report.ini = unit.ini;
+  report.skipped_files = unit.skipped_files;
+  return report;
+}
+
 // The unit's slots appended to the pool's list, unless something found
-// before any work keeps the whole unit from converting: a problem found
-// while it was put together, an export folder that cannot be made or written.
+// before any work keeps the whole unit from converting: its problems, an
+// export folder that cannot be made or written.
 UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
                   std::vector<UnitSlot>& job_slots) {
   UnitWork work;
-  work.report.name = unit.name;
-  work.report.folder = unit.folder;
-  work.report.export_dir = unit.export_dir;
-  work.report.ini = unit.ini;
-  work.report.skipped_files = unit.skipped_files;
-  work.report.errors = unit.problems;
+  work.report = ReportOf(unit);
+  work.report.errors = ProblemsBeforehand(unit);
   if (work.report.errors.empty()) {
     try {
       PrepareWritableFolder(unit.export_dir);
@@ -76,7 +103,10 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
 // report says so.
 void DiscardWritten(UnitWork& work) {
   DiscardStaging(work.report.export_dir);
-  for (SlotReport& slot : work.report.converted) slot.result.sprite_files.clear();
+  for (SlotReport& slot : work.report.converted) {
+    slot.result.sprite_files.clear();
+    slot.sprites_written = 0;
+  }
 }
 
 std::string UnitLine(const std::string& name) {
@@ -85,8 +115,8 @@ std::string UnitLine(const std::string& name) {
 
 // A single run's errors are its front end's to report, as the error that
 // ended the run; a pack's stand in the log under their unit.
-void LogUnitStart(RunHost& host, const UnitReport& report, RunNarration narration) {
-  if (narration == RunNarration::kOneUnit) {
+void LogUnitStart(RunHost& host, const UnitReport& report, bool pack) {
+  if (!pack) {
     if (report.errors.empty()) host.AppendLog(kConvertingLine);
     return;
   }
@@ -135,13 +165,15 @@ void LogUnitEnd(RunHost& host, const UnitReport& report,
 // The whole run's state on the calling thread.
 class UnitRun {
  public:
-  UnitRun(RunHost& host, const std::vector<Unit>& units, const RunOptions& options)
+  UnitRun(RunHost& host, const RunRequest& request, const ConvertSetup& convert)
       : host_(host),
-        options_(options),
-        own_budget_(options.budget ? 0 : options.jobs),
-        budget_(options.budget ? *options.budget : own_budget_) {
-    for (const Unit& unit : units) {
-      work_.push_back(PlanUnit(unit, options.staged_units, jobs_, job_slots_));
+        request_(request),
+        convert_(convert),
+        jobs_asked_(request.jobs > 0 ? request.jobs : DefaultJobs()),
+        own_budget_(request.budget ? 1 : jobs_asked_),
+        budget_(request.budget ? *request.budget : own_budget_) {
+    for (const Unit& unit : request.units) {
+      work_.push_back(PlanUnit(unit, request.pack, jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -154,12 +186,15 @@ class UnitRun {
   void ReachJob(std::size_t job);
   void TakeOutcome(std::size_t job, SlotOutcome outcome);
   void FinishUnit(std::size_t unit);
+  void LeaveSmall(UnitReport& report) const;
   void Pump(std::size_t head, std::size_t blocks_done);
   std::string Shown(std::size_t job, std::string text) const;
   void DiscardUnfinished();
 
   RunHost& host_;
-  const RunOptions& options_;
+  const RunRequest& request_;
+  const ConvertSetup& convert_;
+  int jobs_asked_;
   // The pool's workers, and this thread while it moves a unit's files into
   // place and tells the unit done, share --jobs between them.
   WorkBudget own_budget_;
@@ -178,10 +213,14 @@ class UnitRun {
 
 RunReport UnitRun::Run() {
   RunReport report;
-  const PoolSetup pool{options_.jobs,        &budget_,
-                       options_.convert,     options_.gif_copy,
-                       options_.near_black,  options_.keep_preview,
-                       options_.keep_sprites};
+  report.pack = request_.pack;
+  const PoolSetup pool{jobs_asked_,
+                       &budget_,
+                       convert_,
+                       request_.gif_copy,
+                       request_.near_black,
+                       request_.keep_preview,
+                       request_.keep_sprites};
   try {
     ConvertInPool(
         jobs_, pool,
@@ -229,7 +268,7 @@ void UnitRun::ReachUnitsUpTo(std::size_t unit) {
   for (; units_reached_ <= unit && units_reached_ < work_.size(); ++units_reached_) {
     UnitWork& work = work_[units_reached_];
     host_.UnitReached(units_reached_, work.report);
-    LogUnitStart(host_, work.report, options_.narration);
+    LogUnitStart(host_, work.report, request_.pack);
     if (work.job_count == 0) FinishUnit(units_reached_);
   }
 }
@@ -239,7 +278,7 @@ void UnitRun::ReachJob(std::size_t job) {
   for (; jobs_reached_ <= job; ++jobs_reached_) {
     const UnitSlot& slot = job_slots_[jobs_reached_];
     host_.SlotReached(unit_of_job_[jobs_reached_], slot.slot);
-    if (options_.narration == RunNarration::kPack || slot.source == SlotSource::kIniKey) {
+    if (request_.pack || slot.source == SlotSource::kIniKey) {
       host_.AppendLog(SlotSourceLine(slot));
     }
   }
@@ -267,14 +306,15 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
       const std::string text = Shown(job, error.what());
       work.report.errors.push_back(text);
       log.push_back(text);
-      if (options_.narration == RunNarration::kPack) host_.AppendLog(text);
+      if (request_.pack) host_.AppendLog(text);
     }
   }
   work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
                     outcome.result.index_lines.end());
   const UnitSlot& slot = job_slots_[job];
+  const std::size_t written = outcome.result.sprite_files.size();
   work.report.converted.push_back({slot.slot, jobs_[job].source_path, slot.source, slot.key,
-                                   slot.outside, std::move(outcome.result), std::move(log),
+                                   slot.outside, std::move(outcome.result), std::move(log), written,
                                    std::move(outcome.sprites)});
   host_.SlotDone(u, work.report.converted.back(),
                  {outcome.last_progress, std::move(outcome.last_sprite)});
@@ -291,23 +331,35 @@ void UnitRun::FinishUnit(std::size_t unit) {
   if (work.staged && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {
-      SaveUnit(work, options_.remove_stale_sprites);
+      SaveUnit(work, request_.clean);
     } catch (const Error& error) {
       if (work.staged) DiscardWritten(work);
       const std::string reason = UnstagedText(error.what(), report.export_dir);
       report.errors.push_back(reason);
-      if (options_.narration == RunNarration::kPack) host_.AppendLog(reason);
+      if (request_.pack) host_.AppendLog(reason);
     }
   }
   if (!report.errors.empty()) {
     report.result = UnitResult::kFailed;
   } else {
-    report.result = report.SlotWithoutSprites() ? UnitResult::kSlotFailed : UnitResult::kDone;
-    if (options_.narration == RunNarration::kOneUnit) LogUnitEnd(host_, report, start_);
+    report.result = report.SlotFailed() ? UnitResult::kSlotFailed : UnitResult::kDone;
+    if (!request_.pack) LogUnitEnd(host_, report, start_);
   }
   work.index = {};
   host_.UnitDone(unit, report);
-  for (SlotReport& slot : report.converted) slot.sprites = {};
+  LeaveSmall(report);
+}
+
+// A unit told done keeps what the table and the report show of it; its
+// sprites, and with a slim report its sprites' names and index lines, go, so
+// that a pack's memory does not grow with its units.
+void UnitRun::LeaveSmall(UnitReport& report) const {
+  for (SlotReport& slot : report.converted) {
+    slot.sprites.reset();
+    if (!request_.slim_finished_units) continue;
+    slot.result.sprite_files = {};
+    slot.result.index_lines = {};
+  }
 }
 
 // The slot waited for is the one shown converting, whether or not it has
@@ -321,21 +373,56 @@ void UnitRun::Pump(std::size_t head, std::size_t blocks_done) {
 
 // ffmpeg chosen and not found: said once for the run, and no unit is
 // touched, so that no export folder is made for a run that cannot convert.
-RunReport WithoutConverter(RunHost& host, const std::vector<Unit>& units,
-                           const RunOptions& options) {
+RunReport WithoutConverter(RunHost& host, const RunRequest& request) {
   host.AppendLog(ConverterNotFoundLine());
-  host.AppendLog(ConverterHintLine(options.convert.converter_folder));
+  host.AppendLog(ConverterHintLine(request.program_folder));
   RunReport report;
+  report.pack = request.pack;
   report.converter_missing = true;
-  for (const Unit& unit : units) {
-    UnitReport& failed = report.units.emplace_back();
-    failed.name = unit.name;
-    failed.folder = unit.folder;
-    failed.export_dir = unit.export_dir;
+  for (const Unit& unit : request.units) {
+    UnitReport& failed = report.units.emplace_back(ReportOf(unit));
+    failed.ini.clear();
+    failed.skipped_files.clear();
     failed.errors = {ConverterNotFoundLine()};
     failed.result = UnitResult::kFailed;
   }
   return report;
+}
+
+// A single run whose unit cannot convert does nothing: its front end names
+// each problem as the reason the run did not start.
+std::optional<RunReport> RefusedRun(const RunRequest& request) {
+  RunReport report;
+  for (const Unit& unit : request.units) {
+    UnitReport& refused = report.units.emplace_back(ReportOf(unit));
+    refused.errors = ProblemsBeforehand(unit);
+    refused.result = UnitResult::kFailed;
+    report.refused = report.refused || !refused.errors.empty();
+  }
+  if (!report.refused) return std::nullopt;
+  return report;
+}
+
+// Only ffmpeg writes a temporary file, so only a run that may start it makes
+// the folder: an unusable TMPDIR stops a run that chose ffmpeg, and leaves
+// auto's files to the built-in converter.
+ConvertSetup ConverterSetup(RunHost& host, const RunRequest& request, const std::string& found,
+                            std::optional<PrivateTempFolder>& temp) {
+  ConvertSetup setup;
+  setup.converter = request.converter;
+  setup.converter_folder = request.program_folder;
+  setup.log_converter_output = request.log_converter_output;
+  if (found.empty()) return setup;
+  try {
+    temp.emplace(kTempFolderPrefix);
+    setup.converter_path = found;
+    setup.temp_folder = temp->Folder();
+  } catch (const std::exception& error) {
+    if (request.converter == ConverterKind::kFfmpeg) throw;
+    host.Notice(std::string(error.what()) + "; files only ffmpeg reads cannot be converted");
+    setup.converter = ConverterKind::kBuiltin;
+  }
+  return setup;
 }
 
 }  // namespace
@@ -358,12 +445,19 @@ std::string SlotSourceLine(const UnitSlot& slot) {
   return line;
 }
 
-RunReport ConvertUnits(RunHost& host, const std::vector<Unit>& units, const RunOptions& options) {
-  if (options.convert.converter == ConverterKind::kFfmpeg &&
-      options.convert.converter_path.empty()) {
-    return WithoutConverter(host, units, options);
+RunReport ConvertUnits(RunHost& host, const RunRequest& request) {
+  if (!request.pack) {
+    if (std::optional<RunReport> refused = RefusedRun(request)) return std::move(*refused);
   }
-  return UnitRun(host, units, options).Run();
+  const std::optional<std::string> found =
+      ConverterFor(request.converter, request.program_folder, request.search_path);
+  if (request.converter == ConverterKind::kFfmpeg && !found) {
+    return WithoutConverter(host, request);
+  }
+  std::optional<PrivateTempFolder> temp;
+  const ConvertSetup setup = ConverterSetup(host, request, found.value_or(""), temp);
+  if (request.pack) PrepareWritableFolder(request.export_root);
+  return UnitRun(host, request, setup).Run();
 }
 
 }  // namespace orlanvex

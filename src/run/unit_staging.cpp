@@ -8,6 +8,7 @@
 
 #include "convert/slot_sprites.h"
 #include "platform/error.h"
+#include "platform/error_text.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -43,7 +44,7 @@ void AddMoves(const std::string& from, const std::string& to, std::vector<Move>&
     moves.push_back(
         {FromFsPath(it->path()), to + kPathSeparator + FromFsPath(it->path().filename())});
   }
-  if (ec) throw Error("Cannot read folder " + from + ": " + ec.message());
+  if (ec) throw Error("Cannot read folder " + from + ": " + ErrorText(ec));
 }
 
 // What would stop a move part way through, looked for before the first, so
@@ -55,13 +56,13 @@ void CheckPlaces(const std::vector<Move>& moves) {
     const fs::file_status status = fs::symlink_status(ToFsPath(move.to), ec);
     if (fs::exists(status) && fs::is_directory(status)) {
       throw Error("Cannot write file " + move.to + ": " +
-                  std::make_error_code(std::errc::is_a_directory).message());
+                  ErrorText(std::make_error_code(std::errc::is_a_directory)));
     }
   }
 }
 
 void FailOn(std::error_code ec, const std::string& file) {
-  if (ec) throw Error("Cannot write file " + file + ": " + ec.message());
+  if (ec) throw Error("Cannot write file " + file + ": " + ErrorText(ec));
 }
 
 // Best effort, last move first: each new file goes back to the staging
@@ -85,7 +86,7 @@ void MoveIntoPlace(const std::vector<Move>& moves, const std::string& aside) {
       std::error_code ec;
       if (fs::exists(fs::symlink_status(ToFsPath(move.to), ec))) {
         if (!aside_made && !fs::create_directory(ToFsPath(aside), ec) && ec) {
-          throw Error("Cannot create folder " + aside + ": " + ec.message());
+          throw Error("Cannot create folder " + aside + ": " + ErrorText(ec));
         }
         aside_made = true;
         const std::string replaced = aside + kPathSeparator + std::to_string(moved.size());

@@ -162,9 +162,9 @@ TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
   const std::string folder = inputs_ + "folder.flc";
   fs::create_directories(ToFsPath(folder));
   std::vector<std::pair<std::string, std::string>> bad = {
-      {"--eat", inputs_ + "missing.flc: No such file or directory"},
+      {"--eat", inputs_ + "missing.flc: No such file or directory | Soubor nebo složka neexistuje"},
       // The window's caption for the slot is a file name like any other here.
-      {"--alert", "Eat / Jedení, dávání do pusy: No such file or directory"},
+      {"--alert", "Eat / Jedení, dávání do pusy: No such file or directory | Soubor nebo složka neexistuje"},
       {"--die1", folder + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
   };
   if (geteuid() != 0) {  // root reads any file
@@ -212,7 +212,7 @@ TEST_F(BadInput, SlotFilesBehindSymbolicLinks) {
   }
   const std::pair<std::string, std::string> refused[] = {
       {to_folder, ": a folder, not a FLIC file | složka, ne soubor FLIC"},
-      {dangling, ": No such file or directory"},
+      {dangling, ": No such file or directory | Soubor nebo složka neexistuje"},
       {pipe, ": not a regular file | není obyčejný soubor"},
   };
   for (const auto& [path, reason] : refused) {
@@ -455,7 +455,7 @@ TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "");  // not even the converter's banner
   EXPECT_EQ(result.err,
-            "orlanvex-cli: Cannot create folder " + work_ + "file.txt/sub: Not a directory\n");
+            "orlanvex-cli: Cannot create folder " + work_ + "file.txt/sub: Not a directory | Není to složka\n");
   EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
 }
 
@@ -506,7 +506,7 @@ TEST_F(BadInput, DiskFillsUpDuringARun) {
   EXPECT_EQ(result.exit_code, 3);
   const std::string head = "orlanvex-cli: Cannot write file " + export_dir + "/";
   ASSERT_TRUE(result.err.starts_with(head)) << result.err;
-  const std::size_t name_end = result.err.find(": No space left on device\n");
+  const std::size_t name_end = result.err.find(": No space left on device | Na disku není místo\n");
   ASSERT_NE(name_end, std::string::npos) << result.err;
   const std::string failed = result.err.substr(head.size(), name_end - head.size());
   EXPECT_TRUE(failed.ends_with(".bmp")) << failed;

@@ -189,7 +189,7 @@ TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
       cli_.Run({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {unusable, ""});
   EXPECT_EQ(ffmpeg.exit_code, 3);
   EXPECT_EQ(ffmpeg.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
-                            " (TMPDIR): No such file or directory\n");
+                            " (TMPDIR): No such file or directory | Soubor nebo složka neexistuje\n");
   EXPECT_EQ(ffmpeg.out, "");
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
 }
@@ -220,8 +220,8 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
       {"empty", "", "/tmp/", ""},
       {"relative", "relative", "relative/", ""},
       {"separator at the end", trailing.Folder(), trailing.Folder(), ""},
-      {"missing", base_.Folder() + "no/such", "", "No such file or directory"},
-      {"a file", file, "", "Not a directory"},
+      {"missing", base_.Folder() + "no/such", "", "No such file or directory | Soubor nebo složka neexistuje"},
+      {"a file", file, "", "Not a directory | Není to složka"},
       {"read-only", tmp_.Folder(), "", read_only.Refusal()},
   };
   for (const Case& c : cases) {

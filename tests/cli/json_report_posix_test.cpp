@@ -15,6 +15,7 @@
 #include "support/cli_fixture.h"
 #include "support/file_bytes.h"
 #include "support/flic_bytes.h"
+#include "support/own_processes.h"
 #include "support/run_program.h"
 
 namespace orlanvex::test {
@@ -315,11 +316,16 @@ TEST_F(JsonReport, PackWithoutTheConverterItChose) {
 // interrupt's exit status and the units it never finished.
 TEST_F(JsonReport, InterruptedPack) {
   MakePack();
-  // No other test's converter sleeps 627 s: pgrep sees this one's alone.
-  const std::vector<std::string> env = Environment("#!/bin/sh\necho started\nexec sleep 627\n");
+  // The converters write their ids down: the interrupt waits for this
+  // test's own to start, for at most 30 s.
+  const std::string pids = work_ + "converter.pids";
+  const std::vector<std::string> env =
+      Environment("#!/bin/sh\n" + RecordOwnPidLine(pids) + "echo started\nexec sleep 627\n");
   const std::string script =
       "\"$0\" --pack pack --converter ffmpeg --jobs 2 --report r.json & pid=$!\n"
-      "while ! pgrep -f 'sleep 62[7]' >/dev/null; do sleep 0.1; done\n"
+      "i=0; while [ ! -s '" +
+      pids +
+      "' ] && [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\n"
       "kill -INT $pid; wait $pid; echo \"status $?\"\n";
   const ProgramResult result = cli_.RunInShell(script, {}, {env, work_});
   ASSERT_TRUE(result.out.ends_with("\nstatus 130\n")) << result.out << result.err;
@@ -333,7 +339,8 @@ TEST_F(JsonReport, InterruptedPack) {
   EXPECT_EQ(report["units"][0]["result"], "not_converted");
   EXPECT_EQ(report["units"][0]["slots"], json::array());
   EXPECT_EQ(report["units"][3]["result"], "failed");  // two walks: before any work
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 627"}).out, "");
+  EXPECT_FALSE(RecordedPids(pids).empty());
+  EXPECT_EQ(StillRunning(RecordedPids(pids)), std::vector<int>{}) << "no converter left";
 }
 
 }  // namespace

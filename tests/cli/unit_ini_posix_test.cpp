@@ -191,7 +191,7 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
       {"Absolute",
        "pack/Absolute/Absolute.ini: RUN=/dev/zero: an absolute path; refused, never "
        "opened"},
-      {"Dangling", "pack/Dangling/walk.flc: No such file or directory"},
+      {"Dangling", "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
       {"Device", "pack/Device/walk.flc: not a regular file | není obyčejný soubor"},
       {"Drive",
        "pack/Drive/Drive.ini: RUN=C:\\Civ3\\run.flc: an absolute path; refused, never "
@@ -204,7 +204,7 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
        "file | není obyčejný soubor"},
       {"Missing",
        "pack/Missing/Missing.ini: RUN=Gone.flc: pack/Missing/Gone.flc: No such file or "
-       "directory"},
+       "directory | Soubor nebo složka neexistuje"},
       {"NoAnims", "pack/NoAnims/NoAnims.ini: no [Animations] section, so no file for any slot"},
       {"Pipe", "pack/Pipe/walk.flc: not a regular file | není obyčejný soubor"},
       {"PipedIni", "pack/PipedIni/PipedIni.ini: not a regular file"},
@@ -237,8 +237,9 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
     const ProgramResult result = cli_.Run({"--export", "One", given, "--quiet"});
     ASSERT_EQ(result.exit_code, 0) << given << result.err;
     EXPECT_EQ(FolderContents(work_.Folder() + "One"), archer) << given;
+    // A sibling of the unit's folder is the game's own layout: not outside.
     EXPECT_NE(result.out.find("Die 1 / Umření: pack/Shared/CommonDeath.flc (INI key DEATH | klíč "
-                              "INI DEATH); outside pack/Archer"),
+                              "INI DEATH)\n"),
               std::string::npos)
         << result.out;
     fs::remove_all(ToFsPath(work_.Folder() + "One"));
@@ -275,7 +276,7 @@ TEST_F(UnitIniCli, AnIniThatCannotGiveItsSlotsStopsASingleRun) {
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_EQ(result.err,
             "orlanvex-cli: pack/Archer/Archer.INI: RUN=Gone.flc: pack/Archer/Gone.flc: No such "
-            "file or directory\n"
+            "file or directory | Soubor nebo složka neexistuje\n"
             "orlanvex-cli: pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, "
             "never opened\n");
   EXPECT_FALSE(fs::exists(ToFsPath(work_.Folder() + "One")));

@@ -164,7 +164,7 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
     const ProgramResult result =
         cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;
-    EXPECT_NE(result.out.find("\nCannot write file " + blocked + ": Is a directory\n"),
+    EXPECT_NE(result.out.find("\nCannot write file " + blocked + ": Is a directory | Je to složka\n"),
               std::string::npos)
         << result.out;
     EXPECT_NE(

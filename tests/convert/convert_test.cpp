@@ -308,8 +308,8 @@ TEST_F(ConvertTest, AConverterThatCannotStartSaysWhyBeforeTheFileError) {
     const char* reason;
   };
   const Case cases[] = {
-      {"missing", dir_.Folder() + "no-such-converter", "No such file or directory"},
-      {"not executable", FakeConverter("not_executable"), "Permission denied"},
+      {"missing", dir_.Folder() + "no-such-converter", "No such file or directory | Soubor nebo složka neexistuje"},
+      {"not executable", FakeConverter("not_executable"), "Permission denied | Přístup odepřen"},
   };
   for (const Case& c : cases) {
     host_.log.clear();

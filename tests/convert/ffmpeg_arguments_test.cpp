@@ -58,8 +58,8 @@ FlicSpec Fli(FlicSpec spec) {
   return spec;
 }
 
-// Civilization III's shape whose direction 2 ends with no ring frame but
-// its last frame again: every frame chunk is kept.
+// Civilization III's shape whose direction 2's ring frame is its last frame
+// again: the header's structure drops it all the same.
 FlicSpec RingNotItsFirst() {
   FlicSpec spec = UnitFlic(64, 48, 8 * 4);
   std::vector<std::vector<std::uint8_t>> chunks;
@@ -77,6 +77,7 @@ struct PaletteCase {
   const char* name;
   FlicSpec spec;
   bool per_frame;
+  std::size_t rings_in_frames = 0;  // ring frames written among spec.frames
 };
 
 class ConverterPalette : public testing::TestWithParam<PaletteCase> {};
@@ -92,7 +93,7 @@ TEST_P(ConverterPalette, GifFramesAreOurFlicFramesExactly) {
   WriteFlicFile(flic_path, c.spec);
 
   const std::vector<std::string> arguments = ConverterArgumentsOfFile(flic_path, gif_path);
-  EXPECT_EQ(FramesOf(arguments), std::to_string(c.spec.frames.size()));
+  EXPECT_EQ(FramesOf(arguments), std::to_string(c.spec.frames.size() - c.rings_in_frames));
   EXPECT_NE(FilterOf(arguments).find(c.per_frame ? kPerFrame : kWholeFile), std::string::npos);
   std::string log;
   RunToolCaptured(
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 }(),
                                 true},
                     PaletteCase{"one_direction_ring", Civ3UnitFlic(64, 48, 1, 6), false},
-                    PaletteCase{"ring_not_its_first", RingNotItsFirst(), false}),
+                    PaletteCase{"ring_not_its_first", RingNotItsFirst(), false, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The ring frames after the last frame need no filter: -frames:v ends before them.

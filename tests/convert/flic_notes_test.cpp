@@ -60,11 +60,9 @@ TEST(PassedOverLines, IgnoredBytesAfterTheLastFrameChunkRingFramesCounted) {
 }
 
 // A file with Civilization III's fields for directions x per_direction
-// frames, holding `chunks` frame chunks of the figure, all different unless
-// first_rings makes direction 1's last frame its first again.
-FlicAnimation Civ3File(int directions, int per_direction, int chunks, bool first_rings = false) {
+// frames, holding `chunks` frame chunks of the figure.
+FlicAnimation Civ3File(int directions, int per_direction, int chunks) {
   test::FlicSpec spec = UnitFlic(8, 6, chunks);
-  if (first_rings) spec.frames[per_direction] = spec.frames[0];
   spec.civ3 = test::Civ3Header{};
   spec.civ3->directions = static_cast<std::uint16_t>(directions);
   spec.civ3->frames_per_direction = static_cast<std::uint16_t>(per_direction);
@@ -77,13 +75,10 @@ TEST(RingFramesKeptLine, SaysWhyEveryFrameIsKept) {
             "neither 40 nor 48 (with a ring frame after each direction); every frame kept | "
             "hlavička udává 8 směrů po 5 snímcích, soubor ale má 47 snímků, ani 40, ani 48 (se "
             "závěrečným snímkem smyčky za každým směrem); ponechány všechny snímky");
-  EXPECT_EQ(RingFramesKeptLine("u.flc", Civ3File(2, 2, 6)),
-            "u.flc: its header gives 2 directions of 2 frames and the file holds one frame more "
-            "for each, but the last frame of direction 1 is not that direction's first again, so "
-            "it is no ring frame; every frame kept | hlavička udává 2 směry po 2 snímcích a soubor "
-            "má pro každý o snímek víc, poslední snímek směru 1 však není znovu prvním snímkem "
-            "směru, není tedy závěrečným snímkem smyčky; ponechány všechny snímky");
+  // Directions x frames, and that with a ring frame after each, whatever the
+  // ring frames show: nothing to say.
   EXPECT_FALSE(RingFramesKeptLine("u.flc", Civ3File(8, 5, 40)));
+  EXPECT_FALSE(RingFramesKeptLine("u.flc", Civ3File(2, 2, 6)));
   EXPECT_FALSE(RingFramesKeptLine(
       "u.flc", FlicAnimation::LoadFromMemory(test::EncodeFlic(UnitFlic(8, 6, 47)))));
 }
@@ -100,7 +95,6 @@ TEST(RingFramesKeptLine, CountWordsAtTheirEdges) {
       {Civ3File(4, 2, 1), "4 directions of 2 frames, but the file holds 1 frame",
        "4 směry po 2 snímcích, soubor ale má 1 snímek"},
       {Civ3File(5, 1, 4), "5 directions of 1 frame, but", "5 směrů po 1 snímku"},
-      {Civ3File(2, 1, 4, true), "2 directions of 1 frame and", "the last frame of direction 2"},
   };
   for (const auto& c : cases) {
     const std::string line = RingFramesKeptLine("u.flc", c.flic).value_or("");

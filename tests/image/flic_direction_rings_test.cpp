@@ -75,12 +75,13 @@ struct RingCase {
   const char* name;
   FlicSpec spec;
   std::vector<std::size_t> dropped;  // the ring frames' chunks
-  // What RingFramesKept says: the frame chunks and the differing direction.
-  std::optional<std::pair<std::size_t, std::size_t>> kept;
+  // What RingFramesKept says: the frame chunks it counted.
+  std::optional<std::size_t> kept;
 
   friend void PrintTo(const RingCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// The game's ring frames are not always copies: an in-between pose here.
 FlicSpec OneRingDiffers() {
   std::vector<Picture> chunks = Ringed(8, 3);
   chunks[3 * 4 + 3] = chunks[3 * 4 + 2];  // direction 4's ring repeats its last frame
@@ -110,11 +111,12 @@ std::vector<RingCase> RingCases() {
       {"writer_rings", Civ3UnitFlic(kWidth, kHeight, 8, 3), rings, std::nullopt},
       {"rings_of_one_frame", Chunks(Ringed(8, 1), 8, 1), {1, 3, 5, 7, 9, 11, 13, 15}, std::nullopt},
       {"no_rings", Chunks(Without(ringed, rings), 8, 3), {}, std::nullopt},
-      {"one_ring_differs", OneRingDiffers(), {}, std::pair{32u, 4u}},
-      {"a_ring_palette_differs", OneRingsPaletteDiffers(), {}, std::pair{32u, 8u}},
-      {"last_ring_missing", Chunks(Without(ringed, {31}), 8, 3), {}, std::pair{31u, 0u}},
-      {"one_chunk_more", Chunks(WithLastAgain(ringed), 8, 3), {}, std::pair{33u, 0u}},
-      {"wrong_directions", Chunks(ringed, 4, 3), {}, std::pair{32u, 0u}},
+      // The header's structure decides, whatever the ring frames show.
+      {"one_ring_differs", OneRingDiffers(), rings, std::nullopt},
+      {"a_ring_palette_differs", OneRingsPaletteDiffers(), rings, std::nullopt},
+      {"last_ring_missing", Chunks(Without(ringed, {31}), 8, 3), {}, 31u},
+      {"one_chunk_more", Chunks(WithLastAgain(ringed), 8, 3), {}, 33u},
+      {"wrong_directions", Chunks(ringed, 4, 3), {}, 32u},
       {"one_direction", Chunks(Ringed(1, 5), 1, 5), {5}, std::nullopt},
       // The header's own count, which names the ring frame, does not keep it.
       {"one_direction_header_counts_ring",
@@ -158,8 +160,7 @@ TEST_P(FlicDirectionRings, DropsEachDirectionsRingOrKeepsEveryFrame) {
   const FlicRingFramesKept& kept = *flic.RingFramesKept();
   EXPECT_EQ(kept.directions, c.spec.civ3->directions);
   EXPECT_EQ(kept.frames_per_direction, c.spec.civ3->frames_per_direction);
-  EXPECT_EQ(kept.frame_chunks, c.kept->first);
-  EXPECT_EQ(kept.differing_direction, c.kept->second);
+  EXPECT_EQ(kept.frame_chunks, *c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FlicDirectionRings, ::testing::ValuesIn(RingCases()),

@@ -1,22 +1,27 @@
-// ErrorText: the system's words for errno values, the same on every thread
-// when many ask at once.
+// ErrorText: the system's words for errno values and error codes with the
+// Czech beside them, the same on every thread when many ask at once.
 #include "platform/error_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace orlanvex {
 namespace {
 
-TEST(ErrorText, GivesTheSystemsWords) {
-  EXPECT_EQ(ErrorText(ENOENT), "No such file or directory");
-  EXPECT_EQ(ErrorText(EACCES), "Permission denied");
+TEST(ErrorText, GivesTheSystemsWordsAndTheCzech) {
+  EXPECT_EQ(ErrorText(ENOENT), "No such file or directory | Soubor nebo složka neexistuje");
+  EXPECT_EQ(ErrorText(EACCES), "Permission denied | Přístup odepřen");
+  // An error code the C library's errno values stand for reads the same.
+  EXPECT_EQ(ErrorText(std::make_error_code(std::errc::no_such_file_or_directory)),
+            ErrorText(ENOENT));
   // No system has words for it, and a reason is never empty.
   EXPECT_NE(ErrorText(987654), "");
+  EXPECT_EQ(ErrorText(987654), SystemErrorWords(987654));
 }
 
 // Values with words and values without (which some C libraries format into

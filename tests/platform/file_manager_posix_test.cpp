@@ -36,10 +36,17 @@ TEST(FileManager, TheFolderIsTheOpenersOneArgument) {
   EXPECT_FALSE(fs::exists(fs::current_path() / "injected"));
 }
 
+// Not started, and the package to install is named; with an opener there
+// is nothing to install.
 TEST(FileManager, NoOpenerOnTheSearchPath) {
-  TempDir empty;
+  TempDir empty, bin;
   EXPECT_FALSE(ShowInFileManager(empty.Folder(), empty.path().string()));
   EXPECT_FALSE(ShowInFileManager(empty.Folder(), ""));
+  EXPECT_NE(MissingFileManager(empty.path().string()).find("install the xdg-utils package"),
+            std::string::npos);
+  WriteWholeFile(bin.Folder() + "xdg-open", "#!/bin/sh\n");
+  fs::permissions(bin.path() / "xdg-open", fs::perms::owner_all);
+  EXPECT_EQ(MissingFileManager(empty.path().string() + ":" + bin.path().string()), "");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(WholeFileRead, MissingFileGivesTheSystemsReason) {
   TempDir dir;
   const WholeFile missing = ReadWholeFile(dir.Folder() + "missing.flc", 100);
   EXPECT_EQ(missing.fault, ReadFault::kCannotOpen);
-  EXPECT_EQ(missing.error, "Cannot open file: No such file or directory");
+  EXPECT_EQ(missing.error, "Cannot open file: No such file or directory | Soubor nebo složka neexistuje");
 }
 
 }  // namespace

@@ -24,8 +24,10 @@
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
+#include "support/own_processes.h"
 #include "support/recording_host.h"
 #include "support/run_program.h"
+#include "support/scoped_variable.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 
@@ -91,15 +93,17 @@ Sprite ReadSprite(const std::string& path) {
 
 // The schedule, worked out here: blocks 1, 0, 7, 6, 5 become sprite numbers
 // anim + 0 ... 4. Returns the index lines the slot must add.
+// One direction (directions 1) gives all its frames under every sprite number.
 std::vector<std::string> ExpectSlotSprites(const std::string& export_dir, const FlicSpec& spec,
-                                           int anim_number, bool near_black) {
-  const int n = static_cast<int>(spec.frames.size()) / 8;
+                                           int anim_number, bool near_black, int directions = 8) {
+  const int n = static_cast<int>(spec.frames.size()) / directions;
   const int blocks[] = {1, 0, 7, 6, 5};
   std::vector<std::string> index;
   for (int row = 0; row < 5; ++row) {
     for (int k = 0; k < n; ++k) {
       const std::string name = std::to_string(anim_number + row) + "_" + std::to_string(k);
-      const Sprite expected = ExpectedSprite(spec, spec.frames[blocks[row] * n + k], near_black);
+      const int block = directions == 1 ? 0 : blocks[row];
+      const Sprite expected = ExpectedSprite(spec, spec.frames[block * n + k], near_black);
       EXPECT_TRUE(ReadSprite(export_dir + "/" + name + ".bmp") == expected) << name;
       index.push_back(std::to_string(anim_number + row) + ":" + std::to_string(k));
       index.push_back("CenterX:" + std::to_string(expected.width / 2));
@@ -137,10 +141,10 @@ void ExpectSameFiles(const std::string& folder, const std::string& other) {
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    options_.convert.converter = ConverterKind::kFfmpeg;
-    options_.convert.converter_path = FindConverter(program_.Folder(), kConverterFolder).value();
-    options_.convert.temp_folder = temp_.Folder();
-    options_.jobs = 2;
+    request_.converter = ConverterKind::kFfmpeg;
+    request_.program_folder = program_.Folder();
+    request_.search_path = kConverterFolder;
+    request_.jobs = 2;
     unit_.export_dir = export_dir();
   }
   std::string Flic(int slot, const std::string& name, const FlicSpec& spec) {
@@ -155,7 +159,10 @@ class EndToEnd : public ::testing::Test {
     std::sort(unit_.filled.begin(), unit_.filled.end(),
               [](const UnitSlot& a, const UnitSlot& b) { return a.slot < b.slot; });
   }
-  UnitReport Run() { return ConvertUnits(host_, {unit_}, options_).units.at(0); }
+  UnitReport Run() {
+    request_.units = {unit_};
+    return ConvertUnits(host_, request_).units.at(0);
+  }
   // The bar's position as each slot ended.
   std::vector<int> SlotProgress() const {
     std::vector<int> positions;
@@ -174,7 +181,8 @@ class EndToEnd : public ::testing::Test {
   }
 
   TempDir program_, temp_, inputs_;
-  RunOptions options_;
+  ScopedVariable tmpdir_{"TMPDIR", temp_.Folder()};  // the run's private folder goes here
+  RunRequest request_;
   Unit unit_;
   RecordingRunHost host_;
   std::map<int, FlicSpec> specs_;
@@ -197,7 +205,7 @@ TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
   EXPECT_EQ(host_.log.front(), "Converting ... | Převádim ...");
   EXPECT_EQ(host_.log[host_.log.size() - 2], "Done. | Hotovo.");
   EXPECT_EQ(report.result, UnitResult::kDone);
-  EXPECT_TRUE(fs::is_empty(temp_.path())) << "no temp.gif, no worker folder left";
+  EXPECT_TRUE(fs::is_empty(temp_.path())) << "no temp.gif, no temporary folder left";
 }
 
 // 43 frames (three left over), a ring frame on 16, 7 frames (no block at
@@ -213,7 +221,9 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
   FlicSpec die1 = UnitFlic(48, 36, 16);
   for (int f = 13; f < 16; ++f) std::fill(die1.frames[f].begin(), die1.frames[f].end(), 0);
   Flic(9, "die1.flc", die1);
-  EXPECT_FALSE(Run().SlotFailed());
+  const UnitReport report = Run();
+  EXPECT_EQ(report.result, UnitResult::kSlotFailed) << "7 frames give no sprite";
+  EXPECT_EQ(host_.log[host_.log.size() - 2], "Error !!! | Chyba !!!");
   ExpectAllSprites(export_dir());
   for (const char* blank : {"42_0.bmp", "42_1.bmp", "43_1.bmp"}) {  // frames 14, 15, 13
     EXPECT_EQ(ReadSprite(export_dir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
@@ -225,8 +235,8 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
 TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
   Flic(1, "walk.flc", UnitFlic(64, 48, 16));
   Flic(11, "fidget.flc", UnitFlic(32, 32, 8));
-  options_.near_black = false;
-  options_.gif_copy = true;
+  request_.near_black = false;
+  request_.gif_copy = true;
   Run();
   ExpectAllSprites(export_dir(), false);
   EXPECT_EQ(FilesIn(export_dir() + "_GIF"), (std::vector<std::string>{"fidget.gif", "walk.gif"}));
@@ -388,9 +398,10 @@ std::vector<std::vector<std::uint8_t>> Ringed(const FlicSpec& spec, int per_dire
   return chunks;
 }
 
-// A ring frame after each direction gives no sprite, on both converters alike;
-// where the frame chunks do not fit the header's fields every frame stays,
-// and standard error, the log and the report say why.
+// A ring frame after each direction gives no sprite, on both converters alike,
+// whatever it shows; where the frame chunks do not fit the header's fields
+// every frame stays, and standard error, the log and the report say why. One
+// direction fills all five sprite numbers, and says so.
 TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   const FlicSpec figure = UnitFlic(64, 48, 8 * 3);
   std::vector<std::vector<std::uint8_t>> differs = Ringed(figure, 3);
@@ -422,19 +433,20 @@ TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   ASSERT_EQ(builtin.exit_code, 0) << builtin.err;
 
   ExpectSameFiles(work_.Folder() + "builtin/", work_.Folder() + "ffmpeg/");
-  // The frames each slot must give: the rings dropped (walk, run), or every chunk.
-  const std::size_t frames[] = {24, 8, 24, 32, 31, 32};
+  // The frames each slot must give: the rings dropped (walk, run, eat), or every chunk.
+  const std::size_t frames[] = {24, 8, 24, 24, 31, 32};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const std::string file = slots[i].first + ".flc";
     EXPECT_EQ(FlicAnimation::LoadFromFile(inputs_.Folder() + file).FrameCount(), frames[i]) << file;
   }
-  EXPECT_EQ(FilesIn(work_.Folder() + "builtin").size(), 1 + 5 * (3 + 1 + 3 + 4 + 3 + 4));
+  EXPECT_EQ(FilesIn(work_.Folder() + "builtin").size(), 1 + 5 * (3 + 8 + 3 + 3 + 3 + 4));
   // The frames left are the figure's own, in their blocks.
   ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[0].second, 0, true);
-  ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[1].second, 5, true);
+  ExpectSlotSprites(work_.Folder() + "ffmpeg", slots[1].second, 5, true, 1);
+  ExpectSlotSprites(work_.Folder() + "ffmpeg", figure, 15, true);
   for (const ProgramResult* result : {&ffmpeg, &builtin}) {
-    for (const char* kept : {"eat.flc: its header gives 8 directions of 3 frames and the file "
-                             "holds one frame more for each, but the last frame of direction 5",
+    for (const char* kept : {"run.flc: one direction of 8 frames, shown under all five sprite "
+                             "numbers",
                              "alert.flc: its header gives 8 directions of 3 frames, but the file "
                              "holds 31 frames, neither 24 nor 32"}) {
       // Said in the log as the slot converts, and again after the run.
@@ -446,13 +458,16 @@ TEST_F(CliEndToEnd, DirectionRingFramesDroppedTheSameOnBothConverters) {
   for (const std::string converter : {"ffmpeg", "builtin"}) {
     const auto report =
         nlohmann::json::parse(ReadFile(work_.Folder() + converter + ".json"))["units"][0];
-    std::vector<std::string> kept_files;
+    std::vector<std::string> noted;
     for (const auto& warning : report["warnings"]) {
-      if (warning["kind"] != "ring_frames_kept") continue;
-      kept_files.push_back(FileNameOf(warning["file"].get<std::string>()));
+      if (warning["kind"] != "ring_frames_kept" && warning["kind"] != "one_direction") continue;
+      noted.push_back(warning["kind"].get<std::string>() + " " +
+                      FileNameOf(warning["file"].get<std::string>()));
     }
-    std::sort(kept_files.begin(), kept_files.end());
-    EXPECT_EQ(kept_files, (std::vector<std::string>{"alert.flc", "eat.flc"})) << converter;
+    std::sort(noted.begin(), noted.end());
+    EXPECT_EQ(noted,
+              (std::vector<std::string>{"one_direction run.flc", "ring_frames_kept alert.flc"}))
+        << converter;
   }
 }
 
@@ -563,7 +578,9 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
   TempDir bin;
   const std::string cli = bin.Folder() + "orlanvex-cli";
   fs::copy_file(ORLANVEX_CLI_PATH, cli);
-  WriteWholeFile(bin.Folder() + "ffmpeg", "#!/bin/sh\necho started\nexec sleep 617\n");
+  const std::string pids = bin.Folder() + "converter.pids";
+  WriteWholeFile(bin.Folder() + "ffmpeg",
+                 "#!/bin/sh\n" + RecordOwnPidLine(pids) + "echo started\nexec sleep 617\n");
   chmod((bin.Folder() + "ffmpeg").c_str(), 0755);
   TempDir tmp;
   const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "TMPDIR=" + tmp.path().string()};
@@ -577,7 +594,7 @@ TEST_F(CliEndToEnd, InterruptStopsTheConverterAndRemovesTheTempFolder) {
         << result.out << result.err;
     EXPECT_TRUE(FilesIn(tmp.Folder()).empty());
   }
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 617"}).out, "");
+  EXPECT_EQ(StillRunning(RecordedPids(pids)), std::vector<int>{}) << "no converter left";
 }
 
 }  // namespace

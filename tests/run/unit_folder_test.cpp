@@ -162,7 +162,7 @@ TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
       {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory"},
+      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
       {"Folder.flc",
        InArcher("Folder.flc") + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
   };
@@ -186,18 +186,56 @@ TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
       << unit.problems.front();
 }
 
-TEST_F(UnitFolder, APathOutsideTheUnitFolderIsReadAndFlagged) {
-  Flic("Shared/Common Death.flc");
-  Flic("Archer/Anims/Run.flc");
-  Ini("Archer/Archer.ini",
-      "[Animations]\nDEATH=..\\Shared\\Common Death.flc\nRUN=Anims\\Run.flc\n");
-  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+// A unit given alone: a sibling folder (..\Shared) is the game's own layout;
+// only a path out of the folder that holds the unit is flagged.
+TEST_F(UnitFolder, APathOutsideTheUnitsFolderIsReadAndFlagged) {
+  Flic("Units/Shared/Common Death.flc");
+  Flic("Units/Archer/Anims/Run.flc");
+  Flic("Elsewhere/Attack.flc");
+  Ini("Units/Archer/Archer.ini",
+      "[Animations]\nDEATH=..\\Shared\\Common Death.flc\nRUN=Anims\\Run.flc\n"
+      "ATTACK1=..\\..\\Elsewhere\\Attack.flc\n");
+  const std::string archer = dir_.Folder() + "Units/Archer";
+  const Unit unit = UnitFromIniOrFolder(archer, DefaultSlotMapping(), "out");
   ASSERT_TRUE(unit.problems.empty()) << unit.problems.front();
-  ASSERT_EQ(unit.filled.size(), 3u);
-  EXPECT_EQ(unit.filled[0].file, InArcher("Anims/Run.flc"));
+  ASSERT_EQ(unit.filled.size(), 4u);
+  EXPECT_EQ(Filled(unit),
+            (std::vector<std::string>{"1 RUN Run.flc", "2 RUN Run.flc", "6 ATTACK1 Attack.flc",
+                                      "9 DEATH Common Death.flc"}));
   EXPECT_EQ(unit.filled[0].outside, "");
-  EXPECT_EQ(unit.filled[2].file, InArcher("../Shared/Common Death.flc"));
-  EXPECT_EQ(unit.filled[2].outside, archer_);
+  EXPECT_EQ(unit.filled[3].outside, "");
+  const std::string units = FromFsPath(ToFsPath(dir_.Folder() + "Units").lexically_normal());
+  EXPECT_EQ(unit.filled[2].outside, units);
+}
+
+// "Archer/" names the same INI and files as "Archer", with no doubled separator.
+TEST_F(UnitFolder, ATrailingSeparatorIsNoPartOfThePaths) {
+  Ini("Archer/Archer.ini", "[Animations]\nRUN=ArcherRun.flc\nDEATH=Gone.flc\n");
+  const Unit unit = UnitFromIniOrFolder(archer_ + "/", DefaultSlotMapping(), "out");
+  EXPECT_EQ(unit.ini, archer_ + kPathSeparator + "Archer.ini");
+  EXPECT_EQ(unit.folder, archer_);
+  ASSERT_EQ(unit.problems.size(), 1u);
+  EXPECT_EQ(unit.problems[0].find("//"), std::string::npos) << unit.problems[0];
+}
+
+// The game's INIs are Windows-1252: such a name is the file of that name on
+// disk; a name that is no text fails the unit, shown as readable UTF-8.
+TEST_F(UnitFolder, AnsiNamesAreMatchedAndNoTextIsNamed) {
+  Flic(
+      "Archer/M\xC3\xB3"
+      "dy.flc");
+  Ini("Archer/Archer.ini",
+      "[Animations]\nRUN=M\xF3"
+      "dy.flc\n");
+  const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+  EXPECT_TRUE(unit.problems.empty()) << unit.problems.front();
+  ASSERT_EQ(unit.filled.size(), 2u);
+  EXPECT_EQ(unit.filled[0].file, InArcher("M\xC3\xB3"
+                                          "dy.flc"));
+  EXPECT_EQ(ProblemOf("[Animations]\nRUN=a\x81.flc\n"),
+            archer_ + kPathSeparator +
+                "Archer.ini: RUN=a\xEF\xBF\xBD.flc: the name is no text in UTF-8 or "
+                "Windows-1252 | název není text v UTF-8 ani ve Windows-1252");
 }
 
 }  // namespace

@@ -49,6 +49,44 @@ TEST(ParseUnitIni, TheQuirksOfRealFiles) {
   }
 }
 
+// Values as the game's Windows-1252 INIs and Notepad's "Unicode" hold them,
+// read as UTF-8; a value that is no text in either is marked.
+TEST(ParseUnitIni, AnsiAndUnicodeValuesBecomeUtf8) {
+  using namespace std::string_literals;
+  const struct {
+    const char* label;
+    std::string text;
+    std::string run;
+    bool text_run;
+  } cases[] = {
+      {"UTF-8",
+       "[Animations]\nRUN=M\xC3\xB3"
+       "dy.flc\n",
+       "M\xC3\xB3"
+       "dy.flc",
+       true},
+      {"Windows-1252",
+       "[Animations]\nRUN=M\xF3"
+       "dy.flc\n",
+       "M\xC3\xB3"
+       "dy.flc",
+       true},
+      {"UTF-16",
+       "\xFF\xFE[\0A\0n\0i\0m\0a\0t\0i\0o\0n\0s\0]\0\r\0\n\0R\0U\0N\0=\0M\0\xF3\0"
+       "d\0y\0"s,
+       "M\xC3\xB3"
+       "dy",
+       true},
+      {"no text", "[Animations]\nRUN=a\x81.flc\n", "a\xEF\xBF\xBD.flc", false},
+      {"no text, then text", "[Animations]\nRUN=a\x81.flc\nRUN=b.flc\n", "b.flc", true},
+  };
+  for (const auto& c : cases) {
+    const UnitIni ini = ParseUnitIni(c.text);
+    EXPECT_EQ(ini.Value("RUN"), c.run) << c.label;
+    EXPECT_EQ(ini.not_text.contains("RUN"), !c.text_run) << c.label;
+  }
+}
+
 TEST(ParseUnitIni, ValuesKeepInnerSpacesAndBackslashes) {
   const UnitIni ini = ParseUnitIni(
       "[Animations]\nDEATH= ..\\Otomo no Makuta\\x_Otomo default.flc \nBAD LINE\n=x\n");

@@ -12,11 +12,14 @@
 #include <map>
 
 #include "convert/ffmpeg_program.h"
+#include "convert/slot_flic.h"
 #include "platform/file_system.h"
+#include "run/run_verdict.h"
 #include "support/elapsed_line.h"
 #include "support/file_bytes.h"
 #include "support/gif_fixture.h"
 #include "support/recording_host.h"
+#include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -47,11 +50,11 @@ class UnitRun : public ::testing::Test {
     const std::string converter = program_.Folder() + ConverterFileName();
     fs::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/copy_input_gif", converter);
     chmod(converter.c_str(), 0755);
-    options_.convert.converter = ConverterKind::kFfmpeg;
-    options_.convert.converter_path = converter;
-    options_.convert.converter_folder = program_.Folder();
-    options_.convert.temp_folder = temp_.Folder();
-    options_.convert.log_converter_output = false;
+    request_.converter = ConverterKind::kFfmpeg;
+    request_.program_folder = program_.Folder();
+    request_.export_root = out_.Folder();
+    request_.log_converter_output = false;
+    request_.jobs = 1;
   }
 
   std::string Input(const std::string& name, int frame_count) {
@@ -60,23 +63,32 @@ class UnitRun : public ::testing::Test {
     return path;
   }
   // A unit named name exporting to out_/name, its slots {slot, frames}; a
-  // slot of 0 frames names a file that is not there.
+  // slot of 0 frames names a file that is not there, one of -1 frames a file
+  // that is no GIF.
   Unit MakeUnit(const std::string& name, const std::vector<std::pair<int, int>>& slots) {
     Unit unit;
     unit.name = name;
     unit.export_dir = out_.Folder() + name;
     for (const auto& [slot, frames] : slots) {
       const std::string file = name + "_" + std::to_string(slot) + ".gif";
-      unit.filled.push_back({slot, frames > 0 ? Input(file, frames) : inputs_.Folder() + file,
-                             SlotSource::kNameRule});
+      std::string path = inputs_.Folder() + file;
+      fs::remove(path);
+      if (frames > 0) path = Input(file, frames);
+      if (frames < 0) WriteWholeFile(path, "no GIF at all");
+      unit.filled.push_back({slot, path, SlotSource::kNameRule});
     }
     return unit;
   }
-  RunReport Run(const std::vector<Unit>& units) { return ConvertUnits(host_, units, options_); }
+  RunReport Run(const std::vector<Unit>& units) { return RunOn(host_, units); }
+  RunReport RunOn(RunHost& host, const std::vector<Unit>& units) {
+    request_.units = units;
+    return ConvertUnits(host, request_);
+  }
   std::string Dir(const std::string& name) const { return out_.Folder() + name; }
 
   TempDir program_, temp_, inputs_, out_;
-  RunOptions options_;
+  ScopedVariable tmpdir_{"TMPDIR", temp_.Folder()};  // the run's private folder goes here
+  RunRequest request_;
   RecordingRunHost host_;
 };
 
@@ -96,12 +108,11 @@ TEST_F(UnitRun, EmptySingleRunStillMakesTheFolderAndAnEmptyIndex) {
 
 // ffmpeg chosen and not found: said once, no unit touched, whatever the narration.
 TEST_F(UnitRun, MissingConverterGivesItsTwoLinesAndTouchesNoUnit) {
-  options_.convert.converter_path.clear();
-  for (RunNarration narration : {RunNarration::kOneUnit, RunNarration::kPack}) {
+  fs::remove(program_.Folder() + ConverterFileName());
+  for (bool pack : {false, true}) {
     RecordingRunHost host;
-    options_.narration = narration;
-    const RunReport report =
-        ConvertUnits(host, {MakeUnit("a", {{1, 8}}), MakeUnit("b", {})}, options_);
+    request_.pack = pack;
+    const RunReport report = RunOn(host, {MakeUnit("a", {{1, 8}}), MakeUnit("b", {})});
     EXPECT_TRUE(report.converter_missing);
     EXPECT_EQ(host.log, (std::vector<std::string>{ConverterNotFoundLine(),
                                                   ConverterHintLine(program_.Folder())}));
@@ -118,17 +129,16 @@ TEST_F(UnitRun, MissingConverterGivesItsTwoLinesAndTouchesNoUnit) {
 // each slot reached before its lines and done before the next is reached,
 // and the files are the same byte for byte.
 TEST_F(UnitRun, AnyNumberOfWorkersTellsTheSameStoryAndWritesTheSameFiles) {
-  options_.narration = RunNarration::kPack;
-  options_.convert.log_converter_output = true;
+  request_.pack = true;
+  request_.log_converter_output = true;
   std::vector<std::string> first_calls;
   std::map<std::string, std::string> first_files;
   for (int jobs : {1, 3, 8}) {
     fs::remove_all(out_.path() / "a");
     fs::remove_all(out_.path() / "b");
     RecordingRunHost host;
-    options_.jobs = jobs;
-    ConvertUnits(host, {MakeUnit("a", {{2, 24}, {5, 16}}), MakeUnit("b", {{1, 8}, {13, 9}})},
-                 options_);
+    request_.jobs = jobs;
+    RunOn(host, {MakeUnit("a", {{2, 24}, {5, 16}}), MakeUnit("b", {{1, 8}, {13, 9}})});
     if (jobs == 1) {
       first_calls = host.calls;
       first_files = Tree(out_.path());
@@ -152,14 +162,40 @@ TEST_F(UnitRun, AnyNumberOfWorkersTellsTheSameStoryAndWritesTheSameFiles) {
   }
 }
 
+// A slim pack's units keep their counts for the table and the report, and
+// let their sprites' names and index lines go once told done; the host sees
+// them whole at UnitDone, and the files are the same either way.
+TEST_F(UnitRun, SlimUnitsKeepTheirCountsAndLetTheirNamesGo) {
+  request_.pack = true;
+  std::map<std::string, std::string> files[2];
+  for (const bool slim : {false, true}) {
+    fs::remove_all(out_.path() / "a");
+    request_.slim_finished_units = slim;
+    RecordingRunHost host;
+    const RunReport report = RunOn(host, {MakeUnit("a", {{2, 24}, {5, 16}, {9, 7}})});
+    files[slim] = Tree(out_.path());
+    ASSERT_EQ(host.units_done.size(), 1u) << slim;
+    EXPECT_EQ(host.units_done[0].converted[0].result.sprite_files.size(), 15u) << slim;
+    EXPECT_EQ(host.units_done[0].converted[0].result.index_lines.size(), 45u) << slim;
+    const UnitReport& unit = report.units.at(0);
+    EXPECT_EQ(unit.SpritesWritten(), 25u) << slim;
+    EXPECT_EQ(unit.result, UnitResult::kSlotFailed) << slim << ": the 7-frame slot wrote none";
+    for (const SlotReport& slot : unit.converted) {
+      EXPECT_EQ(slot.result.sprite_files.empty(), slim || slot.slot == 9) << slot.slot;
+      EXPECT_EQ(slot.result.index_lines.empty(), slim || slot.slot == 9) << slot.slot;
+    }
+  }
+  EXPECT_TRUE(files[0] == files[1]);
+}
+
 // Each slot hands over the bar's position it reached, and its last sprite
 // only when the run keeps one for a preview.
 TEST_F(UnitRun, SlotsHandOverTheirBarPositionAndThePreviewWhenAsked) {
   const Unit unit = MakeUnit("one", {{2, 16}, {3, 4}});
   for (bool keep : {false, true}) {
     RecordingRunHost host;
-    options_.keep_preview = keep;
-    ConvertUnits(host, {unit}, options_);
+    request_.keep_preview = keep;
+    RunOn(host, {unit});
     ASSERT_EQ(host.shown.size(), 2u);
     EXPECT_EQ(host.shown[0].progress, 9);
     EXPECT_EQ(host.shown[1].progress, 14) << "an empty block still moves the bar";
@@ -172,7 +208,7 @@ TEST_F(UnitRun, SlotsHandOverTheirBarPositionAndThePreviewWhenAsked) {
 }
 
 TEST_F(UnitRun, FailedSlotAmongGoodOnesEndsTheSingleRunWithError) {
-  const UnitReport unit = Run({MakeUnit("one", {{1, 8}, {2, 0}, {3, 16}})}).units.at(0);
+  const UnitReport unit = Run({MakeUnit("one", {{1, 8}, {2, -1}, {3, 16}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kSlotFailed);
   EXPECT_TRUE(unit.SlotFailed());
   EXPECT_TRUE(unit.errors.empty()) << "a failed slot is no error of the unit";
@@ -186,31 +222,97 @@ TEST_F(UnitRun, FailedSlotAmongGoodOnesEndsTheSingleRunWithError) {
   EXPECT_TRUE(IsElapsedLine(host_.log.back()));
 }
 
-// A slot whose short animation writes nothing is no failure: Done, but the
-// unit is not done, for the exit status and the pack's table.
-TEST_F(UnitRun, SlotWithoutSpritesSaysDoneButLeavesTheUnitShort) {
-  const UnitReport unit = Run({MakeUnit("one", {{1, 8}, {3, 7}})}).units.at(0);
-  EXPECT_EQ(unit.result, UnitResult::kSlotFailed);
-  EXPECT_FALSE(unit.SlotFailed());
-  EXPECT_TRUE(unit.SlotWithoutSprites());
-  EXPECT_EQ(host_.log[host_.log.size() - 2], kDone);
-  EXPECT_EQ(unit.SpritesWritten(), 5u);
+// The verdict, one rule from the slots to the bar: a slot that failed and
+// a slot that gave no sprite (5 frames) are failed alike, by the unit's
+// result, the log's closing line, the exit class and the bar. Slots as in
+// MakeUnit; a blocked unit has a folder where its first sprite goes.
+TEST_F(UnitRun, OneVerdictFromTheSlotsToTheBar) {
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, int>> slots;
+    bool pack, blocked, stopped;
+    UnitResult result;
+    RunExit exit;
+    const char* closing;  // the single run's Done or Error line; nullptr for none
+    bool bar_to_end, bar_error;
+  };
+  constexpr bool kPack = true, kSingle = false;
+  constexpr bool kBlocked = true, kStopped = true;
+  // clang-format off
+  const std::vector<Row> rows = {
+      {"all converted",          {{1, 8}, {2, 16}},  kSingle, false, false,
+       UnitResult::kDone,         RunExit::kDone,      kDone,   true,  false},
+      {"five and sixteen",       {{1, 5}, {2, 16}},  kSingle, false, false,
+       UnitResult::kSlotFailed,   RunExit::kFailed,    kError,  true,  true},
+      {"no GIF",                 {{1, -1}, {2, 16}}, kSingle, false, false,
+       UnitResult::kSlotFailed,   RunExit::kFailed,    kError,  true,  true},
+      {"missing file",           {{1, 0}, {2, 16}},  kSingle, false, false,
+       UnitResult::kFailed,       RunExit::kRefused,   nullptr, false, false},
+      {"blocked sprite",         {{1, 8}},           kSingle, kBlocked, false,
+       UnitResult::kFailed,       RunExit::kError,     nullptr, false, false},
+      {"stopped",                {{1, 8}},           kSingle, false, kStopped,
+       UnitResult::kNotConverted, RunExit::kCancelled, nullptr, false, false},
+      {"pack, five and sixteen", {{1, 5}, {2, 16}},  kPack,   false, false,
+       UnitResult::kSlotFailed,   RunExit::kFailed,    nullptr, true,  true},
+      {"pack, missing file",     {{1, 0}, {2, 16}},  kPack,   false, false,
+       UnitResult::kFailed,       RunExit::kFailed,    nullptr, true,  true},
+      {"pack, blocked sprite",   {{1, 8}},           kPack,   kBlocked, false,
+       UnitResult::kFailed,       RunExit::kFailed,    nullptr, true,  true},
+      {"pack, stopped",          {{1, 8}},           kPack,   false, kStopped,
+       UnitResult::kNotConverted, RunExit::kCancelled, nullptr, false, true},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(out_.path() / "u");
+    if (row.blocked) fs::create_directories(out_.path() / "u" / "0_0.bmp");
+    RecordingRunHost host;
+    if (row.stopped) host.on_pump = [] { throw RunCancelled("stopped | zastaveno"); };
+    request_.pack = row.pack;
+    const RunReport report = RunOn(host, {MakeUnit("u", row.slots)});
+    const RunVerdict verdict = VerdictOf(report);
+    EXPECT_EQ(report.units.at(0).result, row.result);
+    EXPECT_EQ(verdict.exit, row.exit);
+    EXPECT_EQ(verdict.all_done, row.result == UnitResult::kDone);
+    for (const char* closing : {kDone, kError}) {
+      EXPECT_EQ(std::count(host.log.begin(), host.log.end(), closing), closing == row.closing)
+          << closing;
+    }
+    EXPECT_EQ(verdict.bar_to_end, row.bar_to_end);
+    EXPECT_EQ(verdict.bar_error, row.bar_error);
+  }
 }
 
-// An error raised inside a slot (here a folder where a sprite file goes)
-// fails that unit alone: its liste.txt is left as it was, the other units
-// convert. A pack logs the error under its unit; a single run leaves it to
-// its front end, which reports it as the error that ended the run.
+// A single run's unit that cannot convert is refused before anything is
+// told or written: each problem named, the file given first.
+TEST_F(UnitRun, SingleRunWithAnUnreadableFileIsRefusedBeforeAnyWork) {
+  Unit unit = MakeUnit("one", {{1, 8}, {2, 0}});
+  unit.filled[1].source = SlotSource::kSlotOption;
+  unit.problems = {"one.ini: no [Animations] section, so no file for any slot"};
+  const RunReport report = Run({unit});
+  EXPECT_TRUE(report.refused);
+  EXPECT_EQ(report.units.at(0).errors,
+            (std::vector<std::string>{FlicFileUnreadable(unit.filled[1].file).value(),
+                                      unit.problems[0]}));
+  EXPECT_TRUE(host_.calls.empty());
+  EXPECT_FALSE(fs::exists(Dir("one")));
+}
+
+// A sprite that cannot be written (a folder stands where it goes) fails its
+// unit alone: its liste.txt is left as it was, the other units convert. A
+// single run's slot raises it, and it is left to the front end, which
+// reports it as the error that ended the run; a pack's unit writes aside,
+// meets it as its files move in, and logs it under the unit.
 TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
-  for (RunNarration narration : {RunNarration::kPack, RunNarration::kOneUnit}) {
+  for (bool pack : {true, false}) {
     fs::remove_all(out_.path() / "a");
     fs::create_directories(out_.path() / "a" / "5_0.bmp");
     WriteWholeFile(Dir("a") + "/liste.txt", "earlier");
     RecordingRunHost host;
-    options_.narration = narration;
-    options_.jobs = 2;
+    request_.pack = pack;
+    request_.jobs = 2;
     const RunReport report =
-        ConvertUnits(host, {MakeUnit("a", {{1, 8}, {2, 8}}), MakeUnit("b", {{1, 8}})}, options_);
+        RunOn(host, {MakeUnit("a", {{1, 8}, {2, 8}}), MakeUnit("b", {{1, 8}})});
     ASSERT_EQ(report.units.size(), 2u);
     const UnitReport& failed = report.units[0];
     EXPECT_EQ(failed.result, UnitResult::kFailed);
@@ -218,20 +320,21 @@ TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
     EXPECT_NE(failed.errors[0].find(Dir("a") + kPathSeparator + "5_0.bmp"), std::string::npos)
         << failed.errors[0];
     EXPECT_EQ(ReadFile(Dir("a") + "/liste.txt"), "earlier");
-    // The slot that raised ends its own log with the error, the reason it gives.
     ASSERT_EQ(failed.converted.size(), 2u);
-    ASSERT_FALSE(failed.converted[1].log.empty());
-    EXPECT_EQ(failed.converted[1].log.back(), failed.errors[0]);
-    EXPECT_EQ(SlotFailureReason(failed.converted[1]).back(), failed.errors[0]);
+    if (!pack) {
+      // The slot that raised ends its own log with the error, the reason it gives.
+      ASSERT_FALSE(failed.converted[1].log.empty());
+      EXPECT_EQ(failed.converted[1].log.back(), failed.errors[0]);
+      EXPECT_EQ(SlotFailureReason(failed.converted[1]).back(), failed.errors[0]);
+    }
     for (const std::string& line : failed.converted[0].log) {
       EXPECT_EQ(std::count(host.log.begin(), host.log.end(), line), 1) << line;
     }
     EXPECT_EQ(report.units[1].result, UnitResult::kDone);
     EXPECT_TRUE(FileExists(Dir("b") + "/liste.txt"));
     const bool logged = std::count(host.log.begin(), host.log.end(), failed.errors[0]) == 1;
-    EXPECT_EQ(logged, narration == RunNarration::kPack);
-    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), kDone),
-              narration == RunNarration::kOneUnit ? 1 : 0)
+    EXPECT_EQ(logged, pack);
+    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), kDone), pack ? 0 : 1)
         << "only the unit that finished closes";
   }
 }
@@ -239,7 +342,7 @@ TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
 // Problems found before any work (a file named twice, an export folder that
 // cannot be made) fail the unit before anything of it converts.
 TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
-  options_.narration = RunNarration::kPack;
+  request_.pack = true;
   WriteWholeFile(out_.Folder() + "file.txt", "mine");
   Unit clash = MakeUnit("clash", {{1, 8}});
   clash.problems = {"a.flc, b.flc: all named for the slot walk, which takes one file"};
@@ -249,7 +352,7 @@ TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
   EXPECT_EQ(report.units[0].errors, clash.problems);
   EXPECT_EQ(report.units[1].errors,
             std::vector<std::string>{"Cannot create folder " + out_.Folder() +
-                                     "file.txt/sub: Not a directory"});
+                                     "file.txt/sub: Not a directory | Není to složka"});
   for (std::size_t u : {0u, 1u}) {
     EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
     EXPECT_TRUE(report.units[u].converted.empty());
@@ -281,7 +384,7 @@ TEST_F(UnitRun, StaleSpritesAreCountedAndRemovedOnlyWhenAsked) {
     fs::create_directories(out_.path() / "one" / "41_0.bmp");  // a folder is no sprite
     for (const auto& name : stale) WriteWholeFile(Dir("one") + "/" + name, "old");
     for (const auto& name : kept) WriteWholeFile(Dir("one") + "/" + name, "mine");
-    options_.remove_stale_sprites = remove;
+    request_.clean = remove;
     const UnitReport report = Run({unit}).units.at(0);
     EXPECT_EQ(report.SpritesWritten(), 5u);
     EXPECT_EQ(report.removed_sprites, remove ? 2u : 0u);
@@ -295,7 +398,7 @@ TEST_F(UnitRun, StaleSpritesAreCountedAndRemovedOnlyWhenAsked) {
 // An interrupt from the host's pump ends the run at once: no worker left,
 // no liste.txt for a unit not finished, its earlier one kept.
 TEST_F(UnitRun, InterruptEndsTheRunAndLeavesUnfinishedUnitsAsTheyWere) {
-  options_.narration = RunNarration::kPack;
+  request_.pack = true;
   fs::create_directories(out_.path() / "late");
   WriteWholeFile(out_.Folder() + "late/liste.txt", "earlier");
   host_.on_pump = [] { throw RunCancelled("interrupted | přerušeno"); };
@@ -312,10 +415,9 @@ TEST_F(UnitRun, InterruptEndsTheRunAndLeavesUnfinishedUnitsAsTheyWere) {
 // files, while the later one, whose slots the workers may well have written
 // already, is left exactly as it was, its earlier sprites and GIF copy too.
 TEST_F(UnitRun, StoppedStagedPackLeavesUnfinishedUnitsExactlyAsTheyWere) {
-  options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
-  options_.gif_copy = true;
-  options_.jobs = 4;
+  request_.pack = true;
+  request_.gif_copy = true;
+  request_.jobs = 4;
   for (const std::string name : {"late/liste.txt", "late/0_0.bmp", "late_GIF/walk.gif"}) {
     fs::create_directories((out_.path() / name).parent_path());
     WriteWholeFile(out_.Folder() + name, "earlier " + name);
@@ -342,8 +444,7 @@ TEST_F(UnitRun, StoppedStagedPackLeavesUnfinishedUnitsExactlyAsTheyWere) {
 // A staged unit's files reach its folder only as it ends, named there in the
 // log and the report; one that fails keeps none of them.
 TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
-  options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
+  request_.pack = true;
   const std::string blocked = Dir("bad") + "/4_0.bmp";
   ASSERT_TRUE(ForceDirectories(blocked));
   const RunReport report =
@@ -353,8 +454,8 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   EXPECT_EQ(Tree(Dir("good")).size(), 11u) << "ten sprites and liste.txt";
   const UnitReport& bad = report.units.at(1);
   EXPECT_EQ(bad.result, UnitResult::kFailed);
-  EXPECT_EQ(bad.errors,
-            std::vector<std::string>{"Cannot write file " + blocked + ": Is a directory"});
+  EXPECT_EQ(bad.errors, std::vector<std::string>{"Cannot write file " + blocked +
+                                                 ": Is a directory | Je to složka"});
   EXPECT_EQ(bad.SpritesWritten(), 0u);
   EXPECT_TRUE(Tree(Dir("bad")).empty()) << "no sprite of the failed unit";
   EXPECT_FALSE(FileExists(Dir("bad") + "/liste.txt"));
@@ -366,16 +467,15 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
 // The index moves in with the sprites: one that cannot be put in place (a
 // folder stands where liste.txt goes) leaves every earlier sprite as it was.
 TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
-  options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
+  request_.pack = true;
   const std::string index = Dir("unit") + "/liste.txt";
   ASSERT_TRUE(ForceDirectories(index));
   WriteWholeFile(Dir("unit") + "/0_0.bmp", "earlier");
   const std::map<std::string, std::string> before = Tree(out_.path());
   const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kFailed);
-  EXPECT_EQ(unit.errors,
-            std::vector<std::string>{"Cannot write file " + index + ": Is a directory"});
+  EXPECT_EQ(unit.errors, std::vector<std::string>{"Cannot write file " + index +
+                                                  ": Is a directory | Je to složka"});
   EXPECT_EQ(unit.SpritesWritten(), 0u);
   EXPECT_EQ(Tree(out_.path()), before);
   EXPECT_FALSE(fs::exists(out_.path() / "unit" / "~orlanvex-unfinished"));
@@ -384,9 +484,8 @@ TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
 // A GIF copy that cannot be put in place (a file stands where the GIF folder
 // goes) is left out of a staged unit, as out of any other: no reason to fail it.
 TEST_F(UnitRun, StagedUnitWhoseGifCopyCannotBePlacedIsDoneWithoutIt) {
-  options_.narration = RunNarration::kPack;
-  options_.staged_units = true;
-  options_.gif_copy = true;
+  request_.pack = true;
+  request_.gif_copy = true;
   WriteWholeFile(Dir("unit_GIF"), "a file where the GIF folder goes");
   const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kDone) << testing::PrintToString(unit.errors);
@@ -397,7 +496,7 @@ TEST_F(UnitRun, StagedUnitWhoseGifCopyCannotBePlacedIsDoneWithoutIt) {
 
 // The GIF copies go into a folder beside the export folder, not inside it.
 TEST_F(UnitRun, GifCopiesGoBesideTheExportFolder) {
-  options_.gif_copy = true;
+  request_.gif_copy = true;
   const UnitReport unit = Run({MakeUnit("x", {{1, 8}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kDone);
   EXPECT_TRUE(FileExists(Dir("x_GIF") + "/walk.gif"));

@@ -39,15 +39,15 @@ class SheetSpritesRun : public ::testing::Test {
   UnitReport Run(KeepingHost& host, const FlicSpec& walk, const FlicSpec& run, bool keep = true) {
     WriteFlicFile(inputs_.Folder() + "walk.flc", walk);
     WriteFlicFile(inputs_.Folder() + "run.flc", run);
-    RunOptions options;
-    options.convert.converter = ConverterKind::kBuiltin;
-    options.jobs = 2;
-    options.keep_sprites = keep;
-    Unit unit;
+    RunRequest request;
+    request.converter = ConverterKind::kBuiltin;
+    request.jobs = 2;
+    request.keep_sprites = keep;
+    Unit& unit = request.units.emplace_back();
     unit.export_dir = program_.Folder() + "Export";
     unit.filled = {{1, inputs_.Folder() + "walk.flc", SlotSource::kGivenFile},
                    {2, inputs_.Folder() + "run.flc", SlotSource::kGivenFile}};
-    return ConvertUnits(host, {unit}, options).units.at(0);
+    return ConvertUnits(host, request).units.at(0);
   }
 
   TempDir program_, inputs_;
@@ -79,7 +79,7 @@ TEST_F(SheetSpritesRun, KeptSpritesAreWhatReadingTheFilesGives) {
   EXPECT_EQ(png.colour_type, kPngTypeIndexed);
   EXPECT_TRUE(png.picture == full);
   for (const SlotReport& slot : report.converted) {
-    EXPECT_TRUE(slot.sprites.Pictures().empty()) << "slot " << slot.slot << " kept past its unit";
+    EXPECT_FALSE(slot.sprites) << "slot " << slot.slot << " kept past its unit";
   }
 }
 

@@ -29,12 +29,14 @@ TEST(SpriteSheet, DelaysAndCentresComeFromTheResultNotFromFilesAlteredAfterTheRu
   WriteFlicFile(walk, UnitFlicAt(40, 32, 16, 40));
   WriteFlicFile(run, UnitFlicAt(48, 40, 24, 120));
   RecordingRunHost host;
-  RunOptions options;
-  options.convert.converter = ConverterKind::kBuiltin;
+  RunRequest request;
+  request.converter = ConverterKind::kBuiltin;
+  request.jobs = 1;
   Unit unit;
   unit.export_dir = program.Folder() + "Export";
   unit.filled = {{1, walk, SlotSource::kGivenFile}, {2, run, SlotSource::kGivenFile}};
-  const UnitReport report = ConvertUnits(host, {unit}, options).units.at(0);
+  request.units = {unit};
+  const UnitReport report = ConvertUnits(host, request).units.at(0);
   ASSERT_EQ(report.result, UnitResult::kDone);
   const SheetInput input = SheetInputOf(report);
   const SpriteSheet before = LoadSpriteSheet(input);

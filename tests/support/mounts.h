@@ -36,7 +36,7 @@ class ReadOnlyFolder {
   ReadOnlyFolder(const ReadOnlyFolder&) = delete;
   ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
   // The system's reason a write into the folder fails now ("Read-only file
-  // system", "Permission denied"); empty when a write would succeed.
+  // system", "Permission denied | Přístup odepřen"); empty when a write would succeed.
   std::string Refusal() const;
 
  private:

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "convert/ffmpeg_program.h"
+#include "platform/file_system.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"
@@ -22,7 +23,6 @@ WindowEnvironment WithoutConverter(const TempDir& dir) {
   env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = dir.Folder();
   env.run.converter_folder = dir.Folder();
-  env.run.temp_folder = dir.Folder();
   env.run.search_path = "";
   return env;
 }
@@ -31,7 +31,9 @@ TEST(Form1Reset, AfterAFailedRunCaptionsComeBackTheLogEmptiesAndTheBarStaysRed) 
   TestApplication();
   TempDir dir;
   TForm1 form(WithoutConverter(dir));
-  form.show_open_dialog = [](QFileDialog&) { return QString("/a/run.flc"); };
+  const std::string run = dir.Folder() + "run.flc";
+  WriteWholeFile(run, "a file, whatever it holds, for the run to look for its converter");
+  form.show_open_dialog = [&run](QFileDialog&) { return QString::fromStdString(run); };
   Control<QPushButton>(form, "Button3")->click();
   Control<QPushButton>(form, "Button14")->click();
   Control<QLineEdit>(form, "Edit14")->setText("Out");

@@ -70,7 +70,6 @@ class Form1Run : public ::testing::Test {
     env.run.converter = ConverterKind::kFfmpeg;
     env.run.program_folder = program.Folder();
     env.run.converter_folder = program.Folder();
-    env.run.temp_folder = temp.Folder();
     const char* path = std::getenv("PATH");
     env.run.search_path = path != nullptr ? path : "/usr/bin";
     return env;
@@ -314,7 +313,6 @@ TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
   env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = temp.Folder();
   env.run.search_path = "";
   env.folders_moved = true;
   TForm1 moved(env);
@@ -342,7 +340,8 @@ TEST_F(Form1Run, AbsoluteExportNameIsUsedAsItStands) {
 TEST_F(Form1Run, ErrorLookLastsUntilTheNextRun) {
   auto* bar = Control<QProgressBar>(form, "ProgressBar");
   const QPoint middle(bar->width() / 2, bar->height() / 2);
-  Fill(1, inputs.Folder() + "missing.flc");
+  WriteWholeFile(inputs.Folder() + "broken.flc", "no FLIC at all");
+  Fill(1, inputs.Folder() + "broken.flc");
   Convert();
   EXPECT_EQ(PaintedColour(*bar, middle.x(), middle.y()), QColor(255, 0, 0));
   Control<QPushButton>(form, "Button15")->click();

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,7 +20,8 @@
 #include "samples/unit_animation.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
-#include "support/run_program.h"
+#include "support/own_processes.h"
+#include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window_test_support.h"
@@ -33,6 +35,7 @@ constexpr int kGiveUpAfterMs = 30000;  // a failing test ends instead of hanging
 TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   TestApplication();
   TempDir program, temp, inputs;
+  const ScopedVariable tmpdir("TMPDIR", temp.Folder());  // the run's private folder goes here
   const std::string export_dir = program.Folder() + "Export" + kPathSeparator;
   ASSERT_TRUE(ForceDirectories(export_dir));
   const std::string earlier_index = "0:0\r\nCenterX:3\r\nCenterY:0\r\n";
@@ -48,7 +51,6 @@ TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = temp.Folder();
   TForm1 form(env);
   std::vector<QString> errors;
   form.report_error = [&](const QString& text) { errors.push_back(text); };
@@ -77,8 +79,8 @@ TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   int status = 0;
   EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
   EXPECT_EQ(errno, ECHILD) << "no converter left unreaped";
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", "sleep 621"}).out, "") << "none left running";
-  EXPECT_FALSE(FileExists(temp.Folder() + kTempGifName));
+  EXPECT_EQ(StillRunning({converter_pid()}), std::vector<int>{}) << "none left running";
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path())) << "the run's temporary folder is gone";
   EXPECT_FALSE(log->toPlainText().contains("Done. | Hotovo."));
   EXPECT_EQ(ReadFile(export_dir + "liste.txt"), earlier_index);
   EXPECT_EQ(ReadFile(export_dir + "0_0.bmp"), earlier_sprite);

@@ -43,7 +43,7 @@ class SheetWindowAfterRun : public ::testing::Test {
     TestApplication();
     WindowEnvironment env;
     env.run.converter = ConverterKind::kFfmpeg;
-    env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+    env.run.program_folder = env.run.converter_folder = program.Folder();
     env.run.search_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin";
     return env;
   }

@@ -26,7 +26,6 @@ TEST(WindowScreenshot, SavedWhenAsked) {
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = program.Folder();
   env.run.search_path = FromFsPath(no_ffmpeg.path());  // the default converter needs none
   TForm1 form(env);
   // As `orlanvex walk.flc run.flc die1.flc` starts it: the samples, by name.

@@ -71,7 +71,7 @@ void FormLogic::ConvertClicked() {
     if (PackMode()) {
       ConvertPack();
     } else {
-      StartRun({WindowUnit()}, RunNarration::kOneUnit);
+      StartRun({WindowUnit()}, false);
     }
   } catch (...) {
     ReportException();

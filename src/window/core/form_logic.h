@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "run/run_report.h"
+#include "run/run_verdict.h"
 #include "run/unit.h"
 #include "run/unit_run.h"
 #include "window/core/form_view.h"
@@ -104,13 +105,14 @@ class FormLogic {
 
   Unit WindowUnit();
   std::string ExportRoot();
-  void StartRun(std::vector<Unit> units, RunNarration narration);
+  void StartRun(std::vector<Unit> units, bool pack);
   void Post(RunChannel::Event event);
   void TakeRunEvents();
   void MarkSlotsUpTo(int slot, SlotMark mark);
   void EndRun(const RunEnd& end);
   void EndSingleRun(const RunEnd& end);
   void EndPackRun(const RunEnd& end);
+  void ShowBarEnd(const RunVerdict& verdict);
   void ReportRunError(const std::exception_ptr& error);
   void EnableRunCommands(bool running);
   // Pack mode.

@@ -2,6 +2,8 @@
 // converted as one run, each unit's row following its progress.
 #include <exception>
 
+#include "platform/console_program.h"
+#include "platform/file_manager.h"
 #include "platform/file_system.h"
 #include "run/export_folder.h"
 #include "run/slot_mapping.h"
@@ -21,8 +23,13 @@ std::string NoFolderLine(const std::string& folder) {
   return folder + ": the folder does not exist yet | adresář zatím neexistuje";
 }
 
+// Without xdg-open a Linux system has no file manager to start; the line
+// says what to install.
 std::string FileManagerFailedLine(const std::string& folder) {
-  return folder + ": the file manager could not be started | správce souborů nelze spustit";
+  const std::string line =
+      folder + ": the file manager could not be started | správce souborů nelze spustit";
+  const std::string missing = MissingFileManager(EnvironmentVariable("PATH").value_or(""));
+  return missing.empty() ? line : line + ": " + missing;
 }
 
 }  // namespace
@@ -52,13 +59,15 @@ void FormLogic::PackClicked() {
 void FormLogic::FolderGiven(const std::string& folder) {
   if (running_) return;
   try {
+    if (packs_ == nullptr || !IsPackFolder(folder)) {
+      UnitGiven(folder);
+      return;
+    }
     std::vector<Unit> units = FindPackUnits(folder, ExportRoot(), DefaultSlotMapping());
     if (units.empty()) {
       AppendLog(NoUnitsText(folder));
-    } else if (units.size() > 1 && packs_ != nullptr) {
-      ShowPack(folder, std::move(units));
     } else {
-      UnitGiven(folder);
+      ShowPack(folder, std::move(units));
     }
   } catch (...) {
     ReportException();
@@ -135,9 +144,8 @@ void FormLogic::ConvertPack() {
     return;
   }
   ShowPack(pack_folder_, std::move(units));
-  PrepareWritableFolder(ExportRoot());
   AppendLog(ExportFolderLogLine(ExportRoot()));
-  StartRun(pack_units_, RunNarration::kPack);
+  StartRun(pack_units_, true);
 }
 
 void FormLogic::ShowPackRow(std::size_t unit, PackRow row) {

@@ -1,14 +1,13 @@
 // The window's run: its unit handed to the one run on a thread of its own,
 // and what the run tells brought back to the window's thread.
-#include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "convert/ffmpeg_program.h"
+#include "convert/convert_host.h"
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
 #include "run/pack_summary.h"
-#include "run/slot_pool.h"
+#include "run/run_verdict.h"
 #include "run/slot_table.h"
 #include "run/unit_run.h"
 #include "sheet/sprite_sheet.h"
@@ -105,34 +104,32 @@ Unit FormLogic::WindowUnit() {
   return unit;
 }
 
-// The options are read once, here; the converter is looked for once a run.
-void FormLogic::StartRun(std::vector<Unit> units, RunNarration narration) {
+// The options are read once, here, as Convert is pressed.
+void FormLogic::StartRun(std::vector<Unit> units, bool pack) {
   const WindowRunPlaces& places = environment_.run;
-  RunOptions options;
-  options.convert.converter = places.converter;
-  options.convert.converter_folder = places.converter_folder;
-  options.convert.converter_path =
-      ConverterFor(places.converter, places.converter_folder, places.search_path).value_or("");
-  options.convert.temp_folder = places.temp_folder;
-  options.gif_copy = view_.GifCopyChecked();
-  options.near_black = view_.NearBlackChecked();
-  options.jobs = DefaultJobs();
-  options.keep_preview = true;
-  options.narration = narration;
-  options.staged_units = narration == RunNarration::kPack;
+  RunRequest request;
+  request.units = std::move(units);
+  request.pack = pack;
+  request.export_root = ExportRoot();
+  request.converter = places.converter;
+  request.program_folder = places.converter_folder;
+  request.search_path = places.search_path;
+  request.gif_copy = view_.GifCopyChecked();
+  request.near_black = view_.NearBlackChecked();
+  request.keep_preview = true;
   EnableRunCommands(true);
   running_ = true;
-  pack_run_ = narration == RunNarration::kPack;
+  pack_run_ = pack;
   cancel_text_ = kCancelText;
   next_mark_ = 1;
-  run_thread_ = std::jthread([this, units = std::move(units), options](std::stop_token stop) {
+  run_thread_ = std::jthread([this, request = std::move(request)](std::stop_token stop) {
     auto end = std::make_shared<RunEnd>();
     try {
-      RunThreadHost host(*this, stop, options.narration == RunNarration::kPack);
-      end->report = ConvertUnits(host, units, options);
+      RunThreadHost host(*this, stop, request.pack);
+      end->report = ConvertUnits(host, request);
       const SheetInput input = SheetInputOf(end->report.units.front());
-      if (options.narration == RunNarration::kOneUnit && !end->report.cancelled &&
-          end->report.units.front().IndexWritten() && SheetViewer::OpensAfter(input)) {
+      if (!request.pack && !end->report.cancelled && end->report.units.front().IndexWritten() &&
+          SheetViewer::OpensAfter(input)) {
         end->sheet = LoadSpriteSheet(input);
       }
     } catch (...) {
@@ -175,6 +172,8 @@ void FormLogic::EndRun(const RunEnd& end) {
 
 // A single run's unit that could not finish (its folder or a sprite could
 // not be written) goes to the error report, as the error that ended the run.
+// Slot files that cannot be converted refuse the run the same way, before
+// it starts.
 void FormLogic::EndSingleRun(const RunEnd& end) {
   const RunReport& report = end.report;
   if (!report.converter_missing) {
@@ -183,25 +182,34 @@ void FormLogic::EndSingleRun(const RunEnd& end) {
   if (!report.units.empty() && !report.units.front().converted.empty()) view_.PaintBlank();
   if (end.error) {
     ReportRunError(end.error);
-  } else if (report.converter_missing) {
-    view_.ShowProgress(kProgressMax);
-    view_.ShowProgressError(true);
-  } else if (report.cancelled) {
-    if (!close_requested_) AppendLog(report.cancel_reason);
-  } else {
-    const UnitReport& unit = report.units.front();
-    if (!unit.errors.empty()) {
+    return;
+  }
+  const RunVerdict verdict = VerdictOf(report);
+  ShowBarEnd(verdict);
+  const UnitReport& unit = report.units.front();
+  switch (verdict.exit) {
+    case RunExit::kCancelled:
+      if (!close_requested_) AppendLog(report.cancel_reason);
+      break;
+    case RunExit::kRefused:
+    case RunExit::kError:
       view_.ShowErrorBox(JoinedText(unit.errors, "\n"));
-    } else {
-      view_.ShowProgress(kProgressMax);
-      if (unit.SlotFailed()) view_.ShowProgressError(true);
+      break;
+    case RunExit::kDone:
+    case RunExit::kFailed:
+      if (report.converter_missing) break;
       LogRunSummary(unit);
       if (end.sheet) {
         sheet_ = std::make_shared<SheetViewer>(*end.sheet, unit.export_dir);
         view_.ShowSpriteSheet(sheet_);
       }
-    }
+      break;
   }
+}
+
+void FormLogic::ShowBarEnd(const RunVerdict& verdict) {
+  if (verdict.bar_to_end) view_.ShowProgress(kProgressMax);
+  if (verdict.bar_error) view_.ShowProgressError(true);
 }
 
 void FormLogic::ReportRunError(const std::exception_ptr& error) {
@@ -223,25 +231,12 @@ void FormLogic::EndPackRun(const RunEnd& end) {
   view_.PaintBlank();
   pack_report_ = report;
   for (std::size_t i = 0; i < report.units.size(); ++i) PackUnitDone(i, report.units[i]);
-  if (report.converter_missing) {
-    view_.ShowProgress(kProgressMax);
-    view_.ShowProgressError(true);
-    return;
+  if (!report.converter_missing) {
+    for (const std::string& line : PackWarningLines(report)) AppendLog(line);
+    for (const std::string& line : PackSummaryLines(report)) AppendLog(line);
+    if (report.cancelled && !close_requested_) AppendLog(report.cancel_reason);
   }
-  for (const UnitReport& unit : report.units) {
-    for (const std::string& warning : WarningTexts(unit)) AppendLog(unit.name + ": " + warning);
-  }
-  for (const std::string& line : PackSummaryLines(report)) AppendLog(line);
-  if (report.cancelled) {
-    if (!close_requested_) AppendLog(report.cancel_reason);
-    view_.ShowProgressError(true);
-    return;
-  }
-  view_.ShowProgress(kProgressMax);
-  const bool all_done =
-      std::all_of(report.units.begin(), report.units.end(),
-                  [](const UnitReport& unit) { return unit.result == UnitResult::kDone; });
-  if (!all_done) view_.ShowProgressError(true);
+  ShowBarEnd(VerdictOf(report));
 }
 
 // running: only Stop may be pressed.

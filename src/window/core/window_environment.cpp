@@ -11,18 +11,6 @@ std::string WithSeparator(std::string folder) {
   return folder;
 }
 
-// An installed program's folder is often read-only; temp.gif then lives in
-// the user's data folder, which is made when missing.
-std::string UserTempFolder(const std::string& home) {
-  std::string folder = WithSeparator(home);
-  for (const char* part : {".local", "share", "orlanvex"}) {
-    folder += part;
-    folder += kPathSeparator;
-  }
-  ForceDirectories(folder);
-  return folder;
-}
-
 }  // namespace
 
 WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const std::string& home,
@@ -30,18 +18,14 @@ WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const
   WindowEnvironment env;
   env.run.program_folder = program_folder;
   env.run.converter_folder = program_folder;
-  env.run.temp_folder = program_folder;
   env.run.search_path = search_path != nullptr ? search_path : "";
   // The export folder is the user's work, to be found and picked up, so it
-  // goes to the home folder itself rather than to the hidden data folder.
-  // An installed program writes nothing beside itself even when it could,
-  // run as root.
-  // A home that is not there is no place to go: the data folder below it
-  // would make it, and a home is the system's to make, not ours.
+  // goes to the home folder itself. An installed program writes nothing
+  // beside itself even when it could, run as root. A home that is not there
+  // is no place to go: a home is the system's to make, not ours.
   env.system_program_folder = IsSystemProgramFolder(program_folder);
   if ((env.system_program_folder || !FolderWritable(program_folder)) && DirectoryExists(home)) {
     env.run.program_folder = WithSeparator(home);
-    env.run.temp_folder = UserTempFolder(home);
     env.folders_moved = true;
   }
   return env;
@@ -49,12 +33,10 @@ WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const
 
 std::string FoldersMovedLogLine(const WindowEnvironment& env) {
   const std::string& home = env.run.program_folder;
-  const std::string& temp = env.run.temp_folder;
   const char* english = env.system_program_folder ? "a system folder" : "read-only";
   const char* czech = env.system_program_folder ? "systémový" : "jen pro čtení";
   return std::string("Program folder is ") + english + ": export folders go to " + home +
-         ", temp.gif to " + temp + " | Adresář programu je " + czech +
-         ": exportní adresáře jdou do " + home + ", temp.gif do " + temp;
+         " | Adresář programu je " + czech + ": exportní adresáře jdou do " + home;
 }
 
 }  // namespace orlanvex

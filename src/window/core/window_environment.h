@@ -1,7 +1,6 @@
 // The environment the window's Convert run works in: the program folder for
-// the export folder and temp.gif when it is the user's own and can be
-// written, else the user's home and data folder; the converter beside the
-// program, then on PATH.
+// the export folder when it is the user's own and can be written, else the
+// user's home; the converter beside the program, then on PATH.
 #pragma once
 
 #include <string>
@@ -15,7 +14,6 @@ namespace orlanvex {
 struct WindowRunPlaces {
   std::string program_folder;    // ends with kPathSeparator; a relative export name's base
   std::string converter_folder;  // searched first for the converter (the program's own folder)
-  std::string temp_folder;       // holds the workers' temp.gif folders; ends with kPathSeparator
   std::string search_path;       // PATH-style list searched after converter_folder
   ConverterKind converter = ConverterKind::kAuto;
 };
@@ -23,8 +21,7 @@ struct WindowRunPlaces {
 struct WindowEnvironment {
   WindowRunPlaces run;
   // Set when the program folder is a system folder or cannot be written, so
-  // the export folder and temp.gif went elsewhere; the window says so in the
-  // log once.
+  // the export folder went elsewhere; the window says so in the log once.
   bool folders_moved = false;
   bool system_program_folder = false;
   // Where the file dialog's last folder is kept; an empty path keeps it nowhere.
@@ -35,7 +32,7 @@ struct WindowEnvironment {
 WindowEnvironment MakeWindowEnvironment(const std::string& program_folder, const std::string& home,
                                         const char* search_path);
 
-// The log line telling where the export folder and temp.gif go instead, and why.
+// The log line telling where the export folders go instead, and why.
 std::string FoldersMovedLogLine(const WindowEnvironment& env);
 
 }  // namespace orlanvex

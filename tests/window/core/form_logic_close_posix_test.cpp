@@ -26,7 +26,7 @@ TEST(FormLogicClose, ClosingDuringARunStopsItAndClosesOnceItHasEnded) {
   WriteFlicFile(program.Folder() + "walk.flc", UnitFlic(40, 30, 8));
   WindowEnvironment env;
   env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+  env.run.program_folder = env.run.converter_folder = program.Folder();
   RecordingView view;
   FormLogic logic(view, env);
   logic.ShowInitialState();

@@ -38,7 +38,6 @@ TEST(FormLogicFfmpeg, LogKeepsFfmpegsReasonsAndNoneOfItsNoise) {
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = temp.Folder();
   env.run.search_path = "/usr/bin";
   env.run.converter = ConverterKind::kFfmpeg;
   RecordingView view;

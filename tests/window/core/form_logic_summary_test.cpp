@@ -33,7 +33,6 @@ TEST(FormLogicSummary, AfterARunTheLogSaysWhatTheCommandLineSays) {
 
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
-  env.run.temp_folder = program.Folder();
   env.run.converter = ConverterKind::kBuiltin;
   RecordingView view;
   FormLogic logic(view, env);
@@ -46,10 +45,11 @@ TEST(FormLogicSummary, AfterARunTheLogSaysWhatTheCommandLineSays) {
        {FileNameOf(walk) + ": 16 frames | 16 snímků", FileNameOf(eat) + ": 7 frames | 7 snímků"}) {
     EXPECT_NE(std::find(log.begin(), log.end(), frames), log.end()) << frames;
   }
-  // After "Done." and the elapsed time, in the command line's order.
+  // After the closing line (Error: a slot gave no sprite) and the elapsed
+  // time, in the command line's order.
   ASSERT_GE(log.size(), 5u);
   const std::vector<std::string> closing(log.end() - 5, log.end());
-  EXPECT_EQ(closing[0], "Done. | Hotovo.");
+  EXPECT_EQ(closing[0], "Error !!! | Chyba !!!");
   EXPECT_TRUE(IsElapsedLine(closing[1])) << closing[1];
   EXPECT_EQ(closing[2], eat + ": 7 frames, fewer than 8: no sprite written | " + eat +
                             ": snímků 7, méně než 8: žádný sprite nezapsán");

@@ -24,7 +24,6 @@ WindowEnvironment NoConverter(const std::string& program_folder) {
   env.run.converter = ConverterKind::kFfmpeg;
   env.run.program_folder = program_folder;
   env.run.converter_folder = program_folder;
-  env.run.temp_folder = program_folder;
   return env;
 }
 
@@ -54,6 +53,8 @@ TEST(FormLogic, EachRunLogsTheFolderItWrites) {
     WindowEnvironment env = NoConverter(program.Folder());
     env.run.converter = ConverterKind::kBuiltin;
     FormLogic logic(view, env);
+    logic.ShowInitialState();
+    view.log.clear();
     view.export_text = name;
     logic.ConvertClicked();
     view.WaitForRun(logic);
@@ -64,19 +65,46 @@ TEST(FormLogic, EachRunLogsTheFolderItWrites) {
   }
 }
 
+// Slot files are looked at before the run, as on the command line: one that
+// is not there (or is a folder) refuses the run with the reason for each, in
+// the error box, and nothing is written; the converter is not even looked for.
+TEST(FormLogic, SlotFileThatCannotBeReadRefusesTheRunBeforeAnyWork) {
+  TempDir program, inputs;
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
+  RecordingView view;
+  FormLogic logic(view, NoConverter(program.Folder()));
+  logic.ShowInitialState();
+  logic.FilesGiven(
+      {inputs.Folder() + "walk.flc", inputs.Folder() + "run.flc", inputs.Folder() + "idle.flc"});
+  ASSERT_TRUE(ForceDirectories(inputs.Folder() + "idle.flc"));
+  view.log.clear();
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+  ASSERT_EQ(view.errors.size(), 1u);
+  const std::string& box = view.errors[0];
+  const std::string folder_line =
+      inputs.Folder() + "idle.flc: a folder, not a FLIC file | složka, ne soubor FLIC";
+  EXPECT_TRUE(box.starts_with(inputs.Folder() + "run.flc: ")) << box;
+  EXPECT_TRUE(box.ends_with("\n" + folder_line)) << box;
+  EXPECT_TRUE(view.log.empty()) << view.log.front();
+  EXPECT_FALSE(DirectoryExists(program.Folder() + "Export"));
+  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, false})) << "no error look";
+}
+
 // The error look belongs to the run that failed: the next run starts plain.
 TEST(FormLogic, EveryRunStartsWithTheBarsNormalLook) {
   TempDir program;
   RecordingView view;
   FormLogic logic(view, NoConverter(program.Folder()));
+  logic.ShowInitialState();
   logic.ConvertClicked();
   view.WaitForRun(logic);
-  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true}));
+  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, false, true}));
   logic.ResetClicked();
-  EXPECT_EQ(view.bar_errors.size(), 2u) << "Reset leaves the bar as it is";
+  EXPECT_EQ(view.bar_errors.size(), 3u) << "Reset leaves the bar as it is";
   logic.ConvertClicked();
   view.WaitForRun(logic);
-  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(view.bar_errors, (std::vector<bool>{false, false, true, false, true}));
 }
 
 // The run's marks and commands as the window shows them: the slots in table

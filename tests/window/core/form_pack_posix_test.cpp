@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 class FormPack : public testing::Test {
  protected:
   void SetUp() override {
-    env_.run.program_folder = env_.run.temp_folder = env_.run.converter_folder = program_.Folder();
+    env_.run.program_folder = env_.run.converter_folder = program_.Folder();
     env_.run.converter = ConverterKind::kBuiltin;
   }
   void Flic(const std::string& name, int frames) {
@@ -175,8 +175,9 @@ TEST_F(FormPack, StopPartWayLeavesTheUnitsNotDoneUntouched) {
   EXPECT_FALSE(logic.Running());
 }
 
-// A folder of one unit fills the slots; one of none says so; the export
-// root that is not there yet is not handed to the file manager.
+// A unit's folder fills the slots; one of none says so; the export root
+// that is not there yet is not handed to the file manager; a folder holding
+// one unit's folder, and no INI or FLIC file of its own, is a pack of one.
 TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   Flic("archer/walk.flc", 8);
   Flic("archer/run.flc", 8);
@@ -195,6 +196,9 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   EXPECT_EQ(LogLinesOf(view_).back(), program_.Folder() +
                                           "Export: the folder does not exist yet | adresář "
                                           "zatím neexistuje");
+  logic.FolderGiven(pack_.Folder());
+  EXPECT_TRUE(packs_.pack_mode);
+  EXPECT_EQ(packs_.rows.size(), 1u);
 }
 
 // Unit… with a unit's INI, and the same INI dropped: the slots its keys

@@ -93,7 +93,7 @@ TEST(SheetViewer, PlayStepsEveryRowAtItsOwnDelayInItsFirstCell) {
 TEST(SheetViewer, OpensAfterARunThatWroteSpritesAndAgainOnThePreview) {
   TempDir program;
   WindowEnvironment env;
-  env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+  env.run.program_folder = env.run.converter_folder = program.Folder();
   env.run.converter = ConverterKind::kBuiltin;
   // {frames of the Walk file, whether the run opens a sheet}
   const std::pair<int, bool> cases[] = {{16, true}, {7, false}};

@@ -10,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/mounts.h"
+#include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -18,13 +19,12 @@
 namespace orlanvex::test {
 namespace {
 
-TEST(WindowEnvironment, WritableProgramFolderHoldsTempGif) {
+TEST(WindowEnvironment, WritableProgramFolderHoldsTheExport) {
   TempDir program;
   const WindowEnvironment env =
       MakeWindowEnvironment(program.Folder(), "/nonexistent", "/usr/bin:/bin");
   EXPECT_EQ(env.run.program_folder, program.Folder());
   EXPECT_EQ(env.run.converter_folder, program.Folder());
-  EXPECT_EQ(env.run.temp_folder, program.Folder());
   EXPECT_EQ(env.run.search_path, "/usr/bin:/bin");
   EXPECT_FALSE(env.folders_moved);
 }
@@ -36,13 +36,11 @@ TEST(WindowEnvironment, SystemProgramFolderSendsTheFilesHome) {
   const WindowEnvironment env = MakeWindowEnvironment("/usr/bin/", home.path().string(), nullptr);
   EXPECT_EQ(env.run.program_folder, home.Folder());
   EXPECT_EQ(env.run.converter_folder, "/usr/bin/");
-  EXPECT_EQ(env.run.temp_folder, home.Folder() + ".local/share/orlanvex/");
   EXPECT_TRUE(env.folders_moved);
   EXPECT_EQ(FoldersMovedLogLine(env),
             "Program folder is a system folder: export folders go to " + home.Folder() +
-                ", temp.gif to " + env.run.temp_folder +
-                " | Adresář programu je systémový: exportní adresáře jdou do " + home.Folder() +
-                ", temp.gif do " + env.run.temp_folder);
+                " | Adresář programu je systémový: exportní adresáře jdou do " + home.Folder());
+  EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "nothing is made at home beforehand";
 }
 
 // A read-only program folder, read-only for root too.
@@ -68,19 +66,15 @@ class ReadOnlyProgramFolder : public ::testing::Test {
   std::string folder = program.Folder();
 };
 
-TEST_F(ReadOnlyProgramFolder, ExportGoesHomeAndTempGifToTheDataFolder) {
+TEST_F(ReadOnlyProgramFolder, ExportGoesHome) {
   const WindowEnvironment env = MakeWindowEnvironment(folder, home.path().string(), nullptr);
   EXPECT_EQ(env.run.program_folder, home.Folder());
   EXPECT_EQ(env.run.converter_folder, folder);  // the converter is still looked for beside it
-  EXPECT_EQ(env.run.temp_folder, home.Folder() + ".local/share/orlanvex/");
-  EXPECT_TRUE(DirectoryExists(env.run.temp_folder));
   EXPECT_EQ(env.run.search_path, "");
   EXPECT_TRUE(env.folders_moved);
   EXPECT_EQ(FoldersMovedLogLine(env),
             "Program folder is read-only: export folders go to " + home.Folder() +
-                ", temp.gif to " + env.run.temp_folder +
-                " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home.Folder() +
-                ", temp.gif do " + env.run.temp_folder);
+                " | Adresář programu je jen pro čtení: exportní adresáře jdou do " + home.Folder());
 }
 
 // The home folder (HOME, USERPROFILE) empty, missing or a file: no home to
@@ -116,8 +110,11 @@ TEST_F(ReadOnlyProgramFolder, HomeEmptyMissingOrAFile) {
 }
 
 // A whole run in that environment, with the real converter from PATH: the
-// sprites land in the home folder and temp.gif is gone again.
+// sprites land in the home folder, temp.gif in the run's private folder,
+// which is gone again.
 TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
+  TempDir temp;
+  const ScopedVariable tmpdir("TMPDIR", temp.Folder());
   const WindowEnvironment env =
       MakeWindowEnvironment(folder, home.path().string(), "/usr/bin:/bin");
   RecordingView view;
@@ -128,7 +125,7 @@ TEST_F(ReadOnlyProgramFolder, RunWritesIntoTheHomeFolder) {
   for (const char* name : {"liste.txt", "0_0.bmp", "4_0.bmp"}) {
     EXPECT_TRUE(FileExists(home.Folder() + "Export/" + name)) << name;
   }
-  EXPECT_FALSE(FileExists(env.run.temp_folder + "temp.gif"));
+  EXPECT_TRUE(std::filesystem::is_empty(temp.path()));
   EXPECT_FALSE(DirectoryExists(program.Folder() + "Export"));
 }
 

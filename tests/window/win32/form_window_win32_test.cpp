@@ -55,7 +55,6 @@ class Win32FormTest : public ::testing::Test {
     env.run.converter = ConverterKind::kFfmpeg;
     env.run.program_folder = program.Folder();
     env.run.converter_folder = program.Folder();
-    env.run.temp_folder = program.Folder();
     return env;
   }
   void TearDown() override {

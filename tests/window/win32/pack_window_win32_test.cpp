@@ -59,7 +59,7 @@ class Win32PackWindow : public ::testing::Test {
   void Flic(const std::string& name, int frames) { WritePackFlic(pack.Folder(), name, frames); }
   WindowEnvironment Environment() const {
     WindowEnvironment env;
-    env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+    env.run.program_folder = env.run.converter_folder = program.Folder();
     env.run.converter = ConverterKind::kBuiltin;
     return env;
   }

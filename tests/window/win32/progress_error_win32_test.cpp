@@ -42,7 +42,6 @@ TEST_P(ProgressErrorWin32, FailedRunPaintsTheBarRedUntilTheNextRun) {
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = program.Folder();
   env.run.converter = ConverterKind::kBuiltin;
   Win32Form form(env);
   form.report_error = [](const std::string& text) { ADD_FAILURE() << text; };

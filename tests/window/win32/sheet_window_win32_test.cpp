@@ -46,7 +46,7 @@ class SheetWindowWin32 : public ::testing::Test {
   // The run of the window with the built-in converter: no ffmpeg.exe needed.
   WindowEnvironment Environment() const {
     WindowEnvironment env;
-    env.run.program_folder = env.run.converter_folder = env.run.temp_folder = program.Folder();
+    env.run.program_folder = env.run.converter_folder = program.Folder();
     env.run.converter = ConverterKind::kBuiltin;
     return env;
   }

@@ -37,7 +37,6 @@ TEST(WindowScreenshotWin32, SavedWhenAsked) {
   WindowEnvironment env;
   env.run.program_folder = program.Folder();
   env.run.converter_folder = program.Folder();
-  env.run.temp_folder = program.Folder();
   env.run.search_path = program.Folder();
   Win32Form form(env);
   std::vector<std::string> files;

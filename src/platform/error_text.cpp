@@ -1,0 +1,50 @@
+#include "platform/error_text.h"
+
+#include <cerrno>
+
+namespace orlanvex {
+
+namespace {
+
+struct CzechWords {
+  int errno_value;
+  const char* czech;
+};
+
+// The reasons a file or folder is refused that users meet.
+constexpr CzechWords kCzech[] = {
+    {ENOENT, "Soubor nebo složka neexistuje"},
+    {EACCES, "Přístup odepřen"},
+    {EPERM, "Operace není povolena"},
+    {EEXIST, "Soubor již existuje"},
+    {ENOTDIR, "Není to složka"},
+    {EISDIR, "Je to složka"},
+    {ENOTEMPTY, "Složka není prázdná"},
+    {ENOSPC, "Na disku není místo"},
+    {EROFS, "Disk je jen pro čtení"},
+    {EBUSY, "Soubor nebo zařízení je používáno"},
+    {ENAMETOOLONG, "Název souboru je příliš dlouhý"},
+    {EMFILE, "Příliš mnoho otevřených souborů"},
+    {EIO, "Chyba čtení nebo zápisu"},
+    {ELOOP, "Příliš mnoho úrovní symbolických odkazů"},
+    {EINVAL, "Neplatný argument"},
+    {ENOMEM, "Nedostatek paměti"},
+};
+
+}  // namespace
+
+std::string ErrorText(int errno_value) {
+  std::string text = SystemErrorWords(errno_value);
+  for (const CzechWords& words : kCzech) {
+    if (words.errno_value == errno_value) return text + " | " + words.czech;
+  }
+  return text;
+}
+
+std::string ErrorText(const std::error_code& code) {
+  const std::error_condition condition = code.default_error_condition();
+  if (condition.category() == std::generic_category()) return ErrorText(condition.value());
+  return code.message();
+}
+
+}  // namespace orlanvex
