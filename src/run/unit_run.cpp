@@ -345,7 +345,7 @@ void UnitRun::FinishUnit(std::size_t unit) {
     report.result = report.SlotFailed() ? UnitResult::kSlotFailed : UnitResult::kDone;
     if (!request_.pack) LogUnitEnd(host_, report, start_);
   }
-  work.index = {};
+  work.index = IndexLines();  // a new vector: "= {}" would keep the old one's room
   host_.UnitDone(unit, report);
   LeaveSmall(report);
 }
@@ -357,8 +357,8 @@ void UnitRun::LeaveSmall(UnitReport& report) const {
   for (SlotReport& slot : report.converted) {
     slot.sprites.reset();
     if (!request_.slim_finished_units) continue;
-    slot.result.sprite_files = {};
-    slot.result.index_lines = {};
+    slot.result.sprite_files = std::vector<std::string>();
+    slot.result.index_lines = IndexLines();
   }
 }
 
