@@ -31,19 +31,12 @@ namespace {
 constexpr int kFrames = 120;
 constexpr int kSize = 240;
 
-// Serves the options and keeps the preview, as the window does; logs nothing.
+// Logs nothing; the setup's preview keeps the last sprite, as the window's run does.
 class QuietHost : public ConvertHost {
  public:
   void AppendLog(const std::string&) override {}
-  void SetProgress(int) override {}
-  bool GifCopyOption() override { return false; }
-  bool NearBlackOption() override { return true; }
-  void ShowSprite(const Surface32& sprite) override { preview_ = sprite; }
-  void BlankPreview() override { preview_.Clear(kOpaqueBlack); }
+  void BlockDone() override {}
   void PumpEvents() override {}
-
- private:
-  Surface32 preview_;
 };
 
 // A unit on a purple field: a body whose outline and shading change from
@@ -133,9 +126,11 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
   Fixture& fx = SharedFixture();
   const bool replacing = bench.range(0) != 0;
   QuietHost host;
+  Surface32 preview;
   ConvertSetup setup;
   setup.converter_path = fx.FakeConverter();
   setup.temp_folder = fx.dir.Folder();
+  setup.preview = [&preview](const Surface32& sprite) { preview = sprite; };
   for (auto _ : bench) {
     if (!replacing) {
       bench.PauseTiming();

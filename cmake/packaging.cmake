@@ -43,9 +43,10 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/package_staging.cmake)
 include(CPack)
 
 # The test builds the package from the package preset in a folder of its
-# own, so the debug suite checks what users get. The sanitizer build skips
-# it: the package holds no sanitized code, and the debug leg has run it. It
-# runs alone, as its build takes both cores.
+# own, so the debug suite checks what users get; scripts/test builds that
+# folder first, on every processor, so the test finds it built and runs
+# beside the others. The sanitizer build skips it: the package holds no
+# sanitized code, and the debug leg has run it.
 if(TARGET orlanvex_tests)
   set(package_test_build ${PROJECT_BINARY_DIR}/package)
   add_test(NAME DebianPackage
@@ -53,5 +54,5 @@ if(TARGET orlanvex_tests)
       ${package_test_build} $<TARGET_FILE:orlanvex-cli> ${ORLANVEX_SAMPLES_DIR}
       $<BOOL:${ORLANVEX_SANITIZE}>)
   set_tests_properties(DebianPackage PROPERTIES
-    TIMEOUT 1800 SKIP_RETURN_CODE 77 RUN_SERIAL TRUE LABELS package)
+    TIMEOUT 1800 SKIP_RETURN_CODE 77 LABELS package)
 endif()

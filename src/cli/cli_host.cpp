@@ -48,10 +48,6 @@ void CliHost::SetProgress(int position) {
   DrawBar(position >= kProgressMax);
 }
 
-void CliHost::SlotDone(std::size_t, const SlotReport&, const SlotShown& shown) {
-  if (!settings_.pack_bar && shown.progress) SetProgress(*shown.progress);
-}
-
 void CliHost::UnitDone(std::size_t unit, const UnitReport& report) {
   if (pack_sheets_ != nullptr) pack_sheets_->UnitDone(unit, report);
   if (keep_sheet_sprites_) sheet_sprites_ = SheetSpritesOf(report);
@@ -96,11 +92,18 @@ bool CliHost::BarDue(bool last) {
   return true;
 }
 
+// The single run's bar is the window's, 0 to 65; a pack's counts its blocks
+// and says the unit and the time left.
 void CliHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                            const std::string& unit) {
-  if (!settings_.progress_bar || !settings_.pack_bar) return;
+  if (!settings_.progress_bar) return;
   const std::size_t total = blocks_total == 0 ? 1 : blocks_total;
   const std::size_t done = blocks_done > total ? total : blocks_done;
+  if (!settings_.pack_bar) {
+    const int position = static_cast<int>(done * kProgressMax / total);
+    if (position != position_) SetProgress(position);
+    return;
+  }
   const int filled = static_cast<int>(done * kBarWidth / total);
   // Appended in place: GCC 12 at -O2 misreads "[" + std::string(n, c) as an
   // overlapping copy (-Wrestrict).

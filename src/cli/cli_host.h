@@ -1,7 +1,7 @@
 // CliHost: the RunHost of the command line. Log lines go to standard output
 // as the window's log would show them, the progress bar to standard error
 // when that is a terminal; an interrupt surfaces at the next event pump.
-// A single run's bar reads like the window's, 0 to 65 by sprite number; a
+// A single run's bar reads like the window's, 0 to 65 for all its work; a
 // pack's counts its direction blocks and shows the unit and the time left.
 #pragma once
 
@@ -31,7 +31,6 @@ class CliHost : public RunHost {
 
   void AppendLog(const std::string& text) override;
   void Notice(const std::string& text) override;  // a line on standard error
-  void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override;
   void UnitDone(std::size_t unit, const UnitReport& report) override;
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                     const std::string& unit) override;

@@ -164,6 +164,7 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
       ->type_name("");
   app.add_option(kExportOption, options.export_folder,
                  "export folder, relative to the current folder (default \"Export\");\n"
+                 "a unit's INI or folder writes into the folder of the unit's name in it;\n"
                  "GIF copies go to the folder named like it with \"_GIF\" appended,\n"
                  "e.g. --export Unit (" +
                      p.here + "Unit and " + p.here + "Unit_GIF), --export " + p.absolute_out)

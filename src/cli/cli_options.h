@@ -19,6 +19,13 @@ struct CliOptions {
   std::array<std::optional<std::string>, kSlotCount> slot_files;  // index slot - 1
   std::array<SlotSource, kSlotCount> slot_sources{};              // where each came from
   std::string export_folder = "Export";
+  // What export_folder is relative to, kPathSeparator last; empty for the
+  // current folder. Files dropped on the program set it (DroppedBaseFolder).
+  std::string export_base;
+  // Started in a console of its own, which closes with the program (a double
+  // click or a drop): asked once, at the start, as another process that
+  // attaches to the console later makes it look shared.
+  bool console_of_its_own = false;
   bool gif_copy = false;
   bool near_black = true;
   bool quiet = false;

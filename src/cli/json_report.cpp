@@ -83,11 +83,13 @@ std::string RunReportJson(const RunReport& report, const RunEnd& end) {
   for (std::size_t u = 0; u < report.units.size(); ++u) {
     units.push_back(UnitJson(report.units[u], u < end.sheets.size() ? end.sheets[u] : UnitSheet{}));
   }
-  const json whole = {{"format", kReportFormat},
-                      {"exit_status", end.exit_status},
-                      {"interrupted", report.cancelled},
-                      {"units", units},
-                      {"sprites_written", report.SpritesWritten()}};
+  const json whole = {
+      {"format", kReportFormat},
+      {"exit_status", end.exit_status},
+      {"interrupted", report.cancelled},
+      {"units", units},
+      {"sprites_written", report.SpritesWritten()},
+      {"error", report.stopped_by.empty() ? json(nullptr) : json(report.stopped_by)}};
   // Invalid UTF-8 in a file name is shown replaced, not refused.
   return whole.dump(kIndent, ' ', false, json::error_handler_t::replace) + "\n";
 }

@@ -1,6 +1,7 @@
 // orlanvex-cli: the conversion run without the window. The slots, the export
 // folder and the run options come from the command line; the run is the same
 // run the window's Convert button starts.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -52,9 +53,11 @@ int JobsOf(const CliOptions& options) {
 }
 
 // The export folder is relative to the current folder, which stands in for
-// the window's program folder.
+// the window's program folder, or to the folder of what was dropped.
 std::string ExportRoot(const CliOptions& options) {
-  const std::string here = FromFsPath(std::filesystem::current_path()) + kPathSeparator;
+  const std::string here = options.export_base.empty()
+                               ? FromFsPath(std::filesystem::current_path()) + kPathSeparator
+                               : options.export_base;
   return ExportFolderPath(here, options.export_folder);
 }
 
@@ -197,7 +200,7 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options,
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
   // A console of its own closes with the program: the reasons of the failed
   // units follow the table there, so that they are in view at its end.
-  if (ConsoleOfItsOwn()) {
+  if (options.console_of_its_own) {
     for (const std::string& line : FailedUnitLines(report)) host.AppendLog(line);
   }
   const bool sheets_written = LogPackSheets(report, host, pack_sheets, end.sheets);
@@ -228,6 +231,12 @@ int RunUnits(const CliOptions& options, std::vector<Unit> units, bool pack) {
     host.KeepSheetSprites();
   }
   RunReport report = ConvertUnits(host, request);
+  if (!report.stopped_by.empty()) {
+    Say(report.stopped_by);
+    const RunEnd end{ExitStatusOf(VerdictOf(report)), {}};
+    WriteReportIfAsked(options, report, end);
+    return end.exit_status;
+  }
   if (report.refused) {
     for (const UnitReport& unit : report.units) {
       for (const std::string& error : unit.errors) Say(error);
@@ -281,13 +290,23 @@ int RunCommand(CliOptions options) {
   return RunUnits(options, std::move(units), pack);
 }
 
-int ParseAndRun(std::vector<std::string> arguments) {
+// Explorer hands a drop over as the paths alone, and no option.
+bool DroppedPaths(const std::vector<std::string>& arguments) {
+  return arguments.size() > 1 &&
+         std::none_of(arguments.begin() + 1, arguments.end(),
+                      [](const std::string& a) { return a.starts_with('-'); });
+}
+
+int ParseAndRun(std::vector<std::string> arguments, bool own_console) {
   std::vector<char*> utf8_argv;
   for (std::string& argument : arguments) utf8_argv.push_back(argument.data());
   utf8_argv.push_back(nullptr);
-  const ParseOutcome parsed =
-      ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
+  ParseOutcome parsed = ParseCommandLine(static_cast<int>(arguments.size()), utf8_argv.data());
   if (!parsed.options) return parsed.exit_status;
+  parsed.options->console_of_its_own = own_console;
+  if (own_console && DroppedPaths(arguments)) {
+    parsed.options->export_base = DroppedBaseFolder({arguments.begin() + 1, arguments.end()});
+  }
   try {
     return RunCommand(*parsed.options);
   } catch (const std::exception& error) {
@@ -322,7 +341,7 @@ int main(int argc, char** argv) {
   }
   if (own_console) orlanvex::EnlargeConsole(kOwnConsoleColumns, kOwnConsoleRows);
   const int first_row = orlanvex::ConsoleCursorRow();
-  const int status = ParseAndRun(std::move(arguments));
+  const int status = ParseAndRun(std::move(arguments), own_console);
   if (own_console) orlanvex::WaitForKeyPress(kPressAnyKey, help ? first_row : -1);
   return status;
 }

@@ -66,31 +66,22 @@ std::string BuiltinCannotReadLine(const FlicError& error) {
 }
 
 ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& slot_flic,
-                             const FlicDecode& decode, ConvertHost& host, bool log_frames_line) {
+                             const FlicDecode& decode, ConvertHost& host,
+                             const ConvertSetup& setup) {
   const FlicAnimation* flic = LoadedFlic(slot_flic, decode, host);
   if (flic == nullptr) return {};
-  for (const std::string& line : PassedOverLines(job.source_path, *flic)) host.AppendLog(line);
   ConvertResult result;
-  if (std::optional<std::string> kept = RingFramesKeptLine(job.source_path, *flic)) {
-    host.AppendLog(*kept);
-    result.ring_frames_kept = std::move(*kept);
-  }
+  LogFlicNotes(job, *flic, host, result);
   const SpriteRules& rules = slot_flic.rules;
-  if (rules.directions == 1) {
-    result.one_direction = OneDirectionLine(job.source_path, flic->FrameCount());
-    host.AppendLog(result.one_direction);
-  }
-  if (log_frames_line) host.AppendLog(FlicFramesLine(job.source_path, flic->FrameCount()));
-  result.status = ConvertStatus::kConverted;
-  result.frame_count = flic->FrameCount();
-  WriteScheduledSprites(
-      [&](std::size_t i, const std::string& path) {
-        const Surface8& frame = flic->Frame(i);
-        return ExtractSprite(frame, SpritePalette(frame.Colours(), rules.colours), path, host);
-      },
-      job, rules.directions, host, result);
-  if (host.GifCopyOption()) WriteGifCopy(*flic, job);
-  host.BlankPreview();
+  const SlotFrames frames{flic->FrameCount(),
+                          [&](std::size_t i, const std::string& path) {
+                            const Surface8& frame = flic->Frame(i);
+                            return ExtractSprite(frame,
+                                                 SpritePalette(frame.Colours(), rules.colours),
+                                                 path, setup, host);
+                          },
+                          [&] { WriteGifCopy(*flic, job); }};
+  FinishSlot(job, rules, frames, setup, host, result);
   return result;
 }
 

@@ -19,6 +19,6 @@ std::string BuiltinCannotReadLine(const FlicError& error);
 // Converts the slot from our reader's decode of its file. A file that cannot
 // be read is reported by one log line and ends Failed; nothing is written for it.
 ConvertResult ConvertBuiltin(const SlotJob& job, const SlotFlic& flic, const FlicDecode& decode,
-                             ConvertHost& host, bool log_frames_line);
+                             ConvertHost& host, const ConvertSetup& setup);
 
 }  // namespace orlanvex

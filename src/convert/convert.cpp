@@ -41,7 +41,7 @@ ConvertResult ConvertBy(const SlotJob& job, const SlotFlic& flic, const FlicDeco
     case ConverterKind::kBuiltin:
       break;
   }
-  return ConvertBuiltin(job, flic, decode, host, setup.log_converter_output);
+  return ConvertBuiltin(job, flic, decode, host, setup);
 }
 
 // The header's delay, whichever path converted: ffmpeg's GIF rounds it to

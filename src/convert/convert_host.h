@@ -1,13 +1,12 @@
-// ConvertHost: what converting one animation needs of whoever takes its news
-// (a worker of the slot pool, which hands it on to the run's host in slot
-// order; a test's recording fake): the log, the progress position, the two
-// options, the preview and the pump. Every call comes on the thread that
-// converts the animation.
+// ConvertHost: whoever takes the news of one animation's conversion (a worker
+// of the slot pool, which hands it on to the run's host in slot order; a
+// test's recording fake): the log, each direction block done, and the pump.
+// Every call comes on the thread that converts the animation; what the
+// conversion is to do comes in its ConvertSetup.
 #pragma once
 
 #include <string>
 
-#include "image/surface32.h"
 #include "platform/error.h"
 
 namespace orlanvex {
@@ -20,16 +19,9 @@ class ConvertHost {
   // line breaks of its own.
   virtual void AppendLog(const std::string& text) = 0;
 
-  virtual void SetProgress(int position) = 0;
-
-  // Read at the moment they are needed, so a change during a run counts.
-  virtual bool GifCopyOption() = 0;
-  virtual bool NearBlackOption() = 0;
-
-  // The preview becomes an exact copy of sprite.
-  virtual void ShowSprite(const Surface32& sprite) = 0;
-  // Every preview pixel becomes opaque black; the size stays.
-  virtual void BlankPreview() = 0;
+  // A direction block of the slot's five is written (or has nothing to
+  // write): the run's one measure of work done.
+  virtual void BlockDone() = 0;
 
   // Called often while the animation converts: a pool worker looks for a
   // stop request here. May raise.

@@ -25,11 +25,11 @@ Surface32 CutSprite(const Surface32& frame_surface) {
   return CropToBox(frame_surface, box);
 }
 
-int FinishSprite(Surface32 sprite, const std::string& sprite_path, ConvertHost& host) {
+int FinishSprite(Surface32 sprite, const std::string& sprite_path, const ConvertSetup& setup,
+                 ConvertHost& host) {
   BackgroundToBlack(sprite);
-  // Read for every sprite: the user may switch it while a run goes on.
-  if (host.NearBlackOption()) LiftNearBlackLowerNearWhite(sprite);
-  host.ShowSprite(sprite);
+  if (setup.near_black) LiftNearBlackLowerNearWhite(sprite);
+  if (setup.preview) setup.preview(sprite);
   host.PumpEvents();
   WriteSpriteFile(sprite_path, sprite);
   return sprite.Width();
@@ -38,26 +38,28 @@ int FinishSprite(Surface32 sprite, const std::string& sprite_path, ConvertHost& 
 }  // namespace
 
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
-                  ConvertHost& host) {
-  return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, host);
+                  const ConvertSetup& setup, ConvertHost& host) {
+  return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, setup, host);
 }
 
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const Surface8& own_frame,
-                  const Palette& colours, const std::string& sprite_path, ConvertHost& host) {
+                  const Palette& colours, const std::string& sprite_path, const ConvertSetup& setup,
+                  ConvertHost& host) {
   Surface32 surface = FrameSurface(gif.Frame(frame_index));
   RecolourAsIndexed(surface, own_frame, colours);
-  return FinishSprite(CutSprite(surface), sprite_path, host);
+  return FinishSprite(CutSprite(surface), sprite_path, setup, host);
 }
 
 int ExtractSprite(const Surface8& frame, const Palette& colours, const std::string& sprite_path,
-                  ConvertHost& host) {
+                  const ConvertSetup& setup, ConvertHost& host) {
   const GreenBox box = FindGreenBox(frame, colours);
   return FinishSprite(box.found ? CropToBox(frame, colours, box) : EmptyFrameSprite(), sprite_path,
-                      host);
+                      setup, host);
 }
 
-int ExtractSprite(const Surface8& frame, const std::string& sprite_path, ConvertHost& host) {
-  return ExtractSprite(frame, frame.Colours(), sprite_path, host);
+int ExtractSprite(const Surface8& frame, const std::string& sprite_path, const ConvertSetup& setup,
+                  ConvertHost& host) {
+  return ExtractSprite(frame, frame.Colours(), sprite_path, setup, host);
 }
 
 }  // namespace orlanvex

@@ -128,13 +128,9 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
   const std::optional<FlicAnimation>& own = decode.animation;
   OutputTail tail;
   std::optional<std::string> start_error;
-  std::optional<std::string> ring_frames_kept;
+  ConvertResult result;
   if (!flic.cut_short) {
-    if (own) {
-      for (const std::string& line : PassedOverLines(job.source_path, *own)) host.AppendLog(line);
-      ring_frames_kept = RingFramesKeptLine(job.source_path, *own);
-      if (ring_frames_kept) host.AppendLog(*ring_frames_kept);
-    }
+    if (own) LogFlicNotes(job, *own, host, result);
     const FlicFacts facts = own ? FlicFactsOf(*own) : FlicFactsOf(flic.bytes);
     start_error = RunConverter(job.source_path, temp_gif_path, facts, host, setup, tail);
   }
@@ -143,36 +139,30 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
     return {};
   }
 
-  ConvertResult result;
   {
     const std::optional<GifImage> gif = LoadConvertedGif(temp_gif_path, job, host);
     if (gif && FramesAgree(flic, decode, *gif, job, host)) {
       const SpriteRules& rules = flic.rules;
-      if (rules.directions == 1) {
-        result.one_direction = OneDirectionLine(job.source_path, gif->FrameCount());
-        host.AppendLog(result.one_direction);
-      }
-      if (setup.log_converter_output) {
-        host.AppendLog(FlicFramesLine(job.source_path, gif->FrameCount()));
-      }
-      result.status = ConvertStatus::kConverted;
-      result.frame_count = gif->FrameCount();
       result.frames_unchecked = !own;
-      result.ring_frames_kept = ring_frames_kept.value_or("");
-      WriteScheduledSprites(
-          [&](std::size_t i, const std::string& path) {
-            // Checked against our decode, the GIF's pixels are its frames' colours.
-            if (!own || !rules.colours.ChangeAnything()) return ExtractSprite(*gif, i, path, host);
-            const Surface8& frame = own->Frame(i);
-            const Palette colours = SpritePalette(frame.Colours(), rules.colours);
-            return ExtractSprite(*gif, i, frame, colours, path, host);
-          },
-          job, rules.directions, host, result);
-      if (host.GifCopyOption()) CopyGifToExport(temp_gif_path, job);
+      const SlotFrames frames{gif->FrameCount(),
+                              [&](std::size_t i, const std::string& path) {
+                                // Checked against our decode, the GIF's pixels are its frames'
+                                // colours.
+                                if (!own || !rules.colours.ChangeAnything()) {
+                                  return ExtractSprite(*gif, i, path, setup, host);
+                                }
+                                const Surface8& frame = own->Frame(i);
+                                const Palette colours =
+                                    SpritePalette(frame.Colours(), rules.colours);
+                                return ExtractSprite(*gif, i, frame, colours, path, setup, host);
+                              },
+                              [&] { CopyGifToExport(temp_gif_path, job); }};
+      FinishSlot(job, rules, frames, setup, host, result);
+    } else {
+      result = {};
     }
     if (FileExists(temp_gif_path)) DeleteFileAt(temp_gif_path);
   }
-  host.BlankPreview();
   return result;
 }
 

@@ -10,7 +10,7 @@ void SaveIndexFile(const std::string& path, const IndexLines& lines) {
     text += line;
     text += "\r\n";
   }
-  WriteWholeFile(path, text);
+  WriteFileOnce(path, text);
 }
 
 }  // namespace orlanvex

@@ -10,7 +10,8 @@ namespace orlanvex {
 
 inline constexpr const char* kIndexFileName = "liste.txt";
 
-// Creates or replaces path; raises Error naming the file when it cannot.
+// Creates or replaces path by WriteFileOnce (in a run: new, in the unit's
+// staging folder); raises Error naming the file when it cannot.
 void SaveIndexFile(const std::string& path, const IndexLines& lines);
 
 }  // namespace orlanvex

@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "convert/converter_kind.h"
 #include "convert/index_lines.h"
 #include "convert/run_tool_captured.h"
+#include "image/surface32.h"
 
 namespace orlanvex {
 
@@ -52,6 +54,10 @@ struct ConvertSetup {
   // Where a missing converter belongs: the program's folder, for the hint.
   std::string converter_folder;
   ToolLimits converter_limits;  // what the converter may take of time and memory
+  bool gif_copy = false;        // keep a GIF copy of the animation beside the export folder
+  bool near_black = true;       // lift near-black and lower near-white colours
+  // Handed each sprite as it is written, for a preview; none when empty.
+  std::function<void(const Surface32& sprite)> preview;
 };
 
 inline constexpr const char* kTempGifName = "temp.gif";

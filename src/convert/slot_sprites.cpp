@@ -1,6 +1,7 @@
 #include "convert/slot_sprites.h"
 
 #include "convert/block_schedule.h"
+#include "convert/flic_notes.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -22,8 +23,30 @@ void WriteScheduledSprites(const FrameSpriteWriter& write_sprite, const SlotJob&
       AppendSpriteIndexLines(result.index_lines, sprite_number, n, width);
       result.sprite_files.push_back(SpriteFileName(sprite_number, n));
     }
-    host.SetProgress(sprite_number);
+    host.BlockDone();
   }
+}
+
+void LogFlicNotes(const SlotJob& job, const FlicAnimation& flic, ConvertHost& host,
+                  ConvertResult& result) {
+  for (const std::string& line : PassedOverLines(job.source_path, flic)) host.AppendLog(line);
+  if (std::optional<std::string> kept = RingFramesKeptLine(job.source_path, flic)) {
+    host.AppendLog(*kept);
+    result.ring_frames_kept = std::move(*kept);
+  }
+}
+
+void FinishSlot(const SlotJob& job, const SpriteRules& rules, const SlotFrames& frames,
+                const ConvertSetup& setup, ConvertHost& host, ConvertResult& result) {
+  if (rules.directions == 1) {
+    result.one_direction = OneDirectionLine(job.source_path, frames.count);
+    host.AppendLog(result.one_direction);
+  }
+  if (setup.log_converter_output) host.AppendLog(FlicFramesLine(job.source_path, frames.count));
+  result.status = ConvertStatus::kConverted;
+  result.frame_count = frames.count;
+  WriteScheduledSprites(frames.write_sprite, job, rules.directions, host, result);
+  if (setup.gif_copy) frames.write_gif_copy();
 }
 
 std::string GifCopyFolderOf(const std::string& export_dir) {

@@ -53,7 +53,8 @@ std::vector<std::uint8_t> EncodeSpriteFile(const Surface32& sprite) {
 
 void WriteSpriteFile(const std::string& path_utf8, const Surface32& sprite) {
   const std::vector<std::uint8_t> bytes = EncodeSpriteFile(sprite);
-  WriteWholeFile(path_utf8, std::string(bytes.begin(), bytes.end()));
+  WriteFileOnce(path_utf8,
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace orlanvex

@@ -2,7 +2,7 @@
 //   "Cannot open file: ..." / "Cannot read file: ..."
 //   "File larger than N bytes"   the file is larger than kMaxFlicDecodedBytes.
 //   "Premature end of data in the file header"
-//   "Not a FLIC file (magic 0x....)"
+//   "Not a FLIC file (no FLIC type at its start)"
 //   "Unsupported colour depth N"          only 8 bits per pixel are read.
 //   "Invalid picture size WxH"            a width or height of 0.
 //   "Invalid chunk size N at offset X"    before the first frame, a chunk shorter
@@ -188,7 +188,9 @@ class FlicDecoder {
     if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
     const auto header = data_.first(flic::kHeaderSize);
     const std::uint16_t magic = Le16At(header, flic::kMagicOffset);
-    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (magic " + FlicHex(magic) + ")");
+    // Its bytes are not quoted: a file that is no FLIC may be anything, a
+    // secret among them.
+    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (no FLIC type at its start)");
     const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
       Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);

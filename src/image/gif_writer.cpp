@@ -30,7 +30,7 @@ std::vector<std::uint8_t> EncodeGif(const GifSpec& spec) {
 
 void WriteGifFile(const std::string& path, const GifSpec& spec) {
   const GifBytes bytes = EncodeGif(spec);
-  WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));
+  WriteFileOnce(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace orlanvex

@@ -64,7 +64,9 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
 namespace {
 
 constexpr const char* kPartSuffix = ".part";
-constexpr const char* kWriteProbeName = ".orlanvex-write-probe";
+// Begins like the run's own folders' names, so that a probe a killed run
+// left in an export folder goes with them (run/staging_names.h).
+constexpr const char* kWriteProbeName = "~orlanvex-write-probe";
 
 std::FILE* OpenForReading(const std::string& path) {
 #ifdef _WIN32
@@ -97,13 +99,17 @@ void Discard(const std::string& path) {
 
 // A permission, a read-only disk or a file in the folder's place all show
 // here, before any work, rather than at the first file written much later.
-void PrepareWritableFolder(const std::string& folder) {
+void MakeFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(ToFsPath(folder), ec);
   if (!DirectoryExists(folder)) {
     const std::string reason = ec ? ErrorText(ec) : "not a folder";
     throw Error("Cannot create folder " + folder + ": " + reason);
   }
+}
+
+void PrepareWritableFolder(const std::string& folder) {
+  MakeFolder(folder);
   if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
     throw Error("Cannot write into folder " + folder + ": " + *refusal);
   }
@@ -134,12 +140,19 @@ std::error_code MoveFileReplacing(const std::string& from, const std::string& to
   return MoveReplacing(from, to);
 }
 
+bool ReplaceRefused(const std::string& path) {
+#ifdef _WIN32
+  const DWORD attributes = GetFileAttributesW(ToFsPath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+  (void)path;
+  return false;
+#endif
+}
+
 std::error_code MoveFileAside(const std::string& from, const std::string& to) {
 #ifdef _WIN32
-  const DWORD attributes = GetFileAttributesW(ToFsPath(from).c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
-  }
+  if (ReplaceRefused(from)) return std::error_code(ERROR_ACCESS_DENIED, std::system_category());
 #endif
   return MoveReplacing(from, to);
 }
@@ -157,6 +170,18 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
     Discard(part_path);
     throw Error("Cannot write file " + path + ": " + ErrorText(ec));
   }
+}
+
+void WriteFileOnce(const std::string& path, std::string_view bytes) {
+  const NewFileOutcome outcome = CreateNewFile(path, bytes);
+  if (outcome.created) {
+    if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
+    return;
+  }
+  if (outcome.error != std::errc::file_exists) {
+    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
+  }
+  WriteWholeFile(path, std::string(bytes));
 }
 
 }  // namespace orlanvex

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -36,6 +37,13 @@ std::error_code MoveFileReplacing(const std::string& from, const std::string& to
 // replacement can be undone: it moves where MoveFileReplacing could replace
 // it, and a read-only file, which Windows keeps from being replaced, stays.
 std::error_code MoveFileAside(const std::string& from, const std::string& to);
+// A file the system keeps from being replaced by a move: read-only on
+// Windows; none on POSIX, where a folder's permissions decide.
+bool ReplaceRefused(const std::string& path);
+
+// Makes folder with its missing parents; raises Error "Cannot create folder
+// <folder>: <reason>" when it does not stand as a folder afterwards.
+void MakeFolder(const std::string& folder);
 
 // Makes folder with its missing parents and proves that it takes files, by
 // creating and removing a small file in it; raises Error naming the folder
@@ -59,6 +67,12 @@ bool IsSystemProgramFolder(const std::string& folder);
 // Writes bytes to path, creating or replacing it whole (a link standing at
 // path is replaced, never written through); raises Error naming the file.
 void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// Writes bytes to path in one write under that name alone where nothing
+// stands there yet (so in a unit's staging folder, where every file is new:
+// one new name per file), else as WriteWholeFile does. Raises Error naming
+// the file.
+void WriteFileOnce(const std::string& path, std::string_view bytes);
 
 enum class ReadFault { kNone, kCannotOpen, kCannotRead, kTooLarge };
 

@@ -1,6 +1,8 @@
 #include <windows.h>
 
 #include <system_error>
+
+#include "platform/error_text.h"
 #include "platform/folder_lock.h"
 #include "platform/wide_text.h"
 
@@ -22,8 +24,9 @@ FolderLock::FolderLock(const std::string& folder) {
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD reason = GetLastError();
     if (reason == ERROR_SHARING_VIOLATION)
-      throw FolderHeld(std::system_category().message(static_cast<int>(reason)));
-    throw Error(std::system_category().message(static_cast<int>(reason)));
+      throw FolderHeld(
+          ErrorText(std::error_code(static_cast<int>(reason), std::system_category())));
+    throw Error(ErrorText(std::error_code(static_cast<int>(reason), std::system_category())));
   }
   handle_ = reinterpret_cast<std::intptr_t>(handle);
 }

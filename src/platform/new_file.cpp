@@ -1,10 +1,13 @@
 #include "platform/new_file.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/error_text.h"
+#include "platform/file_system.h"
 
 namespace orlanvex {
 
@@ -23,6 +26,22 @@ std::string UniqueName(const std::string& stem) {
   std::string name = stem + '.';
   for (int digit = 0; digit < 16; ++digit, value >>= 4) name += kHex[value & 0xF];
   return name;
+}
+
+// Best effort: what cannot be removed stays, and the rest still goes.
+// std::filesystem::remove_all is not used: on Windows it reads a junction
+// as the folder it leads to and would empty that.
+void RemoveTree(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!IsLink(path) && fs::is_directory(ToFsPath(path), ec)) {
+    std::vector<std::string> inside;
+    for (fs::directory_iterator it(ToFsPath(path), ec), end; !ec && it != end; it.increment(ec)) {
+      inside.push_back(FromFsPath(it->path()));
+    }
+    for (const std::string& entry : inside) RemoveTree(entry);
+  }
+  fs::remove(ToFsPath(path), ec);
 }
 
 }  // namespace orlanvex

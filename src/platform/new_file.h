@@ -38,4 +38,12 @@ bool IsLink(const std::string& path);
 // Gives the file existing a second name, link, on the same volume.
 std::error_code HardLinkFile(const std::string& existing, const std::string& link);
 
+// Gives the folder from the name to, which must not exist: an empty folder
+// standing there is not replaced, as POSIX rename would.
+std::error_code MoveFolderToNewName(const std::string& from, const std::string& to);
+
+// Removes path and everything below it, never through a link: a link (or a
+// junction) met on the way goes as a name, and what it leads to stays.
+void RemoveTree(const std::string& path);
+
 }  // namespace orlanvex

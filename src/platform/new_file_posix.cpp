@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/new_file.h"
 
@@ -47,6 +48,17 @@ bool IsLink(const std::string& path) {
 
 std::error_code HardLinkFile(const std::string& existing, const std::string& link) {
   if (::link(existing.c_str(), link.c_str()) == 0) return {};
+  return LastError();
+}
+
+// RENAME_NOREPLACE decides in one step; a file system without it is asked
+// first, which leaves a moment between the two.
+std::error_code MoveFolderToNewName(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL && errno != ENOSYS) return LastError();
+  struct stat status {};
+  if (lstat(to.c_str(), &status) == 0) return std::make_error_code(std::errc::file_exists);
+  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
   return LastError();
 }
 

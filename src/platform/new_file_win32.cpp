@@ -50,4 +50,10 @@ std::error_code HardLinkFile(const std::string& existing, const std::string& lin
   return LastError();
 }
 
+// Without MOVEFILE_REPLACE_EXISTING a name that stands, a folder too, refuses.
+std::error_code MoveFolderToNewName(const std::string& from, const std::string& to) {
+  if (MoveFileExW(Utf8ToWide(from).c_str(), Utf8ToWide(to).c_str(), 0)) return {};
+  return LastError();
+}
+
 }  // namespace orlanvex

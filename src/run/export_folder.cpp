@@ -29,4 +29,21 @@ std::string ExportFolderPath(const std::string& base_folder, const std::string& 
   return WithoutTrailingSeparators(FromFsPath(full.lexically_normal()));
 }
 
+std::string UnitExportFolder(const std::string& export_root, const std::string& unit_name) {
+  if (unit_name.empty()) return export_root;
+  std::string root = export_root;
+  if (!root.empty() && !IsSeparator(root.back())) root += kPathSeparator;
+  return ExportFolderPath(root, unit_name);
+}
+
+std::string DroppedBaseFolder(const std::vector<std::string>& dropped) {
+  if (dropped.empty()) return {};
+  std::filesystem::path first = ToFsPath(dropped.front()).lexically_normal();
+  if (!first.has_filename()) first = first.parent_path();  // a folder given with its separator
+  std::string base = FromFsPath(first.parent_path());
+  if (base.empty()) return {};  // a bare name lies in the current folder
+  if (!IsSeparator(base.back())) base += kPathSeparator;
+  return base;
+}
+
 }  // namespace orlanvex

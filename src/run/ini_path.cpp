@@ -91,9 +91,23 @@ std::string LookUpIniPath(const std::string& folder, std::string_view value) {
   return FromFsPath(path.lexically_normal());
 }
 
-bool LiesOutside(const std::string& path, const std::string& root) {
-  const fs::path relative = Normal(path).lexically_relative(Normal(root));
+namespace {
+
+bool Climbs(const fs::path& path, const fs::path& root) {
+  const fs::path relative = path.lexically_relative(root);
   return relative.empty() || *relative.begin() == "..";
+}
+
+}  // namespace
+
+// As written, and then where its links lead: a link inside the root to a
+// file or folder outside it reads from outside as surely as "..\" does.
+bool LiesOutside(const std::string& path, const std::string& root) {
+  if (Climbs(Normal(path), Normal(root))) return true;
+  std::error_code path_ec, root_ec;
+  const fs::path real = fs::weakly_canonical(ToFsPath(path), path_ec);
+  const fs::path real_root = fs::weakly_canonical(ToFsPath(root), root_ec);
+  return !path_ec && !root_ec && Climbs(real, real_root);
 }
 
 }  // namespace orlanvex

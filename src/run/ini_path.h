@@ -19,7 +19,8 @@ bool IsAbsoluteIniPath(std::string_view value);
 // ".." climbs as written, without looking at the disk.
 std::string LookUpIniPath(const std::string& folder, std::string_view value);
 
-// True when path, relative or not, lies outside root.
+// True when path, relative or not, lies outside root, as written or once
+// its links (and root's) are followed.
 bool LiesOutside(const std::string& path, const std::string& root);
 
 }  // namespace orlanvex

@@ -100,8 +100,13 @@ std::vector<std::string> FailedUnitLines(const RunReport& report) {
   for (const UnitReport& unit : report.units) {
     if (unit.result != UnitResult::kFailed && unit.result != UnitResult::kSlotFailed) continue;
     std::vector<std::string> reasons = unit.errors;
+    // Walk and Run given one file fail for one reason, said once.
     for (const SlotReport& slot : unit.converted) {
-      for (std::string& reason : SlotFailureReason(slot)) reasons.push_back(std::move(reason));
+      for (std::string& reason : SlotFailureReason(slot)) {
+        if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) {
+          reasons.push_back(std::move(reason));
+        }
+      }
     }
     std::string line = unit.name + ": " + UnitResultText(unit.result);
     if (!reasons.empty()) line += ": " + JoinedText(reasons, "; ");

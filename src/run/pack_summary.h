@@ -26,7 +26,7 @@ std::vector<std::string> PackSummaryLines(const RunReport& report);
 std::vector<std::string> PackWarningLines(const RunReport& report);
 
 // One line per unit that failed or has a failed slot: its name, its result
-// and every reason ("broken: failed | chyba: broken/walk.flc: ...").
+// and every reason, each once ("broken: failed | chyba: broken/walk.flc: ...").
 std::vector<std::string> FailedUnitLines(const RunReport& report);
 
 }  // namespace orlanvex

@@ -15,8 +15,10 @@ namespace orlanvex {
 
 // What a slot showed while it converted, handed over once it is done.
 struct SlotShown {
-  std::optional<int> progress;      // the last bar position it set (its last sprite number)
   std::optional<Surface32> sprite;  // its last sprite, when the run keeps one for a preview
+  // Where its sprite files are until the unit is over: the unit's staging
+  // folder, whose files then move, unchanged, to the unit's export folder.
+  std::string written_folder;
 };
 
 class RunHost {
@@ -40,8 +42,9 @@ class RunHost {
   // The unit is over: its liste.txt saved, or its errors say why not.
   virtual void UnitDone(std::size_t /*unit*/, const UnitReport& /*report*/) {}
 
-  // blocks_done of blocks_total direction blocks (five per slot) are done;
-  // unit names the unit now in the log. At least every poll interval.
+  // The run's one measure of work: blocks_done of blocks_total direction
+  // blocks (five per slot) are done, whatever the run; each view scales it to
+  // its bar. unit names the unit now in the log. At least every poll interval.
   virtual void ShowProgress(std::size_t /*blocks_done*/, std::size_t /*blocks_total*/,
                             const std::string& /*unit*/) {}
   // May raise RunCancelled, which stops the run.

@@ -107,6 +107,10 @@ struct RunReport {
   // A single run's slot files could not all be converted: nothing was done,
   // and the unit's errors say why, each naming its file.
   bool refused = false;
+  // What stopped the run before its first unit, having written nothing: an
+  // export root that cannot be made or written, is a link, or is held by
+  // another run (export_lock.h). Empty when the units were reached.
+  std::string stopped_by;
 
   std::size_t SpritesWritten() const;
 };

@@ -15,11 +15,13 @@ namespace orlanvex {
 
 struct RunRequest {
   std::vector<Unit> units;
-  // The units are a pack's (unit_pack.h): each is named in the log, written
-  // aside until it is over (unit_staging.h), and fails alone. Otherwise the
-  // run is a single one, whose unfit slot files refuse it before any work.
+  // The units are a pack's (unit_pack.h): each is named in the log and fails
+  // alone. Otherwise the run is a single one, whose unfit slot files refuse
+  // it before any work. Either way each unit is written aside until it is
+  // over (unit_staging.h).
   bool pack = false;
-  // A pack's export folder, made and proved writable before its first unit.
+  // A pack's export folder, held by the run alone (export_lock.h); a single
+  // run's is its unit's export folder.
   std::string export_root;
 
   ConverterKind converter = ConverterKind::kAuto;

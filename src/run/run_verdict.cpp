@@ -8,6 +8,7 @@ namespace {
 
 RunExit ExitOf(const RunReport& report, bool all_done) {
   if (report.refused) return RunExit::kRefused;
+  if (!report.stopped_by.empty()) return RunExit::kError;
   if (report.cancelled) return RunExit::kCancelled;
   if (report.converter_missing) return RunExit::kFailed;
   // A pack's unit errors are its unit's alone; a single run has no other unit.

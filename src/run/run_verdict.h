@@ -11,7 +11,8 @@ enum class RunExit {
   kDone,       // every unit done
   kFailed,     // a unit failed or had a failed slot, or ffmpeg was chosen and not found
   kRefused,    // a single run's slot files could not all be converted: nothing was done
-  kError,      // an error stopped a single run's unit: its errors, as the run's error
+  kError,      // an error stopped a single run's unit (its errors, as the run's error),
+               // or any run before its first unit (the report's stopped_by)
   kCancelled,  // an interrupt or Stop ended the run
 };
 

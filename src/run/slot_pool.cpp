@@ -48,9 +48,8 @@ struct PoolNews {
 using PoolWork = OrderedWork<SlotOutcome>;
 
 // A worker's ConvertHost for one slot: the log goes to the news, waking the
-// calling thread; finished blocks go into the shared count; the options are
-// the pool's snapshot, there is no preview, and the event pump only looks for
-// a stop request.
+// calling thread; finished blocks go into the shared count; the event pump
+// only looks for a stop request.
 class WorkerHost : public ConvertHost {
  public:
   WorkerHost(PoolNews& news, PoolWork& work, std::size_t index, const PoolSetup& setup,
@@ -59,7 +58,10 @@ class WorkerHost : public ConvertHost {
 
   // What converting job left; what raised is its error. A slot that failed
   // early counts its blocks all the same, so the count ends at five per slot.
-  SlotOutcome ConvertSlot(const SlotJob& job, const ConvertSetup& convert) {
+  SlotOutcome ConvertSlot(const SlotJob& job, ConvertSetup convert) {
+    if (setup_.keep_last_sprite || setup_.keep_sprites) {
+      convert.preview = [this](const Surface32& sprite) { Keep(sprite); };
+    }
     try {
       outcome_.result = Convert(job, *this, convert);
     } catch (...) {
@@ -78,25 +80,23 @@ class WorkerHost : public ConvertHost {
     }
     work_.Wake();
   }
-  void SetProgress(int position) override {
-    outcome_.last_progress = position;
+  void BlockDone() override {
     ++blocks_counted_;
     news_.blocks.fetch_add(1);
   }
-  bool GifCopyOption() override { return setup_.gif_copy; }
-  bool NearBlackOption() override { return setup_.near_black; }
-  void ShowSprite(const Surface32& sprite) override {
-    if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
-    if (!setup_.keep_sprites) return;
-    if (!outcome_.sprites) outcome_.sprites = std::make_shared<IndexedSprites>();
-    outcome_.sprites->Add(sprite);
-  }
-  void BlankPreview() override {}
   void PumpEvents() override {
     if (stop_.stop_requested()) throw RunCancelled(kStoppedText);
   }
 
  private:
+  // A preview keeps the slot's last sprite; a sheet, every sprite.
+  void Keep(const Surface32& sprite) {
+    if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
+    if (!setup_.keep_sprites) return;
+    if (!outcome_.sprites) outcome_.sprites = std::make_shared<IndexedSprites>();
+    outcome_.sprites->Add(sprite);
+  }
+
   PoolNews& news_;
   PoolWork& work_;
   std::size_t index_;

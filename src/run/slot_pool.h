@@ -23,8 +23,7 @@ namespace orlanvex {
 // What converting one slot left for the calling thread.
 struct SlotOutcome {
   std::vector<std::string> log_lines;       // the slot's log lines that on_line has not had
-  std::optional<int> last_progress;         // the last progress position it set
-  std::optional<Surface32> last_sprite;     // the last sprite it showed, when the setup keeps it
+  std::optional<Surface32> last_sprite;     // its last sprite, when the setup keeps it
   std::shared_ptr<IndexedSprites> sprites;  // every sprite it made, when the setup keeps them
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
@@ -35,9 +34,7 @@ struct PoolSetup {
   // Each worker converts a slot only while it holds one of its turns; none:
   // the workers are the budget.
   WorkBudget* budget = nullptr;
-  ConvertSetup convert;   // temp_folder: each worker gets a folder of its own inside it
-  bool gif_copy = false;  // the options, read once for the whole pool
-  bool near_black = true;
+  ConvertSetup convert;  // temp_folder: each worker gets a folder of its own inside it
   bool keep_last_sprite = false;  // for a preview: one sprite a slot, not every sprite
   bool keep_sprites = false;      // for a sheet: every sprite, in palette indices
 };

@@ -23,12 +23,13 @@ struct UnitSlot {
   UnitSlot() = default;
   // Only an INI's slot has a key, and only such a slot can lie outside.
   UnitSlot(int slot_number, std::string slot_file, SlotSource slot_source, std::string ini_key = {},
-           std::string outside_folder = {})
+           std::string outside_folder = {}, std::string slot_failure = {})
       : slot(slot_number),
         file(std::move(slot_file)),
         source(slot_source),
         key(std::move(ini_key)),
-        outside(std::move(outside_folder)) {}
+        outside(std::move(outside_folder)),
+        failure(std::move(slot_failure)) {}
 
   int slot = 0;  // 1..13
   std::string file;
@@ -38,6 +39,10 @@ struct UnitSlot {
   // or a lone unit's own); empty when the file lies inside it. Read all the
   // same: sharing files across unit folders is how modders work.
   std::string outside;
+  // Why the slot fails before any work, naming the INI, the key and the file:
+  // the INI names a file that is missing, refused or unreadable. The unit's
+  // other slots convert all the same; empty for a slot to be converted.
+  std::string failure;
 };
 
 struct Unit {

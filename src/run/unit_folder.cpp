@@ -10,6 +10,7 @@
 #include "convert/slot_flic.h"
 #include "platform/file_system.h"
 #include "run/ascii_case.h"
+#include "run/export_folder.h"
 #include "run/ini_path.h"
 #include "run/slot_file_names.h"
 
@@ -98,6 +99,8 @@ bool Filled(const Unit& unit, int slot) {
                      [slot](const UnitSlot& filled) { return filled.slot == slot; });
 }
 
+// A file the INI names that is missing, refused or unreadable fails its slot
+// alone: a mod may ship a unit without every file its INI names.
 void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
                       const std::vector<std::string>& keys, const std::string& root) {
   for (const std::string& key : keys) {
@@ -110,17 +113,20 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
       return;
     }
     if (IsAbsoluteIniPath(*value)) {
-      AddProblemOnce(unit,
-                     IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened"));
+      unit.filled.push_back(
+          {slot,
+           *value,
+           SlotSource::kIniKey,
+           key,
+           {},
+           IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened")});
       return;
     }
     const std::string file = LookUpIniPath(unit.folder, *value);
-    if (const std::optional<std::string> problem = FlicFileUnreadable(file)) {
-      AddProblemOnce(unit, IniSlotProblem(unit, key, *value, *problem));
-      return;
-    }
-    unit.filled.push_back(
-        {slot, file, SlotSource::kIniKey, key, LiesOutside(file, root) ? root : std::string()});
+    const std::string outside = LiesOutside(file, root) ? root : std::string();
+    const std::optional<std::string> problem = FlicFileUnreadable(file);
+    unit.filled.push_back({slot, file, SlotSource::kIniKey, key, outside,
+                           problem ? IniSlotProblem(unit, key, *value, *problem) : std::string()});
     return;
   }
 }
@@ -208,9 +214,8 @@ bool IsIniFileName(const std::string& path) {
 }
 
 Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
-                         const std::string& export_dir, const std::vector<UnitSlot>& given) {
+                         const std::string& export_root, const std::vector<UnitSlot>& given) {
   Unit unit;
-  unit.export_dir = export_dir;
   unit.filled = given;
   FolderIni ini;
   if (DirectoryExists(ini_or_folder)) {
@@ -222,6 +227,7 @@ Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& ma
     ini.path = ini_or_folder;
   }
   unit.name = FolderName(unit.folder);
+  unit.export_dir = UnitExportFolder(export_root, unit.name);
   if (!ini.problem.empty()) {
     unit.problems.push_back(ini.problem);
   } else if (!ini.path.empty()) {

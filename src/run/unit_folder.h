@@ -44,12 +44,13 @@ void FillSlotsByName(Unit& unit, const std::vector<std::string>& names);
 std::vector<std::string> FilesNamedBy(const UnitIni& ini, const std::string& folder);
 
 // An INI file, or a unit folder (its INI, else its FLIC files by name), as
-// one unit exporting to export_dir; named after its folder. Paths climbing
+// one unit loaded alone; named after its folder, exporting into the folder
+// of its name in export_root (UnitExportFolder). Paths climbing
 // out of the unit's folder are flagged as outside it. The given slots (a
 // command line's slot options) override the folder's: their keys are never
 // looked up and no file of the folder is taken for them by its name, so a
 // file the INI names wrongly is no reason to fail a slot filled by hand.
 Unit UnitFromIniOrFolder(const std::string& ini_or_folder, const SlotMapping& mapping,
-                         const std::string& export_dir, const std::vector<UnitSlot>& given = {});
+                         const std::string& export_root, const std::vector<UnitSlot>& given = {});
 
 }  // namespace orlanvex

@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/locale_time.h"
 #include "platform/temp_folder.h"
+#include "run/export_lock.h"
 #include "run/slot_pool.h"
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
@@ -34,8 +35,10 @@ struct UnitWork {
   IndexLines index;
   std::size_t first_job = 0;  // its slots' place in the pool's list
   std::size_t job_count = 0;
-  bool staged = false;    // its files go aside until it is over
-  bool finished = false;  // FinishUnit has been through it
+  std::optional<UnitStaging> staging;  // where its files go until it is over
+  bool finished = false;               // FinishUnit has been through it
+  // Its slots that fail before any work (UnitSlot::failure), told as it is reached.
+  std::vector<UnitSlot> failed_slots;
 };
 
 // What keeps a unit from converting, known before any work: a slot's file
@@ -45,6 +48,7 @@ struct UnitWork {
 std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
   std::vector<std::string> problems;
   for (const UnitSlot& slot : unit.filled) {
+    if (!slot.failure.empty()) continue;  // its slot's alone
     const std::optional<std::string> problem = FlicFileUnreadable(slot.file);
     if (problem &&
         std::find(unit.problems.begin(), unit.problems.end(), *problem) == unit.problems.end()) {
@@ -66,22 +70,23 @@ UnitReport ReportOf(const Unit& unit) {
 }
 
 // The unit's slots appended to the pool's list, unless something found
-// before any work keeps the whole unit from converting: its problems, an
-// export folder that cannot be made or written.
-UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
+// before any work keeps the whole unit from converting: its problems, a
+// staging folder that cannot be made, a link on the way to the unit's folder.
+// Every unit is staged, a single run's too, so that it is written whole or
+// not at all.
+UnitWork PlanUnit(const Unit& unit, const std::string& export_root, std::vector<SlotJob>& jobs,
                   std::vector<UnitSlot>& job_slots) {
   UnitWork work;
   work.report = ReportOf(unit);
   work.report.errors = ProblemsBeforehand(unit);
   if (work.report.errors.empty()) {
+    UnitStaging& staging = work.staging.emplace(export_root, unit.export_dir);
     try {
-      PrepareWritableFolder(unit.export_dir);
-      if (staged && !unit.filled.empty()) {
-        PrepareStaging(unit.export_dir);
-        work.staged = true;
-      }
+      staging.Prepare();
     } catch (const Error& error) {
-      work.report.errors.push_back(error.what());
+      work.report.errors.push_back(staging.Unstaged(error.what()));
+      staging.Discard();
+      work.staging.reset();
     }
   }
   if (!work.report.errors.empty()) {
@@ -89,8 +94,12 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
     return work;
   }
   work.first_job = jobs.size();
-  const std::string written_into = work.staged ? StagingFolderOf(unit.export_dir) : unit.export_dir;
+  const std::string& written_into = work.staging->Folder();
   for (const UnitSlot& slot : unit.filled) {
+    if (!slot.failure.empty()) {
+      work.failed_slots.push_back(slot);
+      continue;
+    }
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
     jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
     job_slots.push_back(slot);
@@ -102,7 +111,7 @@ UnitWork PlanUnit(const Unit& unit, bool staged, std::vector<SlotJob>& jobs,
 // A staged unit that fails keeps none of what it wrote aside, and its
 // report says so.
 void DiscardWritten(UnitWork& work) {
-  DiscardStaging(work.report.export_dir);
+  work.staging->Discard();
   for (SlotReport& slot : work.report.converted) {
     slot.result.sprite_files.clear();
     slot.sprites_written = 0;
@@ -125,32 +134,22 @@ void LogUnitStart(RunHost& host, const UnitReport& report, bool pack) {
   for (const std::string& error : report.errors) host.AppendLog(error);
 }
 
-// Stale sprites are counted every run and removed only when asked, just
-// before the new index is saved, so that a run that stops part way leaves
-// the old index with the files it lists.
-void SettleStaleSprites(UnitReport& report, bool remove) {
+// The unit's index moves in with its sprites, whole or not at all, and the
+// stale sprites it no longer lists go with the same move when asked (so a
+// run that stops part way leaves the old index with the files it lists); the
+// rest are counted.
+void SaveUnit(UnitWork& work, bool remove_stale_sprites) {
+  UnitReport& report = work.report;
   std::set<std::string> written;
   for (const SlotReport& slot : report.converted) {
     written.insert(slot.result.sprite_files.begin(), slot.result.sprite_files.end());
   }
+  std::vector<std::string> removed;
+  if (remove_stale_sprites) removed = StaleSpriteFiles(report.export_dir, written);
+  SaveIndexFile(work.staging->Folder() + kPathSeparator + kIndexFileName, work.index);
+  work.staging->Commit(removed);
+  report.removed_sprites = removed.size();
   report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
-  if (!remove) return;
-  report.removed_sprites = RemoveSpriteFiles(report.export_dir, report.stale_sprites);
-  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
-}
-
-// A staged unit's index moves in with its sprites, whole or not at all; then
-// its stale sprites are settled, which the new index no longer lists.
-void SaveUnit(UnitWork& work, bool remove_stale_sprites) {
-  UnitReport& report = work.report;
-  if (!work.staged) {
-    SettleStaleSprites(report, remove_stale_sprites);
-    SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName, work.index);
-    return;
-  }
-  SaveIndexFile(StagingFolderOf(report.export_dir) + kPathSeparator + kIndexFileName, work.index);
-  CommitStaging(report.export_dir);
-  SettleStaleSprites(report, remove_stale_sprites);
 }
 
 // The closing lines of a single run's unit that ran to its end.
@@ -160,6 +159,12 @@ void LogUnitEnd(RunHost& host, const UnitReport& report,
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
   host.AppendLog(FormatElapsedTime(elapsed, UserLongTimeFormat()));
+}
+
+// A single run's root is its unit's export folder, whatever the request says.
+const std::string& ExportRootOf(const RunRequest& request) {
+  if (!request.pack && request.units.size() == 1) return request.units.front().export_dir;
+  return request.export_root;
 }
 
 // The whole run's state on the calling thread.
@@ -173,7 +178,7 @@ class UnitRun {
         own_budget_(request.budget ? 1 : jobs_asked_),
         budget_(request.budget ? *request.budget : own_budget_) {
     for (const Unit& unit : request.units) {
-      work_.push_back(PlanUnit(unit, request.pack, jobs_, job_slots_));
+      work_.push_back(PlanUnit(unit, ExportRootOf(request), jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -183,6 +188,7 @@ class UnitRun {
 
  private:
   void ReachUnitsUpTo(std::size_t unit);
+  void FailSlotsBeforehand(std::size_t unit);
   void ReachJob(std::size_t job);
   void TakeOutcome(std::size_t job, SlotOutcome outcome);
   void FinishUnit(std::size_t unit);
@@ -214,12 +220,7 @@ class UnitRun {
 RunReport UnitRun::Run() {
   RunReport report;
   report.pack = request_.pack;
-  const PoolSetup pool{jobs_asked_,
-                       &budget_,
-                       convert_,
-                       request_.gif_copy,
-                       request_.near_black,
-                       request_.keep_preview,
+  const PoolSetup pool{jobs_asked_, &budget_, convert_, request_.keep_preview,
                        request_.keep_sprites};
   try {
     ConvertInPool(
@@ -250,7 +251,7 @@ RunReport UnitRun::Run() {
 // The workers are gone by now: what the units not finished wrote aside goes.
 void UnitRun::DiscardUnfinished() {
   for (UnitWork& unit : work_) {
-    if (unit.staged && !unit.finished) DiscardStaging(unit.report.export_dir);
+    if (unit.staging && !unit.finished) unit.staging->Discard();
   }
 }
 
@@ -258,8 +259,8 @@ void UnitRun::DiscardUnfinished() {
 // are written first.
 std::string UnitRun::Shown(std::size_t job, std::string text) const {
   const UnitWork& work = work_[unit_of_job_[job]];
-  if (!work.staged) return text;
-  return UnstagedText(std::move(text), work.report.export_dir);
+  if (!work.staging) return text;
+  return work.staging->Unstaged(std::move(text));
 }
 
 // Units are told in their order; one with no slot to wait for (an empty or
@@ -269,7 +270,21 @@ void UnitRun::ReachUnitsUpTo(std::size_t unit) {
     UnitWork& work = work_[units_reached_];
     host_.UnitReached(units_reached_, work.report);
     LogUnitStart(host_, work.report, request_.pack);
+    FailSlotsBeforehand(units_reached_);
     if (work.job_count == 0) FinishUnit(units_reached_);
+  }
+}
+
+// Told first, with the unit's opening lines: they wait for no worker.
+void UnitRun::FailSlotsBeforehand(std::size_t unit) {
+  UnitWork& work = work_[unit];
+  for (const UnitSlot& slot : work.failed_slots) {
+    host_.SlotReached(unit, slot.slot);
+    if (request_.pack || slot.source == SlotSource::kIniKey) host_.AppendLog(SlotSourceLine(slot));
+    host_.AppendLog(slot.failure);
+    work.report.converted.push_back(
+        {slot.slot, slot.file, slot.source, slot.key, slot.outside, {}, {slot.failure}, 0, {}});
+    host_.SlotDone(unit, work.report.converted.back(), {});
   }
 }
 
@@ -317,7 +332,7 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
                                    slot.outside, std::move(outcome.result), std::move(log), written,
                                    std::move(outcome.sprites)});
   host_.SlotDone(u, work.report.converted.back(),
-                 {outcome.last_progress, std::move(outcome.last_sprite)});
+                 {std::move(outcome.last_sprite), jobs_[job].export_dir});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
 }
 
@@ -327,14 +342,16 @@ void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
   work.finished = true;
+  std::stable_sort(report.converted.begin(), report.converted.end(),
+                   [](const SlotReport& a, const SlotReport& b) { return a.slot < b.slot; });
   const WorkBudget::Turn turn = budget_.Take();
-  if (work.staged && !report.errors.empty()) DiscardWritten(work);
+  if (work.staging && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {
       SaveUnit(work, request_.clean);
     } catch (const Error& error) {
-      if (work.staged) DiscardWritten(work);
-      const std::string reason = UnstagedText(error.what(), report.export_dir);
+      const std::string reason = work.staging->Unstaged(error.what());
+      DiscardWritten(work);
       report.errors.push_back(reason);
       if (request_.pack) host_.AppendLog(reason);
     }
@@ -389,6 +406,16 @@ RunReport WithoutConverter(RunHost& host, const RunRequest& request) {
   return report;
 }
 
+// An export root the run cannot hold stops it before its first unit: every
+// unit is left unconverted, and the report says why.
+RunReport StoppedRun(const RunRequest& request, std::string reason) {
+  RunReport report;
+  report.pack = request.pack;
+  report.stopped_by = std::move(reason);
+  for (const Unit& unit : request.units) report.units.push_back(ReportOf(unit));
+  return report;
+}
+
 // A single run whose unit cannot convert does nothing: its front end names
 // each problem as the reason the run did not start.
 std::optional<RunReport> RefusedRun(const RunRequest& request) {
@@ -412,6 +439,8 @@ ConvertSetup ConverterSetup(RunHost& host, const RunRequest& request, const std:
   setup.converter = request.converter;
   setup.converter_folder = request.program_folder;
   setup.log_converter_output = request.log_converter_output;
+  setup.gif_copy = request.gif_copy;
+  setup.near_black = request.near_black;
   if (found.empty()) return setup;
   try {
     temp.emplace(kTempFolderPrefix);
@@ -456,7 +485,12 @@ RunReport ConvertUnits(RunHost& host, const RunRequest& request) {
   }
   std::optional<PrivateTempFolder> temp;
   const ConvertSetup setup = ConverterSetup(host, request, found.value_or(""), temp);
-  if (request.pack) PrepareWritableFolder(request.export_root);
+  std::optional<ExportLock> lock;
+  try {
+    lock.emplace(ExportRootOf(request));
+  } catch (const Error& error) {
+    return StoppedRun(request, error.what());
+  }
   return UnitRun(host, request, setup).Run();
 }
 

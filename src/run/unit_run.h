@@ -27,8 +27,10 @@ std::string SlotSourceLine(const UnitSlot& slot);
 // said once and touches no unit. ffmpeg's temporary GIFs go to a private
 // folder of this run's own, removed at its end; where none can be made, a
 // run that chose ffmpeg raises the reason, and auto goes on with the
-// built-in converter alone, saying so through the host's Notice. A pack's
-// export root that cannot be made or written raises before its first unit.
+// built-in converter alone, saying so through the host's Notice. The export
+// root (a single run's: its unit's folder) is then held for the run
+// (export_lock.h): one that cannot be made or written, is a link, or is held
+// by another run raises before the first unit, having written nothing.
 // An interrupt (RunCancelled from the host's pump) stops every worker and
 // ends the run with the report so far; any other error is its unit's alone,
 // named in the unit's errors.

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <system_error>
-#include <vector>
 
 #include "convert/slot_sprites.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "platform/file_system.h"
+#include "platform/new_file.h"
+#include "run/staging_names.h"
 
 namespace orlanvex {
 
@@ -17,94 +19,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// No unit's sprite or GIF copy has this name, and a user who finds it after
-// a crash can tell what it was.
-constexpr const char* kStagingName = "~orlanvex-unfinished";
-// Inside the staging folder: the files the unit's new ones replace, while
-// they move into place.
-constexpr const char* kReplacedName = "replaced";
+constexpr const char* kLinkReason =
+    "it is a link, and the run writes nowhere a link leads | je to odkaz a převod nezapisuje "
+    "nikam, kam odkaz vede";
 
-struct Move {
-  std::string from, to;
-};
+std::string Join(const std::string& folder, std::string_view name) {
+  return folder + kPathSeparator + std::string(name);
+}
 
-// A move made: where the file it replaced waits, if one stood there.
-struct Moved {
-  const Move* move;
-  std::optional<std::string> replaced;
-};
-
-// The files written aside in from, each with its place in to.
-void AddMoves(const std::string& from, const std::string& to, std::vector<Move>& moves) {
+bool Stands(const std::string& path) {
   std::error_code ec;
-  if (!fs::is_directory(ToFsPath(from), ec)) return;
-  for (fs::directory_iterator it(ToFsPath(from), ec), end; !ec && it != end; it.increment(ec)) {
+  return fs::exists(fs::symlink_status(ToFsPath(path), ec));
+}
+
+// The names in folder of the regular files not of the run's own, sorted.
+std::vector<std::string> UnitFilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = FromFsPath(it->path().filename());
     std::error_code status_ec;
-    if (!it->is_regular_file(status_ec)) continue;
-    moves.push_back(
-        {FromFsPath(it->path()), to + kPathSeparator + FromFsPath(it->path().filename())});
-  }
-  if (ec) throw Error("Cannot read folder " + from + ": " + ErrorText(ec));
-}
-
-// What would stop a move part way through, looked for before the first, so
-// that a unit is moved into place whole or not at all: a place taken by
-// something that is no file.
-void CheckPlaces(const std::vector<Move>& moves) {
-  for (const Move& move : moves) {
-    std::error_code ec;
-    const fs::file_status status = fs::symlink_status(ToFsPath(move.to), ec);
-    if (fs::exists(status) && fs::is_directory(status)) {
-      throw Error("Cannot write file " + move.to + ": " +
-                  ErrorText(std::make_error_code(std::errc::is_a_directory)));
+    if (IsReservedName(name) || it->symlink_status(status_ec).type() != fs::file_type::regular) {
+      continue;
     }
+    names.push_back(name);
   }
+  if (ec) throw Error("Cannot read folder " + folder + ": " + ErrorText(ec));
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-void FailOn(std::error_code ec, const std::string& file) {
-  if (ec) throw Error("Cannot write file " + file + ": " + ErrorText(ec));
-}
-
-// Best effort, last move first: each new file goes back to the staging
-// folder, and what it replaced takes its place again.
-void PutBack(const std::vector<Moved>& moved) {
-  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
-    MoveFileReplacing(it->move->to, it->move->from);
-    if (it->replaced) MoveFileReplacing(*it->replaced, it->move->to);
+// "Export/" as "Export", so that the paths joined to it are the unit's own;
+// a root of the file system keeps its separator.
+std::string WithoutTrailingSeparator(std::string folder) {
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == kPathSeparator) &&
+         ToFsPath(folder).has_relative_path()) {
+    folder.pop_back();
   }
+  return folder;
 }
 
-// Each file the unit replaces is set aside before its new one moves in, so
-// that a move that fails part way (a sprite another program holds open on
-// Windows) can put back what was there: the unit is moved whole or not at all.
-void MoveIntoPlace(const std::vector<Move>& moves, const std::string& aside) {
-  std::vector<Moved> moved;
-  bool aside_made = false;
-  try {
-    for (const Move& move : moves) {
-      Moved step{&move, std::nullopt};
-      std::error_code ec;
-      if (fs::exists(fs::symlink_status(ToFsPath(move.to), ec))) {
-        if (!aside_made && !fs::create_directory(ToFsPath(aside), ec) && ec) {
-          throw Error("Cannot create folder " + aside + ": " + ErrorText(ec));
-        }
-        aside_made = true;
-        const std::string replaced = aside + kPathSeparator + std::to_string(moved.size());
-        FailOn(MoveFileAside(move.to, replaced), move.to);
-        step.replaced = replaced;
-      }
-      moved.push_back(step);
-      FailOn(MoveFileReplacing(move.from, move.to), move.to);
-    }
-  } catch (const Error&) {
-    PutBack(moved);
-    throw;
+std::vector<std::string> PartsBelow(const std::string& root, const std::string& dir) {
+  std::vector<std::string> parts;
+  const fs::path relative = ToFsPath(dir).lexically_relative(ToFsPath(root));
+  for (const fs::path& part : relative) {
+    if (part != ".") parts.push_back(FromFsPath(part));
   }
-}
-
-void RemoveFolder(const std::string& folder) {
-  std::error_code ec;
-  fs::remove_all(ToFsPath(folder), ec);
+  return parts;
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -114,46 +75,321 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
+void FailOn(std::error_code ec, const std::string& file) {
+  if (ec) throw Error("Cannot write file " + file + ": " + ErrorText(ec));
+}
+
+std::string JoinedLines(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += name + '\n';
+  return text;
+}
+
+std::vector<std::string> SplitLines(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::string> lines(1);
+  for (const std::uint8_t byte : bytes) {
+    if (byte == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += static_cast<char>(byte);
+    }
+  }
+  lines.pop_back();
+  return lines;
+}
+
+// What a file-by-file commit removes once its files are in; the marker is
+// small, and only the run writes it.
+constexpr std::size_t kMarkerLimit = std::size_t{1} << 20;
+
+void RemoveNames(const std::string& folder, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!IsReservedName(name) && FileExists(Join(folder, name))) DeleteFileAt(Join(folder, name));
+  }
+}
+
+// A staged file's move, and where the file it replaced waits meanwhile.
+struct Moved {
+  std::string name;
+  bool replaced = false;
+};
+
+// Best effort, last move first: each new file goes back to the staging
+// folder, and what it replaced takes its place again.
+void PutBack(const std::vector<Moved>& moved, const std::string& staging, const std::string& unit,
+             const std::string& replaced) {
+  for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+    MoveFileReplacing(Join(unit, it->name), Join(staging, it->name));
+    if (it->replaced) MoveFileReplacing(Join(replaced, it->name), Join(unit, it->name));
+  }
+}
+
+// Each file the unit replaces is set aside before its new one moves in, so
+// that a move that fails part way (a sprite another program holds open on
+// Windows) can put back what was there.
+void MoveIntoPlace(const std::vector<std::string>& names, const std::string& staging,
+                   const std::string& unit) {
+  const std::string replaced = Join(staging, kReplacedName);
+  std::vector<Moved> moved;
+  try {
+    for (const std::string& name : names) {
+      const std::string to = Join(unit, name);
+      Moved step{name, Stands(to)};
+      if (step.replaced) {
+        std::error_code ec;
+        if (!fs::create_directory(ToFsPath(replaced), ec) && ec) {
+          throw Error("Cannot create folder " + replaced + ": " + ErrorText(ec));
+        }
+        FailOn(MoveFileAside(to, Join(replaced, name)), to);
+      }
+      moved.push_back(step);
+      FailOn(MoveFileReplacing(Join(staging, name), to), to);
+    }
+  } catch (const Error&) {
+    PutBack(moved, staging, unit, replaced);
+    throw;
+  }
+}
+
+// A place taken by something that is no file would stop the moves part way.
+void CheckPlaces(const std::vector<std::string>& names, const std::string& unit) {
+  for (const std::string& name : names) {
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(ToFsPath(Join(unit, name)), ec))) {
+      throw Error("Cannot write file " + Join(unit, name) + ": " +
+                  ErrorText(std::make_error_code(std::errc::is_a_directory)));
+    }
+  }
+}
+
+// The files of a staging folder whose commit had begun, moved in over
+// whatever stands; then the names it was to remove go.
+void RollForward(const std::string& staging, const std::string& unit) {
+  const WholeFile marker = ReadWholeFile(Join(staging, kCommitMarkerName), kMarkerLimit);
+  if (!marker.error.empty()) {
+    throw Error("Cannot read file " + Join(staging, kCommitMarkerName) + ": " + marker.error);
+  }
+  for (const std::string& name : UnitFilesIn(staging)) {
+    FailOn(MoveFileReplacing(Join(staging, name), Join(unit, name)), Join(unit, name));
+  }
+  RemoveNames(unit, SplitLines(marker.bytes));
+  RemoveTree(staging);
+}
+
+// A unit's staging folder left by a run that ended without removing it:
+// moved in when its move into place had begun (a commit marker inside, or
+// the earlier folder set aside), else removed.
+void RecoverStaging(const std::string& staging, const std::string& unit, const std::string& aside) {
+  if (Stands(Join(staging, kCommitMarkerName))) {
+    RollForward(staging, unit);
+  } else if (!aside.empty() && Stands(aside) && !Stands(unit)) {
+    if (const std::error_code ec = MoveFolderToNewName(staging, unit)) {
+      throw Error("Cannot write into folder " + unit + ": " + ErrorText(ec));
+    }
+  } else {
+    RemoveTree(staging);
+  }
+}
+
+// An earlier unit folder set aside: it comes back where the new one never
+// arrived, and goes where the new one did.
+void RecoverAside(const std::string& aside, const std::string& unit) {
+  if (Stands(unit)) {
+    RemoveTree(aside);
+  } else if (const std::error_code ec = MoveFolderToNewName(aside, unit)) {
+    throw Error("Cannot write into folder " + unit + ": " + ErrorText(ec));
+  }
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(FromFsPath(it->path().filename()));
+  }
+  return names;
+}
+
+std::string After(std::string_view prefix, const std::string& name) {
+  return name.substr(prefix.size());
+}
+
+// Staging folders first, so that an earlier folder set aside is judged with
+// its new one in place or gone; then the folders below, links not followed.
+void RecoverFolder(const std::string& folder) {
+  for (const std::string& name : NamesIn(folder)) {
+    const std::string path = Join(folder, name);
+    if (!IsReservedName(name)) continue;
+    if (IsLink(path)) {
+      DeleteFileAt(path);  // the link alone; it leads nowhere of the run's own
+    } else if (name == kInnerStagingName) {
+      RecoverStaging(path, folder, {});
+    } else if (name.starts_with(kStagingPrefix)) {
+      const std::string unit = After(kStagingPrefix, name);
+      RecoverStaging(path, Join(folder, unit), Join(folder, std::string(kAsidePrefix) + unit));
+    } else if (name.starts_with(kInnerStagingName) || name.starts_with(kLegacyStagingName)) {
+      RemoveTree(path);  // a GIF copies' staging folder, or an earlier version's
+    } else if (FileExists(path)) {
+      DeleteFileAt(path);  // a write probe, made and removed while the run held the folder
+    }
+  }
+  for (const std::string& name : NamesIn(folder)) {
+    if (name.starts_with(kAsidePrefix)) {
+      RecoverAside(Join(folder, name), Join(folder, After(kAsidePrefix, name)));
+    }
+  }
+  for (const std::string& name : NamesIn(folder)) {
+    const std::string path = Join(folder, name);
+    if (!IsReservedName(name) && !IsLink(path) && DirectoryExists(path)) RecoverFolder(path);
+  }
+}
+
 }  // namespace
 
-std::string StagingFolderOf(const std::string& export_dir) {
-  return export_dir + kPathSeparator + kStagingName;
+UnitStaging::UnitStaging(std::string export_root, std::string export_dir)
+    : root_(WithoutTrailingSeparator(std::move(export_root))),
+      export_dir_(WithoutTrailingSeparator(std::move(export_dir))) {
+  inner_ = PartsBelow(root_, export_dir_).empty();
+  if (inner_) {
+    folder_ = Join(export_dir_, kInnerStagingName);
+    return;
+  }
+  const std::string parent = FromFsPath(ToFsPath(export_dir_).parent_path());
+  const std::string name = FileNameOf(export_dir_);
+  folder_ = Join(parent, std::string(kStagingPrefix) + name);
+  aside_ = Join(parent, std::string(kAsidePrefix) + name);
 }
 
-void PrepareStaging(const std::string& export_dir) {
-  DiscardStaging(export_dir);
-  const std::string staging = StagingFolderOf(export_dir);
-  if (!ForceDirectories(staging)) throw Error("Cannot create folder " + staging);
+// Every folder from the root down is looked at before any is made, so that
+// a link on the way stops the unit before anything is written through it.
+void UnitStaging::Prepare() {
+  RefuseLinkedFolder(root_);
+  const std::vector<std::string> parts = PartsBelow(root_, export_dir_);
+  std::string at = root_;
+  for (const std::string& part : parts) {
+    if (IsReservedName(part)) {
+      throw Error("Cannot write into folder " + export_dir_ + ": the name " + part +
+                  " is kept for Orlanvex's own folders | název " + part +
+                  " patří vlastním složkám Orlanvexu");
+    }
+    at = Join(at, part);
+    RefuseLinkedFolder(at);
+  }
+  at = root_;
+  for (std::size_t i = 0; i + (inner_ ? 0 : 1) < parts.size(); ++i) {
+    at = Join(at, parts[i]);
+    if (DirectoryExists(at)) continue;
+    std::error_code ec;
+    if (!fs::create_directory(ToFsPath(at), ec)) {
+      throw Error("Cannot create folder " + at + ": " + (ec ? ErrorText(ec) : "not a folder"));
+    }
+    made_.push_back(at);
+  }
+  std::error_code ec;
+  if (!fs::create_directory(ToFsPath(folder_), ec)) {
+    throw Error("Cannot create folder " + folder_ + ": " +
+                (ec ? ErrorText(ec) : ErrorText(std::make_error_code(std::errc::file_exists))));
+  }
 }
 
-void CommitStaging(const std::string& export_dir) {
-  const std::string staging = StagingFolderOf(export_dir);
-  std::vector<Move> files;
-  AddMoves(staging, export_dir, files);
-  // In name order, so that a failure always meets the same moves before it.
-  std::sort(files.begin(), files.end(), [](const Move& a, const Move& b) { return a.to < b.to; });
-  CheckPlaces(files);
-  MoveIntoPlace(files, staging + kPathSeparator + kReplacedName);
-  // A GIF copy that cannot be put in place is left out, as outside a pack:
-  // a missing copy is no reason to fail the unit.
-  std::vector<Move> gif_copies;
-  AddMoves(GifCopyFolderOf(staging), GifCopyFolderOf(export_dir), gif_copies);
-  if (!gif_copies.empty()) ForceDirectories(GifCopyFolderOf(export_dir));
-  for (const Move& copy : gif_copies) MoveFileReplacing(copy.from, copy.to);
-  DiscardStaging(export_dir);
+void UnitStaging::Commit(const std::vector<std::string>& removed) {
+  if (inner_ || !SwapFolders(removed)) CommitFileByFile(removed);
+  CommitGifCopies();
 }
 
-void DiscardStaging(const std::string& export_dir) {
-  const std::string staging = StagingFolderOf(export_dir);
-  RemoveFolder(GifCopyFolderOf(staging));
-  RemoveFolder(staging);
+// The unit's earlier files that stay (those it does not replace or remove)
+// are linked into the staging folder, so that the folders can trade places.
+// False, with nothing changed, where they cannot: the earlier folder holds a
+// folder or a link, a file the system keeps from being replaced (read-only
+// on Windows), a file that cannot be linked or a folder that cannot be moved
+// (one of its files open elsewhere, on Windows).
+bool UnitStaging::SwapFolders(const std::vector<std::string>& removed) {
+  if (!Stands(export_dir_)) {
+    if (const std::error_code ec = MoveFolderToNewName(folder_, export_dir_)) {
+      throw Error("Cannot create folder " + export_dir_ + ": " + ErrorText(ec));
+    }
+    return true;
+  }
+  const std::vector<std::string> staged = UnitFilesIn(folder_);
+  const std::set<std::string> replaced(staged.begin(), staged.end());
+  const std::set<std::string> dropped(removed.begin(), removed.end());
+  std::vector<std::string> carried;
+  const auto uncarry = [&] {
+    for (const std::string& name : carried) DeleteFileAt(Join(folder_, name));
+    return false;
+  };
+  for (const std::string& name : NamesIn(export_dir_)) {
+    const std::string path = Join(export_dir_, name);
+    if (IsLink(path) || !FileExists(path)) return uncarry();
+    if (replaced.count(name) != 0) {
+      if (ReplaceRefused(path)) return uncarry();
+      continue;
+    }
+    if (dropped.count(name) != 0) continue;
+    if (HardLinkFile(path, Join(folder_, name))) return uncarry();
+    carried.push_back(name);
+  }
+  if (MoveFolderToNewName(export_dir_, aside_)) return uncarry();
+  if (const std::error_code ec = MoveFolderToNewName(folder_, export_dir_)) {
+    MoveFolderToNewName(aside_, export_dir_);
+    uncarry();
+    throw Error("Cannot write into folder " + export_dir_ + ": " + ErrorText(ec));
+  }
+  RemoveTree(aside_);
+  return true;
 }
 
-std::string UnstagedText(std::string text, const std::string& export_dir) {
-  const std::string staging = StagingFolderOf(export_dir);
-  ReplaceAll(text, GifCopyFolderOf(staging), GifCopyFolderOf(export_dir));
-  ReplaceAll(text, staging, export_dir);
+// The marker goes in whole before the first move: from then on a run killed
+// part way is finished by the next, never left half old.
+void UnitStaging::CommitFileByFile(const std::vector<std::string>& removed) {
+  const std::vector<std::string> names = UnitFilesIn(folder_);
+  CheckPlaces(names, export_dir_);
+  const std::string marker = Join(folder_, kCommitMarkerName);
+  WriteWholeFile(marker, JoinedLines(removed));
+  try {
+    MoveIntoPlace(names, folder_, export_dir_);
+  } catch (const Error&) {
+    DeleteFileAt(marker);
+    throw;
+  }
+  RemoveNames(export_dir_, removed);
+  RemoveTree(folder_);
+}
+
+// A GIF copy that cannot be put in place is left out, as outside a pack.
+void UnitStaging::CommitGifCopies() {
+  const std::string from = GifCopyFolderOf(folder_);
+  const std::string to = GifCopyFolderOf(export_dir_);
+  if (DirectoryExists(from) && !IsLink(to) && ForceDirectories(to)) {
+    for (const std::string& name : UnitFilesIn(from)) {
+      MoveFileReplacing(Join(from, name), Join(to, name));
+    }
+  }
+  RemoveTree(from);
+}
+
+void UnitStaging::Discard() {
+  RemoveTree(GifCopyFolderOf(folder_));
+  RemoveTree(folder_);
+  for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
+    std::error_code ec;
+    fs::remove(ToFsPath(*it), ec);  // only while empty
+  }
+}
+
+std::string UnitStaging::Unstaged(std::string text) const {
+  ReplaceAll(text, GifCopyFolderOf(folder_), GifCopyFolderOf(export_dir_));
+  ReplaceAll(text, folder_, export_dir_);
   return text;
+}
+
+void RefuseLinkedFolder(const std::string& folder) {
+  if (IsLink(folder)) throw Error("Cannot write into folder " + folder + ": " + kLinkReason);
+}
+
+void RecoverExport(const std::string& export_root) {
+  if (IsLink(export_root) || !DirectoryExists(export_root)) return;
+  RecoverFolder(export_root);
 }
 
 }  // namespace orlanvex

@@ -1,30 +1,68 @@
-// A unit's files written aside: while a pack's unit converts, its sprites and
-// GIF copies go into a folder of their own inside its export folder, and
-// become the unit's only once it is over, so that a run stopped part way, or
-// a unit that fails, leaves the unit's export folder as it found it.
+// A unit's files written aside: while a unit converts, its sprites, GIF
+// copies and liste.txt go into a staging folder of their own, and become the
+// unit's only once it is over, whole or not at all. Each sprite is written
+// once, new, under its final name; the unit then moves into place by
+// renaming folders where it can (a unit folder that is new: one rename; an
+// earlier one: set aside whole, the staging folder renamed in, the earlier
+// one removed), and file by file only where it must (the export root's own
+// unit, a unit folder holding folders of its own). A run killed at any
+// moment leaves each unit wholly old or wholly new once the next run into the
+// export has been through RecoverExport.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace orlanvex {
 
-// Where the unit exporting to export_dir writes while it converts.
-std::string StagingFolderOf(const std::string& export_dir);
+class UnitStaging {
+ public:
+  // export_dir is export_root itself or a folder below it.
+  UnitStaging(std::string export_root, std::string export_dir);
 
-// Makes the staging folder, empty; raises Error naming it when it cannot be.
-void PrepareStaging(const std::string& export_dir);
+  // Makes the staging folder, new and empty, with the folders missing on the
+  // way to it. Raises Error naming the folder when it cannot be, or when a
+  // link lies between the export root and the unit's folder (nothing the run
+  // writes, replaces or removes is reached through one), or when the unit's
+  // path holds a name of the run's own folders.
+  void Prepare();
 
-// Moves every file written aside into export_dir, replacing files of their
-// names, whole or not at all: where one cannot be moved, the moves before it
-// are undone, and Error names that file. Then the GIF copies go into the GIF
-// folder beside it, each that can, and the staging folders are removed.
-void CommitStaging(const std::string& export_dir);
+  // Where the unit's files are written while it converts.
+  const std::string& Folder() const { return folder_; }
 
-// Removes the staging folders with whatever they hold.
-void DiscardStaging(const std::string& export_dir);
+  // Moves the unit into place and removes the names of the unit's folder in
+  // removed (--clean's stale sprites) with it. Where a step fails, what went
+  // before it is undone and Error names the file or folder. The GIF copies
+  // then go beside it, each that can: a missing copy fails no unit.
+  void Commit(const std::vector<std::string>& removed);
 
-// text with every path into the staging folders named as it will be once
-// they are committed, so that messages name the files the user will look for.
-std::string UnstagedText(std::string text, const std::string& export_dir);
+  // Removes what was written aside, and the folders Prepare made on the way
+  // when they are empty, so that a unit never reached leaves no folder.
+  void Discard();
+
+  // text with every path into the staging folders named as it will be once
+  // they are committed, so that messages name the files the user will look for.
+  std::string Unstaged(std::string text) const;
+
+ private:
+  bool SwapFolders(const std::vector<std::string>& removed);
+  void CommitFileByFile(const std::vector<std::string>& removed);
+  void CommitGifCopies();
+
+  std::string root_, export_dir_, folder_, aside_;
+  bool inner_;                     // staged inside the unit's own folder
+  std::vector<std::string> made_;  // folders Prepare made, outermost first
+};
+
+// Raises Error "Cannot write into folder <folder>: it is a link, ..." when
+// folder is a link (or a junction): the run writes nowhere a link leads.
+void RefuseLinkedFolder(const std::string& folder);
+
+// Puts right, before a run writes anything, what a run killed part way left
+// anywhere under export_root: a unit caught moving into place is moved in
+// whole, and staging folders of units that had not begun to move are
+// removed, so that an earlier sprite never ships beside a new liste.txt.
+// Links are not followed. Raises Error naming what could not be put right.
+void RecoverExport(const std::string& export_root);
 
 }  // namespace orlanvex

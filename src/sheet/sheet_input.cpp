@@ -17,10 +17,11 @@ std::size_t SheetInput::SpriteCount() const {
 SheetInput SheetInputOf(const UnitReport& unit) {
   SheetInput input{unit.export_dir, {}};
   for (const SlotReport& slot : unit.converted) {
-    if (slot.result.status != ConvertStatus::kConverted) continue;
+    const std::vector<std::string> reason = SlotFailureReason(slot);
     input.converted.push_back({slot.slot, std::string(kSlots.at(slot.slot - 1).slot_caption),
                                slot.source_path, slot.result.frame_count,
-                               slot.result.frame_delay_ms, slot.result.index_lines});
+                               slot.result.frame_delay_ms, slot.result.index_lines,
+                               reason.empty() ? std::string() : reason.front()});
   }
   return input;
 }

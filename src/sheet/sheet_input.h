@@ -15,7 +15,7 @@
 
 namespace orlanvex {
 
-// A converted slot, as the sheet shows it.
+// A filled slot, as the sheet shows it: converted, or failed with its reason.
 struct SheetSlot {
   int slot = 0;                 // 1..13
   std::string caption;          // the slot's name, e.g. "Run / Běh"
@@ -23,17 +23,18 @@ struct SheetSlot {
   std::size_t frame_count = 0;  // the animation's frames
   int frame_delay_ms = 0;       // the file header's delay between frames; 0 when none
   IndexLines index_lines;       // the slot's own three lines per sprite, in writing order
+  std::string failure;          // why it failed, its first line; empty when it converted
 };
 
 struct SheetInput {
   std::string export_dir;            // where the sprite files are read from
-  std::vector<SheetSlot> converted;  // the converted slots, in table order
+  std::vector<SheetSlot> converted;  // the filled slots, in table order
 
   // The sprites the slots' index lines name.
   std::size_t SpriteCount() const;
 };
 
-// The unit's slots that converted, with its export folder.
+// The unit's slots, converted or failed, with its export folder.
 SheetInput SheetInputOf(const UnitReport& unit);
 
 // Sprites already in palette indices, which the sheet need not read.

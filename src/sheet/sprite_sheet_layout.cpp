@@ -20,7 +20,13 @@ constexpr int kMarkSpace = 7;  // above the cells: the centre ticks
 constexpr int kMarkLength = 3;
 constexpr int kBlankRing = 2;  // the ring's distance from a blank frame's pixel
 
+// A failed slot's heading gives its reason in English: the labels' font has
+// no letters beyond ASCII.
 std::string HeadingText(const SheetSlot& slot, bool has_rows) {
+  if (!slot.failure.empty()) {
+    const std::string reason = slot.failure.substr(0, slot.failure.find(" | "));
+    return slot.caption + "   " + FileNameOf(slot.file) + "   failed: " + reason;
+  }
   std::string text = slot.caption + "   " + FileNameOf(slot.file) + "   " +
                      std::to_string(slot.frame_count) + " frames";
   if (!has_rows) text += ", no sprite";

@@ -47,11 +47,6 @@ Snapshot TakeSnapshot(const std::string& folder) {
   return files;
 }
 
-// A sprite file written whole: its header's size is the file's size.
-bool WholeSprite(const std::string& bytes) {
-  return bytes.size() >= 54 && bytes.compare(0, 2, "BM") == 0 && Le32(bytes, 2) == bytes.size();
-}
-
 class BadInput : public CliFixture {
  protected:
   void SetUp() override { walk_ = Flic("walk.flc", UnitFlic(40, 30, 16)); }
@@ -143,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return Write(f + "notes.flc", text);
                     },
                     {"notes.flc: Invalid data found when processing input"},
-                    {"notes.flc: Not a FLIC file (magic 0x6120); try --converter ffmpeg | "
+                    {"notes.flc: Not a FLIC file (no FLIC type at its start); try --converter ffmpeg | "
                      "vestavěný převodník soubor nepřečte, zkuste --converter ffmpeg"}},
         BadFileCase{
             "TruncatedFlic",
@@ -492,9 +487,9 @@ TEST_F(BadInput, UnusableTempFolderStopsBeforeTheRun) {
 }
 
 // The disk fills up while a later run writes its sprites over an earlier
-// run's: the run stops at the sprite that no longer fits, naming it (exit 3).
-// Every sprite in the folder is whole, that one still the earlier run's, and
-// liste.txt is the earlier run's: nothing is left cut off.
+// run's: the run stops at the sprite that no longer fits, naming it (exit 3),
+// and the folder is the earlier run's, every file of it, with nothing of
+// this run's beside it: no new sprite among the old ones, nothing cut off.
 TEST_F(BadInput, DiskFillsUpDuringARun) {
   SmallDisk disk(base_.Folder() + "disk", "256k");
   if (!disk.Mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
@@ -511,20 +506,8 @@ TEST_F(BadInput, DiskFillsUpDuringARun) {
   const std::string failed = result.err.substr(head.size(), name_end - head.size());
   EXPECT_TRUE(failed.ends_with(".bmp")) << failed;
 
-  const Snapshot after = TakeSnapshot(export_dir);
-  EXPECT_EQ(after.at("liste.txt"), before.at("liste.txt"));
-  int new_sprites = 0;
-  for (const auto& [name, bytes] : after) {
-    if (name == "liste.txt") continue;
-    EXPECT_TRUE(WholeSprite(bytes)) << name;
-    const auto earlier = before.find(name);
-    new_sprites += earlier == before.end() || earlier->second != bytes;
-  }
-  EXPECT_GT(new_sprites, 0) << "the run wrote nothing before the disk was full";
-  if (before.count(failed)) {
-    EXPECT_EQ(after.at(failed), before.at(failed)) << "the sprite that did not fit: " << failed;
-  }
-  EXPECT_FALSE(after.count(failed + ".part"));
+  EXPECT_EQ(TakeSnapshot(export_dir), before);
+  EXPECT_EQ(EntryNames(export_dir).size(), before.size()) << "nothing of the run's own is left";
 }
 
 // A converter that writes megabytes before it converts: every line reaches

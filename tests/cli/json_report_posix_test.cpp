@@ -27,8 +27,8 @@ using json = nlohmann::ordered_json;
 constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 
 // Each object has exactly the keys README documents, in that order.
-const std::vector<std::string> kRunKeys = {"format", "exit_status", "interrupted", "units",
-                                           "sprites_written"};
+const std::vector<std::string> kRunKeys = {"format", "exit_status",     "interrupted",
+                                           "units",  "sprites_written", "error"};
 const std::vector<std::string> kUnitKeys = {
     "unit",          "folder", "ini",      "export_folder", "slots", "sprites_written",
     "skipped_files", "sheet",  "warnings", "errors",        "result"};

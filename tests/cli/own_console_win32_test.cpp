@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,11 +84,20 @@ TEST(ConsoleOutput, CzechLettersShowWhateverTheCodePage) {
   EXPECT_EQ(ReadFile(path), kCzech);
 }
 
+// What was dropped lies in work_; the program starts in elsewhere_, as
+// Explorer starts it in a folder of its choosing.
 class OwnConsole : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\skřet")); }
 
-  TempDir work_;
+  bool NothingElsewhere() const { return std::filesystem::is_empty(elsewhere_.path()); }
+  // The run is past its start once its index is written, where it belongs
+  // or, wrongly, in the current folder.
+  std::function<bool()> Written(const std::string& index) const {
+    return [this, index] { return FileExists(index) || !NothingElsewhere(); };
+  }
+
+  TempDir work_, elsewhere_;
 };
 
 // A pack dropped on the program: its table, the failed unit's reason in
@@ -96,22 +107,47 @@ TEST_F(OwnConsole, ADroppedPackEndsWithItsTableAndFailuresInView) {
   WriteFlicFile(work_.Folder() + "Balíček\\skřet\\Walk.flc", UnitFlic(40, 30, 8));
   ASSERT_TRUE(ForceDirectories(work_.Folder() + "Balíček\\Rozbitý"));
   WriteWholeFile(work_.Folder() + "Balíček\\Rozbitý\\Rozbitý.ini", "[Animations]\nRUN=Pryč.flc\n");
-  OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček"}, work_.Folder());
+  OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček"}, elsewhere_.Folder());
   ASSERT_TRUE(cli.Started());
-  const std::vector<std::string> rows = cli.RowsInViewOnceShown(kPromptStart, 30s);
+  const std::vector<std::string> rows = cli.RowsInViewOnceShown(
+      kPromptStart, 30s, Written(work_.Folder() + "Export\\skřet\\liste.txt"));
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_TRUE(AnyRowHolds(rows, kPrompt)) << Joined(rows);
   EXPECT_TRUE(AnyRowHolds(rows, "1 of 2 units done | hotovo 1 z 2 jednotek")) << Joined(rows);
-  EXPECT_TRUE(AnyRowHolds(rows, "Rozbitý: failed | chyba: ")) << Joined(rows);
-  EXPECT_TRUE(AnyRowHolds(rows,
-                          "Pryč.flc: No such file or directory | Soubor nebo složka "
-                          "neexistuje"))
-      << Joined(rows);
+  // The failure's line is long enough to wrap: it is read across its rows.
+  std::string in_view;
+  for (const std::string& row : rows) in_view += row;
+  const std::string failure =
+      "Rozbitý: failed or empty slot | chybná nebo prázdná animace: " + work_.Folder() +
+      "Balíček\\Rozbitý\\Rozbitý.ini: RUN=Pryč.flc: " + work_.Folder() +
+      "Balíček\\Rozbitý\\Pryč.flc: No such file or directory | Soubor nebo složka neexistuje";
+  EXPECT_NE(in_view.find(failure), std::string::npos) << Joined(rows);
+  EXPECT_EQ(in_view.find(failure + ";"), std::string::npos) << "one reason, said once";
   const std::string everything = Joined(cli.AllRows());
   EXPECT_EQ(everything.find('\x1b'), std::string::npos) << everything;
   EXPECT_EQ(everything.find("[K"), std::string::npos) << everything;
   cli.PressKey();
   EXPECT_EQ(cli.ExitStatus(20s), 1);
+  EXPECT_TRUE(FileExists(work_.Folder() + "Export\\skřet\\liste.txt"));  // beside the pack
+  EXPECT_TRUE(NothingElsewhere());
+}
+
+// A unit's folder dropped alone writes beside itself, into the folder of
+// its name in Export, as a pack's unit would.
+TEST_F(OwnConsole, ADroppedUnitWritesBesideItself) {
+  WriteFlicFile(work_.Folder() + "Balíček\\skřet\\Walk.flc", UnitFlic(40, 30, 8));
+  OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {work_.Folder() + "Balíček\\skřet"},
+                        elsewhere_.Folder());
+  ASSERT_TRUE(cli.Started());
+  const std::string written = work_.Folder() + "Balíček\\Export\\skřet";
+  const std::vector<std::string> rows =
+      cli.RowsInViewOnceShown(kPromptStart, 30s, Written(written + "\\liste.txt"));
+  ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
+  EXPECT_TRUE(AnyRowHolds(rows, "Sprites written: 5 in " + written)) << Joined(rows);
+  cli.PressKey();
+  EXPECT_EQ(cli.ExitStatus(20s), 0);
+  EXPECT_TRUE(FileExists(written + "\\liste.txt"));
+  EXPECT_TRUE(NothingElsewhere());
 }
 
 // A double click: the help from its first line on is what the window shows.
@@ -121,7 +157,8 @@ TEST_F(OwnConsole, ADoubleClickShowsTheHelpFromItsStart) {
   ASSERT_FALSE(first_line.empty());
   OwnConsoleProgram cli(ORLANVEX_CLI_PATH, {}, work_.Folder());
   ASSERT_TRUE(cli.Started());
-  const std::vector<std::string> rows = cli.RowsInViewOnceShown(first_line, 30s);
+  const std::vector<std::string> rows =
+      cli.RowsInViewOnceShown(first_line, 30s, [&cli] { return cli.IdleFor(300ms); });
   ASSERT_FALSE(rows.empty()) << Joined(cli.AllRows());
   EXPECT_EQ(rows.front(), first_line) << Joined(rows);
   cli.PressKey();

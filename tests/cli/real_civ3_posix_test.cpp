@@ -62,7 +62,8 @@ std::vector<std::string> SlotSpriteFiles(const std::string& folder, const std::s
   return files;
 }
 
-// What each slot of each unit must give: its file and its sprites.
+// What each slot of each unit must give: its file and its sprites (none for a
+// file the mod does not ship, whose slot fails alone).
 using SlotSprites = std::map<std::string, std::pair<std::string, std::size_t>>;
 
 const std::map<std::string, SlotSprites>& Expected() {
@@ -75,6 +76,13 @@ const std::map<std::string, SlotSprites>& Expected() {
         {"attack1", {"Default.flc", 5}},
         {"die1", {"Death.flc", 155}},
         {"fidget", {"Default.flc", 5}}}},
+      // RUN names a file the mod lacks; DEATH is one direction of 44 frames.
+      {"ICBM",
+       {{"walk", {"ICBM trail.flc", 0}},
+        {"run", {"ICBM trail.flc", 0}},
+        {"idle1", {"ICBMDefault.flc", 50}},
+        {"alert", {"ICBMFortify.flc", 50}},
+        {"die1", {"ICBMBomb.flc", 220}}}},
       {"SpaceMarine",
        {{"walk", {"Run.flc", 120}},
         {"run", {"Run.flc", 120}},
@@ -106,7 +114,7 @@ class RealCiv3 : public testing::Test {
   json Convert(const std::string& converter) {
     const ProgramResult result = cli_.Run({"--pack", units_, "--export", converter, "--converter",
                                            converter, "--report", converter + ".json", "--quiet"});
-    EXPECT_EQ(result.exit_code, 1) << result.err;  // ICBM names files the mod lacks
+    EXPECT_EQ(result.exit_code, 1) << result.err;  // ICBM's two failed slots
     return json::parse(ReadFile(work_.Folder() + converter + ".json"));
   }
 
@@ -122,10 +130,7 @@ TEST_F(RealCiv3, UnitsGiveTheGamesSpritesOnBothConverters) {
   for (const json& unit : report["units"]) {
     const std::string name = unit["unit"];
     SCOPED_TRACE(name);
-    if (name == "ICBM") {
-      EXPECT_EQ(unit["result"], "failed");
-      continue;
-    }
+    EXPECT_EQ(unit["result"], name == "ICBM" ? "slot_failed" : "done");
     ASSERT_TRUE(Expected().contains(name));
     SlotSprites got;
     for (const json& slot : unit["slots"]) {
@@ -134,6 +139,8 @@ TEST_F(RealCiv3, UnitsGiveTheGamesSpritesOnBothConverters) {
     EXPECT_EQ(got, Expected().at(name));
     const std::string folder = work_.Folder() + "builtin/" + name + "/";
     for (const json& slot : unit["slots"]) {
+      EXPECT_EQ(slot["converted"], slot["sprites"] != 0) << slot["slot"];
+      if (!slot["converted"]) continue;
       const std::set<Argb> game = GameEntryColours(slot["file"]);
       const std::vector<std::string> sprites = SlotSpriteFiles(folder, slot["slot"]);
       EXPECT_EQ(sprites.size(), slot["sprites"].get<std::size_t>());

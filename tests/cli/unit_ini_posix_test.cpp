@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,14 +185,20 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
   fs::create_directories(ToFsPath(work_.Folder() + "pack/Device"));
   fs::create_symlink("/dev/null", ToFsPath(work_.Folder() + "pack/Device/walk.flc"));
 
-  const ProgramResult result =
-      cli_.Run({"--pack", "pack", "--export", "Out", "--report", "report.json", "--quiet"});
+  // A pipe opened for reading waits for a writer for good: a broken guard
+  // fails here in seconds, not at ctest's timeout.
+  ProgramOptions deadline;
+  deadline.deadline = std::chrono::seconds(20);
+  const ProgramResult result = cli_.Run(
+      {"--pack", "pack", "--export", "Out", "--report", "report.json", "--quiet"}, deadline);
+  ASSERT_FALSE(result.timed_out) << "a pipe was opened and read";
   EXPECT_EQ(result.exit_code, 1) << result.err;
   const std::map<std::string, std::string> reasons = {
       {"Absolute",
        "pack/Absolute/Absolute.ini: RUN=/dev/zero: an absolute path; refused, never "
        "opened"},
-      {"Dangling", "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
+      {"Dangling",
+       "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
       {"Device", "pack/Device/walk.flc: not a regular file | není obyčejný soubor"},
       {"Drive",
        "pack/Drive/Drive.ini: RUN=C:\\Civ3\\run.flc: an absolute path; refused, never "
@@ -215,14 +222,27 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
        "pack/Twins: several INI files (a.ini, b.INI), none named Twins.ini; keep one, or "
        "name one after the folder"},
   };
+  // A file the INI names that cannot be read fails its slots, not the unit.
+  const std::set<std::string> slot_level = {"Absolute", "Drive",   "Folder",
+                                            "IniPipe",  "Missing", "Share"};
   std::map<std::string, std::string> failed;
   const json report = Report();
   for (const json& unit : report["units"]) {
     if (unit["result"] == "done") continue;
-    EXPECT_EQ(unit["result"], "failed") << unit["unit"];
-    ASSERT_EQ(unit["errors"].size(), 1u) << unit["unit"];
-    failed[unit["unit"]] = unit["errors"][0];
-    EXPECT_NE(result.out.find("\n" + unit["unit"].get<std::string>() + " "), std::string::npos);
+    const std::string name = unit["unit"];
+    EXPECT_NE(result.out.find("\n" + name + " "), std::string::npos);
+    if (slot_level.contains(name)) {
+      EXPECT_EQ(unit["result"], "slot_failed") << name;
+      EXPECT_TRUE(unit["errors"].empty()) << name;
+      ASSERT_FALSE(unit["slots"].empty()) << name;
+      EXPECT_EQ(unit["slots"][0]["converted"], false) << name;
+      failed[name] = unit["slots"][0]["reason"][0];
+      EXPECT_NE(result.out.find(failed[name]), std::string::npos) << name;
+      continue;
+    }
+    EXPECT_EQ(unit["result"], "failed") << name;
+    ASSERT_EQ(unit["errors"].size(), 1u) << name;
+    failed[name] = unit["errors"][0];
   }
   EXPECT_EQ(failed, reasons);
   for (const char* done : {"Archer", "Goblin", "Settler"}) {
@@ -236,7 +256,7 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
   for (const char* given : {"pack/Archer/Archer.INI", "pack/Archer", "pack/Archer/"}) {
     const ProgramResult result = cli_.Run({"--export", "One", given, "--quiet"});
     ASSERT_EQ(result.exit_code, 0) << given << result.err;
-    EXPECT_EQ(FolderContents(work_.Folder() + "One"), archer) << given;
+    EXPECT_EQ(FolderContents(work_.Folder() + "One/Archer"), archer) << given;
     // A sibling of the unit's folder is the game's own layout: not outside.
     EXPECT_NE(result.out.find("Die 1 / Umření: pack/Shared/CommonDeath.flc (INI key DEATH | klíč "
                               "INI DEATH)\n"),
@@ -248,7 +268,7 @@ TEST_F(UnitIniCli, AnIniOrAUnitFolderOnTheCommandLine) {
   const auto goblin = ByOptions({"--walk", "pack/Goblin/walk.flc"}, "ByOptions/Goblin");
   const ProgramResult result = cli_.Run({"pack/Goblin", "--export", "One", "--quiet"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(FolderContents(work_.Folder() + "One"), goblin);
+  EXPECT_EQ(FolderContents(work_.Folder() + "One/Goblin"), goblin);
 }
 
 TEST_F(UnitIniCli, SlotOptionsAndMapOverrideTheIni) {
@@ -263,23 +283,42 @@ TEST_F(UnitIniCli, SlotOptionsAndMapOverrideTheIni) {
       cli_.Run({"pack/Archer", "--run", "pack/Goblin/walk.flc", "--map", "idle2=VICTORY", "--map",
                 "die1=", "--export", "Mapped", "--quiet", "--report", "report.json"});
   ASSERT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(FolderContents(work_.Folder() + "Mapped"), expected);
+  EXPECT_EQ(FolderContents(work_.Folder() + "Mapped/Archer"), expected);
   const json report = Report();
   const json& slots = report["units"][0]["slots"];
   EXPECT_EQ(slots[1]["source"], "option");
   EXPECT_EQ(slots[4]["key"], "VICTORY");
 }
 
-TEST_F(UnitIniCli, AnIniThatCannotGiveItsSlotsStopsASingleRun) {
-  Text("pack/Archer/Archer.INI", "[Animations]\nRUN=Gone.flc\nDEFAULT=/tmp/x.flc\n");
-  const ProgramResult result = cli_.Run({"pack/Archer/Archer.INI", "--export", "One"});
-  EXPECT_EQ(result.exit_code, 2);
-  EXPECT_EQ(result.err,
-            "orlanvex-cli: pack/Archer/Archer.INI: RUN=Gone.flc: pack/Archer/Gone.flc: No such "
-            "file or directory | Soubor nebo složka neexistuje\n"
-            "orlanvex-cli: pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, "
-            "never opened\n");
-  EXPECT_FALSE(fs::exists(ToFsPath(work_.Folder() + "One")));
+// A unit given alone converts the slots it can: the files its INI names that
+// cannot be read fail their slots, the run ends in its error state, and the
+// sheet heads each failed slot with its reason.
+TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
+  Text("pack/Archer/Archer.INI",
+       "[Animations]\nRUN=Gone.flc\nDEFAULT=/tmp/x.flc\nATTACK1=ArcherAttackA.flc\n");
+  const ProgramResult result = cli_.Run({"pack/Archer/Archer.INI", "--export", "One", "--report",
+                                         "one.json", "--sheet", "one.png", "--quiet"});
+  EXPECT_EQ(result.exit_code, 1) << result.err;
+  const std::string gone =
+      "pack/Archer/Archer.INI: RUN=Gone.flc: pack/Archer/Gone.flc: No such file or directory | "
+      "Soubor nebo složka neexistuje";
+  const std::string absolute =
+      "pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, never opened";
+  EXPECT_NE(result.out.find(gone), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(absolute), std::string::npos) << result.out;
+  const json unit = json::parse(ReadFile(work_.Folder() + "one.json"))["units"][0];
+  EXPECT_EQ(unit["result"], "slot_failed");
+  std::vector<std::string> slots;
+  for (const json& slot : unit["slots"]) {
+    slots.push_back(slot["slot"].get<std::string>() + (slot["converted"] ? "" : " failed"));
+  }
+  EXPECT_EQ(slots, (std::vector<std::string>{"walk failed", "run failed", "idle1 failed",
+                                             "attack1"}));
+  EXPECT_EQ(unit["slots"][0]["reason"], json::array({gone}));
+  EXPECT_EQ(unit["slots"][2]["reason"], json::array({absolute}));
+  EXPECT_EQ(unit["sprites_written"], 15);
+  EXPECT_TRUE(FileExists(work_.Folder() + "One/Archer/liste.txt"));
+  EXPECT_TRUE(FileExists(work_.Folder() + "one.png"));
 }
 
 TEST_F(UnitIniCli, AFolderOfUnitsOnTheCommandLineIsAPack) {

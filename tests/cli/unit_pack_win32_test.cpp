@@ -96,8 +96,8 @@ TEST_F(UnitPackWin32, ADroppedUnitFolderOrIniConvertsItsUnit) {
     EXPECT_NE(result.out.find("Die 1 / Umření: " + unit + "\\anims\\SMRT.flc (INI key DEATH"),
               std::string::npos)
         << result.out;
-    for (const char* sprite : {"0_0.bmp", "5_0.bmp", "40_1.bmp"}) {
-      EXPECT_TRUE(FileExists(out + "\\" + sprite)) << dropped << " " << sprite;
+    for (const char* sprite : {"0_0.bmp", "5_0.bmp", "40_1.bmp"}) {  // in the unit's own folder
+      EXPECT_TRUE(FileExists(out + "\\Lučištník\\" + sprite)) << dropped << " " << sprite;
     }
     fs::remove_all(ToFsPath(out));
   }

@@ -99,7 +99,9 @@ class ColourEdges : public testing::TestWithParam<std::tuple<FramePath, EdgeCase
  protected:
   Surface32 Extract(bool near_black) {
     const auto& [path, c] = GetParam();
-    host_.near_black = near_black;
+    ConvertSetup setup;
+    setup.near_black = near_black;
+    setup.preview = host_.Preview();
     const std::string sprite_path = dir_.Folder() + "0_0.bmp";
     if (path == FramePath::kIndexedFrame) {
       Surface8 frame(3, 2);
@@ -107,7 +109,7 @@ class ColourEdges : public testing::TestWithParam<std::tuple<FramePath, EdgeCase
       frame.Colours()[0] = kPurple;
       frame.Colours()[1] = kFigure;
       frame.Colours()[2] = c.colour;
-      ExtractSprite(frame, sprite_path, host_);
+      ExtractSprite(frame, sprite_path, setup, host_);
     } else {
       GifSpec spec;
       spec.screen_width = 3;
@@ -117,7 +119,8 @@ class ColourEdges : public testing::TestWithParam<std::tuple<FramePath, EdgeCase
       spec.frames[0].width = 3;
       spec.frames[0].height = 2;
       spec.frames[0].indices = kIndices;
-      ExtractSprite(GifImage::LoadFromMemory(EncodeGif(spec), "edge.gif"), 0, sprite_path, host_);
+      ExtractSprite(GifImage::LoadFromMemory(EncodeGif(spec), "edge.gif"), 0, sprite_path, setup,
+                    host_);
     }
     return host_.shown.back();
   }

@@ -81,6 +81,7 @@ class ConvertTest : public testing::Test {
     job_.export_dir = export_dir_;
     setup_.converter_path = FakeConverter("copy_gif_from_env");
     setup_.temp_folder = dir_.Folder();
+    setup_.preview = host_.Preview();
   }
 
   std::string TempGif() const { return dir_.Folder() + kTempGifName; }
@@ -164,13 +165,7 @@ TEST_P(ConvertScheduleTest, SpritesIndexLinesAndProgress) {
   ConvertAnimation(Animation(c.frame_count), c.anim_number);
 
   ExpectSprites(c.rows);
-  const int a = c.anim_number;
-  EXPECT_EQ(host_.progress, (std::vector<int>{a, a + 1, a + 2, a + 3, a + 4}));
-  EXPECT_EQ(CallsNamed({"SetProgress", "GifCopyOption", "BlankPreview"}),
-            (std::vector<std::string>{
-                "SetProgress " + std::to_string(a), "SetProgress " + std::to_string(a + 1),
-                "SetProgress " + std::to_string(a + 2), "SetProgress " + std::to_string(a + 3),
-                "SetProgress " + std::to_string(a + 4), "GifCopyOption", "BlankPreview"}));
+  EXPECT_EQ(host_.blocks, 5) << "an empty block is done too";
   EXPECT_EQ(result_.status, ConvertStatus::kConverted);
   EXPECT_EQ(result_.frame_count, static_cast<std::size_t>(c.frame_count));
   std::vector<std::string> written;
@@ -182,10 +177,6 @@ TEST_P(ConvertScheduleTest, SpritesIndexLinesAndProgress) {
   EXPECT_EQ(result_.sprite_files, written);
   EXPECT_FALSE(FileExists(TempGif()));
   EXPECT_FALSE(DirectoryExists(export_dir_ + "_GIF"));
-  EXPECT_EQ(host_.blanks, 1);
-  const auto preview = host_.preview.Pixels();
-  EXPECT_TRUE(
-      std::all_of(preview.begin(), preview.end(), [](Argb c) { return c == kOpaqueBlack; }));
   EXPECT_EQ(host_.log.at(0).find("fake converter"), 0u);
 }
 
@@ -236,26 +227,24 @@ TEST_F(ConvertTest, EmptyFrameAndItemWithoutImageGiveBlackPixelSprites) {
   EXPECT_EQ(host_.shown.size(), 5u);
 }
 
-TEST_F(ConvertTest, NearBlackOptionSwitchedBetweenTwoSprites) {
+// The setup's near-black option, on or off, holds for every sprite of the slot.
+TEST_F(ConvertTest, NearBlackOptionOfTheSetup) {
   GifFixture spec = Animation(8);
   for (auto& frame : spec.frames) frame.indices[kScreenWidth] = kDark;  // (3, 3, 3) at the left
-  host_.near_black = true;
-  host_.on_pump = [this] {
-    if (host_.shown.size() == 1) host_.near_black = false;
-  };
-  ConvertAnimation(spec, 5);
-
-  // 5_0 (frame 1) was made with the option on, every later sprite with it off.
-  Surface32 lifted = SpriteOfFrame(1);
-  lifted.SetPixel(0, 0, 0xFF080808);
-  EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + "5_0.bmp"), EncodeSpriteFile(lifted));
-  Surface32 kept = SpriteOfFrame(0);
-  kept.SetPixel(0, 0, MakeArgb(3, 3, 3));
-  EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + "6_0.bmp"), EncodeSpriteFile(kept));
+  for (const bool near_black : {true, false}) {
+    setup_.near_black = near_black;
+    ConvertAnimation(spec, 5);
+    for (const auto& [name, frame] : {std::pair{"5_0.bmp", 1}, std::pair{"6_0.bmp", 0}}) {
+      Surface32 sprite = SpriteOfFrame(frame);
+      sprite.SetPixel(0, 0, near_black ? 0xFF080808 : MakeArgb(3, 3, 3));
+      EXPECT_EQ(ReadFileBytes(export_dir_ + kPathSeparator + name), EncodeSpriteFile(sprite))
+          << name << (near_black ? " on" : " off");
+    }
+  }
 }
 
 TEST_F(ConvertTest, GifCopyCreatesTheFolderAndReplacesAnEarlierCopy) {
-  host_.gif_copy = true;
+  setup_.gif_copy = true;
   const std::string copy = export_dir_ + "_GIF" + kPathSeparator + "run.gif";
   ConvertAnimation(Animation(16), 5, "run");
   EXPECT_EQ(ReadFileBytes(copy), EncodeGifFixture(Animation(16)));
@@ -264,13 +253,6 @@ TEST_F(ConvertTest, GifCopyCreatesTheFolderAndReplacesAnEarlierCopy) {
   ConvertAnimation(Animation(8), 5, "run");
   EXPECT_EQ(ReadFileBytes(copy), EncodeGifFixture(Animation(8)));
   EXPECT_FALSE(FileExists(TempGif()));
-}
-
-TEST_F(ConvertTest, GifCopyOptionCountsWhenItIsRead) {
-  host_.gif_copy = false;
-  host_.on_pump = [this] { host_.gif_copy = !host_.shown.empty(); };
-  ConvertAnimation(Animation(8), 60, "die2");
-  EXPECT_TRUE(FileExists(export_dir_ + "_GIF" + kPathSeparator + "die2.gif"));
 }
 
 TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
@@ -286,15 +268,13 @@ TEST_F(ConvertTest, StaleTemporaryGifIsDeletedBeforeTheConverterRuns) {
 
 TEST_F(ConvertTest, NoGifReportsTheFileErrorAndDoesNothingElse) {
   setup_.converter_path = FakeConverter("writes_no_gif");
-  host_.gif_copy = true;
+  setup_.gif_copy = true;
   ConvertSlot(5);
 
   EXPECT_EQ(host_.log,
             (std::vector<std::string>{"fake converter: cannot read the input", kFileErrorLine}));
   EXPECT_EQ(result_.status, ConvertStatus::kFailed);
-  EXPECT_EQ(
-      CallsNamed({"SetProgress", "GifCopyOption", "BlankPreview", "ShowSprite", "NearBlackOption"}),
-      std::vector<std::string>{});
+  EXPECT_EQ(CallsNamed({"BlockDone", "Preview"}), std::vector<std::string>{});
   EXPECT_TRUE(index_.empty());
   EXPECT_FALSE(DirectoryExists(export_dir_ + "_GIF"));
 }
@@ -308,7 +288,8 @@ TEST_F(ConvertTest, AConverterThatCannotStartSaysWhyBeforeTheFileError) {
     const char* reason;
   };
   const Case cases[] = {
-      {"missing", dir_.Folder() + "no-such-converter", "No such file or directory | Soubor nebo složka neexistuje"},
+      {"missing", dir_.Folder() + "no-such-converter",
+       "No such file or directory | Soubor nebo složka neexistuje"},
       {"not executable", FakeConverter("not_executable"), "Permission denied | Přístup odepřen"},
   };
   for (const Case& c : cases) {
@@ -388,8 +369,7 @@ TEST_F(ConvertTest, SpriteThatCannotBeWrittenRaisesAnErrorNamingIt) {
     EXPECT_NE(std::string(e.what()).find(first_sprite), std::string::npos) << e.what();
   }
   EXPECT_TRUE(index_.empty());
-  EXPECT_TRUE(host_.progress.empty());
-  EXPECT_EQ(host_.blanks, 0);
+  EXPECT_EQ(host_.blocks, 0);
 }
 
 }  // namespace

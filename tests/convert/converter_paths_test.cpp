@@ -33,7 +33,9 @@ class ConverterPaths : public testing::Test {
     setup.temp_folder = dir_.Folder() + "temp" + kPathSeparator;
     setup.log_converter_output = false;
     setup.converter = kind;
-    host_.gif_copy = true;
+    setup.gif_copy = true;
+    setup.near_black = near_black_;
+    setup.preview = host_.Preview();
     return Convert(job, host_, setup);
   }
 
@@ -43,6 +45,7 @@ class ConverterPaths : public testing::Test {
 
   TempDir dir_;
   RecordingHost host_;
+  bool near_black_ = true;
 };
 
 // Every edge colour of the rules in one row between two figure pixels, so
@@ -90,7 +93,7 @@ TEST_F(ConverterPaths, ColourEdgesGiveTheSameSpritesOnBothConverters) {
   WriteFlicFile(flic, EdgeColourFlic());
   for (const bool near_black : {false, true}) {
     SCOPED_TRACE(near_black ? "near-black on" : "near-black off");
-    host_.near_black = near_black;
+    near_black_ = near_black;
     host_.shown.clear();
     ASSERT_EQ(ConvertWith(ConverterKind::kBuiltin, flic, "builtin").status,
               ConvertStatus::kConverted);

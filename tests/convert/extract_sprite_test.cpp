@@ -66,12 +66,13 @@ Surface32 Row(const std::vector<Argb>& colours) {
 
 class ExtractSpriteTest : public testing::Test {
  protected:
+  void SetUp() override { setup_.preview = host_.Preview(); }
   std::string SpritePath() const { return dir_.Folder() + "5_0.bmp"; }
 
   // Extracts frame i, then checks that the preview, the file and the width
   // all match the expected sprite.
   void ExpectSprite(const GifImage& gif, std::size_t i, const Surface32& expected) {
-    EXPECT_EQ(ExtractSprite(gif, i, SpritePath(), host_), expected.Width());
+    EXPECT_EQ(ExtractSprite(gif, i, SpritePath(), setup_, host_), expected.Width());
     ASSERT_FALSE(host_.shown.empty());
     EXPECT_EQ(host_.shown.back(), expected);
     EXPECT_EQ(ReadFileBytes(SpritePath()), EncodeSpriteFile(expected));
@@ -79,6 +80,7 @@ class ExtractSpriteTest : public testing::Test {
 
   TempDir dir_;
   RecordingHost host_;
+  ConvertSetup setup_;
 };
 
 // The background pass always, the near-black and near-white pass only with the option.
@@ -94,12 +96,12 @@ TEST_F(ExtractSpriteTest, RecoloursWithTheOptionOnAndOff) {
                                         {7, 1, kFigure}})});
   const Argb figure = Colour(kFigure);
 
-  host_.near_black = false;
+  setup_.near_black = false;
   ExpectSprite(gif, 0,
                Row({figure, kOpaqueBlack, Colour(kDark), Colour(kOrange), Colour(kGreenish),
                     Colour(kWhite), figure}));
 
-  host_.near_black = true;
+  setup_.near_black = true;
   ExpectSprite(gif, 0,
                Row({figure, kOpaqueBlack, 0xFF080808, 0xFFF7F7F7, 0xFF080808, 0xFFF7F7F7, figure}));
 }
@@ -124,8 +126,7 @@ TEST_F(ExtractSpriteTest, SinglePixelAtTheOriginGivesAOnePixelSprite) {
 TEST_F(ExtractSpriteTest, FrameWithoutGreenGivesOneBlackPixel) {
   const GifImage gif = Gif({DrawnFrame(6, 6, {{2, 2, kRedBlue}, {3, 3, kBlack}})});
   ExpectSprite(gif, 0, Row({kOpaqueBlack}));
-  EXPECT_EQ(host_.calls,
-            (std::vector<std::string>{"NearBlackOption", "ShowSprite 1x1", "PumpEvents"}));
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"Preview 1x1", "PumpEvents"}));
 }
 
 TEST_F(ExtractSpriteTest, ItemWithoutImageGivesOneBlackPixel) {
@@ -139,9 +140,8 @@ TEST_F(ExtractSpriteTest, ShowsAndPumpsBeforeTheFileIsWritten) {
   const GifImage gif = Gif({DrawnFrame(4, 4, {{1, 1, kFigure}, {2, 3, kFigure}})});
   bool file_during_pump = true;
   host_.on_pump = [&] { file_during_pump = FileExists(SpritePath()); };
-  ExtractSprite(gif, 0, SpritePath(), host_);
-  EXPECT_EQ(host_.calls,
-            (std::vector<std::string>{"NearBlackOption", "ShowSprite 2x3", "PumpEvents"}));
+  ExtractSprite(gif, 0, SpritePath(), setup_, host_);
+  EXPECT_EQ(host_.calls, (std::vector<std::string>{"Preview 2x3", "PumpEvents"}));
   EXPECT_FALSE(file_during_pump);
   EXPECT_TRUE(FileExists(SpritePath()));
 }
@@ -149,7 +149,7 @@ TEST_F(ExtractSpriteTest, ShowsAndPumpsBeforeTheFileIsWritten) {
 TEST_F(ExtractSpriteTest, ErrorFromThePumpLeavesNoFile) {
   const GifImage gif = Gif({DrawnFrame(4, 4, {{1, 1, kFigure}})});
   host_.on_pump = [] { throw RunCancelled("closed"); };
-  EXPECT_THROW(ExtractSprite(gif, 0, SpritePath(), host_), RunCancelled);
+  EXPECT_THROW(ExtractSprite(gif, 0, SpritePath(), setup_, host_), RunCancelled);
   EXPECT_FALSE(FileExists(SpritePath()));
 }
 
@@ -164,7 +164,7 @@ TEST_F(ExtractSpriteTest, UnwritableFileRaisesAnErrorNamingIt) {
   const std::string path = dir_.Folder() + "missing" + kPathSeparator + "5_0.bmp";
   const GifImage gif = Gif({DrawnFrame(4, 4, {{1, 1, kFigure}})});
   try {
-    ExtractSprite(gif, 0, path, host_);
+    ExtractSprite(gif, 0, path, setup_, host_);
     FAIL() << "no error";
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
@@ -179,7 +179,7 @@ TEST_F(ExtractSpriteTest, FrameWithoutColourTableRaisesTheReadersError) {
   spec.frames = {Frame(2, 2, {0, 0, 0, 0})};
   const GifImage gif = GifImage::LoadFromMemory(EncodeGifFixture(spec), "test.gif");
   try {
-    ExtractSprite(gif, 0, SpritePath(), host_);
+    ExtractSprite(gif, 0, SpritePath(), setup_, host_);
     FAIL() << "no error";
   } catch (const GifError& e) {
     EXPECT_EQ(e.reason(), "No global or local color table defined");

@@ -48,7 +48,7 @@ const Outcome kOutcomes[] = {
     {"palette_size_unset_past_frame.flc", "Invalid chunk size 3452816845 in frame 1"},
     {"size_0x8.flc", "Invalid picture size 0x8"},
     {"sub_chunk_past_frame.flc", "Invalid chunk size 100 in frame 1"},
-    {"text_file.flc", "Not a FLIC file (magic 0x6920)"},
+    {"text_file.flc", "Not a FLIC file (no FLIC type at its start)"},
     {"unknown_file_chunk.flc", nullptr, 1},  // skipped by its size
     {"unknown_sub_chunk_25.flc", nullptr, 1},
 };

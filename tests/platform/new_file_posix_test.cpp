@@ -55,10 +55,10 @@ TEST_F(PlantedLink, WholeFileWriteNeverWritesThroughOne) {
 }
 
 TEST_F(PlantedLink, WriteProbeNeverWritesThroughOne) {
-  Plant(".orlanvex-write-probe");
+  Plant("~orlanvex-write-probe");
   EXPECT_TRUE(FolderWritable(dir_.Folder() + "export"));
   EXPECT_EQ(ReadFile(Target()), "not yours");
-  EXPECT_TRUE(IsLink(Export(".orlanvex-write-probe")));
+  EXPECT_TRUE(IsLink(Export("~orlanvex-write-probe")));
 }
 
 }  // namespace

@@ -163,11 +163,9 @@ class EndToEnd : public ::testing::Test {
     request_.units = {unit_};
     return ConvertUnits(host_, request_).units.at(0);
   }
-  // The bar's position as each slot ended.
-  std::vector<int> SlotProgress() const {
-    std::vector<int> positions;
-    for (const SlotShown& shown : host_.shown) positions.push_back(shown.progress.value_or(-1));
-    return positions;
+  // The run's work shown at its end: done of the blocks to do.
+  std::pair<std::size_t, std::size_t> BlocksShown() const {
+    return {host_.last_blocks_done, host_.last_blocks_total};
   }
   std::string export_dir() const { return program_.Folder() + "Export"; }
   // Checks every slot's sprites and the whole of liste.txt.
@@ -198,7 +196,7 @@ TEST_F(EndToEnd, RunSlotWithTwentyFourFrames) {
   }
   std::sort(expected_files.begin(), expected_files.end());
   EXPECT_EQ(FilesIn(export_dir()), expected_files);
-  EXPECT_EQ(SlotProgress(), std::vector<int>{9});
+  EXPECT_EQ(BlocksShown(), (std::pair<std::size_t, std::size_t>{5, 5}));
   ExpectAllSprites(export_dir());
   const std::string index = ReadFile(export_dir() + "/liste.txt");
   EXPECT_EQ(std::count(index.begin(), index.end(), '\n'), 45);
@@ -229,7 +227,7 @@ TEST_F(EndToEnd, SeveralSlotsWithTheQuirksRealFilesHave) {
     EXPECT_EQ(ReadSprite(export_dir() + "/" + blank), (Sprite{1, 1, {0xFF000000}})) << blank;
   }
   EXPECT_FALSE(FileExists(export_dir() + "/60_0.bmp"));
-  EXPECT_EQ(SlotProgress(), (std::vector<int>{4, 14, 44, 64}));
+  EXPECT_EQ(BlocksShown(), (std::pair<std::size_t, std::size_t>{20, 20}));
 }
 
 TEST_F(EndToEnd, NearBlackOffAndGifCopies) {
@@ -541,8 +539,9 @@ TEST_F(CliEndToEnd, ProgressBarOnlyOnATerminal) {
   const ProgramResult on_terminal =
       RunProgram({"/usr/bin/script", "-qec", command, "/dev/null"}, {std::nullopt, work_.Folder()});
   EXPECT_EQ(on_terminal.exit_code, 0);
-  EXPECT_NE(on_terminal.out.find("] 4/65"), std::string::npos) << on_terminal.out;
-  EXPECT_NE(on_terminal.out.find("\r\033[KDone. | Hotovo."), std::string::npos);
+  // The bar, drawn while the run went on, is taken away before the closing line.
+  EXPECT_NE(on_terminal.out.find("/65\r\033[KDone. | Hotovo."), std::string::npos)
+      << on_terminal.out;
   EXPECT_NE(on_terminal.out.find("[" + std::string(40, '#') + "] 65/65\r\n"), std::string::npos);
 }
 

@@ -30,7 +30,7 @@ TEST(FailedUnitLines, NameEachFailedUnitWithEveryReason) {
   SlotReport failed;
   failed.result.status = ConvertStatus::kFailed;
   failed.log = {"orc/walk.flc: damaged", kFileErrorLine};
-  slot.converted = {SlotReport{}, failed};
+  slot.converted = {SlotReport{}, failed, failed};  // two slots of one file: one reason
   slot.converted.front().result.status = ConvertStatus::kConverted;
   slot.converted.front().log = {"orc/run.flc: 8 frames"};
   report.units.push_back(slot);

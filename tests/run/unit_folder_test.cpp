@@ -79,7 +79,7 @@ TEST_F(UnitFolder, TheDefaultMappingOverTheArchersIni) {
                                 "9 DEATH ArcherDeath.flc", "11 FIDGET ArcherFidget.flc"}))
         << given;
     EXPECT_EQ(unit.name, "Archer") << given;
-    EXPECT_EQ(unit.export_dir, "out");
+    EXPECT_EQ(unit.export_dir, std::string("out") + kPathSeparator + "Archer");  // a unit alone
     EXPECT_EQ(unit.filled.front().source, SlotSource::kIniKey);
     EXPECT_EQ(unit.filled.front().outside, "");
     EXPECT_EQ(FileNameOf(unit.ini), "Archer.ini");
@@ -152,7 +152,9 @@ TEST_F(UnitFolder, GivenSlotsTakeTheirPlaceOnEveryPath) {
                                                        "11  ArcherFidget.flc"}));
 }
 
-TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
+// Each refusal fails the slots that read the key, not the unit: Walk and Run
+// both read RUN here, and the unit's other slots stay filled.
+TEST_F(UnitFolder, EveryRefusalFailsItsSlotsNamingTheIniTheKeyAndTheValue) {
   const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   fs::create_directories(ToFsPath(archer_ + "/Folder.flc"));
   const struct {
@@ -162,13 +164,21 @@ TEST_F(UnitFolder, EveryRefusalNamesTheIniTheKeyAndTheValue) {
       {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
       {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"Missing.flc", InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
+      {"Missing.flc",
+       InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
       {"Folder.flc",
        InArcher("Folder.flc") + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ProblemOf(std::string("[Animations]\nRUN=") + c.value + "\n"),
-              ini + ": RUN=" + c.value + ": " + c.reason);
+    Ini("Archer/Archer.ini",
+        std::string("[Animations]\nRUN=") + c.value + "\nDEATH=ArcherDeath.flc\n");
+    const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
+    EXPECT_TRUE(unit.problems.empty()) << c.value;
+    ASSERT_EQ(unit.filled.size(), 3u) << c.value;
+    for (const int i : {0, 1}) {
+      EXPECT_EQ(unit.filled[i].failure, ini + ": RUN=" + c.value + ": " + c.reason);
+    }
+    EXPECT_EQ(unit.filled[2].failure, "");
   }
 }
 
@@ -214,8 +224,9 @@ TEST_F(UnitFolder, ATrailingSeparatorIsNoPartOfThePaths) {
   const Unit unit = UnitFromIniOrFolder(archer_ + "/", DefaultSlotMapping(), "out");
   EXPECT_EQ(unit.ini, archer_ + kPathSeparator + "Archer.ini");
   EXPECT_EQ(unit.folder, archer_);
-  ASSERT_EQ(unit.problems.size(), 1u);
-  EXPECT_EQ(unit.problems[0].find("//"), std::string::npos) << unit.problems[0];
+  ASSERT_EQ(unit.filled.size(), 3u);
+  EXPECT_EQ(unit.filled[2].failure.find("//"), std::string::npos) << unit.filled[2].failure;
+  EXPECT_NE(unit.filled[2].failure, "");
 }
 
 // The game's INIs are Windows-1252: such a name is the file of that name on

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "convert/ffmpeg_program.h"
 #include "convert/slot_flic.h"
@@ -188,17 +189,19 @@ TEST_F(UnitRun, SlimUnitsKeepTheirCountsAndLetTheirNamesGo) {
   EXPECT_TRUE(files[0] == files[1]);
 }
 
-// Each slot hands over the bar's position it reached, and its last sprite
-// only when the run keeps one for a preview.
-TEST_F(UnitRun, SlotsHandOverTheirBarPositionAndThePreviewWhenAsked) {
+// A single run's work is measured as a pack's, in blocks, up to five a
+// slot; each slot hands over its last sprite only when the run keeps one
+// for a preview.
+TEST_F(UnitRun, SingleRunCountsBlocksAndSlotsHandOverThePreviewWhenAsked) {
   const Unit unit = MakeUnit("one", {{2, 16}, {3, 4}});
   for (bool keep : {false, true}) {
     RecordingRunHost host;
     request_.keep_preview = keep;
     RunOn(host, {unit});
+    EXPECT_TRUE(std::is_sorted(host.blocks_shown.begin(), host.blocks_shown.end()));
+    EXPECT_EQ(host.last_blocks_done, 10u) << "empty blocks are done too";
+    EXPECT_EQ(host.last_blocks_total, 10u);
     ASSERT_EQ(host.shown.size(), 2u);
-    EXPECT_EQ(host.shown[0].progress, 9);
-    EXPECT_EQ(host.shown[1].progress, 14) << "an empty block still moves the bar";
     EXPECT_EQ(host.shown[0].sprite.has_value(), keep);
     if (keep) {
       EXPECT_EQ(host.shown[0].sprite->Width(), 12);  // 9_1.bmp, from frame 11
@@ -298,12 +301,12 @@ TEST_F(UnitRun, SingleRunWithAnUnreadableFileIsRefusedBeforeAnyWork) {
   EXPECT_FALSE(fs::exists(Dir("one")));
 }
 
-// A sprite that cannot be written (a folder stands where it goes) fails its
-// unit alone: its liste.txt is left as it was, the other units convert. A
-// single run's slot raises it, and it is left to the front end, which
-// reports it as the error that ended the run; a pack's unit writes aside,
-// meets it as its files move in, and logs it under the unit.
-TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
+// A sprite that cannot be put in place (a folder stands where it goes) fails
+// its unit alone: its liste.txt is left as it was, none of its new sprites
+// is left or counted, the other units convert. Every unit writes aside and
+// meets it as its files move in; a pack logs it under the unit, a single run
+// leaves it to the front end, which reports it as the error that ended the run.
+TEST_F(UnitRun, ErrorPuttingAUnitInPlaceFailsItsUnitAlone) {
   for (bool pack : {true, false}) {
     fs::remove_all(out_.path() / "a");
     fs::create_directories(out_.path() / "a" / "5_0.bmp");
@@ -320,13 +323,9 @@ TEST_F(UnitRun, ErrorRaisedInASlotFailsItsUnitAlone) {
     EXPECT_NE(failed.errors[0].find(Dir("a") + kPathSeparator + "5_0.bmp"), std::string::npos)
         << failed.errors[0];
     EXPECT_EQ(ReadFile(Dir("a") + "/liste.txt"), "earlier");
+    EXPECT_EQ(failed.SpritesWritten(), 0u) << "the report says what is on disk";
+    EXPECT_EQ(EntryNames(Dir("a")), (std::set<std::string>{"5_0.bmp", "liste.txt"}));
     ASSERT_EQ(failed.converted.size(), 2u);
-    if (!pack) {
-      // The slot that raised ends its own log with the error, the reason it gives.
-      ASSERT_FALSE(failed.converted[1].log.empty());
-      EXPECT_EQ(failed.converted[1].log.back(), failed.errors[0]);
-      EXPECT_EQ(SlotFailureReason(failed.converted[1]).back(), failed.errors[0]);
-    }
     for (const std::string& line : failed.converted[0].log) {
       EXPECT_EQ(std::count(host.log.begin(), host.log.end(), line), 1) << line;
     }
@@ -352,7 +351,7 @@ TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
   EXPECT_EQ(report.units[0].errors, clash.problems);
   EXPECT_EQ(report.units[1].errors,
             std::vector<std::string>{"Cannot create folder " + out_.Folder() +
-                                     "file.txt/sub: Not a directory | Není to složka"});
+                                     "file.txt: File exists | Soubor již existuje"});
   for (std::size_t u : {0u, 1u}) {
     EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
     EXPECT_TRUE(report.units[u].converted.empty());

@@ -40,33 +40,52 @@ const Resisting kResisting[] = {
      }},
 };
 
+// The unit folder is the export root's own, moved in file by file, and one
+// below it, whose folders trade places where the system lets them: neither
+// may leave the unit half new. A read-only sprite keeps the unit as it was;
+// a held one does too where the folder cannot move (Windows), or the unit
+// moves in whole and the held file waits aside (Wine) until the next run.
 TEST(UnitStagingWin32, ASpriteThatCannotBeReplacedLeavesEveryEarlierFileAsItWas) {
   for (const Resisting& resisting : kResisting) {
-    SCOPED_TRACE(resisting.name);
-    test::TempDir dir;
-    const std::string unit = dir.Folder() + "unit";
-    PrepareStaging(unit);
-    // The moves go in name order: four of them succeed before the resisting sprite's.
-    const char* const names[] = {"0_0.bmp", "1_0.bmp", "2_0.bmp", "3_0.bmp", "4_0.bmp", "5_0.bmp"};
-    for (const char* name : names) {
-      WriteWholeFile(unit + "\\" + name, std::string("earlier ") + name);
-      WriteWholeFile(StagingFolderOf(unit) + "\\" + name, std::string("new ") + name);
+    for (const bool below_root : {false, true}) {
+      SCOPED_TRACE(std::string(resisting.name) + (below_root ? ", below the root" : ", the root"));
+      test::TempDir dir;
+      const std::string root = dir.Folder() + "Export";
+      const std::string unit = below_root ? root + "\\unit" : root;
+      ForceDirectories(unit);
+      UnitStaging staging(root, unit);
+      staging.Prepare();
+      // The moves go in name order: four of them succeed before the resisting sprite's.
+      const char* const names[] = {"0_0.bmp", "1_0.bmp", "2_0.bmp",
+                                   "3_0.bmp", "4_0.bmp", "5_0.bmp"};
+      for (const char* name : names) {
+        WriteWholeFile(unit + "\\" + name, std::string("earlier ") + name);
+        WriteWholeFile(staging.Folder() + "\\" + name, std::string("new ") + name);
+      }
+      const std::string resisting_path = unit + "\\4_0.bmp";
+      const std::function<void()> undo = resisting.resist(Utf8ToWide(resisting_path));
+      std::string error;
+      try {
+        staging.Commit({});
+      } catch (const Error& e) {
+        error = e.what();
+      }
+      undo();
+      const bool moved_whole = error.empty() && below_root && resisting.name[0] == 'h';
+      if (!moved_whole) {
+        EXPECT_TRUE(error.starts_with("Cannot write file " + resisting_path + ": ")) << error;
+      }
+      for (const char* name : names) {
+        EXPECT_EQ(test::ReadFile(unit + "\\" + name),
+                  std::string(moved_whole ? "new " : "earlier ") + name)
+            << name;
+      }
+      staging.Discard();
+      RecoverExport(root);
+      for (const std::string& name : test::EntryNames(root)) {
+        EXPECT_FALSE(name.starts_with("~orlanvex")) << "nothing left that cannot be removed";
+      }
     }
-    const std::string resisting_path = unit + "\\4_0.bmp";
-    const std::function<void()> undo = resisting.resist(Utf8ToWide(resisting_path));
-    std::string error;
-    try {
-      CommitStaging(unit);
-    } catch (const Error& e) {
-      error = e.what();
-    }
-    undo();
-    EXPECT_TRUE(error.starts_with("Cannot write file " + resisting_path + ": ")) << error;
-    for (const char* name : names) {
-      EXPECT_EQ(test::ReadFile(unit + "\\" + name), std::string("earlier ") + name) << name;
-    }
-    DiscardStaging(unit);
-    EXPECT_FALSE(DirectoryExists(StagingFolderOf(unit))) << "nothing left that cannot be removed";
   }
 }
 

@@ -27,8 +27,8 @@ std::string Show(const PixelRect& r) {
 // Run (16 frames) wrote sprite 5 with a crop that moves and sprite 6 whose
 // first frame held no figure; Idle had 7 frames and wrote nothing.
 SheetLayout SmallExport() {
-  const std::vector<SheetSlot> slots = {{2, "Run / Běh", "/units/run.flc", 16, 50, {}},
-                                        {3, "Idle / Stání na místě", "idle1.flc", 7, 0, {}}};
+  const std::vector<SheetSlot> slots = {{2, "Run / Běh", "/units/run.flc", 16, 50, {}, {}},
+                                        {3, "Idle / Stání na místě", "idle1.flc", 7, 0, {}, {}}};
   const std::vector<std::vector<SheetSpriteSource>> sprites = {{{5, 0, 5, 0, 10, 20, false},
                                                                 {5, 1, 3, 0, 7, 18, false},
                                                                 {6, 0, 0, 0, 1, 1, true},
@@ -110,6 +110,16 @@ TEST(SheetLayout, DirectionBlocksAreTheSchedules) {
       EXPECT_EQ(DirectionBlockOf(sprite), static_cast<int>(row.direction_block)) << sprite;
     }
   }
+}
+
+// A failed slot keeps its heading, with the English half of its reason.
+TEST(SheetLayout, AFailedSlotsHeadingGivesItsReason) {
+  const std::vector<SheetSlot> slots = {
+      {7, "Attack 2 / Útok", "/u/a.flc", 0, 0, {}, "u.ini: ATTACK2=a.flc: gone | pryč"}};
+  const SheetLayout layout = LayOutSheet(slots, {{}});
+  EXPECT_TRUE(layout.rows.empty());
+  ASSERT_EQ(layout.labels.size(), 2u);
+  EXPECT_EQ(layout.labels[1].text, "Attack 2 / Útok   a.flc   failed: u.ini: ATTACK2=a.flc: gone");
 }
 
 TEST(SheetLayout, AnExportWithNoSlotIsTheCountLineAlone) {

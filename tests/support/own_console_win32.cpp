@@ -1,5 +1,6 @@
 #include "support/own_console_win32.h"
 
+#include <cstdint>
 #include <thread>
 
 #include "platform/wide_text.h"
@@ -85,11 +86,16 @@ std::vector<std::string> OwnConsoleProgram::Rows(bool in_view_only) {
   return rows;
 }
 
-std::vector<std::string> OwnConsoleProgram::RowsInViewOnceShown(const std::string& text,
-                                                                std::chrono::milliseconds timeout) {
+std::vector<std::string> OwnConsoleProgram::RowsInViewOnceShown(
+    const std::string& text, std::chrono::milliseconds timeout,
+    const std::function<bool()>& ready) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline &&
          WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    if (!ready()) {
+      std::this_thread::sleep_for(kPollInterval);
+      continue;
+    }
     std::vector<std::string> rows = Rows(true);
     for (const std::string& row : rows) {
       if (row.find(text) != std::string::npos) return rows;
@@ -97,6 +103,25 @@ std::vector<std::string> OwnConsoleProgram::RowsInViewOnceShown(const std::strin
     std::this_thread::sleep_for(kPollInterval);
   }
   return {};
+}
+
+namespace {
+
+std::uint64_t ProcessorTime(HANDLE process) {
+  FILETIME created{}, ended{}, kernel{}, user{};
+  if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) return 0;
+  const auto ticks = [](const FILETIME& t) {
+    return (std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime;
+  };
+  return ticks(kernel) + ticks(user);
+}
+
+}  // namespace
+
+bool OwnConsoleProgram::IdleFor(std::chrono::milliseconds span) const {
+  const std::uint64_t before = ProcessorTime(process_);
+  std::this_thread::sleep_for(span);
+  return before != 0 && ProcessorTime(process_) == before;
 }
 
 std::vector<std::string> OwnConsoleProgram::AllRows() {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,16 @@ class OwnConsoleProgram {
 
   // The rows in the console's window, as UTF-8 without their trailing
   // spaces, once one of them holds text; empty when none did in time or the
-  // program ended first.
+  // program ended first. Reading the console attaches this process to it,
+  // which makes the console no longer the program's own while it lasts, so
+  // the console is first read once ready() says the program has passed its
+  // start (it has written its files, say).
   std::vector<std::string> RowsInViewOnceShown(const std::string& text,
-                                               std::chrono::milliseconds timeout);
+                                               std::chrono::milliseconds timeout,
+                                               const std::function<bool()>& ready);
+  // True when the program used no processor time for span: it waits, for a
+  // key say, and has long passed its start.
+  bool IdleFor(std::chrono::milliseconds span) const;
   // Every row of the console's buffer up to its cursor, as RowsInView.
   std::vector<std::string> AllRows();
   // Presses and releases a key in the console.

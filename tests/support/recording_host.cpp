@@ -9,32 +9,17 @@ void RecordingHost::AppendLog(const std::string& text) {
   log.push_back(text);
 }
 
-void RecordingHost::SetProgress(int position) {
-  calls.push_back("SetProgress " + std::to_string(position));
-  progress.push_back(position);
+void RecordingHost::BlockDone() {
+  calls.push_back("BlockDone");
+  ++blocks;
 }
 
-bool RecordingHost::GifCopyOption() {
-  calls.push_back("GifCopyOption");
-  return gif_copy;
-}
-
-bool RecordingHost::NearBlackOption() {
-  calls.push_back("NearBlackOption");
-  return near_black;
-}
-
-void RecordingHost::ShowSprite(const Surface32& sprite) {
-  calls.push_back("ShowSprite " + std::to_string(sprite.Width()) + "x" +
-                  std::to_string(sprite.Height()));
-  shown.push_back(sprite);
-  preview = sprite;
-}
-
-void RecordingHost::BlankPreview() {
-  calls.push_back("BlankPreview");
-  preview.Clear(kOpaqueBlack);
-  ++blanks;
+std::function<void(const Surface32&)> RecordingHost::Preview() {
+  return [this](const Surface32& sprite) {
+    calls.push_back("Preview " + std::to_string(sprite.Width()) + "x" +
+                    std::to_string(sprite.Height()));
+    shown.push_back(sprite);
+  };
 }
 
 void RecordingHost::PumpEvents() {
@@ -75,6 +60,7 @@ void RecordingRunHost::UnitDone(std::size_t unit, const UnitReport& report) {
 void RecordingRunHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                                     const std::string&) {
   last_blocks_done = blocks_done;
+  blocks_shown.push_back(blocks_done);
   last_blocks_total = blocks_total;
 }
 

@@ -1,6 +1,6 @@
 // RecordingHost: a ConvertHost for tests. It records every call in order,
-// serves the options from plain fields, and lets a test act inside the
-// event pump (switch an option, raise).
+// gives a preview sink that records the sprites, and lets a test act inside
+// the event pump (raise).
 // RecordingRunHost: the same for a whole run's RunHost.
 #pragma once
 
@@ -15,28 +15,21 @@ namespace orlanvex::test {
 
 class RecordingHost : public ConvertHost {
  public:
-  RecordingHost() = default;  // near-black on, no GIF copy
-
-  // What the host serves.
-  bool gif_copy = false;
-  bool near_black = true;
   std::function<void()> on_pump;  // called inside every PumpEvents
 
   // What the host was told.
-  std::vector<std::string> calls;  // one line per call, e.g. "SetProgress 5", "AppendLog ..."
+  std::vector<std::string> calls;  // one line per call, e.g. "BlockDone", "AppendLog ..."
   std::vector<std::string> log;    // AppendLog texts in order
-  std::vector<int> progress;       // every position set
+  int blocks = 0;                  // BlockDone calls
   int pumps = 0;
-  std::vector<Surface32> shown;  // every sprite shown, in order
-  Surface32 preview;             // what the preview holds now
-  int blanks = 0;
+  std::vector<Surface32> shown;  // every sprite the preview sink was handed, in order
+
+  // For a setup's preview: records each sprite in shown and calls as
+  // "Preview WxH".
+  std::function<void(const Surface32&)> Preview();
 
   void AppendLog(const std::string& text) override;
-  void SetProgress(int position) override;
-  bool GifCopyOption() override;
-  bool NearBlackOption() override;
-  void ShowSprite(const Surface32& sprite) override;
-  void BlankPreview() override;
+  void BlockDone() override;
   void PumpEvents() override;
 };
 
@@ -54,6 +47,7 @@ class RecordingRunHost : public RunHost {
   std::vector<SlotShown> shown;        // each SlotDone's
   std::vector<UnitReport> units_done;  // each UnitDone's report
   std::size_t last_blocks_done = 0, last_blocks_total = 0;
+  std::vector<std::size_t> blocks_shown;  // each ShowProgress's blocks_done
   int pumps = 0;
 
   void AppendLog(const std::string& text) override;

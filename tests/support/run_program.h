@@ -2,6 +2,7 @@
 // shell, an optional environment and working folder, standard input closed.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,14 +10,19 @@
 namespace orlanvex::test {
 
 struct ProgramResult {
-  int exit_code = -1;  // the exit status, or 128 + the signal that ended it
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int exit_code = -1;      // the exit status, or 128 + the signal that ended it
+  std::string out;         // standard output
+  std::string err;         // standard error
+  bool timed_out = false;  // the deadline passed: it and what it started were killed
 };
 
 struct ProgramOptions {
   std::optional<std::vector<std::string>> environment;  // "NAME=value"; default: ours
   std::string working_folder;                           // empty: ours
+  // POSIX: past it the program and every process it started are killed, so
+  // that a test whose guard broke fails in seconds instead of waiting for
+  // ctest's timeout. None: no deadline.
+  std::optional<std::chrono::milliseconds> deadline = std::nullopt;
 };
 
 // The real converter of the native build's tests and benchmarks.

@@ -125,6 +125,7 @@ void FormLogic::FilesGiven(const std::vector<std::string>& paths) {
   }
   try {
     const SlotAssignment assignment = AssignFilesToSlots(paths);
+    if (!assignment.fills.empty()) unit_name_.clear();
     for (const SlotFill& fill : assignment.fills) FillSlot(fill.slot, fill.path);
     for (const std::string& line : assignment.misfit_lines) AppendLog(line);
   } catch (...) {
@@ -154,6 +155,7 @@ void FormLogic::ResetClicked() {
       view_.ShowSlotTooltip(row.slot, {});
     }
     unit_slots_.clear();
+    unit_name_.clear();
     view_.ClearLog();
     view_.HandleWaitingEvents();
   } catch (...) {

@@ -139,6 +139,10 @@ class FormLogic {
   // The slots a unit filled, by slot, while their boxes still show its
   // files: the run says which INI key named each.
   std::map<int, UnitSlot> unit_slots_;
+  // The unit whose folder or INI filled the slots, until Reset or loose
+  // files given together replace it; its run writes into its own folder
+  // under the export root. Empty for loose slot files.
+  std::string unit_name_;
   std::string pack_folder_;       // the pack shown; empty outside pack mode
   std::vector<Unit> pack_units_;  // as the table lists them
   std::vector<PackRow> pack_rows_;

@@ -104,12 +104,14 @@ void FormLogic::FillUnit(const Unit& unit) {
     view_.ShowSlotText(row.slot, std::string(row.slot_caption));
     view_.ShowSlotTooltip(row.slot, {});
   }
+  unit_name_ = unit.name;
   for (const UnitSlot& slot : unit.filled) {
     FillSlot(slot.slot, slot.file);
     if (slot.source != SlotSource::kIniKey) continue;
     unit_slots_[slot.slot] = slot;
     view_.ShowSlotTooltip(slot.slot, SlotSourceLine(slot));
     AppendLog(SlotSourceLine(slot));
+    if (!slot.failure.empty()) AppendLog(slot.failure);
   }
   for (const std::string& file : unit.skipped_files) AppendLog(SkippedFileLine(file));
   for (const std::string& problem : unit.problems) AppendLog(problem);

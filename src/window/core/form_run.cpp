@@ -6,6 +6,7 @@
 #include "convert/convert_host.h"
 #include "convert/joined_text.h"
 #include "platform/file_system.h"
+#include "run/export_folder.h"
 #include "run/pack_summary.h"
 #include "run/run_verdict.h"
 #include "run/slot_table.h"
@@ -60,7 +61,6 @@ class FormLogic::RunThreadHost : public RunHost {
     logic_.Post([&logic = logic_, number = slot.slot, shown, pack = pack_] {
       if (shown.sprite) logic.view_.PaintSprite(*shown.sprite);
       if (pack) return;
-      if (shown.progress) logic.view_.ShowProgress(*shown.progress);
       logic.view_.ShowSlotMark(number, SlotMark::kPassed);
     });
   }
@@ -68,10 +68,10 @@ class FormLogic::RunThreadHost : public RunHost {
     if (!pack_) return;
     logic_.Post([&logic = logic_, unit, report] { logic.PackUnitDone(unit, report); });
   }
-  // A pack's bar stands for all of its work; a single run's, for its slots.
+  // The bar stands for all of the run's work, a pack's or a single run's.
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                     const std::string&) override {
-    if (!pack_ || blocks_total == 0) return;
+    if (blocks_total == 0) return;
     const int position = static_cast<int>(blocks_done * kProgressMax / blocks_total);
     if (position == shown_position_) return;
     shown_position_ = position;
@@ -90,7 +90,7 @@ class FormLogic::RunThreadHost : public RunHost {
 
 Unit FormLogic::WindowUnit() {
   Unit unit;
-  unit.export_dir = ExportRoot();
+  unit.export_dir = UnitExportFolder(ExportRoot(), unit_name_);
   for (const AnimationSlot& row : kSlots) {
     std::optional<std::string> file = SlotFile(row.slot);
     if (!file) continue;
@@ -157,7 +157,10 @@ void FormLogic::MarkSlotsUpTo(int slot, SlotMark mark) {
 // the pack's rows as the run left them, the summary, and the commands back.
 void FormLogic::EndRun(const RunEnd& end) {
   run_thread_.join();
-  if (pack_run_) {
+  if (!end.error && !end.report.stopped_by.empty()) {
+    AppendLog(end.report.stopped_by);
+    view_.ShowErrorBox(end.report.stopped_by);
+  } else if (pack_run_) {
     EndPackRun(end);
   } else {
     EndSingleRun(end);

@@ -35,6 +35,7 @@ void RegisterClasses(WNDPROC window_proc, WNDPROC canvas_proc) {
   sheet.lpfnWndProc = window_proc;
   sheet.hInstance = Instance();
   sheet.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  sheet.hIcon = LoadIconW(Instance(), L"MAINICON");
   sheet.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   sheet.lpszClassName = kSheetClass;
   RegisterClassExW(&sheet);  // already there on a second window: fine

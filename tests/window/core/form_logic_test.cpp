@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
@@ -63,6 +64,32 @@ TEST(FormLogic, EachRunLogsTheFolderItWrites) {
         << name;
     EXPECT_TRUE(FileExists(folder + sep + "liste.txt")) << name;
   }
+}
+
+// An export folder another run holds (here the test holds its lock, as
+// another process would): Convert ends at once, writing nothing, and the log
+// and the error box both say why.
+TEST(FormLogic, AnExportAnotherRunHoldsIsNamedInTheLogAndTheErrorBox) {
+  TempDir program, inputs;
+  WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 8));
+  ASSERT_TRUE(ForceDirectories(program.Folder() + "Export"));
+  const FolderLock held(program.Folder() + "Export");
+  RecordingView view;
+  WindowEnvironment env = NoConverter(program.Folder());
+  env.run.converter = ConverterKind::kBuiltin;
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  logic.FilesGiven({inputs.Folder() + "walk.flc"});
+  view.log.clear();
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+  const std::string text = "Cannot write into folder " + program.Folder() +
+                           "Export: another Orlanvex run is writing here | jiný převod "
+                           "Orlanvexu sem právě zapisuje";
+  EXPECT_EQ(view.errors, std::vector<std::string>{text});
+  ASSERT_FALSE(view.log.empty());
+  EXPECT_EQ(view.log.back(), text);
+  EXPECT_FALSE(FileExists(program.Folder() + "Export" + kPathSeparator + "liste.txt"));
 }
 
 // Slot files are looked at before the run, as on the command line: one that

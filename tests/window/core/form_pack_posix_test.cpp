@@ -160,7 +160,7 @@ TEST_F(FormPack, StopPartWayLeavesTheUnitsNotDoneUntouched) {
     if (row == 0 && cells.state_kind == PackState::kDone) logic.StopClicked();
   };
   logic.ConvertClicked();
-  view_.WaitForRun(logic);
+  view_.WaitForRun(logic, std::chrono::seconds(20));  // the converter never ends by itself
   EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
   EXPECT_EQ(States(), (std::vector<PackState>{PackState::kDone, PackState::kNotConverted,
                                               PackState::kNotConverted}));
@@ -201,6 +201,36 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   EXPECT_EQ(packs_.rows.size(), 1u);
 }
 
+// Units loaded alone one after another each write into their own folder
+// under the export root, so the second finds none of the first's sprites;
+// loose files given together write into the root itself, as before.
+TEST_F(FormPack, UnitsLoadedAloneWriteIntoTheirOwnFolders) {
+  Flic("Knight/KnightRun.flc", 16);
+  WriteWholeFile(pack_.Folder() + "Knight/Knight.ini", "[Animations]\nRUN=KnightRun.flc\n");
+  Flic("archer/walk.flc", 8);
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  const auto convert = [&] {
+    view_.ClearLog();
+    logic.ConvertClicked();
+    view_.WaitForRun(logic);
+    for (const std::string& line : LogLinesOf(view_)) {
+      EXPECT_FALSE(line.starts_with("Stale sprites")) << line;
+    }
+  };
+  logic.FilesDropped(1, {pack_.Folder() + "Knight/Knight.ini"});
+  convert();
+  logic.FilesDropped(1, {pack_.Folder() + "archer"});
+  convert();
+  logic.FilesGiven({pack_.Folder() + "archer/walk.flc", pack_.Folder() + "Knight/KnightRun.flc"});
+  convert();
+  for (const char* index : {"Knight/liste.txt", "archer/liste.txt", "liste.txt"}) {
+    EXPECT_TRUE(FileExists(program_.Folder() + "Export/" + index)) << index;
+  }
+  EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/0_0.bmp"));
+  EXPECT_FALSE(FileExists(program_.Folder() + "Export/archer/5_0.bmp"));  // Run is Knight's
+}
+
 // Unit… with a unit's INI, and the same INI dropped: the slots its keys
 // name are filled, every other slot emptied, each tooltip and a log line
 // naming the key; the run says the key too, until a slot is given by hand.
@@ -235,7 +265,7 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
   const std::vector<std::string> log(converting, all.end());
   EXPECT_NE(std::find(log.begin(), log.end(), view_.tooltips[2]), log.end()) << "the run's line";
   for (const std::string& line : log) EXPECT_FALSE(line.starts_with("Walk / Chůze: ")) << line;
-  EXPECT_TRUE(FileExists(program_.Folder() + "Export/liste.txt"));
+  EXPECT_TRUE(FileExists(program_.Folder() + "Export/Knight/liste.txt"));  // the unit's own
 
   logic.ResetClicked();
   logic.FilesDropped(5, {ini});  // dropped on a box, an INI still fills its unit's slots

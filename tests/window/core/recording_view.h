@@ -2,7 +2,12 @@
 // it is told to show in plain fields and serves the file dialog from one.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,12 +50,21 @@ class RecordingView : public FormView {
 
   // Runs the calls that other threads posted, as the window's thread would,
   // until logic's run has ended.
-  void WaitForRun(const FormLogic& logic) {
+  // With a deadline, a run that outlives it fails the test and ends its
+  // process: a run whose Stop is broken would otherwise hold the test, and
+  // the window's destructor after it, until ctest's timeout.
+  void WaitForRun(const FormLogic& logic,
+                  std::optional<std::chrono::seconds> deadline = std::nullopt) {
+    const auto end = std::chrono::steady_clock::now() + deadline.value_or(std::chrono::hours(24));
     while (logic.Running()) {
       std::vector<std::function<void()>> calls;
       {
         std::unique_lock lock(calls_mutex_);
-        called_.wait(lock, [this] { return !calls_.empty(); });
+        if (!called_.wait_until(lock, end, [this] { return !calls_.empty(); })) {
+          ADD_FAILURE() << "the run outlived its " << deadline->count() << " s";
+          std::fflush(stdout);
+          std::abort();
+        }
         calls.swap(calls_);
       }
       for (const auto& call : calls) call();
