@@ -128,6 +128,7 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
   QuietHost host;
   Surface32 preview;
   ConvertSetup setup;
+  setup.converter = ConverterKind::kFfmpeg;
   setup.converter_path = fx.FakeConverter();
   setup.temp_folder = fx.dir.Folder();
   setup.preview = [&preview](const Surface32& sprite) { preview = sprite; };
@@ -138,7 +139,7 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
       ForceDirectories(fx.export_dir);
       bench.ResumeTiming();
     }
-    const SlotJob job{5, fx.source_flc, fx.export_dir, "run"};
+    const SlotJob job{5, fx.source_flc, fx.export_dir, "run", {}};
     if (Convert(job, host, setup).index_lines.size() != 3 * 75) {
       bench.SkipWithError("wrong sprite count");
     }

@@ -178,6 +178,27 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
                "leave near-black and near-white colours as they are\n"
                "(by default they become 8,8,8 and 247,247,247),\n"
                "e.g. --walk walk.flc --no-near-black");
+  const CLI::Validator civ_colours(
+      [](const std::string& value) {
+        std::string error;
+        return CivColoursNamed(value, error) ? std::string() : error;
+      },
+      "");
+  app.add_option_function<std::string>(
+         "--civ-colours",
+         [&options](const std::string& value) {
+           std::string error;
+           options.civ_colours = *CivColoursNamed(value, error);
+         },
+         "give the sprites the colours of one civilization: palette entries\n"
+         "0-63 become those of civ N (0-31), read from Palettes" +
+             p.sep +
+             "ntpNN.pcx in the\n"
+             "folder that holds the unit folders, or of a 256-colour PCX file,\n"
+             "e.g. --pack Units --civ-colours 5, --civ-colours ntp05.pcx")
+      ->check(civ_colours)
+      ->type_name("N|FILE.pcx")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_flag("--quiet", options.quiet,
                "keep the converter's own output out of the log,\n"
                "e.g. --walk walk.flc --quiet");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "convert/converter_kind.h"
+#include "run/civ_colours.h"
 #include "run/slot_mapping.h"
 #include "run/slot_table.h"
 #include "run/unit.h"
@@ -28,9 +29,10 @@ struct CliOptions {
   bool console_of_its_own = false;
   bool gif_copy = false;
   bool near_black = true;
+  CivColours civ_colours;  // --civ-colours: one civ's colours; none: the file's own
   bool quiet = false;
   bool clean = false;  // remove stale sprites before liste.txt is saved
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   std::string sheet_file;   // the sprite sheet's PNG file; empty: none
   std::string pack_folder;  // --pack: every unit folder under it; no slot files then
   int jobs = 0;             // workers; 0: the processors this process may use

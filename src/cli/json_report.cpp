@@ -70,6 +70,8 @@ json UnitJson(const UnitReport& unit, const UnitSheet& sheet) {
           {"slots", slots},
           {"sprites_written", unit.SpritesWritten()},
           {"skipped_files", unit.skipped_files},
+          {"stale_sprites", unit.stale_sprites},
+          {"stale_sprites_removed", unit.removed_sprites},
           {"sheet", TextOrNull(sheet.file)},
           {"warnings", WarningsJson(unit)},
           {"errors", errors},

@@ -100,6 +100,7 @@ RunRequest RequestFor(const CliOptions& options, std::vector<Unit> units, bool p
   request.search_path = EnvironmentVariable("PATH").value_or("");
   request.gif_copy = options.gif_copy;
   request.near_black = options.near_black;
+  request.civ_colours = options.civ_colours;
   request.clean = options.clean;
   request.log_converter_output = !options.quiet;
   request.jobs = options.jobs;
@@ -197,6 +198,9 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options,
     return end.exit_status;
   }
   for (const std::string& warning : PackWarningLines(report)) Say(warning);
+  for (const std::string& line : PackStaleLines(report, StaleSpriteHint::kCleanOption)) {
+    host.AppendLog(line);
+  }
   for (const std::string& line : PackSummaryLines(report)) host.AppendLog(line);
   // A console of its own closes with the program: the reasons of the failed
   // units follow the table there, so that they are in view at its end.

@@ -55,7 +55,8 @@ int HeaderDelayMs(const SlotFlic& flic) {
 
 // The file is read and decoded here once and handed to the path that converts it.
 ConvertResult Convert(const SlotJob& job, ConvertHost& host, const ConvertSetup& setup) {
-  const SlotFlic flic = ReadSlotFlic(job.source_path);
+  SlotFlic flic = ReadSlotFlic(job.source_path);
+  flic.rules.colours.civ = job.civ_colours;
   if (flic.rules.refused) {
     host.AppendLog(*flic.rules.refused);
     return {};

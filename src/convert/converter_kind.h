@@ -16,6 +16,10 @@ namespace orlanvex {
 // damaged file fails its slot: ffmpeg would guess at its frames.
 enum class ConverterKind { kAuto, kBuiltin, kFfmpeg };
 
+// Every front end's converter when none is chosen: our reader, ffmpeg for
+// what it cannot read.
+inline constexpr ConverterKind kDefaultConverter = ConverterKind::kAuto;
+
 // The kind of one of those names, exactly as written; nothing for another text.
 std::optional<ConverterKind> ConverterNamed(std::string_view name);
 // "auto|builtin|ffmpeg".

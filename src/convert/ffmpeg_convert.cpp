@@ -28,6 +28,13 @@ std::string StoppedLine(const ConvertSetup& setup) {
          " s, mnohem déle, než trvá kterákoli jednotka";
 }
 
+std::string NoCivColoursLine(const SlotFlic& flic) {
+  return flic.path +
+         ": the built-in converter cannot read the file, so nothing tells its palette entries in "
+         "ffmpeg's frames and the civ's colours cannot be given | vestavěný převodník soubor "
+         "nepřečte, barvy civilizace proto nelze použít";
+}
+
 std::string TooLargeLine(const SlotFlic& flic) {
   return flic.path +
          ": the picture its header gives is larger than any converter is handed | obrázek "
@@ -128,6 +135,11 @@ ConvertResult ConvertWithFfmpeg(const SlotJob& job, const SlotFlic& flic, const 
   const std::optional<FlicAnimation>& own = decode.animation;
   OutputTail tail;
   std::optional<std::string> start_error;
+  // The civ's colours go by palette entries, which only our decode tells.
+  if (!own && flic.rules.colours.civ && decode.error && ReadFlicHeader(flic.bytes)) {
+    host.AppendLog(NoCivColoursLine(flic));
+    return {};
+  }
   ConvertResult result;
   if (!flic.cut_short) {
     if (own) LogFlicNotes(job, *own, host, result);

@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "convert/converter_kind.h"
 #include "convert/index_lines.h"
 #include "convert/run_tool_captured.h"
+#include "image/palette.h"
 #include "image/surface32.h"
 
 namespace orlanvex {
@@ -21,6 +23,9 @@ struct SlotJob {
   std::string source_path;       // the slot's FLIC file, as given
   std::string export_dir;        // the run's export folder
   std::string gif_name;          // the GIF copy's base name, e.g. "walk"
+  // A civ's palette, whose entries 0-63 stand in for the file's own in the
+  // sprites (sprite_colours.h); nothing keeps the file's colours.
+  std::optional<Palette> civ_colours;
 };
 
 enum class ConvertStatus { kConverted, kFailed };
@@ -50,7 +55,7 @@ struct ConvertSetup {
   std::string converter_path;
   std::string temp_folder;           // holds temp.gif; ends with kPathSeparator
   bool log_converter_output = true;  // the command line's --quiet turns it off
-  ConverterKind converter = ConverterKind::kFfmpeg;
+  ConverterKind converter = kDefaultConverter;
   // Where a missing converter belongs: the program's folder, for the hint.
   std::string converter_folder;
   ToolLimits converter_limits;  // what the converter may take of time and memory

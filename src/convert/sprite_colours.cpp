@@ -1,5 +1,6 @@
 #include "convert/sprite_colours.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "convert/sprite_passes.h"
@@ -26,6 +27,7 @@ SpriteColours SpriteColoursOf(std::span<const std::uint8_t> flic_bytes) {
 
 Palette SpritePalette(const Palette& file_palette, const SpriteColours& colours) {
   Palette palette = file_palette;
+  if (colours.civ) std::copy_n(colours.civ->begin(), kCivEntriesEnd, palette.begin());
   if (colours.game_entries) {
     for (std::size_t i = kGameEntriesFirst; i < palette.size(); ++i) {
       if (FigureColour(palette[i])) palette[i] = kBackground;

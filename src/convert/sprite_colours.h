@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "image/palette.h"
@@ -18,17 +19,22 @@ namespace orlanvex {
 
 inline constexpr std::size_t kGameEntriesFirst = 224;  // to the palette's end
 
-struct SpriteColours {
-  bool game_entries = false;  // the file is a Civilization III unit file
+// Entries 0 to kCivEntriesEnd - 1 are the civ's colours in the game's files.
+inline constexpr std::size_t kCivEntriesEnd = 64;
 
-  bool ChangeAnything() const { return game_entries; }
+struct SpriteColours {
+  bool game_entries = false;   // the file is a Civilization III unit file
+  std::optional<Palette> civ;  // a civ's palette, whose civ entries stand in for the file's
+
+  bool ChangeAnything() const { return game_entries || civ.has_value(); }
 };
 
 // What the file's header says of its colours; nothing changes for bytes
 // without a FLIC header or without Civilization III's mark.
 SpriteColours SpriteColoursOf(std::span<const std::uint8_t> flic_bytes);
 
-// The palette the sprite rules see instead of the file's own.
+// The palette the sprite rules see instead of the file's own: the civ's
+// entries first, then the game's entries made background.
 Palette SpritePalette(const Palette& file_palette, const SpriteColours& colours);
 
 // A converter's picture of `frame` (its pixels the colours of the frame's own

@@ -21,14 +21,80 @@ constexpr int kVertexBytes = 16;
 constexpr int kQuadBytes = 4 * kVertexBytes;
 constexpr int kMostQuadsPerCharacter = 24;
 
+// The marks Czech puts on its letters, drawn in the font's own pixel strokes
+// over the base letter: the acute (á), the caron (č), the ring (ů), and the
+// caron of ď and ť, which those tall letters wear as a stroke at their right.
+enum class Mark { kAcute, kCaron, kRing, kSideCaron };
+
+struct CzechLetter {
+  char32_t letter;
+  char base;
+  Mark mark;
+};
+
 // The Czech letters with their base letters: the captions use them.
-constexpr std::array<std::pair<char32_t, char>, 30> kCzechLetters = {{
-    {U'á', 'a'}, {U'č', 'c'}, {U'ď', 'd'}, {U'é', 'e'}, {U'ě', 'e'}, {U'í', 'i'},
-    {U'ň', 'n'}, {U'ó', 'o'}, {U'ř', 'r'}, {U'š', 's'}, {U'ť', 't'}, {U'ú', 'u'},
-    {U'ů', 'u'}, {U'ý', 'y'}, {U'ž', 'z'}, {U'Á', 'A'}, {U'Č', 'C'}, {U'Ď', 'D'},
-    {U'É', 'E'}, {U'Ě', 'E'}, {U'Í', 'I'}, {U'Ň', 'N'}, {U'Ó', 'O'}, {U'Ř', 'R'},
-    {U'Š', 'S'}, {U'Ť', 'T'}, {U'Ú', 'U'}, {U'Ů', 'U'}, {U'Ý', 'Y'}, {U'Ž', 'Z'},
+constexpr std::array<CzechLetter, 30> kCzechLetters = {{
+    {U'á', 'a', Mark::kAcute},     {U'č', 'c', Mark::kCaron},     {U'ď', 'd', Mark::kSideCaron},
+    {U'é', 'e', Mark::kAcute},     {U'ě', 'e', Mark::kCaron},     {U'í', 'i', Mark::kAcute},
+    {U'ň', 'n', Mark::kCaron},     {U'ó', 'o', Mark::kAcute},     {U'ř', 'r', Mark::kCaron},
+    {U'š', 's', Mark::kCaron},     {U'ť', 't', Mark::kSideCaron}, {U'ú', 'u', Mark::kAcute},
+    {U'ů', 'u', Mark::kRing},      {U'ý', 'y', Mark::kAcute},     {U'ž', 'z', Mark::kCaron},
+    {U'Á', 'A', Mark::kAcute},     {U'Č', 'C', Mark::kCaron},     {U'Ď', 'D', Mark::kCaron},
+    {U'É', 'E', Mark::kAcute},     {U'Ě', 'E', Mark::kCaron},     {U'Í', 'I', Mark::kAcute},
+    {U'Ň', 'N', Mark::kCaron},     {U'Ó', 'O', Mark::kAcute},     {U'Ř', 'R', Mark::kCaron},
+    {U'Š', 'S', Mark::kCaron},     {U'Ť', 'T', Mark::kCaron},     {U'Ú', 'U', Mark::kAcute},
+    {U'Ů', 'U', Mark::kRing},      {U'Ý', 'Y', Mark::kAcute},     {U'Ž', 'Z', Mark::kCaron},
 }};
+
+// The font's small letters stand this far below the line's top, its
+// capitals and tall letters at the top: a mark takes two rows above the
+// letter, clear of it by one.
+constexpr int kSmallLetterTop = 2;
+constexpr int kMarkRows = 2;
+constexpr int kMarkGap = 1;
+
+// A one-pixel stroke of a mark, relative to the letter's left and to the
+// top of the two rows above it.
+struct MarkPixel {
+  int x, y;
+};
+
+std::vector<MarkPixel> PixelsOf(Mark mark) {
+  switch (mark) {
+    case Mark::kAcute:
+      return {{2, 0}, {1, 1}};
+    case Mark::kCaron:
+      return {{1, 0}, {3, 0}, {2, 1}};
+    case Mark::kRing:
+      return {{1, 0}, {2, 0}, {1, 1}, {2, 1}};
+    case Mark::kSideCaron:
+      break;
+  }
+  return {};
+}
+
+// The strokes of the mark on a letter whose left is at x on a line whose
+// top is at top.
+void AddMark(std::vector<PixelRect>& strokes, const CzechLetter& czech, int x, int top) {
+  if (czech.mark == Mark::kSideCaron) {  // ď, ť: a short stroke right of the stem
+    const int right = czech.base == 'd' ? 5 : 4;
+    strokes.push_back({x + right, top, x + right + 1, top + kMarkRows});
+    return;
+  }
+  const bool small = czech.base >= 'a' && czech.base <= 'z';
+  const int mark_top = top + (small ? kSmallLetterTop : 0) - kMarkGap - kMarkRows;
+  for (const MarkPixel& pixel : PixelsOf(czech.mark)) {
+    strokes.push_back(
+        {x + pixel.x, mark_top + pixel.y, x + pixel.x + 1, mark_top + pixel.y + 1});
+  }
+}
+
+const CzechLetter* CzechLetterOf(char32_t code) {
+  for (const CzechLetter& czech : kCzechLetters) {
+    if (czech.letter == code) return &czech;
+  }
+  return nullptr;
+}
 
 // The code point starting at text[at], and how many bytes it takes; a byte
 // that starts no well-formed sequence counts as one unknown character.
@@ -55,10 +121,8 @@ char AsciiFor(char32_t code) {
       code <= static_cast<char32_t>(kLastPrintable)) {
     return static_cast<char>(code);
   }
-  for (const auto& [letter, base] : kCzechLetters) {
-    if (letter == code) return base;
-  }
-  return kUnknown;
+  const CzechLetter* czech = CzechLetterOf(code);
+  return czech != nullptr ? czech->base : kUnknown;
 }
 
 }  // namespace
@@ -79,7 +143,9 @@ int LabelWidth(std::string_view utf8) {
 }
 
 // The font gives each stroke as a quad of four vertices; its corners 0 and 2
-// are the rectangle's top left and bottom right, on whole pixels.
+// are the rectangle's top left and bottom right, on whole pixels. A Czech
+// letter is its base letter with its mark over it, at the letter's left,
+// which is the width of the text before it.
 std::vector<PixelRect> LabelStrokes(int left, int top, std::string_view utf8) {
   std::string ascii = LabelAscii(utf8);
   std::vector<char> quads(ascii.size() * kMostQuadsPerCharacter * kQuadBytes);
@@ -96,6 +162,15 @@ std::vector<PixelRect> LabelStrokes(int left, int top, std::string_view utf8) {
                        static_cast<int>(std::lround(top_left[1])),
                        static_cast<int>(std::lround(bottom_right[0])),
                        static_cast<int>(std::lround(bottom_right[1]))});
+  }
+  std::string before;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto [code, length] = NextCodePoint(utf8, at);
+    if (const CzechLetter* czech = CzechLetterOf(code)) {
+      AddMark(strokes, *czech, left + stb_easy_font_width(before.data()), top);
+    }
+    before += AsciiFor(code);
+    at += length;
   }
   return strokes;
 }

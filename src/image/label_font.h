@@ -1,7 +1,8 @@
 // Short labels in stb_easy_font (Debian's libstb-dev): a small ASCII bitmap
 // font made of rectangles, needing no font file, which the sprite sheet fills
-// in whatever pixels it is drawn in. Czech letters are drawn without their
-// marks (ů as u); any other character outside ASCII shows as '?'.
+// in whatever pixels it is drawn in. Czech letters are their base letters
+// with their marks drawn over them in strokes of the same kind ("Chůze", not
+// "Chuze"); any other character outside ASCII shows as '?'.
 #pragma once
 
 #include <string>
@@ -12,10 +13,11 @@
 
 namespace orlanvex {
 
-// One line of text, top to top, at scale 1.
+// One line of text, top to top, at scale 1. A capital's mark stands in the
+// rows above the line's top, in the gap the line above leaves.
 inline constexpr int kLabelLineHeight = 12;
 
-// text as the font can draw it: printable ASCII only.
+// text's base letters as the font draws them: printable ASCII only.
 std::string LabelAscii(std::string_view utf8);
 
 // The width in pixels that LabelStrokes covers with text.

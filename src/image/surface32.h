@@ -16,6 +16,7 @@ struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool operator==(const PixelRect&) const = default;
 };
 
 class Surface32 {

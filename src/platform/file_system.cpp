@@ -35,6 +35,14 @@ std::string FileNameOf(const std::string& path) {
   return FromFsPath(ToFsPath(path).filename());
 }
 
+fs::file_type ListedType(const fs::directory_entry& entry) {
+  std::error_code ec;
+  if (entry.is_symlink(ec)) return fs::file_type::symlink;
+  if (entry.is_directory(ec)) return fs::file_type::directory;
+  if (entry.is_regular_file(ec)) return fs::file_type::regular;
+  return entry.symlink_status(ec).type();
+}
+
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(ToFsPath(path), ec);

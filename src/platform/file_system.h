@@ -25,6 +25,11 @@ std::string FromFsPath(const std::filesystem::path& path);
 // The last part of a path, by this system's separators: "walk.flc".
 std::string FileNameOf(const std::string& path);
 
+// The type of a listed entry, a link as a link, from the listing itself where
+// the system's listing tells it (Linux, Windows), without a look at each file:
+// folders of a thousand sprites are listed several times a run.
+std::filesystem::file_type ListedType(const std::filesystem::directory_entry& entry);
+
 bool FileExists(const std::string& path);  // a regular file; a folder does not count
 bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);  // with every missing parent

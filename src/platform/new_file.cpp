@@ -35,11 +35,18 @@ void RemoveTree(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!IsLink(path) && fs::is_directory(ToFsPath(path), ec)) {
-    std::vector<std::string> inside;
+    std::vector<std::string> folders;
     for (fs::directory_iterator it(ToFsPath(path), ec), end; !ec && it != end; it.increment(ec)) {
-      inside.push_back(FromFsPath(it->path()));
+      // The listing's own type of each entry, not a look at each: a
+      // folder's contents go first, anything else (a link too) at once.
+      std::error_code type_ec;
+      if (ListedType(*it) == fs::file_type::directory) {
+        folders.push_back(FromFsPath(it->path()));
+      } else {
+        fs::remove(it->path(), type_ec);
+      }
     }
-    for (const std::string& entry : inside) RemoveTree(entry);
+    for (const std::string& folder : folders) RemoveTree(folder);
   }
   fs::remove(ToFsPath(path), ec);
 }

@@ -43,6 +43,23 @@ std::vector<std::string> Aligned(const std::vector<Row>& rows) {
   return lines;
 }
 
+// What the table's last line adds up, and the totals line says.
+struct PackTotals {
+  std::size_t units = 0, slots = 0, sprites = 0, warnings = 0, done = 0;
+};
+
+PackTotals TotalsOf(const RunReport& report) {
+  PackTotals totals;
+  totals.units = report.units.size();
+  for (const UnitReport& unit : report.units) {
+    totals.slots += unit.converted.size();
+    totals.sprites += unit.SpritesWritten();
+    totals.warnings += WarningTexts(unit).size();
+    if (unit.result == UnitResult::kDone) ++totals.done;
+  }
+  return totals;
+}
+
 std::string UnitsDoneText(std::size_t done, std::size_t units) {
   return std::to_string(done) + " of " + std::to_string(units) + " units done | hotovo " +
          std::to_string(done) + " z " + std::to_string(units) + " jednotek";
@@ -70,20 +87,38 @@ std::string SlotsFromText(const std::string& ini) {
 
 std::vector<std::string> PackSummaryLines(const RunReport& report) {
   std::vector<Row> rows = {{"unit", "slots from", "slots", "sprites", "warnings", "result"}};
-  std::size_t slots = 0, sprites = 0, warnings = 0, done = 0;
   for (const UnitReport& unit : report.units) {
-    const std::size_t unit_warnings = WarningTexts(unit).size();
     rows.push_back({unit.name, SlotsFromText(unit.ini), std::to_string(unit.converted.size()),
-                    std::to_string(unit.SpritesWritten()), std::to_string(unit_warnings),
-                    UnitResultText(unit.result)});
-    slots += unit.converted.size();
-    sprites += unit.SpritesWritten();
-    warnings += unit_warnings;
-    if (unit.result == UnitResult::kDone) ++done;
+                    std::to_string(unit.SpritesWritten()),
+                    std::to_string(WarningTexts(unit).size()), UnitResultText(unit.result)});
   }
-  rows.push_back({kTotalsName, "", std::to_string(slots), std::to_string(sprites),
-                  std::to_string(warnings), UnitsDoneText(done, report.units.size())});
+  const PackTotals totals = TotalsOf(report);
+  rows.push_back({kTotalsName, "", std::to_string(totals.slots), std::to_string(totals.sprites),
+                  std::to_string(totals.warnings), UnitsDoneText(totals.done, totals.units)});
   return Aligned(rows);
+}
+
+std::string PackTotalsLine(const RunReport& report) {
+  const PackTotals totals = TotalsOf(report);
+  const std::string slots = std::to_string(totals.slots);
+  const std::string sprites = std::to_string(totals.sprites);
+  const std::string warnings = std::to_string(totals.warnings);
+  const std::string done = std::to_string(totals.done);
+  const std::string units = std::to_string(totals.units);
+  return "Total: " + done + " of " + units + " units done, slots: " + slots +
+         ", sprites: " + sprites + ", warnings: " + warnings + " | Celkem: hotovo " + done + " z " +
+         units + " jednotek, animací: " + slots + ", spritů: " + sprites +
+         ", varování: " + warnings;
+}
+
+std::vector<std::string> PackStaleLines(const RunReport& report, StaleSpriteHint hint) {
+  std::vector<std::string> lines;
+  for (const UnitReport& unit : report.units) {
+    for (const std::string& line : StaleSpriteLines(unit, hint)) {
+      lines.push_back(unit.name + ": " + line);
+    }
+  }
+  return lines;
 }
 
 std::vector<std::string> PackWarningLines(const RunReport& report) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run/run_report.h"
+#include "run/run_summary.h"
 
 namespace orlanvex {
 
@@ -28,5 +29,14 @@ std::vector<std::string> PackWarningLines(const RunReport& report);
 // One line per unit that failed or has a failed slot: its name, its result
 // and every reason, each once ("broken: failed | chyba: broken/walk.flc: ...").
 std::vector<std::string> FailedUnitLines(const RunReport& report);
+
+// The table's totals as one line of words, for a log in a proportional font
+// where the table's columns do not line up: "Total: 2 of 4 units done,
+// slots: 6, sprites: 35, warnings: 1 | ...".
+std::string PackTotalsLine(const RunReport& report);
+
+// Every unit's stale sprites, removed or left, each line led by the unit's
+// name, hint saying how to be rid of those left.
+std::vector<std::string> PackStaleLines(const RunReport& report, StaleSpriteHint hint);
 
 }  // namespace orlanvex

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convert/converter_kind.h"
+#include "run/civ_colours.h"
 #include "run/unit.h"
 #include "run/work_budget.h"
 
@@ -24,13 +25,14 @@ struct RunRequest {
   // run's is its unit's export folder.
   std::string export_root;
 
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   // Where the converter is looked for first, and where it belongs when missing.
   std::string program_folder;
   std::string search_path;  // PATH-style folders looked in after program_folder
 
   bool gif_copy = false;
   bool near_black = true;
+  CivColours civ_colours;            // the colours of one civ instead of the file's own
   bool clean = false;                // remove an earlier run's sprites this run does not write
   bool log_converter_output = true;  // the command line's --quiet turns it off
   int jobs = 0;                      // workers; 0 for as many as the processors

@@ -23,9 +23,9 @@ std::string StaleSpritesLine(std::size_t stale, StaleSpriteHint hint) {
   const std::string left = std::to_string(stale);
   const bool clean = hint == StaleSpriteHint::kCleanOption;
   return "Stale sprites left from an earlier run: " + left +
-         (clean ? " (--clean removes them)" : " (not in liste.txt: delete them by hand)") +
+         (clean ? " (--clean removes them)" : " (\"Remove stale sprites\" removes them)") +
          " | Zbylé staré sprity z dřívějšího běhu: " + left +
-         (clean ? " (--clean je odstraní)" : " (nejsou v liste.txt: smažte je ručně)");
+         (clean ? " (--clean je odstraní)" : " (\"Odstranit staré sprity\" je odstraní)");
 }
 
 }  // namespace
@@ -41,10 +41,8 @@ std::optional<std::string> ShortAnimationWarning(const SlotReport& slot) {
   return ShortAnimationText(slot);
 }
 
-std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint hint) {
-  if (report.export_dir.empty()) return {};
+std::vector<std::string> StaleSpriteLines(const UnitReport& report, StaleSpriteHint hint) {
   std::vector<std::string> lines;
-  const std::string& folder = report.export_dir;
   if (report.removed_sprites > 0) {
     const std::string removed = std::to_string(report.removed_sprites);
     lines.push_back("Stale sprites removed: " + removed + " | Odstraněné staré sprity: " + removed);
@@ -52,6 +50,13 @@ std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint 
   if (!report.stale_sprites.empty()) {
     lines.push_back(StaleSpritesLine(report.stale_sprites.size(), hint));
   }
+  return lines;
+}
+
+std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint hint) {
+  if (report.export_dir.empty()) return {};
+  std::vector<std::string> lines = StaleSpriteLines(report, hint);
+  const std::string& folder = report.export_dir;
   const std::string written = std::to_string(report.SpritesWritten());
   lines.push_back("Sprites written: " + written + " in " + folder +
                   " | Zapsané sprity: " + written + " v " + folder);

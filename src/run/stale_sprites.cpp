@@ -52,8 +52,7 @@ std::vector<std::string> StaleSpriteFiles(const std::string& export_dir,
        it.increment(ec)) {
     const std::string name = FromFsPath(it->path().filename());
     if (!IsSpriteFileName(name) || written.count(name)) continue;
-    std::error_code status_ec;
-    if (it->symlink_status(status_ec).type() == fs::file_type::regular) stale.push_back(name);
+    if (ListedType(*it) == fs::file_type::regular) stale.push_back(name);
   }
   std::sort(stale.begin(), stale.end());
   return stale;

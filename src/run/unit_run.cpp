@@ -45,7 +45,7 @@ struct UnitWork {
 // that cannot be read (so that a mistyped path does not leave liste.txt
 // rewritten without its slot), then what was found wrong while the unit was
 // put together, which may have named the same file already.
-std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
+std::vector<std::string> ProblemsBeforehand(const Unit& unit, const CivPalette& civ) {
   std::vector<std::string> problems;
   for (const UnitSlot& slot : unit.filled) {
     if (!slot.failure.empty()) continue;  // its slot's alone
@@ -56,6 +56,7 @@ std::vector<std::string> ProblemsBeforehand(const Unit& unit) {
     }
   }
   problems.insert(problems.end(), unit.problems.begin(), unit.problems.end());
+  if (!civ.error.empty()) problems.push_back(civ.error);
   return problems;
 }
 
@@ -70,15 +71,17 @@ UnitReport ReportOf(const Unit& unit) {
 }
 
 // The unit's slots appended to the pool's list, unless something found
-// before any work keeps the whole unit from converting: its problems, a
-// staging folder that cannot be made, a link on the way to the unit's folder.
-// Every unit is staged, a single run's too, so that it is written whole or
-// not at all.
-UnitWork PlanUnit(const Unit& unit, const std::string& export_root, std::vector<SlotJob>& jobs,
+// before any work keeps the whole unit from converting: its problems, the
+// civ's palette it cannot have, a staging folder that cannot be made, a link
+// on the way to the unit's folder. Every unit is staged, a single run's too,
+// so that it is written whole or not at all.
+UnitWork PlanUnit(const Unit& unit, const RunRequest& request, const std::string& export_root,
+                  std::vector<SlotJob>& jobs,
                   std::vector<UnitSlot>& job_slots) {
+  const CivPalette civ = CivPaletteFor(request.civ_colours, unit);
   UnitWork work;
   work.report = ReportOf(unit);
-  work.report.errors = ProblemsBeforehand(unit);
+  work.report.errors = ProblemsBeforehand(unit, civ);
   if (work.report.errors.empty()) {
     UnitStaging& staging = work.staging.emplace(export_root, unit.export_dir);
     try {
@@ -101,7 +104,8 @@ UnitWork PlanUnit(const Unit& unit, const std::string& export_root, std::vector<
       continue;
     }
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
-    jobs.push_back({row.anim_number, slot.file, written_into, std::string(row.gif_name)});
+    jobs.push_back(
+        {row.anim_number, slot.file, written_into, std::string(row.gif_name), civ.palette});
     job_slots.push_back(slot);
   }
   work.job_count = jobs.size() - work.first_job;
@@ -178,7 +182,7 @@ class UnitRun {
         own_budget_(request.budget ? 1 : jobs_asked_),
         budget_(request.budget ? *request.budget : own_budget_) {
     for (const Unit& unit : request.units) {
-      work_.push_back(PlanUnit(unit, ExportRootOf(request), jobs_, job_slots_));
+      work_.push_back(PlanUnit(unit, request, ExportRootOf(request), jobs_, job_slots_));
       unit_of_job_.resize(jobs_.size(), work_.size() - 1);
     }
     job_logs_.resize(jobs_.size());
@@ -422,7 +426,7 @@ std::optional<RunReport> RefusedRun(const RunRequest& request) {
   RunReport report;
   for (const Unit& unit : request.units) {
     UnitReport& refused = report.units.emplace_back(ReportOf(unit));
-    refused.errors = ProblemsBeforehand(unit);
+    refused.errors = ProblemsBeforehand(unit, CivPaletteFor(request.civ_colours, unit));
     refused.result = UnitResult::kFailed;
     report.refused = report.refused || !refused.errors.empty();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -38,8 +39,7 @@ std::vector<std::string> UnitFilesIn(const std::string& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = FromFsPath(it->path().filename());
-    std::error_code status_ec;
-    if (IsReservedName(name) || it->symlink_status(status_ec).type() != fs::file_type::regular) {
+    if (IsReservedName(name) || ListedType(*it) != fs::file_type::regular) {
       continue;
     }
     names.push_back(name);
@@ -108,6 +108,17 @@ void RemoveNames(const std::string& folder, const std::vector<std::string>& name
   }
 }
 
+// What stands in folder, each name with its type as the listing gives it
+// (a link as a link): one listing instead of a look at each name.
+std::map<std::string, fs::file_type> EntriesOf(const std::string& folder) {
+  std::map<std::string, fs::file_type> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    entries[FromFsPath(it->path().filename())] = ListedType(*it);
+  }
+  return entries;
+}
+
 // A staged file's move, and where the file it replaced waits meanwhile.
 struct Moved {
   std::string name;
@@ -130,16 +141,19 @@ void PutBack(const std::vector<Moved>& moved, const std::string& staging, const 
 void MoveIntoPlace(const std::vector<std::string>& names, const std::string& staging,
                    const std::string& unit) {
   const std::string replaced = Join(staging, kReplacedName);
+  const std::map<std::string, fs::file_type> earlier = EntriesOf(unit);
   std::vector<Moved> moved;
+  bool replaced_made = false;
   try {
     for (const std::string& name : names) {
       const std::string to = Join(unit, name);
-      Moved step{name, Stands(to)};
+      Moved step{name, earlier.count(name) != 0};
       if (step.replaced) {
         std::error_code ec;
-        if (!fs::create_directory(ToFsPath(replaced), ec) && ec) {
+        if (!replaced_made && !fs::create_directory(ToFsPath(replaced), ec) && ec) {
           throw Error("Cannot create folder " + replaced + ": " + ErrorText(ec));
         }
+        replaced_made = true;
         FailOn(MoveFileAside(to, Join(replaced, name)), to);
       }
       moved.push_back(step);
@@ -153,9 +167,10 @@ void MoveIntoPlace(const std::vector<std::string>& names, const std::string& sta
 
 // A place taken by something that is no file would stop the moves part way.
 void CheckPlaces(const std::vector<std::string>& names, const std::string& unit) {
+  const std::map<std::string, fs::file_type> earlier = EntriesOf(unit);
   for (const std::string& name : names) {
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(ToFsPath(Join(unit, name)), ec))) {
+    const auto found = earlier.find(name);
+    if (found != earlier.end() && found->second == fs::file_type::directory) {
       throw Error("Cannot write file " + Join(unit, name) + ": " +
                   ErrorText(std::make_error_code(std::errc::is_a_directory)));
     }
@@ -238,9 +253,12 @@ void RecoverFolder(const std::string& folder) {
       RecoverAside(Join(folder, name), Join(folder, After(kAsidePrefix, name)));
     }
   }
-  for (const std::string& name : NamesIn(folder)) {
+  for (const auto& [name, type] : EntriesOf(folder)) {
     const std::string path = Join(folder, name);
-    if (!IsReservedName(name) && !IsLink(path) && DirectoryExists(path)) RecoverFolder(path);
+    // IsLink as well: on Windows the listing tells a junction as a folder.
+    if (!IsReservedName(name) && type == fs::file_type::directory && !IsLink(path)) {
+      RecoverFolder(path);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <cstdlib>
@@ -57,20 +59,23 @@ WindowEnvironment StartEnvironment(ConverterKind converter) {
   WindowEnvironment env =
       MakeWindowEnvironment(ProgramFolder(), QDir::homePath().toStdString(), std::getenv("PATH"));
   env.last_folder_file = DefaultLastFolderFile();
+  env.settings_file = DefaultWindowSettingsFile();
   env.run.converter = converter;
   return env;
 }
 
-TForm1::TForm1() : TForm1(StartEnvironment(ConverterKind::kAuto)) {}
+TForm1::TForm1() : TForm1(StartEnvironment(kDefaultConverter)) {}
 
 TForm1::TForm1(WindowEnvironment environment)
     : FormLogic(static_cast<FormView&>(*this), std::move(environment),
                 static_cast<PackView*>(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(Q(kDesignCaption));
-  resize(kClientWidth, kClientHeight);
+  setMinimumSize(kClientWidth, kClientHeight);
+  resize(StartSize().width, StartSize().height);
   QPalette face = palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
   setPalette(face);
@@ -90,6 +95,7 @@ TForm1::TForm1(WindowEnvironment environment)
   report_error = [this](const QString& text) {
     QMessageBox::critical(this, Q(kApplicationTitle), text);
   };
+  show_help = [this](const QString& text) { QMessageBox::information(this, Q(kHelpTitle), text); };
   ShowInitialState();
   FormCreate();
 }
@@ -145,6 +151,8 @@ void TForm1::CreateCommands() {
   near_black_box_ = Place<QCheckBox>(this, FormControl::kNearBlack);
   near_black_box_->setText(Q(kNearBlackCaption));
   near_black_box_->setChecked(true);
+  remove_stale_box_ = Place<QCheckBox>(this, FormControl::kRemoveStale);
+  remove_stale_box_->setText(Q(kRemoveStaleCaption));
   reset_button_ = Place<QPushButton>(this, FormControl::kReset);
   reset_button_->setText(Q(kResetCaption));
   reset_button_->setAutoDefault(false);
@@ -188,6 +196,35 @@ void TForm1::CentreOnScreen() {
   move(frame.topLeft());
 }
 
+// The geometry table's places for the size the window has now.
+void TForm1::LayOutControls() {
+  const ClientSize client{width(), height()};
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    const auto control = static_cast<FormControl>(i);
+    auto* widget = findChild<QWidget*>(Q(kFormLayout[i].name), Qt::FindDirectChildrenOnly);
+    if (widget == nullptr) continue;
+    const ControlRect place = PlaceIn(control, client, mode_);
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+  }
+  FitPackColumns();
+}
+
+// F1 reaches the window from whichever control had the focus: none of them
+// takes it.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    HelpRequested();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOutControls();
+}
+
 void TForm1::FormCreate() {
   setWindowTitle(Q(WindowTitle()));
 }
@@ -198,8 +235,11 @@ QString TForm1::ShowDialog(QFileDialog& dialog) {
   return files.isEmpty() ? QString() : files.first();
 }
 
+// The size kept is the window's own, not a maximised one.
 void TForm1::closeEvent(QCloseEvent* event) {
   if (CloseRequested()) {
+    const QSize size = isMaximized() || isFullScreen() ? normalGeometry().size() : this->size();
+    WindowClosing({size.width(), size.height()});
     event->accept();
   } else {
     event->ignore();
@@ -253,11 +293,11 @@ std::string TForm1::SlotText(int slot) {
   return PathBox(slot)->text().toStdString();
 }
 
-// The caret at the end keeps the end in view.
+// The caret at the start keeps the slot's name in view.
 void TForm1::ShowSlotText(int slot, const std::string& text) {
   QLineEdit* box = PathBox(slot);
   box->setText(Q(text));
-  box->setCursorPosition(static_cast<int>(box->text().size()));
+  box->setCursorPosition(0);
 }
 
 void TForm1::ShowSlotTooltip(int slot, const std::string& text) {
@@ -283,6 +323,18 @@ void TForm1::ShowSlotMark(int slot, SlotMark mark) {
 
 std::string TForm1::ExportText() {
   return export_box_->text().toStdString();
+}
+
+void TForm1::ShowExportText(const std::string& text) {
+  export_box_->setText(Q(text));
+}
+
+bool TForm1::RemoveStaleChecked() {
+  return remove_stale_box_->isChecked();
+}
+
+void TForm1::ShowRemoveStale(bool checked) {
+  remove_stale_box_->setChecked(checked);
 }
 
 bool TForm1::GifCopyChecked() {
@@ -349,6 +401,10 @@ std::optional<std::string> TForm1::AskForFile(std::string_view title, const std:
 
 void TForm1::ShowErrorBox(const std::string& text) {
   report_error(Q(text));
+}
+
+void TForm1::ShowHelp(const std::string& text) {
+  show_help(Q(text));
 }
 
 void TForm1::CloseWindow() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "run/slot_table.h"
+#include "window/core/form_layout.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_texts.h"
 #include "window/core/form_view.h"
@@ -52,6 +53,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   // Shows a folder in the file manager; false when it could not be started.
   // Tests replace it.
   std::function<bool(const std::string&)> open_in_file_manager;
+  // Shows the help box (F1). Tests replace it to see the text without a modal box.
+  std::function<void(const QString&)> show_help;
 
   // The result window, once a run has opened it; nullptr before.
   SheetWindow* SpriteSheetWindow() const { return sheet_window_; }
@@ -63,6 +66,10 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
  protected:
   // A close during a run stops it; the window closes once the run has ended.
   void closeEvent(QCloseEvent* event) override;
+  // The controls take their places for the new size.
+  void resizeEvent(QResizeEvent* event) override;
+  // F1: the help.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Files dropped beside the path boxes go by their names.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -80,6 +87,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void ConnectHandlers();
   void SetTabOrder();
   void CentreOnScreen();
+  void LayOutControls();
+  void FitPackColumns();
   void FormCreate();
   QString ShowDialog(QFileDialog& dialog);
   int SlotOfBox(const QObject* box) const;
@@ -93,8 +102,11 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void ShowSlotTooltip(int slot, const std::string& text) override;
   void ShowSlotMark(int slot, SlotMark mark) override;
   std::string ExportText() override;
+  void ShowExportText(const std::string& text) override;
   bool GifCopyChecked() override;
   bool NearBlackChecked() override;
+  bool RemoveStaleChecked() override;
+  void ShowRemoveStale(bool checked) override;
   void EnableCommands(bool enabled) override;
   void AddLogLines(const std::string& lines) override;
   void ClearLog() override;
@@ -107,6 +119,7 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void CallOnWindowThread(std::function<void()> call) override;
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
+  void ShowHelp(const std::string& text) override;
   void CloseWindow() override;
 
   // PackView.
@@ -131,6 +144,7 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   QLineEdit* export_box_ = nullptr;
   QCheckBox* gif_copy_box_ = nullptr;
   QCheckBox* near_black_box_ = nullptr;
+  QCheckBox* remove_stale_box_ = nullptr;
   QPlainTextEdit* log_ = nullptr;
   QLabel* export_label_ = nullptr;
   QProgressBar* progress_bar_ = nullptr;
@@ -145,7 +159,8 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   QFileDialog* unit_dialog_ = nullptr;
 
   SheetWindow* sheet_window_ = nullptr;
-  QColor plain_colour_;  // a path box's background outside runs
+  FormMode mode_ = FormMode::kSlots;  // the face shown, for the layout
+  QColor plain_colour_;               // a path box's background outside runs
 };
 
 }  // namespace orlanvex

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 #include <array>
@@ -14,17 +16,22 @@
 #include "run/slot_table.h"
 #include "window/core/form_layout.h"
 #include "window/core/form_texts.h"
+#include "window/core/pack_rows.h"
 #include "window/core/sheet_viewer.h"
 #include "window/form1.h"
 #include "window/form_controls.h"
+#include "window/preview_widget.h"
 
 namespace orlanvex {
 
 namespace {
 
-constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
 static_assert(kPackColumnWidths.size() == kPackColumns);
 constexpr int kRowPadding = 6;
+
+bool CountColumn(int column) {
+  return column == 3 || column == 4;  // slots and sprites: numbers, to the right
+}
 
 // A heading over two lines, English above Czech, so that it fits its column.
 QString Heading(const char* heading) {
@@ -68,6 +75,10 @@ void TForm1::CreatePackControls() {
   pack_table_->setSelectionMode(QAbstractItemView::SingleSelection);
   pack_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   pack_table_->setWordWrap(false);
+  // Always there, so that the columns fitted to the inside stay fitted when
+  // the rows outgrow the table.
+  pack_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pack_table_->horizontalHeader()->setSectionsClickable(true);
   pack_table_->verticalHeader()->setDefaultSectionSize(pack_table_->fontMetrics().height() +
                                                        kRowPadding);
   for (int column = 0; column < kPackColumns; ++column) {
@@ -85,6 +96,8 @@ void TForm1::ConnectPackHandlers() {
   connect(unit_button_, &QPushButton::clicked, this, [this] { UnitClicked(); });
   connect(stop_button_, &QPushButton::clicked, this, [this] { StopClicked(); });
   connect(open_root_button_, &QPushButton::clicked, this, [this] { OpenExportRootClicked(); });
+  connect(pack_table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int column) { PackHeadingClicked(column); });
   connect(pack_table_, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int) { PackRowActivated(static_cast<std::size_t>(row)); });
   // The full message of a row selected, where the hover shows it too.
@@ -97,14 +110,34 @@ void TForm1::ConnectPackHandlers() {
   });
 }
 
+// The unit's and the state's columns share what the table's inside has
+// beyond the others.
+void TForm1::FitPackColumns() {
+  if (pack_table_ == nullptr) return;
+  const int bar = pack_table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                    pack_table_->verticalScrollBar());
+  const int inside = pack_table_->width() - 2 * pack_table_->frameWidth() - bar;
+  int others = 0;
+  for (int column = kPackStateColumn + 1; column < kPackColumns; ++column) {
+    others += pack_table_->columnWidth(column);
+  }
+  const UnitAndStateWidths fitted = FitUnitAndState(inside, others);
+  pack_table_->setColumnWidth(0, fitted.unit);
+  pack_table_->setColumnWidth(kPackStateColumn, fitted.state);
+}
+
 // ---- PackView ----
 
+// The table and the log take the slot boxes' and the preview's places.
 void TForm1::ShowPackMode(bool pack) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     PathBox(slot)->setVisible(!pack);
     pickers_.at(slot - 1)->setVisible(!pack);
   }
+  preview_->setVisible(!pack);
   pack_table_->setVisible(pack);
+  mode_ = pack ? FormMode::kPack : FormMode::kSlots;
+  LayOutControls();
 }
 
 void TForm1::ShowPackRows(const std::vector<PackRow>& rows) {
@@ -118,11 +151,16 @@ void TForm1::ShowPackRows(const std::vector<PackRow>& rows) {
 void TForm1::ShowPackRow(std::size_t row, const PackRow& cells) {
   const int r = static_cast<int>(row);
   const std::string tip = cells.message.empty() ? cells.state : cells.message;
-  ShowPackCell(r, 0, cells.name, tip);
-  ShowPackCell(r, 1, cells.source, tip);
-  ShowPackCell(r, 2, cells.filled, tip);
-  ShowPackCell(r, 3, cells.state, tip);
-  ShowPackCell(r, 4, cells.sprites, tip);
+  const std::vector<std::string> texts = RowCells(cells);
+  for (int column = 0; column < kPackColumns; ++column) {
+    ShowPackCell(r, column, texts.at(static_cast<std::size_t>(column)), tip);
+    QTableWidgetItem* item = pack_table_->item(r, column);
+    if (RowStandsOut(cells)) {
+      item->setBackground(QColor::fromRgb(kStandOutColour));
+    } else {
+      item->setData(Qt::BackgroundRole, QVariant());
+    }
+  }
 }
 
 void TForm1::ShowPackCell(int row, int column, const std::string& text, const std::string& tip) {
@@ -133,7 +171,7 @@ void TForm1::ShowPackCell(int row, int column, const std::string& text, const st
   }
   item->setText(Q(text));
   item->setToolTip(Q(tip));
-  if (column >= 2 && column != 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (CountColumn(column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TForm1::EnablePackCommands(bool enabled) {

@@ -1,6 +1,7 @@
 // Program start: the application, its title, the one main window and the
 // event loop until that window closes. The command line may choose the
-// converter and name FLIC files, which fill their slots by name.
+// converter and name FLIC files, which fill their slots by name, or ask for
+// the help or the version, which are printed instead.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/parent_console.h"
 #include "window/core/window_arguments.h"
+#include "window/core/window_help.h"
 #include "window/form1.h"
 
 namespace {
@@ -26,6 +29,16 @@ std::vector<std::string> Arguments() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Answered before Qt starts: a console without a display has the answer too.
+  const orlanvex::WindowArgumentsParse early =
+      orlanvex::ParseWindowArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (early.arguments && early.arguments->answer != orlanvex::WindowAnswer::kNone) {
+    const bool help = early.arguments->answer == orlanvex::WindowAnswer::kHelp;
+    return orlanvex::WriteToStartingConsole(
+               (help ? orlanvex::WindowHelpText() : orlanvex::WindowVersionText()) + "\n")
+               ? 0
+               : 1;
+  }
   QApplication application(argc, argv);
   // The application's name is the general error report's title; no display
   // name is set, so the title bar shows the window's caption alone.

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -14,13 +15,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "window/core/sheet_place.h"
+
 namespace orlanvex {
 
 namespace {
 
-constexpr int kLargestStartWidth = 960;
-constexpr int kLargestStartHeight = 720;
 constexpr int kFrameAllowance = 40;  // the scroll area's frame and bars, the button row
+
+ScreenRect RectOf(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
 
 QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -77,20 +82,35 @@ void SheetWindow::CreateControls() {
 }
 
 void SheetWindow::Show(std::shared_ptr<SheetViewer> viewer) {
-  const bool first_show = !isVisible();
+  const bool new_sheet = !isVisible() || viewer != viewer_;
   if (viewer != viewer_) {
     if (viewer_) viewer_->SetPlaying(false, 0);
     viewer_ = std::move(viewer);
     canvas_->SetViewer(viewer_.get());
   }
   ShowViewerState();
-  if (first_show) {
-    resize(std::min(viewer_->ShownWidth() + kFrameAllowance, kLargestStartWidth),
-           std::min(viewer_->ShownHeight() + 2 * kFrameAllowance, kLargestStartHeight));
-  }
+  if (new_sheet) PlaceBesideOwner();
   show();
   raise();
   activateWindow();
+}
+
+// Sized to the sheet, as the screen allows, beside the main window: in frame
+// terms, the frame's margins known once the window has been shown.
+void SheetWindow::PlaceBesideOwner() {
+  const QWidget* owner = parentWidget();
+  const QScreen* where = owner != nullptr ? owner->screen() : screen();
+  if (where == nullptr) return;
+  const QSize margins = frameGeometry().size() - size();
+  const QSize least = minimumSizeHint() + margins;
+  const ScreenRect main_frame = owner != nullptr ? RectOf(owner->frameGeometry()) : ScreenRect{};
+  const ScreenRect place =
+      SheetWindowPlace(main_frame, RectOf(where->availableGeometry()),
+                       viewer_->ShownWidth() + kFrameAllowance + margins.width(),
+                       viewer_->ShownHeight() + 2 * kFrameAllowance + margins.height(),
+                       least.width(), least.height());
+  move(place.left, place.top);
+  resize(place.width - margins.width(), place.height - margins.height());
 }
 
 void SheetWindow::ShowViewerState() {

@@ -42,6 +42,7 @@ class SheetWindow : public QWidget {
   void PlayToggled(bool playing);
   void PlayTick();
   void ShowViewerState();
+  void PlaceBesideOwner();
 
   std::shared_ptr<SheetViewer> viewer_;
   SheetCanvas* canvas_ = nullptr;

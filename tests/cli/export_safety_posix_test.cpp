@@ -17,6 +17,7 @@
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 
 namespace orlanvex::test {
 namespace {
@@ -28,9 +29,7 @@ class ExportSafety : public testing::Test {
   void SetUp() override { cli_.SetWorkFolder(work_.Folder()); }
 
   void Flic(const std::string& relative, int frames) {
-    const fs::path path = ToFsPath(work_.Folder() + relative);
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(FromFsPath(path), UnitFlic(40, 30, frames));
+    WritePackFlic(work_.Folder(), relative, frames, 40, 30);
   }
   std::string At(const std::string& relative) const { return work_.Folder() + relative; }
   void Plant(const std::string& relative, const std::string& bytes) {

@@ -139,9 +139,9 @@ TEST_F(Installed, ManPageDocumentsEveryOption) {
     EXPECT_TRUE(has_entry) << option << "\n" << text.out;
     ++options;
   }
-  // thirteen slots, --version, --export, --gif, --no-near-black, --quiet, --clean, --sheet,
-  // --converter, --pack, --map, --jobs, --report
-  EXPECT_EQ(options, 25);
+  // thirteen slots, --version, --export, --gif, --no-near-black, --civ-colours, --quiet,
+  // --clean, --sheet, --converter, --pack, --map, --jobs, --report
+  EXPECT_EQ(options, 26);
   for (const char* section :
        {"NAME", "SYNOPSIS", "DESCRIPTION", "ARGUMENTS", "OPTIONS", "EXAMPLES", "UNIT INIS"}) {
     EXPECT_NE(text.out.find(std::string("\n") + section + "\n"), std::string::npos) << section;

@@ -17,6 +17,7 @@
 #include "support/flic_bytes.h"
 #include "support/own_processes.h"
 #include "support/run_program.h"
+#include "support/window_pack.h"
 
 namespace orlanvex::test {
 namespace {
@@ -30,8 +31,11 @@ constexpr const char* kRealConverter = "/usr/bin/ffmpeg";
 const std::vector<std::string> kRunKeys = {"format", "exit_status",     "interrupted",
                                            "units",  "sprites_written", "error"};
 const std::vector<std::string> kUnitKeys = {
-    "unit",          "folder", "ini",      "export_folder", "slots", "sprites_written",
-    "skipped_files", "sheet",  "warnings", "errors",        "result"};
+    "unit",          "folder",        "ini",
+    "export_folder", "slots",         "sprites_written",
+    "skipped_files", "stale_sprites", "stale_sprites_removed",
+    "sheet",         "warnings",      "errors",
+    "result"};
 const std::vector<std::string> kSlotKeys = {"slot",           "file",      "source", "key",
                                             "outside",        "converted", "frames", "sprites",
                                             "frames_checked", "log",       "reason"};
@@ -93,9 +97,7 @@ void ExpectReasonFromLog(const nlohmann::ordered_json& slot) {
 class JsonReport : public CliFixture {
  protected:
   void PackFlic(const std::string& relative, int frames) {
-    const fs::path path = ToFsPath(pack_ + relative);
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(FromFsPath(path), UnitFlic(40, 30, frames));
+    WritePackFlic(pack_, relative, frames, 40, 30);
   }
 
   // Units in the order the report lists them (their paths, sorted).
@@ -116,6 +118,10 @@ class JsonReport : public CliFixture {
 
 TEST_F(JsonReport, PackSaysWhatTheRunSaidAndDid) {
   MakePack();
+  // An earlier run's sprite this run does not write: a stale one, said in
+  // the log and in the report.
+  ASSERT_TRUE(ForceDirectories(work_ + "Export/goblin"));
+  WriteWholeFile(work_ + "Export/goblin/55_0.bmp", "an earlier run's");
   const ProgramResult result = cli_.Run(
       {"--pack", "pack", "--report", "report.json", "--sheet", "sheet.png", "--jobs", "2"});
   ASSERT_EQ(result.exit_code, 1) << result.err;
@@ -125,7 +131,7 @@ TEST_F(JsonReport, PackSaysWhatTheRunSaidAndDid) {
   EXPECT_EQ(report["exit_status"], result.exit_code);
   EXPECT_EQ(report["interrupted"], false);
   const std::string export_root = FromFsPath(ToFsPath(work_ + "Export"));
-  EXPECT_EQ(report["sprites_written"], BmpFilesUnder(export_root));
+  EXPECT_EQ(report["sprites_written"], BmpFilesUnder(export_root) - 1) << "the stale one aside";
 
   const auto& units = report["units"];
   ASSERT_EQ(units.size(), 6u);
@@ -154,7 +160,18 @@ TEST_F(JsonReport, PackSaysWhatTheRunSaidAndDid) {
       unit_sprites += slot["sprites"].get<std::size_t>();
     }
     EXPECT_EQ(unit["sprites_written"], unit_sprites);
+    EXPECT_EQ(Strings(unit["stale_sprites"]), names[u] == "goblin"
+                                                  ? std::vector<std::string>{"55_0.bmp"}
+                                                  : std::vector<std::string>{})
+        << names[u];
+    EXPECT_EQ(unit["stale_sprites_removed"], 0);
     sprites += unit_sprites;
+    if (names[u] == "goblin") {
+      EXPECT_NE(result.out.find("goblin: Stale sprites left from an earlier run: 1 (--clean "
+                                "removes them)"),
+                std::string::npos)
+          << result.out;
+    }
     // Every unit that wrote its liste.txt got its sheet beside it.
     if (fs::exists(ToFsPath(export_dir + "/liste.txt"))) {
       EXPECT_EQ(unit["sheet"], export_dir + "/sheet.png");

@@ -45,7 +45,7 @@ class PackSheet : public testing::Test {
   SpriteSheet SheetOf(const std::string& export_dir, int slot, const std::string& flic,
                       std::size_t frames) {
     return LoadSpriteSheet(ExportedSheetInput(
-        work_.Folder() + export_dir, {{slot, "", work_.Folder() + "pack/" + flic, frames, 0, {}}}));
+        work_.Folder() + export_dir, {{slot, "", work_.Folder() + "pack/" + flic, frames, 0, {}, {}}}));
   }
 
   bool Exists(const std::string& relative) { return fs::exists(work_.path() / relative); }

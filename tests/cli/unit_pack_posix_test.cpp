@@ -24,6 +24,7 @@
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 
 namespace orlanvex::test {
 namespace {
@@ -63,9 +64,7 @@ class UnitPack : public testing::Test {
   }
 
   void Flic(const std::string& relative, int frames) {
-    const fs::path path = ToFsPath(pack_ + "/" + relative);
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(FromFsPath(path), UnitFlic(40, 30, frames));
+    WritePackFlic(pack_, relative, frames, 40, 30);
   }
 
   // The unit's files converted by a run of their own, into export.
@@ -164,8 +163,9 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
     const ProgramResult result =
         cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;
-    EXPECT_NE(result.out.find("\nCannot write file " + blocked + ": Is a directory | Je to složka\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("\nCannot write file " + blocked + ": Is a directory | Je to složka\n"),
+        std::string::npos)
         << result.out;
     EXPECT_NE(
         result.out.find(

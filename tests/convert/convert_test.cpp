@@ -79,6 +79,7 @@ class ConvertTest : public testing::Test {
     ASSERT_TRUE(ForceDirectories(export_dir_));
     job_.source_path = dir_.Folder() + "unit.flc";
     job_.export_dir = export_dir_;
+    setup_.converter = ConverterKind::kFfmpeg;
     setup_.converter_path = FakeConverter("copy_gif_from_env");
     setup_.temp_folder = dir_.Folder();
     setup_.preview = host_.Preview();

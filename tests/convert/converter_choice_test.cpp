@@ -134,7 +134,7 @@ class ConverterChoice : public testing::TestWithParam<Row> {
   }
 
   ConvertResult Run(const Row& row, const std::string& flic, const std::string& export_name) {
-    SlotJob job{0, flic, dir_.Folder() + export_name, "walk"};
+    SlotJob job{0, flic, dir_.Folder() + export_name, "walk", {}};
     EXPECT_TRUE(ForceDirectories(job.export_dir));
     ConvertSetup setup;
     setup.converter_path = row.ffmpeg == Ffmpeg::kThere ? counting_ : "";

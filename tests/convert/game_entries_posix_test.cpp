@@ -107,5 +107,30 @@ INSTANTIATE_TEST_SUITE_P(Palettes, GameEntries,
                                          kHeight}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A civ's palette gives entries 0-63 (the body's here) on both converters,
+// before the game's entries are made background.
+TEST_F(GameEntries, CivColoursStandInForTheFilesFirst64Entries) {
+  const EntriesCase c{"civ", GamePalette(), true, 5, 6};
+  SetUpWith(EncodeFlic(EntriesFile(c)));
+  Palette civ{};
+  for (int i = 0; i < 256; ++i) civ[i] = {static_cast<std::uint8_t>(i), 5, 200};
+  civ_colours_ = civ;
+  for (const ConverterKind converter : {ConverterKind::kBuiltin, ConverterKind::kFfmpeg}) {
+    const std::string folder = converter == ConverterKind::kBuiltin ? "Builtin" : "Ffmpeg";
+    const ConvertResult result = Run(converter, folder);
+    ASSERT_EQ(result.status, ConvertStatus::kConverted) << testing::PrintToString(host_.log);
+    ASSERT_EQ(result.sprite_files.size(), 5u);
+    // Sprite number 0 is direction block 1: its body is entry 11.
+    const Surface32 sprite = ReadSpriteFile(dir_.Folder() + folder + "/0_0.bmp");
+    ASSERT_EQ(sprite.Width(), 5) << folder;
+    EXPECT_EQ(sprite.Pixels()[6], MakeArgb(11, 5, 200)) << folder;
+  }
+  for (const char* sprite : {"0_0.bmp", "2_0.bmp", "4_0.bmp"}) {
+    EXPECT_TRUE(ReadFile(dir_.Folder() + "Builtin/" + sprite) ==
+                ReadFile(dir_.Folder() + "Ffmpeg/" + sprite))
+        << sprite;
+  }
+}
+
 }  // namespace
 }  // namespace orlanvex::test

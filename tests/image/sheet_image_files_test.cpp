@@ -197,7 +197,33 @@ TEST(PngWriter, RefusesWhatNoFileCanHold) {
   EXPECT_NO_THROW(EncodePng({2, 2, PngColour::kIndexed, {kOpaqueBlack}}, std::span(rows).first(6)));
 }
 
-TEST(LabelFont, CzechLettersLoseTheirMarksOtherLettersAreQuestionMarks) {
+// A Czech letter draws its base letter and its mark over it, at the base
+// letter's place, a row clear of it: the marks set "Chůze", "Chúze" and
+// "Chuze" apart, and the line's width stays the base letters'.
+TEST(LabelFont, CzechLettersWearTheirMarks) {
+  using Strokes = std::vector<PixelRect>;
+  auto with = [](Strokes strokes, const Strokes& more) {
+    strokes.insert(strokes.end(), more.begin(), more.end());
+    return strokes;
+  };
+  const int u = 10 + LabelWidth("Ch");  // where the u stands, on a line whose top is 20
+  EXPECT_EQ(LabelStrokes(10, 20, "Chůze"),
+            with(LabelStrokes(10, 20, "Chuze"), {{u + 1, 19, u + 2, 20},
+                                                 {u + 2, 19, u + 3, 20},
+                                                 {u + 1, 20, u + 2, 21},
+                                                 {u + 2, 20, u + 3, 21}}))
+      << "a ring over the small letter, a row clear of it";
+  EXPECT_EQ(LabelStrokes(10, 20, "Č"), with(LabelStrokes(10, 20, "C"), {{11, 17, 12, 18},
+                                                                       {13, 17, 14, 18},
+                                                                       {12, 18, 13, 19}}))
+      << "a caron over the capital, above the line";
+  EXPECT_EQ(LabelStrokes(0, 0, "ť"), with(LabelStrokes(0, 0, "t"), {{4, 0, 5, 2}}));
+  EXPECT_NE(LabelStrokes(0, 0, "ú"), LabelStrokes(0, 0, "ů"));
+  EXPECT_EQ(LabelWidth("Umření Útok"), LabelWidth("Umreni Utok"));
+}
+
+// The base letters the font draws, which set the line's width.
+TEST(LabelFont, CzechLettersHaveTheirBaseLettersOtherLettersAreQuestionMarks) {
   const std::pair<const char*, const char*> cases[] = {
       {"Walk / Chůze", "Walk / Chuze"},
       {"Stání na místě Útok Umření Žž", "Stani na miste Utok Umreni Zz"},

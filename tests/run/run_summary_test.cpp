@@ -61,10 +61,11 @@ TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
                                       "them) | Zbylé staré sprity z dřívějšího běhu: 2 (--clean "
                                       "je odstraní)",
                                       summary}));
-  EXPECT_EQ(ClosingLines(report, StaleSpriteHint::kByHand),
-            (std::vector<std::string>{"Stale sprites left from an earlier run: 2 (not in "
-                                      "liste.txt: delete them by hand) | Zbylé staré sprity z "
-                                      "dřívějšího běhu: 2 (nejsou v liste.txt: smažte je ručně)",
+  EXPECT_EQ(ClosingLines(report, StaleSpriteHint::kRemoveBox),
+            (std::vector<std::string>{"Stale sprites left from an earlier run: 2 (\"Remove stale "
+                                      "sprites\" removes them) | Zbylé staré sprity z "
+                                      "dřívějšího běhu: 2 (\"Odstranit staré sprity\" je "
+                                      "odstraní)",
                                       summary}));
 
   report.stale_sprites.clear();
@@ -74,7 +75,7 @@ TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
       (std::vector<std::string>{"Stale sprites removed: 2 | Odstraněné staré sprity: 2", summary}));
   // A run that never reached its export folder has nothing to sum up.
   report.export_dir.clear();
-  EXPECT_TRUE(ClosingLines(report, StaleSpriteHint::kByHand).empty());
+  EXPECT_TRUE(ClosingLines(report, StaleSpriteHint::kRemoveBox).empty());
 }
 
 // ffmpeg's frames that our reader could not check: a warning of their own,

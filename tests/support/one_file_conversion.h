@@ -35,7 +35,7 @@ class OneFileConversion : public testing::TestWithParam<Param> {
   // own; the host's log starts afresh.
   ConvertResult Run(ConverterKind converter, const std::string& export_name = "Export") {
     host_.log.clear();
-    SlotJob job{0, flic_, dir_.Folder() + export_name, "walk"};
+    SlotJob job{0, flic_, dir_.Folder() + export_name, "walk", civ_colours_};
     EXPECT_TRUE(ForceDirectories(job.export_dir));
     ConvertSetup setup;
     setup.converter_path = converter == ConverterKind::kBuiltin ? "" : ffmpeg_;
@@ -49,6 +49,7 @@ class OneFileConversion : public testing::TestWithParam<Param> {
   std::string ffmpeg_;
   std::string flic_;
   RecordingHost host_;
+  std::optional<Palette> civ_colours_;  // the civ's palette every Run gives its job
 };
 
 }  // namespace orlanvex::test

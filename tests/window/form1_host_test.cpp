@@ -34,26 +34,15 @@ class Form1Host : public ::testing::Test {
   TForm1 form;
 };
 
-// A slot is filled once its box no longer shows its own caption, compared
-// exactly: case, diacritics and spaces count, and slot 10 shares slot 3's caption.
-TEST_F(Form1Host, SlotFileIsTheBoxTextUnlessItShowsItsOwnCaption) {
-  struct Case {
-    int slot;
-    QString text;
-    std::optional<std::string> file;
-  };
-  const Case cases[] = {
-      {1, "walk / Chůze", "walk / Chůze"},
-      {2, "Run / Beh", "Run / Beh"},
-      {3, "Idle / Stání na místě", std::nullopt},
-      {5, "Alert / Zpozornění ", "Alert / Zpozornění "},
-      {10, "Idle / Stání na místě", std::nullopt},
-      {12, "/units/liedown.flc", "/units/liedown.flc"},
-  };
-  for (const Case& c : cases) {
-    Control<QLineEdit>(form, "Edit" + std::to_string(c.slot))->setText(c.text);
-    EXPECT_EQ(form.SlotFile(c.slot), c.file) << c.slot;
-  }
+// A slot's file is the one given, not what its box shows: the box shows the
+// slot's name and the file's, and text put into a box by other means fills
+// nothing.
+TEST_F(Form1Host, SlotFileIsTheFileGivenNotTheBoxText) {
+  form.FilesGiven({"/units/liedown.flc"});
+  EXPECT_EQ(form.SlotFile(12), "/units/liedown.flc");
+  EXPECT_EQ(Control<QLineEdit>(form, "Edit12")->text().toStdString(), "Lie Down: liedown.flc");
+  Control<QLineEdit>(form, "Edit1")->setText("/units/walk.flc");
+  EXPECT_EQ(form.SlotFile(1), std::nullopt);
   EXPECT_EQ(form.SlotFile(13), std::nullopt);  // untouched
 }
 

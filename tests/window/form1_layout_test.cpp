@@ -56,7 +56,8 @@ std::vector<Placement> ExpectedPlacements() {
       {"Button16", "Pack… | Balík…"},
       {"Button17", "Unit… | Jednotka…"},
       {"Button18", "Stop | Zastavit"},
-      {"Button19", "Open export folder | Otevřít adresář exportu"}};
+      {"Button19", "Open export folder | Otevřít adresář exportu"},
+      {"CheckBox2", "Remove stale sprites | Odstranit staré sprity"}};
   for (const auto& [name, caption] : captions) {
     for (Placement& row : rows) {
       if (row.name == name) row.caption = caption;
@@ -74,7 +75,7 @@ QString CaptionOf(const QWidget& control) {
 
 TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
   const std::vector<Placement> rows = ExpectedPlacements();
-  ASSERT_EQ(rows.size(), 40u);
+  ASSERT_EQ(rows.size(), 41u);
   for (const Placement& row : rows) {
     SCOPED_TRACE(row.name);
     auto* control = Control<QWidget>(form, row.name);
@@ -99,8 +100,19 @@ TEST_F(Form1Layout, EveryControlHasItsPlaceSizeAndCaption) {
   EXPECT_NE(form.findChild<QPlainTextEdit*>("Memo"), nullptr);
 }
 
-TEST_F(Form1Layout, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
+// A larger window gives every control the place the geometry table gives it
+// at that size; the design's size is the least the window takes.
+TEST_F(Form1Layout, ControlsTakeTheirShareWhenTheWindowIsResized) {
+  form.show();  // a hidden widget is told of its size when it shows
   form.resize(900, 600);
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    const ControlRect place = PlaceIn(static_cast<FormControl>(i), {900, 600});
+    EXPECT_EQ(Control<QWidget>(form, std::string(kFormLayout[i].name))->geometry(),
+              QRect(place.left, place.top, place.width, place.height))
+        << kFormLayout[i].name;
+  }
+  form.resize(300, 200);
+  EXPECT_EQ(form.size(), QSize(kClientWidth, kClientHeight));
   for (const Placement& row : ExpectedPlacements()) {
     EXPECT_EQ(Control<QWidget>(form, row.name)->geometry(), row.geometry) << row.name;
   }
@@ -114,9 +126,10 @@ TEST_F(Form1Layout, WindowOpensWithTitleSizeFrameAndFace) {
   EXPECT_EQ(form.windowTitle(), QString::fromStdString(WindowTitle()));
 #endif
   EXPECT_EQ(form.size(), QSize(kClientWidth, kClientHeight));
+  EXPECT_EQ(form.minimumSize(), QSize(kClientWidth, kClientHeight));
   EXPECT_NE(form.minimumSize(), form.maximumSize()) << "sizeable";
   EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_EQ(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
   EXPECT_TRUE(form.autoFillBackground());
@@ -181,7 +194,7 @@ TEST_F(Form1Layout, TabOrderFollowsTheDesign) {
   for (int i = 1; i <= 13; ++i) expected.push_back("Edit" + std::to_string(i));
   for (int i = 2; i <= 14; ++i) expected.push_back("Button" + std::to_string(i));
   for (const char* name : {"Button15", "Memo", "Edit14", "CheckBox", "CheckBox1", "Button16",
-                           "Button17", "Button18", "Button19", "ListView1"}) {
+                           "Button17", "Button18", "Button19", "ListView1", "CheckBox2"}) {
     expected.push_back(name);
   }
   for (const char* name : {"ProgressBar", "img", "Label1"}) {

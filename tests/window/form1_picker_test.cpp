@@ -54,8 +54,8 @@ TEST_F(Form1Picker, EveryPickerTitlesTheDialogAndFillsItsOwnBox) {
     EXPECT_EQ(seen.back().title.toStdString(), slot.dialog_title);
     EXPECT_EQ(seen.back().filters, QStringList{"FLIC Civilization animation (*.flc)"});
     EXPECT_EQ(seen.back().mode, QFileDialog::ExistingFile);
-    EXPECT_EQ(Box(slot.slot), answer);
-    EXPECT_EQ(form.SlotPathText(slot.slot), answer.toStdString());
+    EXPECT_EQ(Box(slot.slot).toStdString(), SlotBoxText(slot.slot, answer.toStdString(), {}));
+    EXPECT_EQ(form.SlotFile(slot.slot), answer.toStdString());
     // Later slots are untouched so far.
     if (slot.slot < kSlotCount) {
       EXPECT_EQ(form.SlotPathText(slot.slot + 1), kSlots.at(slot.slot).slot_caption);
@@ -70,7 +70,8 @@ TEST_F(Form1Picker, CancelKeepsWhatTheBoxHeld) {
   ClickPicker(4);
   answer.clear();
   ClickPicker(4);
-  EXPECT_EQ(Box(4), "/a/eat.flc");
+  EXPECT_EQ(form.SlotFile(4), "/a/eat.flc");
+  EXPECT_EQ(Box(4), "Eat: eat.flc");
   EXPECT_EQ(seen.size(), 3u);
 }
 
@@ -79,7 +80,8 @@ TEST_F(Form1Picker, ChoosingAgainReplacesThePath) {
   ClickPicker(12);
   answer = "/a/second.flc";
   ClickPicker(12);
-  EXPECT_EQ(Box(12), "/a/second.flc");
+  EXPECT_EQ(form.SlotFile(12), "/a/second.flc");
+  EXPECT_EQ(Box(12), "Lie Down: second.flc");
 }
 
 TEST_F(Form1Picker, PathBoxesCannotBeTypedIntoOrEmptied) {
@@ -109,14 +111,14 @@ TEST(Form1RealDialog, ConfirmedFileFillsTheBoxAndCancelKeepsIt) {
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it; the dialog's own runs
   });
   Control<QPushButton>(form, "Button2")->click();
-  EXPECT_EQ(form.SlotPathText(1), flc.toStdString());
+  EXPECT_EQ(form.SlotFile(1), flc.toStdString());
 
   QTimer::singleShot(0, [] {
     if (QWidget* dialog = QApplication::activeModalWidget())
       qobject_cast<QDialog*>(dialog)->reject();
   });
   Control<QPushButton>(form, "Button2")->click();
-  EXPECT_EQ(form.SlotPathText(1), flc.toStdString());
+  EXPECT_EQ(form.SlotFile(1), flc.toStdString());
 }
 
 // A FLIC file dropped on a path box fills that slot, which then shows its
@@ -159,16 +161,18 @@ TEST_F(Form1Picker, SeveralFilesDroppedFillTheirSlotsByName) {
 
 // A path longer than its box shows its end, the file's name, and the run
 // still reads the whole path.
-TEST_F(Form1Picker, LongPathShowsItsEnd) {
-  const std::string path = "/home/modder/Games/Módy/orlanvex-1.3.0-linux/samples/units/walk.flc";
+// The box shows the slot's name first, however long the file's name is.
+TEST_F(Form1Picker, LongNameShowsTheSlotFirst) {
+  const std::string path =
+      "/home/modder/Games/Módy/units/Mounted Warrior of the Northern Kingdoms Walk Cycle A.flc";
   answer = QString::fromStdString(path);
   ClickPicker(1);
   QLineEdit* box = Control<QLineEdit>(form, "Edit1");
-  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "path too short";
+  ASSERT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width()) << "name too short";
   box->grab();  // a paint settles the scroll
   const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  EXPECT_GT(caret.left(), box->width() / 2) << "the end of the text is in view";
-  EXPECT_LE(caret.right(), box->width());
+  EXPECT_LT(caret.left(), box->width() / 4) << "the start of the text is in view";
+  EXPECT_TRUE(box->text().startsWith("Walk: Mounted Warrior"));
   EXPECT_EQ(form.SlotFile(1), path);
 }
 

@@ -9,6 +9,7 @@
 
 #include "convert/ffmpeg_program.h"
 #include "platform/file_system.h"
+#include "support/program_folder_environment.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
 #include "window/preview_widget.h"
@@ -19,11 +20,7 @@ namespace {
 
 // No converter anywhere: every run fails at its first step.
 WindowEnvironment WithoutConverter(const TempDir& dir) {
-  WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = dir.Folder();
-  env.run.converter_folder = dir.Folder();
-  env.run.search_path = "";
+  WindowEnvironment env = ProgramFolderEnvironment(dir.Folder(), ConverterKind::kFfmpeg);
   return env;
 }
 

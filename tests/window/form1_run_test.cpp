@@ -20,6 +20,7 @@
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
@@ -66,10 +67,7 @@ class Form1Run : public ::testing::Test {
   }
 
   WindowEnvironment Environment() {
-    WindowEnvironment env;
-    env.run.converter = ConverterKind::kFfmpeg;
-    env.run.program_folder = program.Folder();
-    env.run.converter_folder = program.Folder();
+    WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
     const char* path = std::getenv("PATH");
     env.run.search_path = path != nullptr ? path : "/usr/bin";
     return env;
@@ -199,7 +197,7 @@ TEST_F(Form1Run, FilePickedDuringTheRunCountsInTheNextRun) {
   };
   Convert();
   EXPECT_TRUE(picked);
-  EXPECT_EQ(form.SlotPathText(12), liedown);
+  EXPECT_EQ(form.SlotFile(12), liedown);
   EXPECT_TRUE(FileExists(ExportDir() + "0_0.bmp"));
   EXPECT_FALSE(FileExists(ExportDir() + "55_0.bmp"));
   EXPECT_EQ(LogLines()[LogLines().size() - 3], "Done. | Hotovo.");
@@ -309,11 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CloseMoment>& info) { return info.param.name; });
 
 TEST_F(Form1Run, MovedFoldersAreLoggedOnce) {
-  WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = program.Folder();
-  env.run.converter_folder = program.Folder();
-  env.run.search_path = "";
+  WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
   env.folders_moved = true;
   TForm1 moved(env);
   ClickAndWait(moved, Control<QPushButton>(moved, "Button1"));

@@ -21,6 +21,7 @@
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/own_processes.h"
+#include "support/program_folder_environment.h"
 #include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 #include "window/form1.h"
@@ -47,10 +48,7 @@ TEST(NeverEndingConverter, ClosingTheWindowStopsItAndKeepsEarlierFiles) {
   ASSERT_EQ(chmod(converter.c_str(), 0755), 0);
   WriteFlicFile(inputs.Folder() + "walk.flc", UnitFlic(40, 30, 16));
 
-  WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = program.Folder();
-  env.run.converter_folder = program.Folder();
+  WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
   TForm1 form(env);
   std::vector<QString> errors;
   form.report_error = [&](const QString& text) { errors.push_back(text); };

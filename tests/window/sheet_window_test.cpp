@@ -12,6 +12,7 @@
 
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
 #include "window/form1.h"
@@ -41,9 +42,7 @@ class SheetWindowAfterRun : public ::testing::Test {
 
   WindowEnvironment Environment() {
     TestApplication();
-    WindowEnvironment env;
-    env.run.converter = ConverterKind::kFfmpeg;
-    env.run.program_folder = env.run.converter_folder = program.Folder();
+    WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
     env.run.search_path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin";
     return env;
   }

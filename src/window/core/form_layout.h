@@ -1,6 +1,6 @@
 // The window's geometry table: every control's name and client rectangle at
-// 96 dots per inch. The one source of the layout for the Qt view, the Win32
-// view and the tests of both.
+// 96 dots per inch, and how each takes its share of a larger window. The one
+// source of the layout for the Qt view, the Win32 view and the tests of both.
 #pragma once
 
 #include <array>
@@ -35,7 +35,7 @@ struct ControlPlace {
 // controls), which is also the order the views create the controls in. The
 // pack's controls came later and follow it: the pack table takes the slot
 // boxes' place in pack mode, its commands a row of their own below the bar.
-inline constexpr std::array<ControlPlace, 40> kFormLayout = {{
+inline constexpr std::array<ControlPlace, 41> kFormLayout = {{
     {"Button1", ControlKind::kButton, 519, 321, 120, 24},
     {"Edit1", ControlKind::kPathBox, 8, 8, 314, 21},
     {"Edit2", ControlKind::kPathBox, 8, 32, 314, 21},
@@ -65,7 +65,7 @@ inline constexpr std::array<ControlPlace, 40> kFormLayout = {{
     {"Button14", ControlKind::kPicker, 320, 296, 25, 18},
     {"ProgressBar", ControlKind::kBar, 8, 363, 631, 17},
     {"Button15", ControlKind::kButton, 455, 321, 58, 24},
-    {"Memo", ControlKind::kLog, 351, 176, 288, 114},
+    {"Memo", ControlKind::kLog, 351, 176, 288, 96},
     {"Edit14", ControlKind::kExportBox, 559, 296, 80, 21},
     {"CheckBox", ControlKind::kCheckBox, 8, 324, 446, 17},
     {"CheckBox1", ControlKind::kCheckBox, 8, 340, 441, 17},
@@ -76,12 +76,15 @@ inline constexpr std::array<ControlPlace, 40> kFormLayout = {{
     {"Button18", ControlKind::kButton, 250, 384, 95, 24},
     {"Button19", ControlKind::kButton, 351, 384, 288, 24},
     {"ListView1", ControlKind::kTable, 8, 8, 337, 309},
+    {"CheckBox2", ControlKind::kCheckBox, 351, 275, 288, 17},
 }};
 
-// The pack table's columns (unit, slots from, slots, state, sprites), what
-// fits the table's width; a cell too narrow for its text elides it, and a
-// column can be widened by hand.
-inline constexpr std::array<int, 5> kPackColumnWidths = {70, 76, 52, 84, 50};
+// The pack table's columns (unit, state, slots from, slots, sprites) at the
+// design size; the unit's and the state's columns share whatever the table
+// gains beyond them (FitUnitAndState), a cell too narrow for its text elides
+// it, and a column can be widened by hand.
+inline constexpr std::array<int, 5> kPackColumnWidths = {70, 84, 76, 52, 50};
+inline constexpr int kPackStateColumn = 1;
 
 // A control by its place in the table, so that a view names its controls
 // by what they are and a wrong name does not compile. Slot n's path box and
@@ -103,6 +106,7 @@ enum class FormControl : std::size_t {
   kStop = 37,
   kOpenExportRoot = 38,
   kPackTable = 39,
+  kRemoveStale = 40,
 };
 
 constexpr std::size_t IndexOf(FormControl control) {
@@ -136,6 +140,49 @@ static_assert(PlaceOf(FormControl::kUnit).name == "Button17");
 static_assert(PlaceOf(FormControl::kStop).name == "Button18");
 static_assert(PlaceOf(FormControl::kOpenExportRoot).name == "Button19");
 static_assert(PlaceOf(FormControl::kPackTable).name == "ListView1");
-static_assert(kFormLayout.size() == IndexOf(FormControl::kPackTable) + 1);
+static_assert(PlaceOf(FormControl::kRemoveStale).name == "CheckBox2");
+static_assert(kFormLayout.size() == IndexOf(FormControl::kRemoveStale) + 1);
+
+// ---- A larger window ----
+
+struct ControlRect {
+  int left, top, width, height;
+  bool operator==(const ControlRect&) const = default;
+};
+
+// A client area never smaller than the design's: the window opens at that
+// size and cannot be made smaller, so every caption keeps its room.
+struct ClientSize {
+  int width = kClientWidth;
+  int height = kClientHeight;
+  bool operator==(const ClientSize&) const = default;
+};
+ClientSize AtLeastDesignSize(ClientSize size);
+
+// Which of the window's two faces it shows: the slot boxes, or a pack's table.
+enum class FormMode { kSlots, kPack };
+
+// Where a control stands in a client area of that size (at least the
+// design's): the slot boxes on the left, the preview and the log on the
+// right share the room gained; the rows below them move down and the
+// right-hand commands stay at the right edge. In pack mode the table takes
+// the whole width above the log, which takes it too, where the slot boxes
+// and the preview stood: its five bilingual columns and a unit's long
+// messages need the room. The views hide the preview there.
+ControlRect PlaceIn(FormControl control, ClientSize client, FormMode mode = FormMode::kSlots);
+
+// The unit's and the state's column widths in a table whose inside is that
+// wide beside the other columns' widths (slots from, slots, sprites): the
+// least each needs (its design width, or its heading's), each with half of
+// the room left. The two hold the long texts: a unit's path, "failed or
+// empty slot | ...".
+struct UnitAndStateWidths {
+  int unit, state;
+  bool operator==(const UnitAndStateWidths&) const = default;
+};
+inline constexpr UnitAndStateWidths kLeastUnitAndState = {kPackColumnWidths[0],
+                                                          kPackColumnWidths[kPackStateColumn]};
+UnitAndStateWidths FitUnitAndState(int inside_width, int other_columns_width,
+                                   UnitAndStateWidths least = kLeastUnitAndState);
 
 }  // namespace orlanvex

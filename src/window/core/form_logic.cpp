@@ -9,6 +9,7 @@
 #include "run/unit_folder.h"
 #include "window/core/form_texts.h"
 #include "window/core/slot_assignment.h"
+#include "window/core/window_help.h"
 
 namespace orlanvex {
 
@@ -29,6 +30,15 @@ std::string SlotTooltip(int slot, const std::string& path) {
   return std::string(kSlots.at(slot - 1).slot_caption) + ": " + path;
 }
 
+// The slot's English name: its caption up to " / ".
+std::string SlotBoxText(int slot, const std::string& path, const std::string& key) {
+  const std::string_view caption = kSlots.at(slot - 1).slot_caption;
+  std::string text(caption.substr(0, caption.find(" / ")));
+  text += ": " + FromFsPath(ToFsPath(path).filename());
+  if (!key.empty()) text += " (" + key + ")";
+  return text;
+}
+
 std::string ExportFolderLogLine(const std::string& export_folder) {
   return "Export folder: " + export_folder + " | Adresář exportu: " + export_folder;
 }
@@ -38,6 +48,7 @@ FormLogic::FormLogic(FormView& view, WindowEnvironment environment, PackView* pa
       packs_(packs),
       environment_(std::move(environment)),
       last_folder_(environment_.last_folder_file),
+      settings_(ReadWindowSettings(environment_.settings_file)),
       cancel_text_(kCancelText) {}
 
 FormLogic::~FormLogic() {
@@ -45,8 +56,9 @@ FormLogic::~FormLogic() {
 }
 
 void FormLogic::ShowInitialState() {
-  for (const AnimationSlot& row : kSlots)
-    view_.ShowSlotText(row.slot, std::string(row.slot_caption));
+  for (const AnimationSlot& row : kSlots) ClearSlot(row.slot);
+  view_.ShowExportText(settings_.export_name);
+  view_.ShowRemoveStale(settings_.remove_stale);
   view_.ClearLog();
   view_.AddLogLines(kInitialLog);
   view_.ShowProgress(0);
@@ -54,6 +66,32 @@ void FormLogic::ShowInitialState() {
   if (packs_ != nullptr) {
     packs_->ShowPackMode(false);
     packs_->EnableStop(false);
+  }
+}
+
+// A failure to keep them costs only the convenience: one log line the
+// first time, and the window closes all the same.
+void FormLogic::WindowClosing(ClientSize size) {
+  try {
+    settings_.size = AtLeastDesignSize(size);
+    settings_.export_name = view_.ExportText();
+    settings_.remove_stale = view_.RemoveStaleChecked();
+    const std::optional<std::string> refusal =
+        KeepWindowSettings(environment_.settings_file, settings_);
+    if (refusal && !settings_refusal_told_) {
+      settings_refusal_told_ = true;
+      AppendLog(SettingsNotKeptLine(*refusal));
+    }
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::HelpRequested() {
+  try {
+    view_.ShowHelp(WindowHelpText());
+  } catch (...) {
+    ReportException();
   }
 }
 
@@ -143,17 +181,21 @@ void FormLogic::FillSlot(int slot, const std::string& path) {
     LeavePack();
   }
   unit_slots_.erase(slot);
-  view_.ShowSlotText(slot, path);
+  slot_files_.at(slot - 1) = path;
+  view_.ShowSlotText(slot, SlotBoxText(slot, path, {}));
   view_.ShowSlotTooltip(slot, SlotTooltip(slot, path));
+}
+
+void FormLogic::ClearSlot(int slot) {
+  slot_files_.at(slot - 1).reset();
+  view_.ShowSlotText(slot, std::string(kSlots.at(slot - 1).slot_caption));
+  view_.ShowSlotTooltip(slot, {});
 }
 
 void FormLogic::ResetClicked() {
   try {
     if (!running_) LeavePack();
-    for (const AnimationSlot& row : kSlots) {
-      view_.ShowSlotText(row.slot, std::string(row.slot_caption));
-      view_.ShowSlotTooltip(row.slot, {});
-    }
+    for (const AnimationSlot& row : kSlots) ClearSlot(row.slot);
     unit_slots_.clear();
     unit_name_.clear();
     view_.ClearLog();
@@ -164,11 +206,11 @@ void FormLogic::ResetClicked() {
 }
 
 // After the run's closing lines, as the command line has them: what went
-// short, what an earlier run left, and what was written where. The window
-// has no option that removes stale sprites, so their line says to by hand.
+// short, what an earlier run left (the "Remove stale sprites" box removes
+// it), and what was written where.
 void FormLogic::LogRunSummary(const UnitReport& unit) {
   for (const std::string& warning : WarningTexts(unit)) AppendLog(warning);
-  for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kByHand)) AppendLog(line);
+  for (const std::string& line : ClosingLines(unit, StaleSpriteHint::kRemoveBox)) AppendLog(line);
 }
 
 void FormLogic::PreviewClicked() {
@@ -197,13 +239,8 @@ std::string FormLogic::SlotPathText(int slot) {
   return view_.SlotText(slot);
 }
 
-// Filled means the box no longer shows its own caption, compared byte for
-// byte: for UTF-8 text that is the same as comparing character codes, so
-// letter case and diacritics count and nothing is trimmed.
 std::optional<std::string> FormLogic::SlotFile(int slot) {
-  std::string text = SlotPathText(slot);
-  if (text == kSlots.at(slot - 1).slot_caption) return std::nullopt;
-  return text;
+  return slot_files_.at(slot - 1);
 }
 
 void FormLogic::AppendLog(const std::string& text) {

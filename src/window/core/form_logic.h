@@ -8,6 +8,7 @@
 // Both the Qt view and the Win32 view are a FormView driving one FormLogic.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <exception>
 #include <map>
@@ -19,6 +20,7 @@
 
 #include "run/run_report.h"
 #include "run/run_verdict.h"
+#include "run/slot_table.h"
 #include "run/unit.h"
 #include "run/unit_run.h"
 #include "window/core/form_view.h"
@@ -26,6 +28,7 @@
 #include "window/core/pack_view.h"
 #include "window/core/run_channel.h"
 #include "window/core/window_environment.h"
+#include "window/core/window_settings.h"
 
 namespace orlanvex {
 
@@ -39,8 +42,13 @@ class FormLogic {
   FormLogic(const FormLogic&) = delete;
   FormLogic& operator=(const FormLogic&) = delete;
 
-  // The start-up state: captions, the initial log, the bar at 0.
+  // The start-up state: captions, the initial log, the bar at 0, and what
+  // the settings kept: the export name and the stale sprites' box.
   void ShowInitialState();
+  // The client area the window opens with: the size it was closed at.
+  ClientSize StartSize() const { return settings_.size; }
+  // The window is closing at that size (not maximised): its settings are kept.
+  void WindowClosing(ClientSize size);
 
   // The event handlers. None lets an error out: each goes to the error box.
   // Convert takes the slots, the export name and the options as they are
@@ -76,6 +84,11 @@ class FormLogic {
   void PackRowActivated(std::size_t row);
   // The export root in the system's file manager.
   void OpenExportRootClicked();
+  // A click on a pack table's heading sorts the rows by that column (see
+  // SortedRowOrder); a second click on the same one reverses them.
+  void PackHeadingClicked(int column);
+  // F1: the help box.
+  void HelpRequested();
   bool PackMode() const { return !pack_folder_.empty(); }
 
   // A click on the preview: the last run's sprite sheet again, if it had one.
@@ -86,7 +99,8 @@ class FormLogic {
 
   bool Running() const { return running_; }
 
-  // The text a slot's path box shows: its caption, or the chosen file.
+  // The text a slot's path box shows: its caption, or the slot's name and
+  // the chosen file's (SlotBoxText).
   std::string SlotPathText(int slot);
   // The slot's FLIC file, or nothing when the slot is not filled.
   std::optional<std::string> SlotFile(int slot);
@@ -125,6 +139,8 @@ class FormLogic {
   void PackUnitDone(std::size_t unit, const UnitReport& report);
   void FillSlot(int slot, const std::string& path);
   void ReportException();
+  void ClearSlot(int slot);
+  std::size_t ShownRowOf(std::size_t unit) const;
   // The next dialog opens in the folder of the file chosen in this one; a
   // failure to remember it is told in the log.
   void RememberFolderOf(const std::string& chosen);
@@ -143,9 +159,16 @@ class FormLogic {
   // files given together replace it; its run writes into its own folder
   // under the export root. Empty for loose slot files.
   std::string unit_name_;
-  std::string pack_folder_;       // the pack shown; empty outside pack mode
-  std::vector<Unit> pack_units_;  // as the table lists them
-  std::vector<PackRow> pack_rows_;
+  std::string pack_folder_;         // the pack shown; empty outside pack mode
+  std::vector<Unit> pack_units_;    // as the table lists them
+  std::vector<PackRow> pack_rows_;  // in the units' order
+  // The units' indices in the order the table shows them.
+  std::vector<std::size_t> pack_order_;
+  int sort_column_ = -1;  // the column the rows are sorted by; -1 the units' order
+  bool sort_reversed_ = false;
+  std::array<std::optional<std::string>, kSlotCount> slot_files_;
+  WindowSettings settings_;  // as read at the start, then as last kept
+  bool settings_refusal_told_ = false;
   RunReport pack_report_;  // the last pack run's, for its rows' sheets
 
   bool running_ = false;
@@ -164,6 +187,10 @@ std::string LogLines(const std::string& text);
 
 // The tooltip of a filled slot: its animation's caption and the whole path.
 std::string SlotTooltip(int slot, const std::string& path);
+
+// The path box of a filled slot: the slot's name, the file's name and the
+// INI key that named it, if one did: "Walk: MountedWarriorRun.flc (RUN)".
+std::string SlotBoxText(int slot, const std::string& path, const std::string& key);
 
 // The log line naming the run's export folder in full, before its first line.
 std::string ExportFolderLogLine(const std::string& export_folder);

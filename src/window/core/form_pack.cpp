@@ -100,15 +100,13 @@ void FormLogic::UnitGiven(const std::string& ini_or_folder) {
 // each slot says where its file came from; what kept a slot empty is logged.
 void FormLogic::FillUnit(const Unit& unit) {
   LeavePack();
-  for (const AnimationSlot& row : kSlots) {
-    view_.ShowSlotText(row.slot, std::string(row.slot_caption));
-    view_.ShowSlotTooltip(row.slot, {});
-  }
+  for (const AnimationSlot& row : kSlots) ClearSlot(row.slot);
   unit_name_ = unit.name;
   for (const UnitSlot& slot : unit.filled) {
     FillSlot(slot.slot, slot.file);
     if (slot.source != SlotSource::kIniKey) continue;
     unit_slots_[slot.slot] = slot;
+    view_.ShowSlotText(slot.slot, SlotBoxText(slot.slot, slot.file, slot.key));
     view_.ShowSlotTooltip(slot.slot, SlotSourceLine(slot));
     AppendLog(SlotSourceLine(slot));
     if (!slot.failure.empty()) AppendLog(slot.failure);
@@ -122,7 +120,13 @@ void FormLogic::ShowPack(const std::string& folder, std::vector<Unit> units) {
   pack_units_ = std::move(units);
   pack_report_ = {};
   pack_rows_.clear();
-  for (const Unit& unit : pack_units_) pack_rows_.push_back(ListedRow(unit));
+  pack_order_.clear();
+  for (const Unit& unit : pack_units_) {
+    pack_order_.push_back(pack_rows_.size());
+    pack_rows_.push_back(ListedRow(unit));
+  }
+  sort_column_ = -1;
+  sort_reversed_ = false;
   packs_->ShowPackRows(pack_rows_);
   packs_->ShowPackMode(true);
 }
@@ -132,6 +136,7 @@ void FormLogic::LeavePack() {
   pack_folder_.clear();
   pack_units_.clear();
   pack_rows_.clear();
+  pack_order_.clear();
   pack_report_ = {};
   packs_->ShowPackRows({});
   packs_->ShowPackMode(false);
@@ -153,7 +158,28 @@ void FormLogic::ConvertPack() {
 void FormLogic::ShowPackRow(std::size_t unit, PackRow row) {
   if (unit >= pack_rows_.size()) return;
   pack_rows_[unit] = std::move(row);
-  packs_->ShowPackRow(unit, pack_rows_[unit]);
+  packs_->ShowPackRow(ShownRowOf(unit), pack_rows_[unit]);
+}
+
+std::size_t FormLogic::ShownRowOf(std::size_t unit) const {
+  for (std::size_t row = 0; row < pack_order_.size(); ++row) {
+    if (pack_order_[row] == unit) return row;
+  }
+  return unit;
+}
+
+void FormLogic::PackHeadingClicked(int column) {
+  if (packs_ == nullptr || column < 0 || column >= kPackColumns) return;
+  try {
+    sort_reversed_ = column == sort_column_ && !sort_reversed_;
+    sort_column_ = column;
+    pack_order_ = SortedRowOrder(pack_rows_, column, sort_reversed_);
+    std::vector<PackRow> shown;
+    for (std::size_t unit : pack_order_) shown.push_back(pack_rows_[unit]);
+    packs_->ShowPackRows(shown);
+  } catch (...) {
+    ReportException();
+  }
 }
 
 void FormLogic::PackUnitReached(std::size_t unit) {
@@ -172,8 +198,10 @@ void FormLogic::StopClicked() {
 
 void FormLogic::PackRowActivated(std::size_t row) {
   try {
-    if (running_ || row >= pack_report_.units.size()) return;
-    const UnitReport& unit = pack_report_.units[row];
+    if (running_ || row >= pack_order_.size()) return;
+    const std::size_t index = pack_order_[row];
+    if (index >= pack_report_.units.size()) return;
+    const UnitReport& unit = pack_report_.units[index];
     const SheetInput input = SheetInputOf(unit);
     if (!unit.IndexWritten() || !SheetViewer::OpensAfter(input)) return;
     sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), unit.export_dir);

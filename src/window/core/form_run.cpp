@@ -116,6 +116,7 @@ void FormLogic::StartRun(std::vector<Unit> units, bool pack) {
   request.search_path = places.search_path;
   request.gif_copy = view_.GifCopyChecked();
   request.near_black = view_.NearBlackChecked();
+  request.clean = view_.RemoveStaleChecked();
   request.keep_preview = true;
   EnableRunCommands(true);
   running_ = true;
@@ -224,7 +225,9 @@ void FormLogic::ReportRunError(const std::exception_ptr& error) {
 }
 
 // After a pack's last line: every row as the run left its unit, what went
-// short, the command line's table of the units, and why it stopped.
+// short, the stale sprites, the totals and each failed unit with its
+// reasons, and why it stopped. Not the command line's table: its columns
+// do not line up in the log's proportional font, and it wraps.
 void FormLogic::EndPackRun(const RunEnd& end) {
   if (end.error) {
     ReportRunError(end.error);
@@ -236,7 +239,11 @@ void FormLogic::EndPackRun(const RunEnd& end) {
   for (std::size_t i = 0; i < report.units.size(); ++i) PackUnitDone(i, report.units[i]);
   if (!report.converter_missing) {
     for (const std::string& line : PackWarningLines(report)) AppendLog(line);
-    for (const std::string& line : PackSummaryLines(report)) AppendLog(line);
+    for (const std::string& line : PackStaleLines(report, StaleSpriteHint::kRemoveBox)) {
+      AppendLog(line);
+    }
+    AppendLog(PackTotalsLine(report));
+    for (const std::string& line : FailedUnitLines(report)) AppendLog(line);
     if (report.cancelled && !close_requested_) AppendLog(report.cancel_reason);
   }
   ShowBarEnd(VerdictOf(report));

@@ -1,6 +1,7 @@
 // The window's own texts, as both views show them.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 namespace orlanvex {
@@ -36,9 +37,13 @@ inline constexpr char kUnitDialogTitle[] = "Unit INI file | Soubor INI jednotky"
 inline constexpr char kUnitDialogFilterName[] = "Civilization III unit (*.ini)";
 inline constexpr char kUnitDialogFilterPattern[] = "*.ini";
 // The pack table's column headings, in column order.
-inline constexpr const char* kPackColumnHeadings[] = {"Unit | Jednotka", "Slots from | Animace z",
-                                                      "Slots | Animace", "State | Stav",
+inline constexpr const char* kPackColumnHeadings[] = {"Unit | Jednotka", "State | Stav",
+                                                      "Slots from | Animace z", "Slots | Animace",
                                                       "Sprites | Sprity"};
+inline constexpr int kPackColumns = 5;
+static_assert(std::size(kPackColumnHeadings) == kPackColumns);
+inline constexpr char kRemoveStaleCaption[] = "Remove stale sprites | Odstranit staré sprity";
+inline constexpr char kHelpTitle[] = "Help | Nápověda";
 inline constexpr char kUnknownErrorText[] = "Unknown error | Neznámá chyba";
 
 // The processor the program was built for, as Windows names it.

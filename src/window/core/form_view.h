@@ -23,16 +23,19 @@ class FormView {
 
   // Slots are numbered 1 to 13.
   virtual std::string SlotText(int slot) = 0;
-  // A text longer than the box shows its end, where a file's name is; the
-  // box still holds the whole text.
+  // A text longer than the box shows its start, where the slot's name is;
+  // the box still holds the whole text.
   virtual void ShowSlotText(int slot, const std::string& text) = 0;
   // Empty text: no tooltip.
   virtual void ShowSlotTooltip(int slot, const std::string& text) = 0;
   virtual void ShowSlotMark(int slot, SlotMark mark) = 0;
 
   virtual std::string ExportText() = 0;
+  virtual void ShowExportText(const std::string& text) = 0;
   virtual bool GifCopyChecked() = 0;
   virtual bool NearBlackChecked() = 0;
+  virtual bool RemoveStaleChecked() = 0;
+  virtual void ShowRemoveStale(bool checked) = 0;
 
   // Convert and Reset together.
   virtual void EnableCommands(bool enabled) = 0;
@@ -66,6 +69,8 @@ class FormView {
                                                 const std::string& folder) = 0;
   // The general error report: a modal box titled kApplicationTitle.
   virtual void ShowErrorBox(const std::string& text) = 0;
+  // The help: a modal box titled kHelpTitle showing text, lines separated by '\n'.
+  virtual void ShowHelp(const std::string& text) = 0;
   // Closes the window as the user would, now that no run holds it open.
   virtual void CloseWindow() = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "convert/joined_text.h"
 #include "run/pack_summary.h"
+#include "run/run_summary.h"
 
 namespace orlanvex {
 
@@ -26,6 +27,30 @@ PackState StateOf(UnitResult result) {
       break;
   }
   return PackState::kNotConverted;
+}
+
+// Failed first: what a modder looks for after a run.
+int StateRank(PackState state) {
+  switch (state) {
+    case PackState::kFailed:
+      return 0;
+    case PackState::kSlotFailed:
+      return 1;
+    case PackState::kNotConverted:
+      return 2;
+    case PackState::kConverting:
+      return 3;
+    case PackState::kWaiting:
+      return 4;
+    case PackState::kDone:
+      break;
+  }
+  return 5;
+}
+
+// An empty count (sprites before the run) sorts before every number.
+long long CountOf(const std::string& cell) {
+  return cell.empty() ? -1 : std::stoll(cell);
 }
 
 // Each line once, in the order met: a failed slot's reason is often also
@@ -71,8 +96,42 @@ PackRow FinishedRow(PackRow row, const UnitReport& report) {
   AddLines(lines, report.errors);
   for (const SlotReport& slot : report.converted) AddLines(lines, SlotFailureReason(slot));
   AddLines(lines, WarningTexts(report));
+  AddLines(lines, StaleSpriteLines(report, StaleSpriteHint::kRemoveBox));
   row.message = JoinedText(lines, "\n");
   return row;
+}
+
+bool RowStandsOut(const PackRow& row) {
+  return row.state_kind == PackState::kFailed || row.state_kind == PackState::kSlotFailed;
+}
+
+std::vector<std::string> RowCells(const PackRow& row) {
+  return {row.name, row.state, row.source, row.filled, row.sprites};
+}
+
+std::vector<std::size_t> SortedRowOrder(const std::vector<PackRow>& rows, int column,
+                                        bool reversed) {
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto before = [&rows, column](std::size_t a, std::size_t b) {
+    const PackRow& x = rows[a];
+    const PackRow& y = rows[b];
+    switch (column) {
+      case 1:
+        return StateRank(x.state_kind) < StateRank(y.state_kind);
+      case 3:
+        return CountOf(x.filled) < CountOf(y.filled);
+      case 4:
+        return CountOf(x.sprites) < CountOf(y.sprites);
+      default:
+        return RowCells(x).at(static_cast<std::size_t>(column)) <
+               RowCells(y).at(static_cast<std::size_t>(column));
+    }
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return reversed ? before(b, a) : before(a, b);
+  });
+  return order;
 }
 
 }  // namespace orlanvex

@@ -9,28 +9,38 @@ namespace {
 constexpr std::string_view kConverterOption = "--converter";
 constexpr std::string_view kEndOfOptions = "--";
 
-std::string Usage() {
-  return "Usage | Použití: orlanvex [--converter " + ConverterNames() +
-         "] [FILE.flc | UNIT.ini | FOLDER ...]";
-}
-
 WindowArgumentsParse Failure(const std::string& what) {
-  return {std::nullopt, what + "\n" + Usage()};
+  return {std::nullopt, what + "\n" + WindowUsage()};
 }
 
 }  // namespace
+
+std::string WindowUsage() {
+  return "Usage | Použití: orlanvex [--converter " + ConverterNames() +
+         "] [FILE.flc | UNIT.ini | FOLDER ...]\n       orlanvex --help | --version";
+}
 
 WindowArgumentsParse ParseWindowArguments(const std::vector<std::string>& arguments) {
   WindowArguments parsed;
   bool options_end = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    if (!options_end && (argument == "-h" || argument == "/?")) {
+      if (parsed.answer == WindowAnswer::kNone) parsed.answer = WindowAnswer::kHelp;
+      continue;
+    }
     if (options_end || !argument.starts_with("--")) {
       parsed.files.push_back(argument);
       continue;
     }
     if (argument == kEndOfOptions) {
       options_end = true;
+      continue;
+    }
+    if (argument == "--help" || argument == "--version") {
+      if (parsed.answer == WindowAnswer::kNone) {
+        parsed.answer = argument == "--help" ? WindowAnswer::kHelp : WindowAnswer::kVersion;
+      }
       continue;
     }
     std::string value;

@@ -13,9 +13,14 @@
 
 namespace orlanvex {
 
+// What the window is asked to do before it opens: only to print its help or
+// version (--help, -h, /?; --version), which it then does on the console.
+enum class WindowAnswer { kNone, kHelp, kVersion };
+
 struct WindowArguments {
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
   std::vector<std::string> files;  // in the order given
+  WindowAnswer answer = WindowAnswer::kNone;
 };
 
 // error: what is wrong, for the error box; empty when arguments is set.
@@ -28,5 +33,8 @@ struct WindowArgumentsParse {
 // "--converter=NAME"; "--" ends the options; anything else beginning with
 // "--" is an unknown option.
 WindowArgumentsParse ParseWindowArguments(const std::vector<std::string>& arguments);
+
+// "Usage | Použití: orlanvex [--converter ...] [FILE.flc | UNIT.ini | FOLDER ...]".
+std::string WindowUsage();
 
 }  // namespace orlanvex

@@ -15,7 +15,7 @@ struct WindowRunPlaces {
   std::string program_folder;    // ends with kPathSeparator; a relative export name's base
   std::string converter_folder;  // searched first for the converter (the program's own folder)
   std::string search_path;       // PATH-style list searched after converter_folder
-  ConverterKind converter = ConverterKind::kAuto;
+  ConverterKind converter = kDefaultConverter;
 };
 
 struct WindowEnvironment {
@@ -26,6 +26,8 @@ struct WindowEnvironment {
   bool system_program_folder = false;
   // Where the file dialog's last folder is kept; an empty path keeps it nowhere.
   SettingsFile last_folder_file;
+  // Where the window's size, export name and options are kept; likewise.
+  SettingsFile settings_file;
 };
 
 // program_folder ends with kPathSeparator; home is the user's home folder.

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 #include <uxtheme.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -32,8 +33,15 @@ constexpr UINT kWindowThreadCall = WM_APP + 1;
 constexpr COLORREF kConvertingColour = RGB(0xFF, 0xFF, 0x00);  // yellow
 constexpr COLORREF kPassedColour = RGB(0x00, 0xFF, 0x00);      // lime
 constexpr COLORREF kErrorBarColour = RGB(0xFF, 0x00, 0x00);
-constexpr DWORD kFormStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                             WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+
+// The frame around a client area of that size.
+SIZE FrameFor(ClientSize client) {
+  RECT frame{0, 0, client.width, client.height};
+  AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
 
 HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
@@ -142,6 +150,10 @@ Win32Form::Win32Form(WindowEnvironment environment)
     MessageBoxW(window_, Utf8ToWide(text).c_str(), Utf8ToWide(kApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR);
   };
+  show_help = [this](const std::string& text) {
+    MessageBoxW(window_, Utf8ToWide(text).c_str(), Utf8ToWide(kHelpTitle).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+  };
   CreateMainWindow();
   CreateControls();
   SetTexts();
@@ -162,17 +174,18 @@ Win32Form::~Win32Form() {
   }
 }
 
-// The client area is the design's, whatever the frame's size; the window
-// opens centred on the work area.
+// The client area is the one the window was closed with (the design's the
+// first time), whatever the frame's size, within the work area; the window
+// opens centred on it.
 void Win32Form::CreateMainWindow() {
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kFormStyle, FALSE, 0);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const int left = work.left + (work.right - work.left - width) / 2;
-  const int top = work.top + (work.bottom - work.top - height) / 2;
+  const SIZE frame = FrameFor(StartSize());
+  const SIZE least = FrameFor({});
+  const int width = std::max(least.cx, std::min(frame.cx, work.right - work.left));
+  const int height = std::max(least.cy, std::min(frame.cy, work.bottom - work.top));
+  const int left = work.left + std::max(0, static_cast<int>(work.right - work.left - width) / 2);
+  const int top = work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2);
   window_ = CreateWindowExW(0, kFormClass, Utf8ToWide(kDesignCaption).c_str(), kFormStyle, left,
                             top, width, height, nullptr, nullptr, Instance(), this);
   if (window_ == nullptr) throw std::runtime_error("The window could not be created");
@@ -191,6 +204,7 @@ void Win32Form::CreateControls() {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(place.kind)), FALSE);
     controls_[i] = control;
   }
+  LayOutControls();
   SendMessageW(Control(FormControl::kLog), EM_SETLIMITTEXT, 0, 0);  // no 32 K limit on the log
   SendMessageW(Control(FormControl::kProgressBar), PBM_SETRANGE32, 0, kProgressMax);
   SetUpPackTable();
@@ -222,12 +236,51 @@ void Win32Form::SetTexts() {
       {FormControl::kPack, kPackCaption},
       {FormControl::kUnit, kUnitCaption},
       {FormControl::kStop, kStopCaption},
-      {FormControl::kOpenExportRoot, kOpenFolderCaption}};
+      {FormControl::kOpenExportRoot, kOpenFolderCaption},
+      {FormControl::kRemoveStale, kRemoveStaleCaption}};
   for (const auto& [control, text] : texts) {
     SetWindowTextW(Control(control), Utf8ToWide(text).c_str());
   }
   SendMessageW(Control(FormControl::kGifCopy), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageW(Control(FormControl::kNearBlack), BM_SETCHECK, BST_CHECKED, 0);
+}
+
+ClientSize Win32Form::ClientArea() const {
+  RECT client{};
+  GetClientRect(window_, &client);
+  return {static_cast<int>(client.right), static_cast<int>(client.bottom)};
+}
+
+// The geometry table's places for the size the window has now, moved
+// together so that the window is drawn once.
+void Win32Form::LayOutControls() {
+  const ClientSize client = ClientArea();
+  HDWP moves = BeginDeferWindowPos(static_cast<int>(kFormLayout.size()));
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    const ControlRect place = PlaceIn(static_cast<FormControl>(i), client, mode_);
+    if (moves != nullptr) {
+      moves = DeferWindowPos(moves, controls_[i], nullptr, place.left, place.top, place.width,
+                             place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  if (moves != nullptr) EndDeferWindowPos(moves);
+  FitPackColumns();
+  HideRowTip();
+}
+
+// The size kept is the window's own, not a maximised or minimised one.
+void Win32Form::KeepSettings() {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  ClientSize size = ClientArea();
+  if ((IsZoomed(window_) || IsIconic(window_)) && GetWindowPlacement(window_, &placement)) {
+    const SIZE frame = FrameFor({0, 0});
+    size = {static_cast<int>(placement.rcNormalPosition.right - placement.rcNormalPosition.left) -
+                frame.cx,
+            static_cast<int>(placement.rcNormalPosition.bottom - placement.rcNormalPosition.top) -
+                frame.cy};
+  }
+  WindowClosing(size);
 }
 
 HFONT Win32Form::FontFor(ControlKind kind) const {
@@ -268,11 +321,25 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_MOVE:  // the tooltip stands where the row stood on the screen
       HideRowTip();
       break;
+    case WM_SIZE:
+      if (w != SIZE_MINIMIZED) LayOutControls();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      const SIZE least = FrameFor({});
+      reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {least.cx, least.cy};
+      return 0;
+    }
+    case WM_HELP:  // F1, wherever the focus is
+      HelpRequested();
+      return TRUE;
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(w));
       return 0;
     case WM_CLOSE:
-      if (CloseRequested()) DestroyWindow(window_);
+      if (CloseRequested()) {
+        KeepSettings();
+        DestroyWindow(window_);
+      }
       return 0;
     case kWindowThreadCall:
       RunWaitingCalls();
@@ -319,7 +386,7 @@ void Win32Form::OnDropFiles(HDROP drop) {
   if (files.empty()) return;
   int on_slot = 0;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    const ControlPlace& box = PlaceOf(SlotPathBox(slot));
+    const ControlRect box = PlaceIn(SlotPathBox(slot), ClientArea());
     if (at.x >= box.left && at.x < box.left + box.width && at.y >= box.top &&
         at.y < box.top + box.height) {
       on_slot = slot;
@@ -388,12 +455,11 @@ std::string Win32Form::SlotText(int slot) {
   return WideToUtf8(WindowText(Control(SlotPathBox(slot))));
 }
 
-// The box scrolls to the caret, put at the end.
+// The box scrolls to the caret, put at the start: the slot's name.
 void Win32Form::ShowSlotText(int slot, const std::string& text) {
   HWND box = Control(SlotPathBox(slot));
   SetWindowTextW(box, Utf8ToWide(text).c_str());
-  const int length = GetWindowTextLengthW(box);
-  SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(length), length);
+  SendMessageW(box, EM_SETSEL, 0, 0);
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
@@ -414,6 +480,19 @@ void Win32Form::ShowSlotMark(int slot, SlotMark mark) {
 
 std::string Win32Form::ExportText() {
   return WideToUtf8(WindowText(Control(FormControl::kExportName)));
+}
+
+void Win32Form::ShowExportText(const std::string& text) {
+  SetWindowTextW(Control(FormControl::kExportName), Utf8ToWide(text).c_str());
+}
+
+bool Win32Form::RemoveStaleChecked() {
+  return SendMessageW(Control(FormControl::kRemoveStale), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Win32Form::ShowRemoveStale(bool checked) {
+  SendMessageW(Control(FormControl::kRemoveStale), BM_SETCHECK,
+               checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool Win32Form::GifCopyChecked() {
@@ -541,8 +620,14 @@ void Win32Form::ShowErrorBox(const std::string& text) {
   report_error(text);
 }
 
+void Win32Form::ShowHelp(const std::string& text) {
+  show_help(text);
+}
+
 void Win32Form::CloseWindow() {
-  if (window_ != nullptr) DestroyWindow(window_);
+  if (window_ == nullptr) return;
+  KeepSettings();
+  DestroyWindow(window_);
 }
 
 int RunMessageLoop(HWND window) {

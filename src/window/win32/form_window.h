@@ -6,6 +6,8 @@
 #pragma once
 
 #include <windows.h>
+//
+#include <commctrl.h>
 
 #include <array>
 #include <functional>
@@ -59,13 +61,23 @@ class Win32Form : private FormView, private PackView, public FormLogic {
       ask_for_unit_file;
   // Opens a folder in Explorer (ShellExecuteW); tests replace it.
   std::function<bool(const std::string& folder)> open_in_file_manager;
+  // Shows the help box (MessageBoxW); tests replace it.
+  std::function<void(const std::string& text)> show_help;
+
+  // The folder dialog a pack is picked with (IFileDialog picking folders).
+  std::optional<std::string> ShowFolderDialog(std::string_view title, const std::string& folder);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l);
   static LRESULT CALLBACK PreviewProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK TableProc(HWND table, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                    DWORD_PTR form);
   LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
   void CreateMainWindow();
   void CreateControls();
+  ClientSize ClientArea() const;
+  void LayOutControls();
+  void KeepSettings();
   void SetTexts();
   HFONT FontFor(ControlKind kind) const;
   void OnCommand(int id);
@@ -74,8 +86,10 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   std::optional<std::string> ShowOpenDialog(std::string_view title, const std::string& folder,
                                             std::string_view filter_name,
                                             std::string_view filter_pattern);
-  std::optional<std::string> ShowFolderDialog(std::string_view title, const std::string& folder);
   void SetUpPackTable();
+  void FitPackColumns();
+  LRESULT PaintRow(NMLVCUSTOMDRAW& draw) const;
+  void TrackHover(POINT at);
   bool OnPackCommand(FormControl control);
   LRESULT OnNotify(const NMHDR& header, LPARAM l);
   void ShowPackCell(int row, int column, const std::string& text);
@@ -90,8 +104,11 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   void ShowSlotTooltip(int slot, const std::string& text) override;
   void ShowSlotMark(int slot, SlotMark mark) override;
   std::string ExportText() override;
+  void ShowExportText(const std::string& text) override;
   bool GifCopyChecked() override;
   bool NearBlackChecked() override;
+  bool RemoveStaleChecked() override;
+  void ShowRemoveStale(bool checked) override;
   void EnableCommands(bool enabled) override;
   void AddLogLines(const std::string& lines) override;
   void ClearLog() override;
@@ -105,6 +122,7 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   void RunWaitingCalls();
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
   void ShowErrorBox(const std::string& text) override;
+  void ShowHelp(const std::string& text) override;
   void CloseWindow() override;
 
   // PackView.
@@ -134,9 +152,12 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   std::mutex calls_mutex_;                    // guards calls_, which other threads fill
   std::vector<std::function<void()>> calls_;  // for the window's thread, in order
   std::vector<std::string> pack_tips_;        // each pack row's hover text
+  std::vector<bool> pack_stand_out_;          // each pack row's failed look
   HWND row_tip_ = nullptr;                    // tracks the selected pack row, under it
   std::wstring row_tip_text_;                 // its text: the tooltip keeps a pointer
   std::optional<std::size_t> row_tip_row_;    // the row it shows, while it shows one
+  bool row_tip_hovered_ = false;              // shown for the row under the mouse
+  FormMode mode_ = FormMode::kSlots;          // the face shown, for the layout
 };
 
 // Runs the message loop until the window is gone; the exit code.

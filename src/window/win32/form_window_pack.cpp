@@ -5,7 +5,8 @@
 //
 #include <commctrl.h>
 #include <objbase.h>
-#include <shlobj.h>
+#include <shobjidl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <array>
@@ -15,15 +16,15 @@
 #include "run/slot_table.h"
 #include "window/core/form_layout.h"
 #include "window/core/form_texts.h"
+#include "window/core/pack_rows.h"
 #include "window/win32/form_window.h"
 
 namespace orlanvex {
 
 namespace {
 
-constexpr int kPackColumns = static_cast<int>(std::size(kPackColumnHeadings));
 static_assert(kPackColumnWidths.size() == kPackColumns);
-constexpr DWORD kLongestFolder = 32768;
+constexpr UINT_PTR kTableHoverId = 1;  // the table's subclass, which follows the mouse
 // A selected row's tooltip stays as long as a Qt one: ten seconds, and 40 ms
 // more for every character past the hundredth, for a long message's reading.
 constexpr UINT kRowTipMs = 10000;
@@ -31,7 +32,11 @@ constexpr UINT kRowTipMsPerLongChar = 40;
 constexpr std::size_t kRowTipShortChars = 100;
 
 bool CountColumn(int column) {
-  return column == 2 || column == 4;  // slots and sprites: numbers, to the right
+  return column == 3 || column == 4;  // slots and sprites: numbers, to the right
+}
+
+COLORREF ColourRef(unsigned rgb) {
+  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 // The selected row's tooltip holds one tool, the window's, id 0.
@@ -43,33 +48,38 @@ TTTOOLINFOW RowTipTool(HWND window, std::wstring& text) {
   return tool;
 }
 
-// The folder dialog opens on the folder it is given.
-int CALLBACK StartInFolder(HWND dialog, UINT message, LPARAM, LPARAM folder) {
-  if (message == BFFM_INITIALIZED && folder != 0) {
-    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, folder);
+// Releases a COM interface when it goes.
+template <typename T>
+struct Released {
+  T* pointer = nullptr;
+  ~Released() {
+    if (pointer != nullptr) pointer->Release();
   }
-  return 0;
-}
+};
 
 // A header item draws one line, clear of its edges by the header's margin on
-// each side; a heading wider than its column widens the column, and the
-// table scrolls sideways.
-void WidenColumnsToHeadings(HWND table) {
+// each side: the width its heading needs.
+int HeadingWidth(HWND table, int column) {
   HWND header = ListView_GetHeader(table);
   HDC dc = GetDC(header);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)));
-  const int margin = Header_GetBitmapMargin(header);
+  const std::wstring heading = Utf8ToWide(kPackColumnHeadings[column]);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, heading.c_str(), static_cast<int>(heading.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(header, dc);
+  return static_cast<int>(extent.cx) + 2 * Header_GetBitmapMargin(header);
+}
+
+// A heading wider than its column widens the column, and the table scrolls
+// sideways.
+void WidenColumnsToHeadings(HWND table) {
   for (int column = 0; column < kPackColumns; ++column) {
-    const std::wstring heading = Utf8ToWide(kPackColumnHeadings[column]);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, heading.c_str(), static_cast<int>(heading.size()), &extent);
-    const int needs = static_cast<int>(extent.cx) + 2 * margin;
+    const int needs = HeadingWidth(table, column);
     if (ListView_GetColumnWidth(table, column) < needs) {
       ListView_SetColumnWidth(table, column, needs);
     }
   }
-  SelectObject(dc, old);
-  ReleaseDC(header, dc);
 }
 
 }  // namespace
@@ -89,7 +99,77 @@ void Win32Form::SetUpPackTable() {
     ListView_InsertColumn(table, column, &entry);
   }
   WidenColumnsToHeadings(table);
+  SetWindowSubclass(table, &Win32Form::TableProc, kTableHoverId, reinterpret_cast<DWORD_PTR>(this));
   SetUpRowTip();
+}
+
+// The unit's and the state's columns share what the table's inside has
+// beyond the others; the vertical bar's room is kept for when the rows
+// outgrow the table.
+void Win32Form::FitPackColumns() {
+  HWND table = Control(FormControl::kPackTable);
+  if (table == nullptr || ListView_GetHeader(table) == nullptr) return;
+  if (Header_GetItemCount(ListView_GetHeader(table)) != kPackColumns) return;
+  RECT outside{};
+  GetWindowRect(table, &outside);
+  const int inside = static_cast<int>(outside.right - outside.left) -
+                     2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
+  int others = 0;
+  for (int column = kPackStateColumn + 1; column < kPackColumns; ++column) {
+    others += ListView_GetColumnWidth(table, column);
+  }
+  const UnitAndStateWidths least = {
+      std::max(kLeastUnitAndState.unit, HeadingWidth(table, 0)),
+      std::max(kLeastUnitAndState.state, HeadingWidth(table, kPackStateColumn))};
+  const UnitAndStateWidths fitted = FitUnitAndState(inside, others, least);
+  ListView_SetColumnWidth(table, 0, fitted.unit);
+  ListView_SetColumnWidth(table, kPackStateColumn, fitted.state);
+  if (row_tip_ != nullptr) {
+    SendMessageW(row_tip_, TTM_SETMAXTIPWIDTH, 0, outside.right - outside.left);
+  }
+}
+
+// A failed unit's row is drawn on the stand-out colour.
+LRESULT Win32Form::PaintRow(NMLVCUSTOMDRAW& draw) const {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+  const auto row = static_cast<std::size_t>(draw.nmcd.dwItemSpec);
+  if (row < pack_stand_out_.size() && pack_stand_out_[row]) {
+    draw.clrTextBk = ColourRef(kStandOutColour);
+    draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
+    // A selected row keeps the selection's look; the state bit would paint over ours.
+    if ((draw.nmcd.uItemState & CDIS_SELECTED) == 0) return CDRF_NEWFONT;
+  }
+  return CDRF_DODEFAULT;
+}
+
+// The list view's own hover tip shows for the first column alone, and not
+// at all under Wine: the row under the mouse gets the row's tooltip instead.
+LRESULT CALLBACK Win32Form::TableProc(HWND table, UINT message, WPARAM w, LPARAM l, UINT_PTR,
+                                      DWORD_PTR data) {
+  auto* form = reinterpret_cast<Win32Form*>(data);
+  if (message == WM_MOUSEMOVE) {
+    form->TrackHover({GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+  } else if (message == WM_MOUSELEAVE && form->row_tip_hovered_) {
+    form->HideRowTip();
+  }
+  return DefSubclassProc(table, message, w, l);
+}
+
+void Win32Form::TrackHover(POINT at) {
+  HWND table = Control(FormControl::kPackTable);
+  LVHITTESTINFO hit{};
+  hit.pt = at;
+  const int row = ListView_SubItemHitTest(table, &hit);
+  if (row < 0) {
+    if (row_tip_hovered_) HideRowTip();
+    return;
+  }
+  if (row_tip_row_ == static_cast<std::size_t>(row)) return;
+  ShowRowTip(static_cast<std::size_t>(row));
+  row_tip_hovered_ = row_tip_row_.has_value();
+  TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, table, 0};
+  TrackMouseEvent(&leave);
 }
 
 // A tracking tooltip: the list view's own shows the message on hover only,
@@ -132,6 +212,7 @@ void Win32Form::ShowRowTip(std::size_t row) {
 void Win32Form::HideRowTip() {
   if (!row_tip_row_) return;
   row_tip_row_.reset();
+  row_tip_hovered_ = false;
   KillTimer(window_, kRowTipTimer);
   TTTOOLINFOW tool = RowTipTool(window_, row_tip_text_);
   SendMessageW(row_tip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
@@ -164,8 +245,18 @@ LRESULT Win32Form::OnNotify(const NMHDR& header, LPARAM l) {
     const auto* change = reinterpret_cast<const NMLISTVIEW*>(l);
     const bool was = (change->uOldState & LVIS_SELECTED) != 0;
     const bool is = (change->uNewState & LVIS_SELECTED) != 0;
-    if (change->iItem >= 0 && is && !was) ShowRowTip(static_cast<std::size_t>(change->iItem));
+    if (change->iItem >= 0 && is && !was) {
+      ShowRowTip(static_cast<std::size_t>(change->iItem));
+      row_tip_hovered_ = false;
+    }
     if (was && !is) HideRowTip();
+    return 0;
+  }
+  if (header.code == NM_CUSTOMDRAW) {
+    return PaintRow(*reinterpret_cast<NMLVCUSTOMDRAW*>(l));
+  }
+  if (header.code == LVN_COLUMNCLICK) {
+    PackHeadingClicked(reinterpret_cast<const NMLISTVIEW*>(l)->iSubItem);
     return 0;
   }
   if (header.code == NM_KILLFOCUS) {
@@ -191,13 +282,16 @@ LRESULT Win32Form::OnNotify(const NMHDR& header, LPARAM l) {
 
 // ---- PackView ----
 
+// The table and the log take the slot boxes' and the preview's places.
 void Win32Form::ShowPackMode(bool pack) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     ShowWindow(Control(SlotPathBox(slot)), pack ? SW_HIDE : SW_SHOW);
     ShowWindow(Control(SlotPicker(slot)), pack ? SW_HIDE : SW_SHOW);
   }
+  ShowWindow(Control(FormControl::kPreview), pack ? SW_HIDE : SW_SHOW);
   ShowWindow(Control(FormControl::kPackTable), pack ? SW_SHOW : SW_HIDE);
-  HideRowTip();
+  mode_ = pack ? FormMode::kPack : FormMode::kSlots;
+  LayOutControls();
 }
 
 void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {
@@ -205,6 +299,7 @@ void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {
   HideRowTip();
   ListView_DeleteAllItems(table);
   pack_tips_.clear();
+  pack_stand_out_.clear();
   for (std::size_t row = 0; row < rows.size(); ++row) {
     LVITEMW item{};
     item.mask = LVIF_TEXT;
@@ -217,14 +312,14 @@ void Win32Form::ShowPackRows(const std::vector<PackRow>& rows) {
 
 void Win32Form::ShowPackRow(std::size_t row, const PackRow& cells) {
   if (pack_tips_.size() <= row) pack_tips_.resize(row + 1);
+  if (pack_stand_out_.size() <= row) pack_stand_out_.resize(row + 1);
   pack_tips_[row] = cells.message.empty() ? cells.state : cells.message;
+  pack_stand_out_[row] = RowStandsOut(cells);
   if (row_tip_row_ == row) ShowRowTip(row);  // a unit's message grows as its run goes on
-  const int r = static_cast<int>(row);
-  ShowPackCell(r, 0, cells.name);
-  ShowPackCell(r, 1, cells.source);
-  ShowPackCell(r, 2, cells.filled);
-  ShowPackCell(r, 3, cells.state);
-  ShowPackCell(r, 4, cells.sprites);
+  const std::vector<std::string> texts = RowCells(cells);
+  for (int column = 0; column < kPackColumns; ++column) {
+    ShowPackCell(static_cast<int>(row), column, texts.at(static_cast<std::size_t>(column)));
+  }
 }
 
 void Win32Form::ShowPackCell(int row, int column, const std::string& text) {
@@ -257,26 +352,38 @@ bool Win32Form::OpenInFileManager(const std::string& folder) {
   return open_in_file_manager(folder);
 }
 
-// The shell's folder dialog, in its newer form, which needs COM on this thread.
+// The system's file dialog picking folders: a path box that takes a pasted
+// path, the recent places, opened in the folder it is given. It needs COM
+// on this thread.
 std::optional<std::string> Win32Form::ShowFolderDialog(std::string_view title,
                                                        const std::string& folder) {
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  const std::wstring wide_title = Utf8ToWide(title);
-  const std::wstring initial = Utf8ToWide(folder);
-  BROWSEINFOW browse{};
-  browse.hwndOwner = Window();
-  browse.lpszTitle = wide_title.c_str();
-  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
-  browse.lpfn = &StartInFolder;
-  browse.lParam = initial.empty() ? 0 : reinterpret_cast<LPARAM>(initial.c_str());
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   std::optional<std::string> chosen;
-  if (PIDLIST_ABSOLUTE picked = SHBrowseForFolderW(&browse)) {
-    std::wstring path(kLongestFolder, L'\0');
-    if (SHGetPathFromIDListEx(picked, path.data(), kLongestFolder, GPFIDL_DEFAULT)) {
-      path.resize(wcslen(path.c_str()));
-      chosen = WideToUtf8(path);
+  {
+    Released<IFileOpenDialog> dialog;
+    if (SUCCEEDED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&dialog.pointer)))) {
+      FILEOPENDIALOGOPTIONS options = 0;
+      dialog.pointer->GetOptions(&options);
+      dialog.pointer->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM |
+                                 FOS_PATHMUSTEXIST | FOS_NOCHANGEDIR);
+      dialog.pointer->SetTitle(Utf8ToWide(title).c_str());
+      Released<IShellItem> start;
+      if (!folder.empty() &&
+          SUCCEEDED(SHCreateItemFromParsingName(Utf8ToWide(folder).c_str(), nullptr,
+                                                IID_PPV_ARGS(&start.pointer)))) {
+        dialog.pointer->SetFolder(start.pointer);
+      }
+      Released<IShellItem> picked;
+      if (SUCCEEDED(dialog.pointer->Show(Window())) &&
+          SUCCEEDED(dialog.pointer->GetResult(&picked.pointer))) {
+        PWSTR path = nullptr;
+        if (SUCCEEDED(picked.pointer->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+          chosen = WideToUtf8(path);
+          CoTaskMemFree(path);
+        }
+      }
     }
-    CoTaskMemFree(picked);
   }
   if (SUCCEEDED(com)) CoUninitialize();
   return chosen;

@@ -11,10 +11,13 @@
 
 #include "platform/console_program.h"
 #include "platform/file_system.h"
+#include "platform/parent_console.h"
 #include "platform/wide_text.h"
 #include "window/core/form_texts.h"
 #include "window/core/last_folder.h"
 #include "window/core/window_arguments.h"
+#include "window/core/window_help.h"
+#include "window/core/window_settings.h"
 #include "window/win32/form_window.h"
 
 namespace {
@@ -44,11 +47,22 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
       ShowError(parsed.error);
       return kExitUsage;
     }
+    // Asked from a console, answered there; from Explorer, in a box.
+    if (parsed.arguments->answer != WindowAnswer::kNone) {
+      const std::string text =
+          parsed.arguments->answer == WindowAnswer::kHelp ? WindowHelpText() : WindowVersionText();
+      if (!WriteToStartingConsole(text + "\n")) {
+        MessageBoxW(nullptr, Utf8ToWide(text).c_str(), Utf8ToWide(kHelpTitle).c_str(),
+                    MB_OK | MB_ICONINFORMATION);
+      }
+      return 0;
+    }
     const auto path = EnvironmentVariable("PATH");
     const auto home = EnvironmentVariable("USERPROFILE");
     WindowEnvironment env =
         MakeWindowEnvironment(ProgramFolder(), home.value_or(""), path ? path->c_str() : nullptr);
     env.last_folder_file = DefaultLastFolderFile();
+    env.settings_file = DefaultWindowSettingsFile();
     env.run.converter = parsed.arguments->converter;
     Win32Form form(std::move(env));
     ShowWindow(form.Window(), show);

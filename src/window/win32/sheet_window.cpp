@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/wide_text.h"
+#include "window/core/sheet_place.h"
 #include "window/win32/window_owner.h"
 
 namespace orlanvex {
@@ -20,10 +21,23 @@ constexpr int kGap = 6;
 constexpr int kZoomButtonWidth = 48;
 constexpr int kPlayButtonWidth = 100;
 constexpr int kOpenButtonWidth = 260;
+constexpr int kCaptionPadding = 16;   // a push button's frame and its label's margins, both sides
+constexpr int kCanvasAllowance = 24;  // the canvas's edge and its scroll bars
 constexpr int kLargestStartWidth = 960;
 constexpr int kLargestStartHeight = 720;
-constexpr int kLineStep = 32;  // pixels a scroll arrow moves
 constexpr DWORD kSheetStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+ScreenRect RectOf(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The frame around a client area of that size.
+SIZE FrameOf(int width, int height) {
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectEx(&frame, kSheetStyle, FALSE, 0);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+constexpr int kLineStep = 32;  // pixels a scroll arrow moves
 
 HINSTANCE Instance() {
   return GetModuleHandleW(nullptr);
@@ -48,7 +62,7 @@ void RegisterClasses(WNDPROC window_proc, WNDPROC canvas_proc) {
 
 }  // namespace
 
-Win32SheetWindow::Win32SheetWindow(HWND owner, HFONT font) {
+Win32SheetWindow::Win32SheetWindow(HWND owner, HFONT font) : owner_(owner) {
   RegisterClasses(&Win32SheetWindow::WindowProc, &Win32SheetWindow::CanvasProc);
   window_ = CreateWindowExW(0, kSheetClass, Utf8ToWide(kSheetTitlePrefix).c_str(), kSheetStyle,
                             CW_USEDEFAULT, CW_USEDEFAULT, kLargestStartWidth, kLargestStartHeight,
@@ -80,23 +94,58 @@ void Win32SheetWindow::CreateControls(HFONT font) {
   canvas_ = CreateWindowExW(WS_EX_CLIENTEDGE, kCanvasClass, L"",
                             WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0, window_,
                             nullptr, Instance(), this);
+  MeasureButtons(font);
   LayOut();
+}
+
+// A button is as wide as its design, or as its caption in the font needs.
+void Win32SheetWindow::MeasureButtons(HFONT font) {
+  std::vector<int> ids;
+  std::vector<int> widths;
+  for (std::size_t i = 0; i < kSheetZooms.size(); ++i) {
+    ids.push_back(kZoomButtonId + static_cast<int>(i));
+    widths.push_back(kZoomButtonWidth);
+  }
+  ids.insert(ids.end(), {kPlayButtonId, kOpenFolderButtonId});
+  widths.insert(widths.end(), {kPlayButtonWidth, kOpenButtonWidth});
+  HDC dc = GetDC(window_);
+  HGDIOBJ old = SelectObject(dc, font);
+  button_widths_.clear();
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    HWND button = Button(ids[i]);
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(button)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()))));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    button_widths_.push_back(std::max(widths[i], static_cast<int>(extent.cx) + kCaptionPadding));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(window_, dc);
+}
+
+int Win32SheetWindow::ButtonRowWidth() const {
+  int width = kGap;
+  for (int button : button_widths_) width += button + kGap;
+  return width;
 }
 
 void Win32SheetWindow::LayOut() {
   RECT client{};
   GetClientRect(window_, &client);
+  if (button_widths_.size() != kSheetZooms.size() + 2) return;  // not measured yet
   int left = kGap;
   for (std::size_t i = 0; i < kSheetZooms.size(); ++i) {
-    MoveWindow(Button(kZoomButtonId + static_cast<int>(i)), left, kGap, kZoomButtonWidth,
+    MoveWindow(Button(kZoomButtonId + static_cast<int>(i)), left, kGap, button_widths_[i],
                kButtonHeight, TRUE);
-    left += kZoomButtonWidth + kGap;
+    left += button_widths_[i] + kGap;
   }
-  MoveWindow(Button(kPlayButtonId), left, kGap, kPlayButtonWidth, kButtonHeight, TRUE);
+  const int play = button_widths_[kSheetZooms.size()];
+  const int open = button_widths_.back();
+  MoveWindow(Button(kPlayButtonId), left, kGap, play, kButtonHeight, TRUE);
   MoveWindow(Button(kOpenFolderButtonId),
-             std::max(left + kPlayButtonWidth + kGap,
-                      static_cast<int>(client.right) - kGap - kOpenButtonWidth),
-             kGap, kOpenButtonWidth, kButtonHeight, TRUE);
+             std::max(left + play + kGap, static_cast<int>(client.right) - kGap - open), kGap, open,
+             kButtonHeight, TRUE);
   const int top = 2 * kGap + kButtonHeight;
   MoveWindow(canvas_, kGap, top, std::max(0, static_cast<int>(client.right) - 2 * kGap),
              std::max(0, static_cast<int>(client.bottom) - top - kGap), TRUE);
@@ -104,22 +153,35 @@ void Win32SheetWindow::LayOut() {
 }
 
 void Win32SheetWindow::Show(std::shared_ptr<SheetViewer> viewer) {
-  const bool first_show = !IsWindowVisible(window_);
+  const bool new_sheet = !IsWindowVisible(window_) || viewer != viewer_;
   if (viewer != viewer_) {
     if (viewer_) viewer_->SetPlaying(false, 0);
     viewer_ = std::move(viewer);
     scroll_x_ = scroll_y_ = 0;
   }
   ShowViewerState();
-  if (first_show) {
-    RECT frame{0, 0, static_cast<LONG>(std::min(viewer_->ShownWidth() + 60, kLargestStartWidth)),
-               static_cast<LONG>(std::min(viewer_->ShownHeight() + 80, kLargestStartHeight))};
-    AdjustWindowRectEx(&frame, kSheetStyle, FALSE, 0);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER);
-  }
+  if (new_sheet) PlaceBesideOwner();
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
+}
+
+// Sized to the whole sheet as the owner's screen allows, never so narrow
+// that a button's caption is cut, beside the main window.
+void Win32SheetWindow::PlaceBesideOwner() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_ != nullptr ? owner_ : window_, MONITOR_DEFAULTTONEAREST),
+                  &monitor);
+  RECT main{};
+  if (owner_ != nullptr) GetWindowRect(owner_, &main);
+  const int top = 2 * kGap + kButtonHeight;
+  const SIZE wanted = FrameOf(viewer_->ShownWidth() + 2 * kGap + kCanvasAllowance,
+                              viewer_->ShownHeight() + top + kGap + kCanvasAllowance);
+  const SIZE least = FrameOf(ButtonRowWidth(), top + kGap + kCanvasAllowance);
+  const ScreenRect place = SheetWindowPlace(RectOf(main), RectOf(monitor.rcWork), wanted.cx,
+                                            wanted.cy, least.cx, least.cy);
+  SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32SheetWindow::ShowViewerState() {
@@ -226,6 +288,11 @@ LRESULT Win32SheetWindow::OnMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_SIZE:
       LayOut();
       return 0;
+    case WM_GETMINMAXINFO: {  // narrower would cut a caption
+      const SIZE least = FrameOf(ButtonRowWidth(), 2 * kGap + kButtonHeight);
+      reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {least.cx, least.cy};
+      return 0;
+    }
     case WM_TIMER:
       if (w == kPlayTimer && viewer_ &&
           viewer_->Advance(static_cast<long long>(GetTickCount64() - play_start_))) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "window/core/sheet_viewer.h"
 
@@ -44,6 +45,9 @@ class Win32SheetWindow {
   LRESULT OnCanvasMessage(HWND canvas, UINT message, WPARAM w, LPARAM l);
   void CreateControls(HFONT font);
   void LayOut();
+  void MeasureButtons(HFONT font);
+  int ButtonRowWidth() const;
+  void PlaceBesideOwner();
   void OnCommand(int id);
   void SetPlaying(bool playing);
   void ShowViewerState();
@@ -52,7 +56,10 @@ class Win32SheetWindow {
   void PaintCanvas(HWND canvas);
 
   HWND window_ = nullptr;
+  HWND owner_ = nullptr;
   HWND canvas_ = nullptr;
+  // Each button's width, its caption's whole: the zooms, Play, Open export folder.
+  std::vector<int> button_widths_;
   std::shared_ptr<SheetViewer> viewer_;
   int scroll_x_ = 0, scroll_y_ = 0;
   ULONGLONG play_start_ = 0;

@@ -11,6 +11,7 @@
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -24,9 +25,7 @@ TEST(FormLogicClose, ClosingDuringARunStopsItAndClosesOnceItHasEnded) {
   std::filesystem::copy_file(std::string(ORLANVEX_FAKE_CONVERTERS) + "/never_ends", converter);
   ASSERT_EQ(chmod(converter.c_str(), 0755), 0);
   WriteFlicFile(program.Folder() + "walk.flc", UnitFlic(40, 30, 8));
-  WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = env.run.converter_folder = program.Folder();
+  WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
   RecordingView view;
   FormLogic logic(view, env);
   logic.ShowInitialState();

@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
@@ -35,11 +36,8 @@ TEST(FormLogicFfmpeg, LogKeepsFfmpegsReasonsAndNoneOfItsNoise) {
   WriteWholeFile(eat,
                  std::string(16, 'x') + " words, no FLIC header in sight " + std::string(200, 'x'));
 
-  WindowEnvironment env;
-  env.run.program_folder = program.Folder();
-  env.run.converter_folder = program.Folder();
-  env.run.search_path = "/usr/bin";
-  env.run.converter = ConverterKind::kFfmpeg;
+  WindowEnvironment env =
+      ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg, "/usr/bin");
   RecordingView view;
   FormLogic logic(view, env);
   logic.ShowInitialState();

@@ -54,10 +54,19 @@ TEST(FormLogicSummary, AfterARunTheLogSaysWhatTheCommandLineSays) {
   EXPECT_EQ(closing[2], eat + ": 7 frames, fewer than 8: no sprite written | " + eat +
                             ": snímků 7, méně než 8: žádný sprite nezapsán");
   EXPECT_EQ(closing[3],
-            "Stale sprites left from an earlier run: 1 (not in liste.txt: delete them by hand) | "
-            "Zbylé staré sprity z dřívějšího běhu: 1 (nejsou v liste.txt: smažte je ručně)");
+            "Stale sprites left from an earlier run: 1 (\"Remove stale sprites\" removes them) | "
+            "Zbylé staré sprity z dřívějšího běhu: 1 (\"Odstranit staré sprity\" je odstraní)");
   EXPECT_EQ(closing[4], SummaryText(10, export_dir));
-  EXPECT_TRUE(FileExists(export_dir + kPathSeparator + "60_0.bmp")) << "the window removes none";
+  EXPECT_TRUE(FileExists(export_dir + kPathSeparator + "60_0.bmp")) << "the box is not checked";
+
+  // With "Remove stale sprites" checked, the next run removes it, as --clean does.
+  view.remove_stale = true;
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+  const std::vector<std::string> again = LogLinesOf(view);
+  EXPECT_EQ(again.at(again.size() - 2), "Stale sprites removed: 1 | Odstraněné staré sprity: 1");
+  EXPECT_FALSE(FileExists(export_dir + kPathSeparator + "60_0.bmp"));
+  EXPECT_TRUE(FileExists(export_dir + kPathSeparator + "0_0.bmp"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -21,10 +22,7 @@ namespace {
 // No converter anywhere: each run fails at the converter check, after the
 // window's own first lines.
 WindowEnvironment NoConverter(const std::string& program_folder) {
-  WindowEnvironment env;
-  env.run.converter = ConverterKind::kFfmpeg;
-  env.run.program_folder = program_folder;
-  env.run.converter_folder = program_folder;
+  WindowEnvironment env = ProgramFolderEnvironment(program_folder, ConverterKind::kFfmpeg);
   return env;
 }
 
@@ -175,7 +173,9 @@ TEST(FormLogic, FilledSlotsCarryTheirCaptionAsTooltip) {
   EXPECT_EQ(logic.SlotFile(5), std::nullopt) << "only FLIC files are taken";
   EXPECT_EQ(view.tooltips[1], "Walk / Chůze: units/goblin/walk.flc");
   EXPECT_EQ(view.tooltips[4], "Eat / Jedení, dávání do pusy: units/goblin/EAT.FLC");
-  EXPECT_EQ(view.tooltips.count(5), 0u);
+  EXPECT_EQ(view.tooltips[5], "");
+  EXPECT_EQ(view.slots[1], "Walk: walk.flc") << "the box keeps the slot's name";
+  EXPECT_EQ(view.slots[4], "Eat: EAT.FLC");
   logic.ResetClicked();
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     EXPECT_EQ(logic.SlotFile(slot), std::nullopt) << slot;

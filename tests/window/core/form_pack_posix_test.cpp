@@ -18,6 +18,7 @@
 #include "support/flic_damage.h"
 #include "support/flic_writer.h"
 #include "support/temp_dir.h"
+#include "support/window_pack.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_pack_view.h"
 #include "window/core/recording_view.h"
@@ -34,9 +35,7 @@ class FormPack : public testing::Test {
     env_.run.converter = ConverterKind::kBuiltin;
   }
   void Flic(const std::string& name, int frames) {
-    const fs::path path = fs::path(pack_.Folder()) / name;
-    fs::create_directories(path.parent_path());
-    WriteFlicFile(path.string(), UnitFlic(40, 30, frames));
+    WritePackFlic(pack_.Folder(), name, frames, 40, 30);
   }
   // Every file of the export root's tree but the named one, by path there.
   std::vector<std::string> ExportFiles() const {
@@ -102,24 +101,44 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   EXPECT_EQ(packs_.pack_commands, (std::vector<bool>{false, true}));
   EXPECT_EQ(view_.bar_errors.back(), true) << "not every unit is done";
 
-  // The log ends with the command line's table of the units.
+  // The log ends with the totals and each failed unit with its reasons,
+  // not the command line's table, whose columns a proportional font bends.
   const std::vector<std::string> log = LogLinesOf(view_);
-  ASSERT_GE(log.size(), 6u);
-  const std::vector<std::string> table(log.end() - 6, log.end());
-  EXPECT_EQ(table[0],
-            "unit           | slots from                 | slots | sprites | warnings | result");
-  EXPECT_EQ(table[5],
-            "total | celkem |                            | 6     | 35      | 1        | 2 of 4 "
-            "units done | "
-            "hotovo 2 z 4 jednotek");
+  ASSERT_GE(log.size(), 3u);
+  const std::vector<std::string> closing(log.end() - 3, log.end());
+  EXPECT_EQ(closing[0],
+            "Total: 2 of 4 units done, slots: 6, sprites: 35, warnings: 1 | Celkem: hotovo 2 z 4 "
+            "jednotek, animací: 6, spritů: 35, varování: 1");
+  EXPECT_TRUE(
+      closing[1].starts_with("broken: failed or empty slot | chybná nebo prázdná "
+                             "animace: " +
+                             pack_.Folder() + "broken/walk.flc: too short"))
+      << closing[1];
+  EXPECT_TRUE(closing[2].starts_with("orc: failed | chyba: ")) << closing[2];
+  EXPECT_NE(closing[2].find("which takes one file"), std::string::npos) << closing[2];
+  for (const std::string& line : log) EXPECT_FALSE(line.starts_with("unit           |")) << line;
   EXPECT_NE(std::find(log.begin(), log.end(), "Unit goblin | Jednotka goblin"), log.end());
   EXPECT_TRUE(FileExists(program_.Folder() + "Export/archer/liste.txt"));
   EXPECT_FALSE(fs::exists(program_.Folder() + "Export/orc/liste.txt"));
 
+  // A click on State's heading puts the failed units first, a second one
+  // last; a row changed meanwhile is found where it is shown.
+  auto names = [this] {
+    std::vector<std::string> shown;
+    for (const PackRow& row : packs_.rows) shown.push_back(row.name);
+    return shown;
+  };
+  logic.PackHeadingClicked(kPackStateColumn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"orc", "broken", "archer", "goblin"}));
+  logic.PackHeadingClicked(kPackStateColumn);
+  EXPECT_EQ(names(), (std::vector<std::string>{"archer", "goblin", "broken", "orc"}));
+  logic.PackHeadingClicked(0);
+  logic.PackHeadingClicked(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"orc", "goblin", "broken", "archer"}));
   // A double click on a row opens its unit's sheet; one without sprites none.
-  logic.PackRowActivated(3);
-  EXPECT_TRUE(view_.sheets.empty());
   logic.PackRowActivated(0);
+  EXPECT_TRUE(view_.sheets.empty());
+  logic.PackRowActivated(3);
   ASSERT_EQ(view_.sheets.size(), 1u);
   EXPECT_EQ(view_.sheets[0]->ExportFolder(), program_.Folder() + "Export/archer");
   EXPECT_FALSE(view_.sheets[0]->Sheet().sprites.empty());
@@ -137,7 +156,7 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   ASSERT_TRUE(packs_.pack_mode);
   logic.FilesDropped(0, {pack_.Folder() + "archer/walk.flc"});
   EXPECT_FALSE(packs_.pack_mode);
-  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
+  EXPECT_EQ(logic.SlotFile(1), pack_.Folder() + "archer/walk.flc");
 }
 
 // Stop while a unit's converter never ends: the units done keep their
@@ -186,8 +205,8 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   logic.ShowInitialState();
   logic.FilesDropped(3, {pack_.Folder() + "archer"});
   EXPECT_FALSE(packs_.pack_mode);
-  EXPECT_EQ(view_.slots[1], pack_.Folder() + "archer/walk.flc");
-  EXPECT_EQ(view_.slots[2], pack_.Folder() + "archer/run.flc");
+  EXPECT_EQ(logic.SlotFile(1), pack_.Folder() + "archer/walk.flc");
+  EXPECT_EQ(logic.SlotFile(2), pack_.Folder() + "archer/run.flc");
   logic.FolderGiven(pack_.Folder() + "empty");
   EXPECT_EQ(LogLinesOf(view_).back(),
             pack_.Folder() + "empty: no folder under it holds .flc or .fli files");
@@ -242,14 +261,18 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
   const std::string run = pack_.Folder() + "Knight/KnightRun.flc";
   FormLogic logic(view_, env_, &packs_);
   logic.ShowInitialState();
-  view_.slots[13] = "an earlier file";  // Die 2: emptied by the unit
+  view_.next_file = pack_.Folder() + "Knight/KnightDefault.flc";
+  logic.PickerClicked(13);  // Die 2: emptied by the unit
   packs_.next_unit_file = ini;
   logic.UnitClicked();
   EXPECT_TRUE(view_.errors.empty()) << view_.errors.front();
-  EXPECT_EQ(view_.slots[1], run);
-  EXPECT_EQ(view_.slots[2], run);
-  EXPECT_EQ(view_.slots[3], pack_.Folder() + "Knight/KnightDefault.flc");
+  EXPECT_EQ(view_.slots[1], "Walk: KnightRun.flc (RUN)");
+  EXPECT_EQ(view_.slots[2], "Run: KnightRun.flc (RUN)");
+  EXPECT_EQ(view_.slots[3], "Idle: KnightDefault.flc (DEFAULT)");
+  EXPECT_EQ(logic.SlotFile(1), run);
+  EXPECT_EQ(logic.SlotFile(3), pack_.Folder() + "Knight/KnightDefault.flc");
   EXPECT_EQ(view_.slots[13], "Die 2 / Umření");
+  EXPECT_EQ(logic.SlotFile(13), std::nullopt);
   EXPECT_EQ(view_.tooltips[2], "Run / Běh: " + run + " (INI key RUN | klíč INI RUN)");
   EXPECT_EQ(view_.tooltips[1], "Walk / Chůze: " + run + " (INI key RUN | klíč INI RUN)");
   const std::vector<std::string> filled = LogLinesOf(view_);
@@ -269,8 +292,42 @@ TEST_F(FormPack, AUnitsIniFillsTheSlotsAndNamesEachKey) {
 
   logic.ResetClicked();
   logic.FilesDropped(5, {ini});  // dropped on a box, an INI still fills its unit's slots
-  EXPECT_EQ(view_.slots[2], run);
+  EXPECT_EQ(logic.SlotFile(2), run);
   EXPECT_EQ(view_.slots[5], "Alert / Zpozornění");
+}
+
+// A unit's sprites of a slot its run no longer fills are stale: its row and
+// the log say so; with "Remove stale sprites" checked the next run removes
+// them, and says that.
+TEST_F(FormPack, StaleSpritesAreSaidAndTheBoxRemovesThem) {
+  Flic("archer/walk.flc", 8);
+  Flic("goblin/walk.flc", 8);
+  const std::string stale = program_.Folder() + "Export/archer/55_0.bmp";
+  ASSERT_TRUE(ForceDirectories(program_.Folder() + "Export/archer"));
+  WriteWholeFile(stale, "an earlier run's");
+  FormLogic logic(view_, env_, &packs_);
+  logic.ShowInitialState();
+  logic.FolderGiven(pack_.Folder());
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  const std::string left =
+      "Stale sprites left from an earlier run: 1 (\"Remove stale sprites\" removes them) | "
+      "Zbylé staré sprity z dřívějšího běhu: 1 (\"Odstranit staré sprity\" je odstraní)";
+  EXPECT_NE(packs_.rows.at(0).message.find(left), std::string::npos) << packs_.rows.at(0).message;
+  EXPECT_EQ(packs_.rows.at(1).message, "");
+  std::vector<std::string> log = LogLinesOf(view_);
+  EXPECT_NE(std::find(log.begin(), log.end(), "archer: " + left), log.end());
+  EXPECT_TRUE(FileExists(stale));
+
+  view_.remove_stale = true;
+  logic.ConvertClicked();
+  view_.WaitForRun(logic);
+  EXPECT_FALSE(FileExists(stale));
+  EXPECT_NE(packs_.rows.at(0).message.find("Stale sprites removed: 1"), std::string::npos);
+  log = LogLinesOf(view_);
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "archer: Stale sprites removed: 1 | Odstraněné staré sprity: 1"),
+            log.end());
 }
 
 }  // namespace

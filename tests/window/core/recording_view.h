@@ -30,8 +30,11 @@ class RecordingView : public FormView {
   void ShowSlotTooltip(int slot, const std::string& text) override { tooltips[slot] = text; }
   void ShowSlotMark(int slot, SlotMark mark) override { marks.emplace_back(slot, mark); }
   std::string ExportText() override { return export_text; }
+  void ShowExportText(const std::string& text) override { export_text = text; }
   bool GifCopyChecked() override { return false; }
   bool NearBlackChecked() override { return true; }
+  bool RemoveStaleChecked() override { return remove_stale; }
+  void ShowRemoveStale(bool checked) override { remove_stale = checked; }
   void EnableCommands(bool enabled) override { commands.push_back(enabled); }
   void AddLogLines(const std::string& lines) override { log.push_back(lines); }
   void ClearLog() override { log.clear(); }
@@ -76,17 +79,19 @@ class RecordingView : public FormView {
     return next_file;
   }
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
+  void ShowHelp(const std::string& text) override { helps.push_back(text); }
   void CloseWindow() override { closed = true; }
 
   std::map<int, std::string> slots, tooltips;
   std::string export_text = "Export";
-  std::vector<std::string> log, errors, asked_in;
+  std::vector<std::string> log, errors, asked_in, helps;
   std::vector<bool> bar_errors, commands;
   std::vector<std::pair<int, SlotMark>> marks;  // every mark shown, in order
   std::vector<int> painted;                     // the width of every sprite the preview showed
   std::vector<std::shared_ptr<SheetViewer>> sheets;
   std::optional<std::string> next_file;
   bool closed = false;
+  bool remove_stale = false;
 
  private:
   std::mutex calls_mutex_;

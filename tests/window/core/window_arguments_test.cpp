@@ -55,5 +55,24 @@ TEST(WindowArguments, ConverterChoiceAndFiles) {
   }
 }
 
+// --help and --version answer before the window opens, whatever else is
+// given; after "--" they are files.
+TEST(WindowArguments, HelpAndVersionAnswerFirst) {
+  const std::pair<std::vector<std::string>, WindowAnswer> rows[] = {
+      {{}, WindowAnswer::kNone},
+      {{"--help"}, WindowAnswer::kHelp},
+      {{"-h"}, WindowAnswer::kHelp},
+      {{"/?"}, WindowAnswer::kHelp},
+      {{"walk.flc", "--version"}, WindowAnswer::kVersion},
+      {{"--version", "--help"}, WindowAnswer::kVersion},
+      {{"--", "--help"}, WindowAnswer::kNone},
+  };
+  for (const auto& [arguments, answer] : rows) {
+    const WindowArgumentsParse parsed = ParseWindowArguments(arguments);
+    ASSERT_TRUE(parsed.arguments) << testing::PrintToString(arguments);
+    EXPECT_EQ(parsed.arguments->answer, answer) << testing::PrintToString(arguments);
+  }
+}
+
 }  // namespace
 }  // namespace orlanvex::test

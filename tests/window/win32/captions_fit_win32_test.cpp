@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
+#include "window/core/form_texts.h"
 #include "window/win32/form_window.h"
 
 namespace orlanvex::test {
@@ -142,6 +144,98 @@ TEST(Win32Captions, EveryCaptionFitsItsControlInTheFontItDrawsWith) {
     ++measured;
   }
   EXPECT_GE(measured, 1);
+}
+
+// The letters of text that the font selected into dc has no glyph for (the
+// empty box Wine draws in their place).
+std::wstring MissingGlyphs(HDC dc, const std::wstring& text) {
+  std::vector<WORD> glyphs(text.size());
+  GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                   GGI_MARK_NONEXISTING_GLYPHS);
+  std::wstring missing;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (glyphs[i] == 0xFFFF && text[i] != L'\r' && text[i] != L'\n') missing += text[i];
+  }
+  return missing;
+}
+
+std::wstring MissingGlyphsOf(HWND control, const std::wstring& text) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  const std::wstring missing = MissingGlyphs(dc, text);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return missing;
+}
+
+// Every letter of every caption, the log's, the pack headings' and the
+// sprite sheet window's exists in the font it is drawn with: "Chůze", not
+// "Ch▯ze". The captions hold every Czech letter the window shows but Ž, Ď
+// and Ň; the log's line adds them, so that a message with any of them draws.
+TEST(Win32Captions, EveryLetterExistsInTheFontItDrawsWith) {
+  TempDir program;
+  WindowEnvironment env;
+  env.run.program_folder = program.Folder();
+  Win32Form form(env);
+  const std::wstring czech = L"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž";
+  form.AppendLog(WideToUtf8(czech));
+  for (std::size_t i = 0; i < kFormLayout.size(); ++i) {
+    HWND control = form.Control(static_cast<FormControl>(i));
+    const std::wstring text = TextOf(control);
+    EXPECT_EQ(WideToUtf8(MissingGlyphsOf(control, text)), "")
+        << kFormLayout[i].name << " \"" << WideToUtf8(text) << "\"";
+  }
+  for (FormControl control : {FormControl::kConvert, FormControl::kLog, FormControl::kGifCopy}) {
+    EXPECT_EQ(WideToUtf8(MissingGlyphsOf(form.Control(control), czech)), "")
+        << kFormLayout[IndexOf(control)].name;
+  }
+  HWND header = ListView_GetHeader(form.Control(FormControl::kPackTable));
+  for (const char* heading : kPackColumnHeadings) {
+    EXPECT_EQ(WideToUtf8(MissingGlyphsOf(header, Utf8ToWide(heading))), "") << heading;
+  }
+}
+
+// The pixels one letter draws in the font, black on white.
+std::vector<COLORREF> Drawn(HFONT font, wchar_t letter) {
+  constexpr int kSide = 24;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kSide, kSide);
+  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  HGDIOBJ old_font = SelectObject(dc, font);
+  RECT all{0, 0, kSide, kSide};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutW(dc, 2, 2, &letter, 1);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) pixels.push_back(GetPixel(dc, x, y));
+  }
+  SelectObject(dc, old_font);
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// What the glyph table says, drawn: no Czech letter draws as the box a
+// letter the font lacks draws as (U+0378 is no letter at all), in any of the
+// fonts the window's controls use.
+TEST(Win32Captions, EveryCzechLetterDrawsAsItself) {
+  TempDir program;
+  WindowEnvironment env;
+  env.run.program_folder = program.Folder();
+  Win32Form form(env);
+  for (FormControl control : {FormControl::kConvert, FormControl::kLog, FormControl::kGifCopy}) {
+    auto font = reinterpret_cast<HFONT>(SendMessageW(form.Control(control), WM_GETFONT, 0, 0));
+    const std::vector<COLORREF> box = Drawn(font, L'\x0378');
+    for (wchar_t letter : std::wstring(L"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž")) {
+      EXPECT_NE(Drawn(font, letter), box)
+          << kFormLayout[IndexOf(control)].name << ": " << WideToUtf8(std::wstring(1, letter));
+    }
+  }
 }
 
 // A header item draws one line, its text clear of the item's edges by the

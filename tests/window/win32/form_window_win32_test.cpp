@@ -21,6 +21,7 @@
 #include "run_wait.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
+#include "support/program_folder_environment.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
@@ -51,10 +52,7 @@ bool Enabled(HWND control) {
 class Win32FormTest : public ::testing::Test {
  protected:
   WindowEnvironment Environment() const {
-    WindowEnvironment env;
-    env.run.converter = ConverterKind::kFfmpeg;
-    env.run.program_folder = program.Folder();
-    env.run.converter_folder = program.Folder();
+    WindowEnvironment env = ProgramFolderEnvironment(program.Folder(), ConverterKind::kFfmpeg);
     return env;
   }
   void TearDown() override {
@@ -97,7 +95,7 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   const LONG style = GetWindowLongW(form.Window(), GWL_STYLE);
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
-  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
   for (const AnimationSlot& row : kSlots) {
     HWND box = form.Control(SlotPathBox(row.slot));
     EXPECT_EQ(Text(box), row.slot_caption);
@@ -112,6 +110,10 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
   EXPECT_EQ(Text(form.Control(FormControl::kExportName)), "Export");
   EXPECT_EQ(SendMessageW(form.Control(FormControl::kGifCopy), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessageW(form.Control(FormControl::kNearBlack), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(Text(form.Control(FormControl::kRemoveStale)),
+            "Remove stale sprites | Odstranit staré sprity");
+  EXPECT_EQ(SendMessageW(form.Control(FormControl::kRemoveStale), BM_GETCHECK, 0, 0),
+            BST_UNCHECKED);
   EXPECT_EQ(Text(form.Control(FormControl::kLog)),
             "Use only animations with purple background color !!!\r\n"
             "Exported animations are LOW DETAIL\r\n"
@@ -135,9 +137,11 @@ TEST_F(Win32FormTest, OpensInItsInitialState) {
 
 // A path longer than its box shows its end, the file's name; the first
 // characters have scrolled out of view, and the run still reads the whole path.
-TEST_F(Win32FormTest, LongPathShowsItsEnd) {
+// The box shows the slot's name first, however long the file's name is.
+TEST_F(Win32FormTest, LongNameShowsTheSlotFirst) {
   Win32Form form(Environment());
-  const std::string path = "C:\\Games\\Módy\\orlanvex-1.3.0-windows-x64\\samples\\walk.flc";
+  const std::string path =
+      "C:\\Games\\Módy\\Mounted Warrior of the Northern Kingdoms Walk Cycle A.flc";
   form.ask_for_file = [&](std::string_view, const std::string&) {
     return std::optional<std::string>(path);
   };
@@ -149,9 +153,10 @@ TEST_F(Win32FormTest, LongPathShowsItsEnd) {
     return static_cast<short>(LOWORD(SendMessageW(box, EM_POSFROMCHAR, index, 0)));
   };
   const int last = GetWindowTextLengthW(box) - 1;
-  EXPECT_LT(x_of(0), 0) << "the start has scrolled out";
-  EXPECT_GE(x_of(last), 0);
-  EXPECT_LT(x_of(last), client.right);
+  EXPECT_GE(x_of(0), 0) << "the start is in view";
+  EXPECT_LT(x_of(0), client.right / 4);
+  EXPECT_TRUE(x_of(last) < 0 || x_of(last) >= client.right) << "the name is longer than the box";
+  EXPECT_EQ(Text(box).rfind("Walk: Mounted Warrior", 0), 0u);
   EXPECT_EQ(form.SlotFile(1), path);
 }
 
@@ -324,7 +329,7 @@ TEST_F(Win32FormTest, SeveralDroppedFilesFillTheirSlotsByName) {
     Win32Form form(Environment());
     SendMessageW(form.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files, at)), 0);
     EXPECT_EQ(form.SlotFile(1), files[0]);
-    EXPECT_EQ(Text(form.Control(SlotPathBox(1))), files[0]);
+    EXPECT_EQ(Text(form.Control(SlotPathBox(1))), "Walk: Příšera Walk.flc");
     EXPECT_EQ(form.SlotFile(7), files[1]);
     EXPECT_EQ(form.SlotFile(3), std::nullopt) << "the box dropped on goes by the names too";
     const std::string log = Text(form.Control(FormControl::kLog));

@@ -1,7 +1,7 @@
 // Pack mode in orlanvex.exe's window under Wine: a pack picked with Pack… and
 // converted with Convert writes, byte for byte, what `orlanvex-cli.exe --pack`
-// writes, failed unit and all, and its log ends with the command line's
-// table; Stop part way leaves the units not done as they were. With
+// writes, failed unit and all, and its log ends with the totals and the
+// failed units' reasons; Stop part way leaves the units not done as they were. With
 // ORLANVEX_PACK_SCREENSHOT naming a BMP file, the window after the pack is
 // captured there (docs/window-pack-windows.png):
 //   ORLANVEX_PACK_SCREENSHOT=Z:/tmp/pack.bmp xvfb-run -a wine orlanvex_win32_window_tests.exe
@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kStateColumn = 3;
+constexpr int kStateColumn = 1;
 constexpr int kCellText = 1024;
 
 std::string Text(HWND control) {
@@ -110,7 +110,7 @@ class Win32PackWindow : public ::testing::Test {
   TempDir program, work, pack;
 };
 
-TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
+TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUnits) {
   WriteMixedPack(pack.Folder());
   const ProgramResult reference =
       RunProgram({ORLANVEX_CLI_PATH, "--converter", "builtin", "--export", work.Folder() + "Export",
@@ -135,11 +135,11 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(FolderContents(program.Folder() + "Export"), expected);
   const std::vector<std::vector<std::string>> rows = {
-      {"archer", "file names | názvy souborů", "3", "done | hotovo", "35"},
-      {"goblin", "file names | názvy souborů", "2", "done | hotovo", "15"},
-      {"orc", "file names | názvy souborů", "0", "failed | chyba", "0"},
-      {"troll", "file names | názvy souborů", "2",
-       "failed or empty slot | chybná nebo prázdná animace", "5"}};
+      {"archer", "done | hotovo", "file names | názvy souborů", "3", "35"},
+      {"goblin", "done | hotovo", "file names | názvy souborů", "2", "15"},
+      {"orc", "failed | chyba", "file names | názvy souborů", "0", "0"},
+      {"troll", "failed or empty slot | chybná nebo prázdná animace", "file names | názvy souborů",
+       "2", "5"}};
   for (int row = 0; row < Rows(form); ++row) {
     for (int column = 0; column < 5; ++column) {
       EXPECT_EQ(Cell(form, row, column), rows.at(row).at(column)) << row << ", " << column;
@@ -155,8 +155,17 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
   EXPECT_EQ(RowTipText(form), HoverText(form, 2));
   ListView_SetItemState(table, 2, 0, LVIS_SELECTED);
   EXPECT_FALSE(IsWindowVisible(form.PackRowTip())) << "no row selected";
-  // The table the command line printed last is the log's last lines.
-  EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 6), LastLines(reference.out, 6));
+  // The log ends with the totals the command line's table ends with, in
+  // words, and a line for each failed unit with its reason.
+  const std::vector<std::string> closing = LastLines(Text(form.Control(FormControl::kLog)), 3);
+  EXPECT_EQ(closing[0],
+            "Total: 2 of 4 units done, slots: 7, sprites: 55, warnings: 1 | Celkem: hotovo 2 z 4 "
+            "jednotek, animací: 7, spritů: 55, varování: 1");
+  EXPECT_NE(LastLines(reference.out, 1).front().find("| 7     | 55      | 1        | 2 of 4"),
+            std::string::npos)
+      << "the command line's totals";
+  EXPECT_TRUE(closing[1].starts_with("orc: failed | chyba: ")) << closing[1];
+  EXPECT_TRUE(closing[2].starts_with("troll: failed or empty slot")) << closing[2];
   EXPECT_TRUE(Enabled(form.Control(FormControl::kPack)));
   EXPECT_FALSE(Enabled(form.Control(FormControl::kStop)));
 
@@ -172,9 +181,23 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithItsTable) {
 
   const auto target = EnvironmentVariable("ORLANVEX_PACK_SCREENSHOT");
   if (target && !target->empty()) {
+    // Made larger, its failed units sorted first, the first one selected,
+    // its reason under it.
     ShowWindow(form.SpriteSheetWindow()->Window(), SW_HIDE);
-    SetFocus(table);  // the failed unit's row selected, its reason under it
-    ListView_SetItemState(table, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    RECT frame{0, 0, 900, 520};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(form.Window(), GWL_STYLE)), FALSE,
+                       0);
+    SetWindowPos(form.Window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    NMLISTVIEW heading{};
+    heading.hdr.hwndFrom = table;
+    heading.hdr.idFrom = kFirstControlId + IndexOf(FormControl::kPackTable);
+    heading.hdr.code = LVN_COLUMNCLICK;
+    heading.iItem = -1;
+    heading.iSubItem = kStateColumn;
+    SendMessageW(form.Window(), WM_NOTIFY, heading.hdr.idFrom, reinterpret_cast<LPARAM>(&heading));
+    SetFocus(table);
+    ListView_SetItemState(table, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     RedrawWindow(form.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(500);  // for Wine's X server to draw what it was told before the capture
     form.View().HandleWaitingEvents();

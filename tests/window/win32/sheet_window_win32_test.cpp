@@ -80,6 +80,61 @@ TEST_F(SheetWindowWin32, OpensAfterTheRunAndComesBackFromThePreview) {
   EXPECT_TRUE(IsWindowVisible(sheet->Window()));
 }
 
+// Beside the main window, on the screen, its buttons' captions whole; a new
+// run's larger sheet makes it larger, and it shows the whole sheet.
+TEST_F(SheetWindowWin32, OpensBesideTheMainWindowAndFollowsTheSheetsSize) {
+  Win32SheetWindow* sheet = form.SpriteSheetWindow();
+  ASSERT_NE(sheet, nullptr);
+  RECT beside{}, work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(sheet->Window(), &beside);
+  const LONG width = beside.right - beside.left, height = beside.bottom - beside.top;
+  // The main window at the screen's left, with room beside it; a new run's
+  // sheet, of a larger figure, is placed anew.
+  SetWindowPos(form.Window(), nullptr, work.left, work.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  WriteFlicFile(inputs.Folder() + "large.flc", UnitFlic(160, 120, 24));
+  form.FileDropped(1, inputs.Folder() + "large.flc");
+  ConvertAndWait(form);
+  Settle();
+  RECT main{};
+  GetWindowRect(form.Window(), &main);
+  GetWindowRect(sheet->Window(), &beside);
+  EXPECT_GE(beside.left, main.right) << "right of the main window";
+  EXPECT_GE(beside.top, work.top);
+  EXPECT_LE(beside.right, work.right);
+  EXPECT_LE(beside.bottom, work.bottom);
+  EXPECT_GE(beside.right - beside.left, width);
+  EXPECT_GT(beside.bottom - beside.top, height);
+  RECT canvas{};
+  GetClientRect(sheet->Canvas(), &canvas);
+  EXPECT_GE(canvas.right, sheet->Viewer()->ShownWidth()) << "the whole sheet in view";
+  EXPECT_GE(canvas.bottom, sheet->Viewer()->ShownHeight());
+
+  HDC dc = GetDC(sheet->Window());
+  HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(
+                           sheet->Button(Win32SheetWindow::kPlayButtonId), WM_GETFONT, 0, 0)));
+  RECT client{};
+  GetClientRect(sheet->Window(), &client);
+  for (int id : {Win32SheetWindow::kZoomButtonId, Win32SheetWindow::kPlayButtonId,
+                 Win32SheetWindow::kOpenFolderButtonId}) {
+    HWND button = sheet->Button(id);
+    wchar_t caption[128] = {};
+    const int length = GetWindowTextW(button, caption, 128);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption, length, &extent);
+    RECT place{};
+    GetClientRect(button, &place);
+    EXPECT_LE(extent.cx + 8, place.right) << "caption whole: " << id;
+    RECT at{};
+    GetWindowRect(button, &at);
+    MapWindowPoints(nullptr, sheet->Window(), reinterpret_cast<POINT*>(&at), 2);
+    EXPECT_LE(at.right, client.right) << "inside the window: " << id;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(sheet->Window(), dc);
+}
+
 TEST_F(SheetWindowWin32, TwoTimesShowsEverySpritePixelAsABlock) {
   Win32SheetWindow* sheet = form.SpriteSheetWindow();
   ASSERT_NE(sheet, nullptr);

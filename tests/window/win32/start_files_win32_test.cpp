@@ -18,6 +18,7 @@
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "window/core/form_layout.h"
+#include "window/core/window_help.h"
 #include "window/win32/form_window.h"
 
 namespace orlanvex::test {
@@ -113,12 +114,12 @@ TEST(Win32StartFiles, ConvertWritesWhatTheCliWritesWithTheBuiltInConverter) {
   ASSERT_NE(form, nullptr) << "orlanvex.exe opened no window";
   // The slots fill right after the window shows.
   for (DWORD waited = 0; waited < kStartTimeoutMs; waited += 100) {
-    if (TextOf(ControlOf(form, SlotPathBox(9))) == files[2]) break;
+    if (TextOf(ControlOf(form, SlotPathBox(9))) == "Die 1: die1.flc") break;
     Sleep(100);
   }
-  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(1))), files[0]) << "the Czech path came whole";
-  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(2))), files[1]);
-  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(9))), files[2]);
+  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(1))), "Walk: walk.flc");
+  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(2))), "Run: run.flc");
+  EXPECT_EQ(TextOf(ControlOf(form, SlotPathBox(9))), "Die 1: die1.flc");
 
   const HWND convert = ControlOf(form, FormControl::kConvert);
   SendMessageW(form, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(convert), BN_CLICKED),
@@ -139,6 +140,17 @@ TEST(Win32StartFiles, ConvertWritesWhatTheCliWritesWithTheBuiltInConverter) {
   const auto expected = FolderContents(root.Folder() + "Reference");
   ASSERT_EQ(expected.size(), 46u) << "2 + 3 + 4 frames a direction: 45 sprites, and liste.txt";
   EXPECT_EQ(FolderContents(program + "Export"), expected);
+}
+
+// `orlanvex.exe --help` and `--version` typed at a console answer there, in
+// every letter, and open no window.
+TEST(Win32StartFiles, HelpAndVersionAnswerOnTheConsole) {
+  const ProgramResult help = RunProgram({ORLANVEX_WINDOW_PATH, "--help"});
+  EXPECT_EQ(help.exit_code, 0) << help.err;
+  EXPECT_EQ(help.out, WindowHelpText() + "\n");
+  EXPECT_EQ(RunProgram({ORLANVEX_WINDOW_PATH, "/?"}).out, help.out);
+  const ProgramResult version = RunProgram({ORLANVEX_WINDOW_PATH, "--version"});
+  EXPECT_EQ(version.out, "orlanvex " ORLANVEX_VERSION "\n");
 }
 
 }  // namespace
