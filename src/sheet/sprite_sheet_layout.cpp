@@ -20,8 +20,8 @@ constexpr int kMarkSpace = 7;  // above the cells: the centre ticks
 constexpr int kMarkLength = 3;
 constexpr int kBlankRing = 2;  // the ring's distance from a blank frame's pixel
 
-// A failed slot's heading gives its reason in English: the labels' font has
-// no letters beyond ASCII.
+// A failed slot's heading gives the English half of its reason, in the words
+// of the rest of the heading ("16 frames"); the log has both halves.
 std::string HeadingText(const SheetSlot& slot, bool has_rows) {
   if (!slot.failure.empty()) {
     const std::string reason = slot.failure.substr(0, slot.failure.find(" | "));
