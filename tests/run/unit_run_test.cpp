@@ -301,6 +301,25 @@ TEST_F(UnitRun, SingleRunWithAnUnreadableFileIsRefusedBeforeAnyWork) {
   EXPECT_FALSE(fs::exists(Dir("one")));
 }
 
+// A pack whose units are all done but for one with a failed slot: no unit
+// failed outright, yet the pack is not all done, and the bar says so in red,
+// whichever unit comes first.
+TEST_F(UnitRun, APackOfDoneAndSlotFailedUnitsEndsWithTheRedBar) {
+  request_.pack = true;
+  for (const bool failed_first : {false, true}) {
+    SCOPED_TRACE(failed_first ? "slot-failed unit first" : "done unit first");
+    Unit done = MakeUnit(failed_first ? "b" : "a", {{1, 8}});
+    Unit short_slot = MakeUnit(failed_first ? "a" : "b", {{1, 5}, {2, 16}});
+    const RunReport report = Run(failed_first ? std::vector<Unit>{short_slot, done}
+                                              : std::vector<Unit>{done, short_slot});
+    const RunVerdict verdict = VerdictOf(report);
+    EXPECT_EQ(verdict.exit, RunExit::kFailed);
+    EXPECT_FALSE(verdict.all_done);
+    EXPECT_TRUE(verdict.bar_to_end);
+    EXPECT_TRUE(verdict.bar_error);
+  }
+}
+
 // A sprite that cannot be put in place (a folder stands where it goes) fails
 // its unit alone: its liste.txt is left as it was, none of its new sprites
 // is left or counted, the other units convert. Every unit writes aside and
