@@ -41,7 +41,7 @@ json SlotJson(const SlotReport& slot) {
           {"outside", TextOrNull(slot.filled.outside)},
           {"converted", slot.result.status == ConvertStatus::kConverted},
           {"frames", slot.result.frame_count},
-          {"sprites", slot.result.sprite_files.size()},
+          {"sprites", slot.sprites_written},
           {"frames_checked", !slot.result.frames_unchecked},
           {"log", slot.log},
           {"reason", SlotFailureReason(slot)}};

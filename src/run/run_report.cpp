@@ -110,12 +110,12 @@ std::vector<std::string> WarningTexts(const UnitReport& unit) {
 
 std::size_t UnitReport::SpritesWritten() const {
   std::size_t count = 0;
-  for (const SlotReport& slot : converted) count += slot.result.sprite_files.size();
+  for (const SlotReport& slot : converted) count += slot.sprites_written;
   return count;
 }
 
 bool SlotFailed(const SlotReport& slot) {
-  return slot.result.status == ConvertStatus::kFailed || slot.result.sprite_files.empty();
+  return slot.result.status == ConvertStatus::kFailed || slot.sprites_written == 0;
 }
 
 bool UnitReport::SlotFailed() const {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "convert/slot_job.h"
+#include "image/indexed_sprites.h"
 #include "run/unit.h"
 
 namespace orlanvex {
@@ -20,6 +22,12 @@ struct SlotReport {
   // The lines the slot gave the log, in order, the converter's among them
   // (repeats folded), then the text of an error that stopped it.
   std::vector<std::string> log;
+  // The sprites it wrote: as many as result.sprite_files names, while the
+  // report keeps their names (RunRequest::slim_finished_units).
+  std::size_t sprites_written = 0;
+  // Its sprites as it made them, in writing order, when the run keeps them
+  // for a sheet; only until its unit is done.
+  std::shared_ptr<const IndexedSprites> sprites;
 };
 
 // The one rule for a failed slot: it failed in a reported way, or gave no

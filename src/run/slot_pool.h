@@ -8,27 +8,35 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "convert/convert.h"
+#include "image/indexed_sprites.h"
 #include "image/surface32.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
 // What converting one slot left for the calling thread.
 struct SlotOutcome {
-  std::vector<std::string> log_lines;    // the slot's log lines that on_line has not had
-  std::optional<Surface32> last_sprite;  // its last sprite, when the setup keeps it
+  std::vector<std::string> log_lines;       // the slot's log lines that on_line has not had
+  std::optional<Surface32> last_sprite;     // its last sprite, when the setup keeps it
+  std::shared_ptr<IndexedSprites> sprites;  // every sprite it made, when the setup keeps them
   ConvertResult result;
   std::exception_ptr error;  // what stopped it, when something raised
 };
 
 struct PoolSetup {
-  int jobs = 1;                   // workers; fewer when there are fewer slots
-  ConvertSetup convert;           // temp_folder: each worker gets a folder of its own inside it
+  int jobs = 1;  // workers; fewer when there are fewer slots
+  // Each worker converts a slot only while it holds one of its turns; none:
+  // the workers are the budget.
+  WorkBudget* budget = nullptr;
+  ConvertSetup convert;  // temp_folder: each worker gets a folder of its own inside it
   bool keep_last_sprite = false;  // for a preview: one sprite a slot, not every sprite
+  bool keep_sprites = false;      // for a sheet: every sprite, in palette indices
 };
 
 // The job of a place in the list; called on worker threads, so it only reads

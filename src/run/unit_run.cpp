@@ -18,6 +18,7 @@
 #include "run/slot_table.h"
 #include "run/stale_sprites.h"
 #include "run/unit_staging.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
@@ -121,7 +122,10 @@ UnitWork PlanUnit(const Unit& unit, std::size_t unit_index, const RunRequest& re
 // report says so.
 void DiscardWritten(UnitWork& work) {
   work.staging->Discard();
-  for (SlotReport& slot : work.report.converted) slot.result.sprite_files.clear();
+  for (SlotReport& slot : work.report.converted) {
+    slot.result.sprite_files.clear();
+    slot.sprites_written = 0;
+  }
 }
 
 std::string UnitLine(const std::string& name) {
@@ -177,7 +181,12 @@ const std::string& ExportRootOf(const RunRequest& request) {
 class UnitRun {
  public:
   UnitRun(RunHost& host, const RunRequest& request, const ConvertSetup& convert)
-      : host_(host), request_(request), convert_(convert) {
+      : host_(host),
+        request_(request),
+        convert_(convert),
+        jobs_asked_(request.jobs > 0 ? request.jobs : DefaultJobs()),
+        own_budget_(request.budget ? 1 : jobs_asked_),
+        budget_(request.budget ? *request.budget : own_budget_) {
     for (const Unit& unit : request.units) {
       work_.push_back(PlanUnit(unit, work_.size(), request, ExportRootOf(request), slots_));
     }
@@ -191,6 +200,7 @@ class UnitRun {
   void ReachJob(std::size_t job);
   void TakeOutcome(std::size_t job, SlotOutcome outcome);
   void FinishUnit(std::size_t unit);
+  void LeaveSmall(UnitReport& report) const;
   void Pump(std::size_t head, std::size_t blocks_done);
   std::string Shown(std::size_t job, std::string text) const;
   void DiscardUnfinished();
@@ -198,6 +208,11 @@ class UnitRun {
   RunHost& host_;
   const RunRequest& request_;
   const ConvertSetup& convert_;
+  int jobs_asked_;
+  // The pool's workers, and this thread while it moves a unit's files into
+  // place and tells the unit done, share --jobs between them.
+  WorkBudget own_budget_;
+  WorkBudget& budget_;
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<UnitWork> work_;
@@ -209,8 +224,8 @@ class UnitRun {
 RunReport UnitRun::Run() {
   RunReport report;
   report.pack = request_.pack;
-  const PoolSetup pool{request_.jobs > 0 ? request_.jobs : DefaultJobs(), convert_,
-                       request_.keep_preview};
+  const PoolSetup pool{jobs_asked_, &budget_, convert_, request_.keep_preview,
+                       request_.keep_sprites};
   try {
     ConvertInPool(
         slots_.size(), [this](std::size_t i) -> const SlotJob& { return slots_[i].job; }, pool,
@@ -271,7 +286,7 @@ void UnitRun::FailSlotsBeforehand(std::size_t unit) {
     host_.SlotReached(unit, slot.slot);
     if (request_.pack || slot.source == SlotSource::kIniKey) host_.AppendLog(SlotSourceLine(slot));
     host_.AppendLog(slot.failure);
-    work.report.converted.push_back({slot, {}, {slot.failure}});
+    work.report.converted.push_back({slot, {}, {slot.failure}, 0, {}});
     host_.SlotDone(unit, work.report.converted.back(), {});
   }
 }
@@ -315,7 +330,9 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   }
   work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
                     outcome.result.index_lines.end());
-  work.report.converted.push_back({slot.slot, std::move(outcome.result), std::move(log)});
+  const std::size_t written = outcome.result.sprite_files.size();
+  work.report.converted.push_back(
+      {slot.slot, std::move(outcome.result), std::move(log), written, std::move(outcome.sprites)});
   host_.SlotDone(u, work.report.converted.back(),
                  {std::move(outcome.last_sprite), slot.job.export_dir});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
@@ -330,6 +347,7 @@ void UnitRun::FinishUnit(std::size_t unit) {
   std::stable_sort(
       report.converted.begin(), report.converted.end(),
       [](const SlotReport& a, const SlotReport& b) { return a.filled.slot < b.filled.slot; });
+  const WorkBudget::Turn turn = budget_.Take();
   if (work.staging && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
     try {
@@ -347,8 +365,21 @@ void UnitRun::FinishUnit(std::size_t unit) {
     report.result = report.SlotFailed() ? UnitResult::kSlotFailed : UnitResult::kDone;
     if (!request_.pack) LogUnitEnd(host_, report, start_);
   }
-  work.index = {};
+  work.index = IndexLines();  // a new vector: "= {}" would keep the old one's room
   host_.UnitDone(unit, report);
+  LeaveSmall(report);
+}
+
+// A unit told done keeps what the table and the report show of it; its
+// sprites, and with a slim report its sprites' names and index lines, go, so
+// that a pack's memory does not grow with its units.
+void UnitRun::LeaveSmall(UnitReport& report) const {
+  for (SlotReport& slot : report.converted) {
+    slot.sprites.reset();
+    if (!request_.slim_finished_units) continue;
+    slot.result.sprite_files = std::vector<std::string>();
+    slot.result.index_lines = IndexLines();
+  }
 }
 
 // The slot waited for is the one shown converting, whether or not it has

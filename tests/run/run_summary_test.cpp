@@ -52,6 +52,7 @@ TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
   UnitReport report = OneSlot(8);
   report.unit.export_dir = "/units/Export";
   report.converted[0].result.sprite_files = {"0_0.bmp", "1_0.bmp", "2_0.bmp", "3_0.bmp", "4_0.bmp"};
+  report.converted[0].sprites_written = 5;
   report.stale_sprites = {"0_1.bmp", "4_1.bmp"};
   const std::string summary =
       "Sprites written: 5 in /units/Export | Zapsané sprity: 5 v /units/Export";
