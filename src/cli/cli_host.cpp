@@ -48,14 +48,9 @@ void CliHost::SetProgress(int position) {
   DrawBar(position >= kProgressMax);
 }
 
-void CliHost::UnitReached(std::size_t, const UnitReport& report) {
-  export_dir_ = report.export_dir;
-}
-
-void CliHost::SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) {
-  if (read_ahead_ != nullptr) {
-    read_ahead_->Read(shown.written_folder, export_dir_, slot.result.sprite_files);
-  }
+void CliHost::UnitDone(std::size_t unit, const UnitReport& report) {
+  if (pack_sheets_ != nullptr) pack_sheets_->UnitDone(unit, report);
+  if (keep_sheet_sprites_) sheet_sprites_ = SheetSpritesOf(report);
 }
 
 void CliHost::EndProgress(bool error) {

@@ -9,9 +9,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "cli/unit_sheets.h"
 #include "run/run_host.h"
-#include "sheet/sheet_read_ahead.h"
+#include "sheet/sheet_input.h"
 
 namespace orlanvex::cli {
 
@@ -29,8 +31,7 @@ class CliHost : public RunHost {
 
   void AppendLog(const std::string& text) override;
   void Notice(const std::string& text) override;  // a line on standard error
-  void UnitReached(std::size_t unit, const UnitReport& report) override;
-  void SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& shown) override;
+  void UnitDone(std::size_t unit, const UnitReport& report) override;
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                     const std::string& unit) override;
   void PumpEvents() override;  // raises RunCancelled once SIGINT or SIGTERM came
@@ -40,8 +41,12 @@ class CliHost : public RunHost {
   // Ends the bar's line on standard error, if one was drawn.
   void FinishProgressBar();
 
-  // The sprite files each slot writes go to read_ahead from now on.
-  void ReadSpritesAhead(SheetReadAhead* read_ahead) { read_ahead_ = read_ahead; }
+  // Each unit done from now on writes its sheet through sheets: a pack's.
+  void WriteSheetsThrough(PackSheets* sheets) { pack_sheets_ = sheets; }
+  // The sprites each unit done from now on kept, for the sheet a single run
+  // draws after its closing lines.
+  void KeepSheetSprites() { keep_sheet_sprites_ = true; }
+  SheetSprites TakeSheetSprites() { return std::move(sheet_sprites_); }
 
  private:
   static constexpr std::chrono::milliseconds kBarInterval{200};
@@ -52,8 +57,9 @@ class CliHost : public RunHost {
   bool BarDue(bool last);
   void EraseBar();
 
-  SheetReadAhead* read_ahead_ = nullptr;  // when --sheet is drawn after the run
-  std::string export_dir_;                // the unit now converting writes here
+  PackSheets* pack_sheets_ = nullptr;
+  bool keep_sheet_sprites_ = false;
+  SheetSprites sheet_sprites_;  // the last unit done's, when kept
 
   CliSettings settings_;
   bool escapes_ = false;  // the bar's terminal takes escape sequences

@@ -107,18 +107,12 @@ RunRequest RequestFor(const CliOptions& options, std::vector<Unit> units, bool p
   return request;
 }
 
-// The sheet is drawn from what the run left in the export folder, after the
-// closing lines, so that a sheet that cannot be written spoils nothing. Its
-// sprites were read as the run went on, in palette indices; a sheet of too
-// many colours for a palette is read again in full colour.
-void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs, CliHost& host,
-                SheetSprites read_ahead) {
-  const SheetInput input = SheetInputOf(unit);
-  if (const auto indexed = LoadIndexedSpriteSheet(input, std::move(read_ahead))) {
-    WriteSheetPng(sheet_file, *indexed, jobs);
-  } else {
-    WriteSheetPng(sheet_file, LoadSpriteSheet(input), jobs);
-  }
+// The sheet is drawn after the closing lines, so that a sheet that cannot be
+// written spoils nothing, from the sprites the slots kept as they made them,
+// in palette indices; a sheet of too many colours for a palette is read
+// again from the export folder in full colour.
+void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs, CliHost& host) {
+  WriteSheetPng(sheet_file, SheetInputOf(unit), host.TakeSheetSprites(), jobs);
   host.AppendLog(SheetWrittenLine(sheet_file));
 }
 
@@ -129,11 +123,9 @@ void WriteReportIfAsked(const CliOptions& options, const RunReport& report, cons
 
 // A sheet that cannot be written stops a single run with its error, as any
 // other error that ends it.
-UnitSheet SingleSheet(const UnitReport& unit, const CliOptions& options, CliHost& host,
-                      SheetReadAhead* read_ahead) {
+UnitSheet SingleSheet(const UnitReport& unit, const CliOptions& options, CliHost& host) {
   try {
-    WriteSheet(unit, options.sheet_file, JobsOf(options), host,
-               read_ahead != nullptr ? read_ahead->Take() : SheetSprites{});
+    WriteSheet(unit, options.sheet_file, JobsOf(options), host);
     return {options.sheet_file, {}};
   } catch (const RunCancelled&) {
     throw;
@@ -146,8 +138,7 @@ UnitSheet SingleSheet(const UnitReport& unit, const CliOptions& options, CliHost
 
 // A single run reports an error that stopped its unit (an export folder
 // that cannot be written, a sprite that cannot be) as the one that ended it.
-int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& options,
-                SheetReadAhead* read_ahead, RunEnd& end) {
+int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& options, RunEnd& end) {
   const UnitReport& unit = report.units.front();
   const RunVerdict verdict = VerdictOf(report);
   if (verdict.bar_to_end) host.EndProgress(verdict.bar_error);
@@ -164,34 +155,31 @@ int CloseSingle(const RunReport& report, CliHost& host, const CliOptions& option
       host.AppendLog(line);
     }
     if (!options.sheet_file.empty()) {
-      end.sheets = {SingleSheet(unit, options, host, read_ahead)};
+      end.sheets = {SingleSheet(unit, options, host)};
       if (!end.sheets.front().error.empty()) return kExitError;
     }
   }
   return ExitStatusOf(verdict);
 }
 
-int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& options,
-                 SheetReadAhead* read_ahead) {
+int ReportSingle(const RunReport& report, CliHost& host, const CliOptions& options) {
   RunEnd end;
-  end.exit_status = CloseSingle(report, host, options, read_ahead, end);
+  end.exit_status = CloseSingle(report, host, options, end);
   WriteReportIfAsked(options, report, end);
   if (report.cancelled) Say(report.cancel_reason);
   return end.exit_status;
 }
 
-// The units' sheets come after the table, like the single run's after its
-// closing lines; an interrupt stops them as it stops the pack.
-bool WritePackSheets(RunReport& report, CliHost& host, const CliOptions& options,
-                     std::vector<UnitSheet>& sheets) {
-  if (options.sheet_file.empty() || report.cancelled) return true;
-  try {
-    WriteUnitSheets(report, options.sheet_file, JobsOf(options), host, sheets);
-  } catch (const RunCancelled& cancelled) {
-    report.cancelled = true;
-    report.cancel_reason = cancelled.what();
-  }
+// The units' sheets, written as each unit was done, are told after the
+// table, like the single run's after its closing lines.
+bool LogPackSheets(const RunReport& report, CliHost& host, const PackSheets* pack_sheets,
+                   std::vector<UnitSheet>& sheets) {
+  if (pack_sheets == nullptr) return true;
+  sheets = pack_sheets->Sheets(report.units.size());
   bool written = true;
+  for (const UnitSheet& sheet : sheets) {
+    if (!sheet.file.empty()) host.AppendLog(SheetWrittenLine(sheet.file));
+  }
   for (const UnitSheet& sheet : sheets) {
     if (sheet.error.empty()) continue;
     Say(sheet.error);
@@ -200,7 +188,8 @@ bool WritePackSheets(RunReport& report, CliHost& host, const CliOptions& options
   return written || report.cancelled;
 }
 
-int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
+int ReportPack(RunReport report, CliHost& host, const CliOptions& options,
+               const PackSheets* pack_sheets) {
   host.FinishProgressBar();
   RunEnd end;
   if (report.converter_missing) {
@@ -218,7 +207,7 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
   if (options.console_of_its_own) {
     for (const std::string& line : FailedUnitLines(report)) host.AppendLog(line);
   }
-  const bool sheets_written = WritePackSheets(report, host, options, end.sheets);
+  const bool sheets_written = LogPackSheets(report, host, pack_sheets, end.sheets);
   const RunVerdict verdict = VerdictOf(report);
   end.exit_status =
       sheets_written || verdict.exit == RunExit::kCancelled ? ExitStatusOf(verdict) : kExitError;
@@ -228,13 +217,24 @@ int ReportPack(RunReport report, CliHost& host, const CliOptions& options) {
 }
 
 // A run refused for its slot files names each problem, and writes nothing,
-// not even the report.
+// not even the report. The sheets are drawn from the sprites as the slots
+// made them: a pack's as each unit is done, on the run's threads of work.
 int RunUnits(const CliOptions& options, std::vector<Unit> units, bool pack) {
   CliHost host({IsTerminal(stderr) && !(pack && options.quiet), pack});
-  // The sheet's sprites are read while later slots convert.
-  std::optional<SheetReadAhead> read_ahead;
-  if (!pack && !options.sheet_file.empty()) host.ReadSpritesAhead(&read_ahead.emplace());
-  RunReport report = ConvertUnits(host, RequestFor(options, std::move(units), pack));
+  RunRequest request = RequestFor(options, std::move(units), pack);
+  WorkBudget budget(JobsOf(options));
+  request.budget = &budget;
+  request.keep_sprites = !options.sheet_file.empty();
+  // A pack's units are told in the table and the report by their counts and
+  // reasons alone; a single run's sheet is drawn after its closing lines.
+  request.slim_finished_units = pack;
+  std::optional<PackSheets> pack_sheets;
+  if (request.keep_sprites && pack) {
+    host.WriteSheetsThrough(&pack_sheets.emplace(options.sheet_file, budget));
+  } else if (request.keep_sprites) {
+    host.KeepSheetSprites();
+  }
+  RunReport report = ConvertUnits(host, request);
   if (!report.stopped_by.empty()) {
     Say(report.stopped_by);
     const RunEnd end{ExitStatusOf(VerdictOf(report)), {}};
@@ -247,8 +247,10 @@ int RunUnits(const CliOptions& options, std::vector<Unit> units, bool pack) {
     }
     return ExitStatusOf(VerdictOf(report));
   }
-  if (pack) return ReportPack(std::move(report), host, options);
-  return ReportSingle(report, host, options, read_ahead ? &*read_ahead : nullptr);
+  if (pack) {
+    return ReportPack(std::move(report), host, options, pack_sheets ? &*pack_sheets : nullptr);
+  }
+  return ReportSingle(report, host, options);
 }
 
 // The units of a pack folder, or the usage error that there are none.

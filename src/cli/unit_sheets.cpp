@@ -7,7 +7,6 @@
 
 #include "platform/file_system.h"
 #include "sheet/sheet_png.h"
-#include "sheet/sprite_sheet.h"
 
 namespace orlanvex::cli {
 
@@ -61,26 +60,26 @@ std::string SheetWrittenLine(const std::string& sheet_file) {
 
 std::string UnitSheetPath(const UnitReport& unit, const std::string& name) {
   const bool ends_in_separator =
-      !unit.export_dir.empty() && unit.export_dir.back() == kPathSeparator;
-  return unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
+      !unit.unit.export_dir.empty() && unit.unit.export_dir.back() == kPathSeparator;
+  return unit.unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
 }
 
-void WriteUnitSheets(const RunReport& report, const std::string& name, int jobs, RunHost& host,
-                     std::vector<UnitSheet>& sheets) {
-  sheets.assign(report.units.size(), {});
-  for (std::size_t u = 0; u < report.units.size(); ++u) {
-    const UnitReport& unit = report.units[u];
-    if (!unit.IndexWritten()) continue;
-    host.PumpEvents();
-    const std::string path = UnitSheetPath(unit, name);
-    try {
-      WriteSheetPng(path, LoadSpriteSheet(SheetInputOf(unit)), jobs);
-      host.AppendLog(SheetWrittenLine(path));
-      sheets[u].file = path;
-    } catch (const std::exception& error) {
-      sheets[u].error = error.what();
-    }
+void PackSheets::UnitDone(std::size_t unit, const UnitReport& report) {
+  if (!report.IndexWritten()) return;
+  if (sheets_.size() <= unit) sheets_.resize(unit + 1);
+  const std::string path = UnitSheetPath(report, name_);
+  try {
+    WriteSheetPng(path, SheetInputOf(report), SheetSpritesOf(report), budget_);
+    sheets_[unit].file = path;
+  } catch (const std::exception& error) {
+    sheets_[unit].error = error.what();
   }
+}
+
+std::vector<UnitSheet> PackSheets::Sheets(std::size_t units) const {
+  std::vector<UnitSheet> sheets = sheets_;
+  sheets.resize(std::max(units, sheets.size()));
+  return sheets;
 }
 
 }  // namespace orlanvex::cli

@@ -6,12 +6,15 @@
 // beside liste.txt is where each unit's sheet is looked for.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run/run_host.h"
 #include "run/run_report.h"
+#include "run/work_budget.h"
 
 namespace orlanvex::cli {
 
@@ -38,12 +41,26 @@ std::string SheetWrittenLine(const std::string& sheet_file);
 // The sheet file of unit under name.
 std::string UnitSheetPath(const UnitReport& unit, const std::string& name);
 
-// Writes the sheet of every unit that wrote its liste.txt, drawing each on up
-// to jobs threads and logging its file; a sheet that cannot be written leaves
-// the others to be written. sheets gets one entry per unit as it goes: the
-// file written, or the error naming it. Between units the host's pump may
-// raise RunCancelled, which stops here and leaves the sheets written so far.
-void WriteUnitSheets(const RunReport& report, const std::string& name, int jobs, RunHost& host,
-                     std::vector<UnitSheet>& sheets);
+// A pack's sheets, each written as soon as its unit is done, from the
+// sprites its slots kept as they made them (SheetSpritesOf), by the thread
+// that tells the unit done, which holds a turn of budget, and helpers for
+// the turns free then.
+class PackSheets {
+ public:
+  PackSheets(std::string name, WorkBudget& budget) : name_(std::move(name)), budget_(budget) {}
+
+  // Writes the sheet of unit, when it wrote its liste.txt; a sheet that
+  // cannot be written leaves the other units' to be written.
+  void UnitDone(std::size_t unit, const UnitReport& report);
+
+  // One entry per unit of a run of units units: the file written, or the
+  // error naming it; both empty for a unit without a sheet.
+  std::vector<UnitSheet> Sheets(std::size_t units) const;
+
+ private:
+  std::string name_;
+  WorkBudget& budget_;
+  std::vector<UnitSheet> sheets_;  // by unit, as far as units were done
+};
 
 }  // namespace orlanvex::cli

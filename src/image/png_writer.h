@@ -2,15 +2,13 @@
 // documentation keep. libpng lays the file out: signature, header, palette,
 // and every chunk with its length and checksum. The image data is one zlib
 // stream of the rows, each after a filter byte of 0 (none), compressed by
-// zlib at its fastest level in pieces that threads make side by side, since
-// libpng compresses on one thread only. A picture of few colours is stored a
-// byte a pixel through its palette, any other as RGB, or RGBA when a pixel
-// is not opaque.
+// libdeflate in one call, several times faster than zlib at its fastest
+// level. A picture of few colours is stored a byte a pixel through its
+// palette, any other as RGB, or RGBA when a pixel is not opaque.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -41,59 +39,17 @@ PngColour PngSamplesOf(std::span<const std::span<const Argb>> parts);
 std::size_t PngRowBytes(const PngFormat& format);
 
 // The rows of pixels as the image data of a picture of format holds them,
-// each after its filter byte. An indexed format takes each pixel's index from
+// each after its filter byte, into rows, which holds PngRowBytes(format) for
+// each of pixels' rows. An indexed format takes each pixel's index from
 // colours; false when a pixel's colour is not in it.
 bool PutPngRows(const Surface32& pixels, const PngFormat& format, const ColourTable* colours,
-                std::vector<std::uint8_t>& rows);
+                std::span<std::uint8_t> rows);
 // The same of a picture already in palette indices.
-void PutPngRows(const Surface8& pixels, std::vector<std::uint8_t>& rows);
+void PutPngRows(const Surface8& pixels, std::span<std::uint8_t> rows);
 
-// Rows of the image data, compressed: a run of deflate blocks that ends on a
-// byte boundary, and what the stream's checksum needs of them.
-struct PngPiece {
-  std::vector<std::uint8_t> deflated;
-  std::uint32_t adler = 0;    // the Adler-32 of the rows alone
-  std::size_t row_bytes = 0;  // the rows' bytes before compression
-  bool last = false;          // ends the stream
-};
-
-// Compresses rows into pieces; one per thread, as it keeps zlib's state from
-// piece to piece.
-class PngPieceCompressor {
- public:
-  PngPieceCompressor();
-  ~PngPieceCompressor();
-  PngPieceCompressor(const PngPieceCompressor&) = delete;
-  PngPieceCompressor& operator=(const PngPieceCompressor&) = delete;
-
-  // rows: whole rows of PngRowBytes, filter bytes in place; last: they end
-  // the picture. Raises Error when zlib fails.
-  PngPiece Compress(std::span<const std::uint8_t> rows, bool last);
-
- private:
-  struct Stream;
-  std::unique_ptr<Stream> stream_;
-};
-
-// A PNG file made in memory, piece after piece of its rows.
-class PngEncoder {
- public:
-  // Raises Error when format names no pixels or a palette it cannot hold.
-  explicit PngEncoder(const PngFormat& format);
-  ~PngEncoder();
-  PngEncoder(const PngEncoder&) = delete;
-  PngEncoder& operator=(const PngEncoder&) = delete;
-
-  // The next rows, top first. Raises Error for a piece beyond the picture,
-  // or for a last piece before the last row or a last row in a piece that is
-  // not last.
-  void AddPiece(const PngPiece& piece);
-  // The whole file; raises Error unless every row has been given.
-  std::vector<std::uint8_t> Finish();
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
+// The whole PNG file of a picture of format whose image data is rows, every
+// row of it as PutPngRows puts them. Raises Error when format names no
+// pixels or a palette it cannot hold, or rows are not its rows.
+std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std::uint8_t> rows);
 
 }  // namespace orlanvex

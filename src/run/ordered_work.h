@@ -20,7 +20,10 @@ namespace orlanvex {
 template <class Result>
 class OrderedWork {
  public:
-  explicit OrderedWork(std::size_t jobs) : done_(jobs) {}
+  // ahead: how far past the next result to take a worker may start a job;
+  // 0: any distance. The results done and not yet taken are then at most
+  // that many, however slowly the caller takes them.
+  explicit OrderedWork(std::size_t jobs, std::size_t ahead = 0) : done_(jobs), ahead_(ahead) {}
   ~OrderedWork() { Stop(); }
   OrderedWork(const OrderedWork&) = delete;
   OrderedWork& operator=(const OrderedWork&) = delete;
@@ -65,6 +68,7 @@ class OrderedWork {
       changed_.wait(lock, [this] { return HeadDone(); });
       done = std::move(done_[head_++]);
     }
+    changed_.notify_all();  // a worker may wait for the head to move on
     if (done.error) std::rethrow_exception(done.error);
     return std::move(*done.result);
   }
@@ -87,6 +91,7 @@ class OrderedWork {
       const std::lock_guard lock(mutex_);
       stopped_ = true;
     }
+    changed_.notify_all();
     for (std::jthread& thread : threads_) thread.request_stop();
     threads_.clear();
   }
@@ -98,7 +103,8 @@ class OrderedWork {
   };
 
   bool NextJob(std::size_t& index) {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return stopped_ || ahead_ == 0 || next_ < head_ + ahead_; });
     if (stopped_ || next_ >= done_.size()) return false;
     index = next_++;
     return true;
@@ -122,6 +128,7 @@ class OrderedWork {
   std::size_t next_ = 0;    // the next job a worker takes
   std::size_t head_ = 0;    // the next result to take
   std::size_t news_ = 0, news_seen_ = 0;
+  const std::size_t ahead_;
   bool stopped_ = false;
   std::vector<std::jthread> threads_;  // touched by the calling thread only
 };

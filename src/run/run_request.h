@@ -10,6 +10,7 @@
 #include "convert/converter_kind.h"
 #include "run/civ_colours.h"
 #include "run/unit.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
@@ -35,7 +36,17 @@ struct RunRequest {
   bool clean = false;                // remove an earlier run's sprites this run does not write
   bool log_converter_output = true;  // the command line's --quiet turns it off
   int jobs = 0;                      // workers; 0 for as many as the processors
-  bool keep_preview = false;         // hand each slot's last sprite to SlotDone
+  // --jobs as threads of work in all, shared with the host's own work in
+  // UnitDone, which a turn of it covers; none: the run's own, of jobs.
+  WorkBudget* budget = nullptr;
+  bool keep_preview = false;  // hand each slot's last sprite to SlotDone
+  // Each slot's report holds its sprites in palette indices until its unit's
+  // UnitDone has returned, for a sheet drawn then (SlotReport::sprites).
+  bool keep_sprites = false;
+  // A unit told done (RunHost::UnitDone) keeps only what the table and the
+  // report show: counts, results, reasons, log lines and warnings, not its
+  // sprites' names or index lines, which a sheet drawn later would need.
+  bool slim_finished_units = false;
 };
 
 }  // namespace orlanvex

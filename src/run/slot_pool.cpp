@@ -21,6 +21,12 @@ namespace orlanvex {
 namespace {
 
 constexpr const char* kStoppedText = "stopped | zastaveno";
+// How many slots a worker may convert past the first one not yet handed to
+// the sink: what the workers have done and the calling thread has not yet
+// taken (each slot's kept sprites among it) stays bounded by the workers,
+// not by the pack, while the calling thread moves a unit into place or draws
+// its sheet.
+constexpr std::size_t kJobsAheadPerWorker = 4;
 
 // What the workers leave for the calling thread besides the outcomes: each
 // job's log lines, shown once it is the first job not yet handed to the
@@ -43,7 +49,7 @@ using PoolWork = OrderedWork<SlotOutcome>;
 
 // A worker's ConvertHost for one slot: the log goes to the news, waking the
 // calling thread; finished blocks go into the shared count; the event pump
-// only looks for a stop request. A preview keeps the slot's last sprite.
+// only looks for a stop request.
 class WorkerHost : public ConvertHost {
  public:
   WorkerHost(PoolNews& news, PoolWork& work, std::size_t index, const PoolSetup& setup,
@@ -53,8 +59,8 @@ class WorkerHost : public ConvertHost {
   // What converting job left; what raised is its error. A slot that failed
   // early counts its blocks all the same, so the count ends at five per slot.
   SlotOutcome ConvertSlot(const SlotJob& job, ConvertSetup convert) {
-    if (setup_.keep_last_sprite) {
-      convert.preview = [this](const Surface32& sprite) { outcome_.last_sprite = sprite; };
+    if (setup_.keep_last_sprite || setup_.keep_sprites) {
+      convert.preview = [this](const Surface32& sprite) { Keep(sprite); };
     }
     try {
       outcome_.result = Convert(job, *this, convert);
@@ -83,6 +89,14 @@ class WorkerHost : public ConvertHost {
   }
 
  private:
+  // A preview keeps the slot's last sprite; a sheet, every sprite.
+  void Keep(const Surface32& sprite) {
+    if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
+    if (!setup_.keep_sprites) return;
+    if (!outcome_.sprites) outcome_.sprites = std::make_shared<IndexedSprites>();
+    outcome_.sprites->Add(sprite);
+  }
+
   PoolNews& news_;
   PoolWork& work_;
   std::size_t index_;
@@ -156,25 +170,26 @@ int DefaultJobs() {
   return UsableProcessors();
 }
 
-void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
+void ConvertInPool(std::size_t job_count, const JobAt& job_at, const PoolSetup& setup,
                    const LineSink& on_line, const OutcomeSink& sink, const PoolPump& pump) {
-  if (jobs.empty()) return;
+  if (job_count == 0) return;
   const int workers = static_cast<int>(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(setup.jobs, 1)), jobs.size()));
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(setup.jobs, 1)), job_count));
   const WorkerTempFolders temp(setup.convert, workers);
-  PoolNews news(jobs.size());
-  PoolWork work(jobs.size());
+  PoolNews news(job_count);
+  PoolWork work(job_count, kJobsAheadPerWorker * static_cast<std::size_t>(workers));
   work.Start(workers, [&](int k) {
     ConvertSetup convert = setup.convert;
     convert.temp_folder = temp.Folder(k);
     return [&, convert](std::size_t index, std::stop_token stop) {
+      const WorkBudget::Turn turn = setup.budget ? setup.budget->Take() : WorkBudget::Turn();
       return WorkerHost(news, work, index, setup, std::move(stop))
-          .ConvertSlot(jobs[index], convert);
+          .ConvertSlot(job_at(index), convert);
     };
   });
   std::size_t head = 0;
   try {
-    for (; head < jobs.size(); ++head) sink(head, WaitForHead(work, news, head, on_line, pump));
+    for (; head < job_count; ++head) sink(head, WaitForHead(work, news, head, on_line, pump));
   } catch (...) {
     // Every worker is asked to stop before any is joined; each stops its
     // converter.

@@ -1,69 +1,77 @@
 #include "sheet/sheet_png.h"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "run/ordered_work.h"
+#include "run/work_budget.h"
 
 namespace orlanvex {
 
 namespace {
 
 // A band's pixels (1302 x 64 on a whole run's sheet: 83 KB of indices) stay
-// in the worker's cache from drawing through compression. Each band is a
-// piece of its own, compressed without the one before it: a loss of about
-// 2 % in size.
+// in the worker's cache while it draws them and lays them into the image
+// data.
 constexpr int kBandLines = 64;
 
 // Draws the band of lines lines from line top into rows, as the image data
 // holds them; false when a pixel's colour is not in the palette. Each worker
 // has its own, with its own room to draw in.
-using BandDrawer = std::function<bool(int top, int lines, std::vector<std::uint8_t>& rows)>;
+using BandDrawer = std::function<bool(int top, int lines, std::span<std::uint8_t> rows)>;
 
-// A band's piece, or none when a pixel's colour is not in the palette.
-using Band = std::optional<PngPiece>;
-
-// The file in format, its bands drawn by the drawers make_drawer makes, or
-// nothing when the sheet held a colour the palette lacks. The workers draw
-// and compress; the calling thread lays the pieces into the file in order.
-// Leaving early stops the drawing before the workers are joined.
+// The file in format, its bands drawn side by side by the drawers make_drawer
+// makes on the calling thread, which holds a turn of budget, and a helper
+// for each turn free when it starts, then compressed whole; nothing when the
+// sheet held a colour the palette lacks, which stops every drawer.
 std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
                                                      const std::function<BandDrawer()>& make_drawer,
-                                                     int threads) {
-  PngEncoder encoder(format);
+                                                     WorkBudget& budget) {
   const int height = format.height;
-  const auto bands = static_cast<std::size_t>((height + kBandLines - 1) / kBandLines);
-  OrderedWork<Band> work(bands);
-  work.Start(std::max(threads, 1), [&make_drawer, height, bands](int) {
-    return [draw = make_drawer(), rows = std::vector<std::uint8_t>(),
-            compressor = std::make_unique<PngPieceCompressor>(), height,
-            bands](std::size_t b, std::stop_token) mutable -> Band {
-      const int top = static_cast<int>(b) * kBandLines;
-      if (!draw(top, std::min(kBandLines, height - top), rows)) return std::nullopt;
-      return compressor->Compress(rows, b + 1 == bands);
-    };
-  });
-  for (std::size_t b = 0; b < bands; ++b) {
-    const Band band = work.Take();
-    if (!band) return std::nullopt;
-    encoder.AddPiece(*band);
+  const std::size_t row_bytes = PngRowBytes(format);
+  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(std::max(height, 0)));
+  std::atomic<int> next_band{0};
+  std::atomic<bool> missing{false};
+  const auto draw_bands = [&] {
+    const BandDrawer draw = make_drawer();
+    for (int top; !missing && (top = next_band.fetch_add(1) * kBandLines) < height;) {
+      const int lines = std::min(kBandLines, height - top);
+      const std::span<std::uint8_t> band(rows.data() + static_cast<std::size_t>(top) * row_bytes,
+                                         static_cast<std::size_t>(lines) * row_bytes);
+      if (!draw(top, lines, band)) missing = true;
+    }
+  };
+  {
+    const int bands = (height + kBandLines - 1) / kBandLines;
+    std::vector<std::jthread> helpers;
+    for (int k = 1; k < bands; ++k) {
+      WorkBudget::Turn turn = budget.TryTake();
+      if (!turn.Held()) break;
+      helpers.emplace_back([&draw_bands, turn = std::move(turn)] { draw_bands(); });
+    }
+    draw_bands();
   }
-  return encoder.Finish();
+  if (missing) return std::nullopt;
+  return EncodePng(format, rows);
 }
 
-// The sprites' colours, counted by the rows threads take in turn, then the
-// sheet's own.
-ColourTable SheetColours(const SpriteSheet& sheet, int threads) {
-  const auto count = static_cast<std::size_t>(std::max(threads, 1));
-  std::vector<ColourTable> parts(std::min(count, std::max<std::size_t>(sheet.sprites.size(), 1)));
+// The sprites' colours, counted by the rows the calling thread and a helper
+// for each free turn of budget take in turn, then the sheet's own.
+ColourTable SheetColours(const SpriteSheet& sheet, WorkBudget& budget) {
+  std::vector<WorkBudget::Turn> turns;
+  while (turns.size() + 1 < sheet.sprites.size()) {
+    WorkBudget::Turn turn = budget.TryTake();
+    if (!turn.Held()) break;
+    turns.push_back(std::move(turn));
+  }
+  std::vector<ColourTable> parts(turns.size() + 1);
   const auto look = [&sheet, &parts](std::size_t part) {
     for (std::size_t r = part; r < sheet.sprites.size(); r += parts.size()) {
       for (const Surface32& sprite : sheet.sprites[r]) {
@@ -94,12 +102,13 @@ PngColour SamplesOf(const SpriteSheet& sheet) {
 // The file of sheet in format: drawn in ARGB, then stored as format says.
 std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
                                                     const PngFormat& format,
-                                                    const ColourTable* colours, int threads) {
+                                                    const ColourTable* colours,
+                                                    WorkBudget& budget) {
   return EncodeBands(
       format,
       [&sheet, &format, colours] {
         return [&sheet, &format, colours, pixels = Surface32()](
-                   int top, int lines, std::vector<std::uint8_t>& rows) mutable {
+                   int top, int lines, std::span<std::uint8_t> rows) mutable {
           if (pixels.Width() != format.width || pixels.Height() != lines) {
             pixels.SetSize(format.width, lines);
           }
@@ -107,28 +116,28 @@ std::optional<std::vector<std::uint8_t>> EncodeArgb(const SpriteSheet& sheet,
           return PutPngRows(pixels, format, colours, rows);
         };
       },
-      threads);
+      budget);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads) {
+std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, WorkBudget& budget) {
   const int width = sheet.layout.width, height = sheet.layout.height;
-  const ColourTable colours = SheetColours(sheet, threads);
+  const ColourTable colours = SheetColours(sheet, budget);
   if (colours.Usable()) {
     const PngFormat indexed{width, height, PngColour::kIndexed, colours.Palette()};
-    if (auto file = EncodeArgb(sheet, indexed, &colours, threads)) return std::move(*file);
+    if (auto file = EncodeArgb(sheet, indexed, &colours, budget)) return std::move(*file);
   }
   const PngFormat samples{width, height, SamplesOf(sheet), {}};
-  return *EncodeArgb(sheet, samples, nullptr, threads);
+  return *EncodeArgb(sheet, samples, nullptr, budget);
 }
 
-std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int threads) {
+std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, WorkBudget& budget) {
   const PngFormat format{sheet.layout.width, sheet.layout.height, PngColour::kIndexed,
                          sheet.palette};
   const auto make_drawer = [&sheet, &format] {
     return [&sheet, &format, pixels = Surface8()](int top, int lines,
-                                                  std::vector<std::uint8_t>& rows) mutable {
+                                                  std::span<std::uint8_t> rows) mutable {
       if (pixels.Width() != format.width || pixels.Height() != lines) {
         pixels.SetSize(format.width, lines);
       }
@@ -137,16 +146,31 @@ std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int th
       return true;
     };
   };
-  return *EncodeBands(format, make_drawer, threads);
+  return *EncodeBands(format, make_drawer, budget);
+}
+
+template <class Sheet>
+std::vector<std::uint8_t> EncodeOnThreads(const Sheet& sheet, int threads) {
+  WorkBudget budget(threads);
+  const WorkBudget::Turn own = budget.Take();
+  return EncodeSheetPng(sheet, budget);
+}
+
+std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads) {
+  return EncodeOnThreads(sheet, threads);
+}
+
+std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int threads) {
+  return EncodeOnThreads(sheet, threads);
 }
 
 namespace {
 
 template <class Sheet>
-void WriteNamed(const std::string& path, const Sheet& sheet, int threads) {
+void WriteNamed(const std::string& path, const Sheet& sheet, WorkBudget& budget) {
   std::vector<std::uint8_t> file;
   try {
-    file = EncodeSheetPng(sheet, threads);
+    file = EncodeSheetPng(sheet, budget);
   } catch (const Error& error) {
     throw Error(path + ": " + error.what());
   }
@@ -155,12 +179,20 @@ void WriteNamed(const std::string& path, const Sheet& sheet, int threads) {
 
 }  // namespace
 
-void WriteSheetPng(const std::string& path, const SpriteSheet& sheet, int threads) {
-  WriteNamed(path, sheet, threads);
+void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+                   WorkBudget& budget) {
+  if (const auto indexed = LoadIndexedSpriteSheet(input, std::move(sprites))) {
+    WriteNamed(path, *indexed, budget);
+  } else {
+    WriteNamed(path, LoadSpriteSheet(input), budget);
+  }
 }
 
-void WriteSheetPng(const std::string& path, const IndexedSpriteSheet& sheet, int threads) {
-  WriteNamed(path, sheet, threads);
+void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+                   int threads) {
+  WorkBudget budget(threads);
+  const WorkBudget::Turn own = budget.Take();
+  WriteSheetPng(path, input, std::move(sprites), budget);
 }
 
 }  // namespace orlanvex

@@ -179,14 +179,14 @@ SpriteSheet LoadSpriteSheet(const SheetInput& input) {
 }
 
 std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
-                                                         SheetSprites read_ahead) {
-  ColourTable& colours = read_ahead.colours;
+                                                         SheetSprites given) {
+  ColourTable& colours = given.colours;
   if (!colours.Usable()) return std::nullopt;
   SheetEntries entries = EntriesOf(input);
   std::vector<Surface8> pictures;
   pictures.reserve(entries.paths.size());
   for (const std::string& path : entries.paths) {
-    if (auto read = read_ahead.pictures.extract(path)) {
+    if (auto read = given.pictures.extract(path)) {
       pictures.push_back(std::move(read.mapped()));
       continue;
     }

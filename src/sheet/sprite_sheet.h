@@ -12,7 +12,6 @@
 #include "image/surface32.h"
 #include "image/surface8.h"
 #include "sheet/sheet_input.h"
-#include "sheet/sheet_read_ahead.h"
 #include "sheet/sprite_sheet_layout.h"
 
 namespace orlanvex {
@@ -51,11 +50,11 @@ inline constexpr std::array<Argb, 5> kSheetOwnColours = {
 // slot whose index lines are not three for every sprite.
 SpriteSheet LoadSpriteSheet(const SheetInput& input);
 
-// The same in palette indices, taking the sprites read_ahead holds from it
-// and reading the others; nothing when the sprites and the sheet have more
-// than 256 colours, or one that is not opaque. Raises as LoadSpriteSheet.
+// The same in palette indices, taking the sprites given from them and
+// reading the others; nothing when the sprites and the sheet have more than
+// 256 colours, or one that is not opaque. Raises as LoadSpriteSheet.
 std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
-                                                         SheetSprites read_ahead);
+                                                         SheetSprites given);
 
 // The whole sheet at scale 1.
 Surface32 RenderSpriteSheet(const SpriteSheet& sheet);

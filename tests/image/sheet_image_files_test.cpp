@@ -1,5 +1,5 @@
 // The files the sprite sheet is made from and written as: sprite BMPs read
-// back, PNG files (decoded with stb_image), and the labels' ASCII.
+// back, PNG files (decoded with libpng), and the labels' ASCII.
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -120,7 +120,7 @@ TEST(PngWriter, SamplesAreRgbUntilAPixelIsNotOpaque) {
 }
 
 // The image data of a PNG file: its IDAT chunks joined, inflated by zlib,
-// which checks the stream's checksum as stb_image does not.
+// which checks the stream's checksum.
 std::vector<std::uint8_t> InflatedImageData(const std::vector<std::uint8_t>& file,
                                             std::size_t size) {
   std::vector<std::uint8_t> stream;
@@ -141,43 +141,60 @@ std::vector<std::uint8_t> InflatedImageData(const std::vector<std::uint8_t>& fil
   return out;
 }
 
-// Rows compressed in pieces of any size, by compressors used again and
-// again as the workers use them, make one stream, checksum and all.
-TEST(PngWriter, PiecesOfAnySizeMakeOneStream) {
-  const Surface32 picture = Colours(300);
-  const PngFormat format{40, 20, PngColour::kRgb, {}};
-  const std::size_t row_bytes = PngRowBytes(format);
-  std::vector<std::uint8_t> rows;
-  ASSERT_TRUE(PutPngRows(picture, format, nullptr, rows));
-  PngPieceCompressor compressors[2];
-  for (std::size_t first : {std::size_t{20}, std::size_t{1}, std::size_t{7}}) {
-    PngEncoder encoder(format);
-    for (std::size_t at = 0, count = first, i = 0; at < 20; at += count, ++count, ++i) {
-      count = std::min<std::size_t>(count, 20 - at);  // first, first + 1, ... rows
-      encoder.AddPiece(compressors[i % 2].Compress(
-          std::span(rows).subspan(at * row_bytes, count * row_bytes), at + count == 20));
-    }
-    const std::vector<std::uint8_t> file = encoder.Finish();
-    EXPECT_TRUE(InflatedImageData(file, rows.size()) == rows) << "first piece " << first;
-    EXPECT_TRUE(test::DecodePng(file).picture == picture) << "first piece " << first;
+// The image data is one zlib stream of the rows as given, checksum and all,
+// for a row alone, a picture that compresses to almost nothing and one that
+// hardly compresses, in every sample form.
+TEST(PngWriter, ImageDataIsTheRowsInOneStream) {
+  Surface32 noise(300, 200);
+  for (std::size_t i = 0; i < noise.Pixels().size(); ++i) {
+    noise.Pixels()[i] = MakeArgb(static_cast<std::uint8_t>(i * 2654435761u >> 24),
+                                 static_cast<std::uint8_t>(i * 40503u >> 8),
+                                 static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i));
+  }
+  Surface32 one_row(1000, 1);
+  one_row.Clear(0xFF102030);
+  const struct {
+    const char* name;
+    Surface32 picture;
+    PngColour samples;
+  } cases[] = {
+      {"one row", one_row, PngColour::kRgb},
+      {"flat, indexed", Colours(1), PngColour::kIndexed},
+      {"noise, RGBA", noise, PngColour::kRgba},
+  };
+  for (const auto& c : cases) {
+    ColourTable colours;
+    colours.Add(c.picture.Pixels());
+    PngFormat format{c.picture.Width(), c.picture.Height(), c.samples, {}};
+    if (c.samples == PngColour::kIndexed) format.palette = colours.Palette();
+    std::vector<std::uint8_t> rows(PngRowBytes(format) *
+                                   static_cast<std::size_t>(c.picture.Height()));
+    ASSERT_TRUE(PutPngRows(c.picture, format, &colours, rows)) << c.name;
+    const std::vector<std::uint8_t> file = EncodePng(format, rows);
+    EXPECT_TRUE(InflatedImageData(file, rows.size()) == rows) << c.name;
+    const test::DecodedPng png = test::DecodePng(file);
+    EXPECT_TRUE(png.picture == c.picture) << c.name << ": " << png.error;
   }
 }
 
 TEST(PngWriter, RefusesWhatNoFileCanHold) {
   EXPECT_THROW(test::EncodePng(Surface32()), Error);
-  EXPECT_THROW(PngEncoder({0, 5, PngColour::kRgb, {}}), Error);
-  EXPECT_THROW(PngEncoder({5, 5, PngColour::kIndexed, {}}), Error);
-  EXPECT_THROW(PngEncoder({5, 5, PngColour::kIndexed, std::vector<Argb>(257, kOpaqueBlack)}),
-               Error);
-  PngEncoder encoder({2, 2, PngColour::kIndexed, {kOpaqueBlack}});  // rows of 3 bytes
-  PngPieceCompressor compressor;
-  const std::vector<std::uint8_t> zeros(9);
-  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(4), false)), Error);
-  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(3), true)), Error);
-  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(6), false)), Error);
-  EXPECT_THROW(encoder.AddPiece(compressor.Compress(std::span(zeros).first(9), true)), Error);
-  encoder.AddPiece(compressor.Compress(std::span(zeros).first(3), false));
-  EXPECT_THROW(encoder.Finish(), Error);  // a row never given
+  const std::vector<std::uint8_t> rows(9);  // rows of 3 bytes for 2 x 2 indexed
+  const struct {
+    const char* name;
+    PngFormat format;
+    std::size_t bytes;
+  } cases[] = {
+      {"no width", {0, 5, PngColour::kRgb, {}}, 0},
+      {"no palette", {2, 2, PngColour::kIndexed, {}}, 6},
+      {"257 colours", {2, 2, PngColour::kIndexed, std::vector<Argb>(257, kOpaqueBlack)}, 6},
+      {"a row short", {2, 2, PngColour::kIndexed, {kOpaqueBlack}}, 3},
+      {"a byte over", {2, 2, PngColour::kIndexed, {kOpaqueBlack}}, 7},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THROW(EncodePng(c.format, std::span(rows).first(c.bytes)), Error) << c.name;
+  }
+  EXPECT_NO_THROW(EncodePng({2, 2, PngColour::kIndexed, {kOpaqueBlack}}, std::span(rows).first(6)));
 }
 
 // A Czech letter draws its base letter and its mark over it, at the base

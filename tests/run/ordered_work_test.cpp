@@ -43,6 +43,33 @@ TEST(OrderedWork, TakesResultsInListOrderWhenWorkersFinishInReverse) {
   EXPECT_EQ(finished, (std::vector<std::size_t>{3, 2, 1, 0}));
 }
 
+// A worker starts no job as far past the next result to take as the queue's
+// reach: while the first job waits, the second worker waits too, and every
+// job starts within reach of the results the caller has asked for.
+TEST(OrderedWork, NoWorkerStartsAJobBeyondItsReachOfTheNextResult) {
+  constexpr std::size_t kJobs = 6, kAhead = 1;
+  std::atomic<std::size_t> asked{0};  // results the caller has asked for
+  std::atomic<bool> open{false}, beyond{false};
+  OrderedWork<std::size_t> work(kJobs, kAhead);
+  work.Start(2, [&](int) {
+    return [&](std::size_t index, std::stop_token) {
+      if (index >= asked + kAhead) beyond = true;
+      while (index == 0 && !open) std::this_thread::yield();
+      return index;
+    };
+  });
+  // Long enough for the second worker to have started the second job, were
+  // it free to.
+  for (int spin = 0; spin < 100000 && !beyond; ++spin) std::this_thread::yield();
+  EXPECT_FALSE(beyond) << "a job began while the first waited";
+  open = true;
+  for (std::size_t i = 0; i < kJobs; ++i) {
+    ++asked;
+    EXPECT_EQ(work.Take(), i);
+  }
+  EXPECT_FALSE(beyond);
+}
+
 TEST(OrderedWork, AStopTakesNoMoreJobsAndReachesTheJobUnderWay) {
   std::atomic<int> begun = 0;
   std::promise<void> started;

@@ -163,6 +163,33 @@ TEST_F(UnitRun, AnyNumberOfWorkersTellsTheSameStoryAndWritesTheSameFiles) {
   }
 }
 
+// A slim pack's units keep their counts for the table and the report, and
+// let their sprites' names and index lines go once told done; the host sees
+// them whole at UnitDone, and the files are the same either way.
+TEST_F(UnitRun, SlimUnitsKeepTheirCountsAndLetTheirNamesGo) {
+  request_.pack = true;
+  std::map<std::string, std::string> files[2];
+  for (const bool slim : {false, true}) {
+    fs::remove_all(out_.path() / "a");
+    request_.slim_finished_units = slim;
+    RecordingRunHost host;
+    const RunReport report = RunOn(host, {MakeUnit("a", {{2, 24}, {5, 16}, {9, 7}})});
+    files[slim] = Tree(out_.path());
+    ASSERT_EQ(host.units_done.size(), 1u) << slim;
+    EXPECT_EQ(host.units_done[0].converted[0].result.sprite_files.size(), 15u) << slim;
+    EXPECT_EQ(host.units_done[0].converted[0].result.index_lines.size(), 45u) << slim;
+    const UnitReport& unit = report.units.at(0);
+    EXPECT_EQ(unit.SpritesWritten(), 25u) << slim;
+    EXPECT_EQ(unit.result, UnitResult::kSlotFailed) << slim << ": the 7-frame slot wrote none";
+    for (const SlotReport& slot : unit.converted) {
+      EXPECT_EQ(slot.result.sprite_files.empty(), slim || slot.filled.slot == 9)
+          << slot.filled.slot;
+      EXPECT_EQ(slot.result.index_lines.empty(), slim || slot.filled.slot == 9) << slot.filled.slot;
+    }
+  }
+  EXPECT_TRUE(files[0] == files[1]);
+}
+
 // A single run's work is measured as a pack's, in blocks, up to five a
 // slot; each slot hands over its last sprite only when the run keeps one
 // for a preview.
@@ -273,6 +300,25 @@ TEST_F(UnitRun, SingleRunWithAnUnreadableFileIsRefusedBeforeAnyWork) {
                                       unit.problems[0]}));
   EXPECT_TRUE(host_.calls.empty());
   EXPECT_FALSE(fs::exists(Dir("one")));
+}
+
+// A pack whose units are all done but for one with a failed slot: no unit
+// failed outright, yet the pack is not all done, and the bar says so in red,
+// whichever unit comes first.
+TEST_F(UnitRun, APackOfDoneAndSlotFailedUnitsEndsWithTheRedBar) {
+  request_.pack = true;
+  for (const bool failed_first : {false, true}) {
+    SCOPED_TRACE(failed_first ? "slot-failed unit first" : "done unit first");
+    Unit done = MakeUnit(failed_first ? "b" : "a", {{1, 8}});
+    Unit short_slot = MakeUnit(failed_first ? "a" : "b", {{1, 5}, {2, 16}});
+    const RunReport report = Run(failed_first ? std::vector<Unit>{short_slot, done}
+                                              : std::vector<Unit>{done, short_slot});
+    const RunVerdict verdict = VerdictOf(report);
+    EXPECT_EQ(verdict.exit, RunExit::kFailed);
+    EXPECT_FALSE(verdict.all_done);
+    EXPECT_TRUE(verdict.bar_to_end);
+    EXPECT_TRUE(verdict.bar_error);
+  }
 }
 
 // A sprite that cannot be put in place (a folder stands where it goes) fails

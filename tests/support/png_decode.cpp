@@ -1,6 +1,8 @@
 #include "support/png_decode.h"
 
-#include <stb_image.h>
+#include <png.h>
+
+#include <vector>
 
 namespace orlanvex::test {
 
@@ -15,19 +17,23 @@ constexpr std::size_t kColourTypeAt = 25;
 DecodedPng DecodePng(std::span<const std::uint8_t> file) {
   DecodedPng decoded;
   if (file.size() > kColourTypeAt) decoded.colour_type = file[kColourTypeAt];
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgba = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width,
-                                              &height, &channels, 4);
-  if (rgba == nullptr) {
-    decoded.error = stbi_failure_reason();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, file.data(), file.size()) == 0) {
+    decoded.error = image.message;
     return decoded;
   }
-  decoded.picture.SetSize(width, height);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
+    decoded.error = image.message;
+    return decoded;
+  }
+  decoded.picture.SetSize(static_cast<int>(image.width), static_cast<int>(image.height));
   for (std::size_t i = 0; i < decoded.picture.Pixels().size(); ++i) {
-    const unsigned char* p = rgba + 4 * i;
+    const std::uint8_t* p = rgba.data() + 4 * i;
     decoded.picture.Pixels()[i] = MakeArgb(p[0], p[1], p[2], p[3]);
   }
-  stbi_image_free(rgba);
   return decoded;
 }
 

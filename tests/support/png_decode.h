@@ -1,5 +1,5 @@
-// PNG files decoded by a second decoder, stb_image, for the tests to compare
-// with the pictures they were made of.
+// PNG files decoded by libpng, which checks every chunk's checksum and the
+// image data's, for the tests to compare with the pictures they were made of.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ inline constexpr int kPngTypeRgba = 6;
 struct DecodedPng {
   Surface32 picture;    // empty when the file could not be decoded
   int colour_type = 0;  // as its header gives it
-  std::string error;    // stb_image's reason when it could not
+  std::string error;    // libpng's reason when it could not
 };
 
 DecodedPng DecodePng(std::span<const std::uint8_t> file);

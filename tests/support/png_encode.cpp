@@ -17,11 +17,9 @@ std::vector<std::uint8_t> EncodePng(const Surface32& picture) {
     const std::span<const Argb> parts[] = {picture.Pixels()};
     format.colour = PngSamplesOf(parts);
   }
-  std::vector<std::uint8_t> rows;
+  std::vector<std::uint8_t> rows(PngRowBytes(format) * static_cast<std::size_t>(picture.Height()));
   PutPngRows(picture, format, &colours, rows);
-  PngEncoder encoder(format);
-  encoder.AddPiece(PngPieceCompressor().Compress(rows, true));
-  return encoder.Finish();
+  return orlanvex::EncodePng(format, rows);
 }
 
 void WritePngFile(const std::string& path, const Surface32& picture) {

@@ -9,10 +9,15 @@
 #include <QColor>
 #include <QEventLoop>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace orlanvex::test {
@@ -47,17 +52,31 @@ inline QColor PaintedColour(QWidget& control, int x, int y) {
 }
 
 // Handles the window's events until its run has ended: the run's news
-// reaches the window as events, its end among them.
+// reaches the window as events, its end among them. With a deadline, a run
+// that outlives it fails the test and ends its process, since a run whose
+// Stop is broken would hold the test, and the window's close after it,
+// until ctest's timeout.
 template <typename Form>
-void WaitForRun(Form& form) {
-  while (form.Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+void WaitForRun(Form& form, std::optional<std::chrono::seconds> deadline = std::nullopt) {
+  const auto end = std::chrono::steady_clock::now() + deadline.value_or(std::chrono::hours(24));
+  QTimer tick;  // wakes the wait below when the run has nothing to say
+  if (deadline) tick.start(100);
+  while (form.Running()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (std::chrono::steady_clock::now() > end) {
+      ADD_FAILURE() << "the run outlived its " << deadline->count() << " s";
+      std::fflush(stdout);
+      std::abort();
+    }
+  }
 }
 
 // Presses the button and waits for the run it starts.
 template <typename Form>
-void ClickAndWait(Form& form, QAbstractButton* button) {
+void ClickAndWait(Form& form, QAbstractButton* button,
+                  std::optional<std::chrono::seconds> deadline = std::nullopt) {
   button->click();
-  WaitForRun(form);
+  WaitForRun(form, deadline);
 }
 
 }  // namespace orlanvex::test

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -227,7 +230,15 @@ TEST_F(Win32PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
 
   HWND stop = form.Control(FormControl::kStop);
   SendMessageW(form.Control(FormControl::kConvert), BM_CLICK, 0, 0);
+  // The converter never ends by itself: a Stop that does not stop fails in
+  // seconds, not at ctest's timeout.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (form.Running()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "the stopped run outlived its 60 s";
+      std::fflush(stdout);
+      std::abort();
+    }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     form.View().HandleWaitingEvents();
     // Once the first unit is over, however it ended: a unit that failed

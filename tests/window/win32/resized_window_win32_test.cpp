@@ -18,6 +18,7 @@
 #include "support/temp_dir.h"
 #include "support/window_pack.h"
 #include "window/core/form_layout.h"
+#include "window/core/form_texts.h"
 #include "window/core/pack_rows.h"
 #include "window/win32/form_window.h"
 #include "window_capture.h"
@@ -210,6 +211,72 @@ TEST_F(Win32ResizedWindow, SizeExportAndStaleBoxComeBackAtTheNextStart) {
   EXPECT_EQ(client.bottom, 600);
   EXPECT_EQ(Text(again.Control(FormControl::kExportName)), "Módy Export");
   EXPECT_EQ(SendMessageW(again.Control(FormControl::kRemoveStale), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+// What the timer below saw of the dialog of this thread titled for a pack.
+struct DialogSeen {
+  HWND form = nullptr;
+  HWND dialog = nullptr;
+  std::string title;
+  bool path_box = false;   // an edit box: a path can be typed or pasted
+  bool file_view = false;  // the file dialog's view of a folder, which the old tree lacked
+  int ticks = 0;
+  std::wstring classes;  // of every child, for the message when it fails
+};
+DialogSeen* g_seen = nullptr;  // the one the running test looks with
+
+BOOL CALLBACK NoteChild(HWND child, LPARAM) {
+  wchar_t name[64] = {};
+  GetClassNameW(child, name, 64);
+  if (_wcsicmp(name, L"Edit") == 0 && IsWindowVisible(child)) g_seen->path_box = true;
+  if (_wcsicmp(name, L"SHELLDLL_DefView") == 0) g_seen->file_view = true;
+  g_seen->classes += std::wstring(name) + L" ";
+  return TRUE;
+}
+
+// A dialog box of the thread, shown.
+BOOL CALLBACK FindDialog(HWND window, LPARAM) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (window == g_seen->form || !IsWindowVisible(window) || wcscmp(name, L"#32770") != 0) {
+    return TRUE;
+  }
+  g_seen->dialog = window;
+  return FALSE;
+}
+
+// Looks at the dialog once it shows, then cancels it; after ten seconds it
+// cancels whatever window of the thread is in front, so that a broken
+// dialog fails the test rather than hangs it.
+void CALLBACK LookAndCancel(HWND, UINT, UINT_PTR timer, DWORD) {
+  ++g_seen->ticks;
+  EnumThreadWindows(GetCurrentThreadId(), &FindDialog, 0);
+  if (g_seen->dialog == nullptr && g_seen->ticks < 100) return;
+  KillTimer(nullptr, timer);
+  if (g_seen->dialog == nullptr) return;
+  g_seen->title = Text(g_seen->dialog);
+  EnumChildWindows(g_seen->dialog, &NoteChild, 0);
+  PostMessageW(g_seen->dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// Pack… opens the system's file dialog picking folders, with a path box and
+// a folder's view, not the old folder tree alone, titled for a pack; Cancel
+// picks nothing.
+TEST_F(Win32ResizedWindow, PackPickerIsTheFileDialogPickingFolders) {
+  Win32Form form(Environment());
+  ShowWindow(form.Window(), SW_SHOW);
+  DialogSeen seen;
+  seen.form = form.Window();
+  g_seen = &seen;
+  SetTimer(nullptr, 0, 100, &LookAndCancel);
+  const std::optional<std::string> chosen =
+      form.ShowFolderDialog(kPackDialogTitle, program.Folder());
+  g_seen = nullptr;
+  EXPECT_EQ(chosen, std::nullopt);
+  ASSERT_NE(seen.dialog, nullptr) << "no dialog showed";
+  EXPECT_EQ(seen.title, kPackDialogTitle);
+  EXPECT_TRUE(seen.path_box) << WideToUtf8(seen.classes);
+  EXPECT_TRUE(seen.file_view) << WideToUtf8(seen.classes);
 }
 
 }  // namespace

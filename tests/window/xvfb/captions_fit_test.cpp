@@ -124,6 +124,40 @@ TEST(WindowCaptions, EveryCaptionFitsItsControlInTheFontItDrawsWith) {
   EXPECT_GE(measured, 1);
 }
 
+// Every letter of every caption and heading, and every Czech letter a log
+// line may hold, is in the font its control draws with, not left to a
+// fallback face or an empty box.
+TEST(WindowCaptions, EveryLetterIsInTheFontItDrawsWith) {
+  TestApplication();
+  TForm1 form;
+  form.show();
+  const QString czech = QStringLiteral("ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž");
+  auto missing = [](const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    QString lacking;
+    for (const QChar letter : text) {
+      if (!letter.isSpace() && !metrics.inFont(letter)) lacking += letter;
+    }
+    return lacking.toStdString();
+  };
+  for (const ControlPlace& place : kFormLayout) {
+    auto* control =
+        form.findChild<QWidget*>(QString::fromUtf8(place.name.data(), place.name.size()));
+    ASSERT_NE(control, nullptr) << place.name;
+    const std::optional<CaptionRoom> room = RoomOf(*control);
+    if (room) {
+      EXPECT_EQ(missing(control->font(), room->text), "") << place.name;
+    }
+  }
+  auto* log = form.findChild<QWidget*>(QStringLiteral("Memo"));
+  EXPECT_EQ(missing(log->font(), czech), "") << "the log";
+  auto* table = form.findChild<QTableWidget*>(QStringLiteral("ListView1"));
+  EXPECT_EQ(missing(table->horizontalHeader()->font(), czech), "") << "the headings";
+  for (int column = 0; column < table->columnCount(); ++column) {
+    EXPECT_EQ(missing(table->font(), table->horizontalHeaderItem(column)->text()), "");
+  }
+}
+
 // Each line of a heading, clear of the section's edges by the style's header
 // margin on each side, as the style lays out a header's label.
 TEST(WindowCaptions, EveryPackHeadingFitsItsColumn) {

@@ -190,7 +190,8 @@ TEST_F(PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
     if (Cell(form, 0, 1) == "done | hotovo" && stop->isEnabled()) stop->click();
   });
   watcher.start();
-  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
+  // The converter never ends by itself: a Stop that does not stop fails in seconds.
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"), std::chrono::seconds(20));
   watcher.stop();
 
   EXPECT_EQ(Cell(form, 0, 1), "done | hotovo");
