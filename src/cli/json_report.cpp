@@ -37,11 +37,11 @@ json TextOrNull(const std::string& text) {
 }
 
 json SlotJson(const SlotReport& slot) {
-  return {{"slot", std::string(kSlots.at(slot.slot - 1).gif_name)},
-          {"file", slot.source_path},
-          {"source", std::string(SlotSourceName(slot.source))},
-          {"key", TextOrNull(slot.key)},
-          {"outside", TextOrNull(slot.outside)},
+  return {{"slot", std::string(kSlots.at(slot.filled.slot - 1).gif_name)},
+          {"file", slot.filled.file},
+          {"source", std::string(SlotSourceName(slot.filled.source))},
+          {"key", TextOrNull(slot.filled.key)},
+          {"outside", TextOrNull(slot.filled.outside)},
           {"converted", slot.result.status == ConvertStatus::kConverted},
           {"frames", slot.result.frame_count},
           {"sprites", slot.sprites_written},
@@ -66,13 +66,13 @@ json UnitJson(const UnitReport& unit, const UnitSheet& sheet) {
   for (const SlotReport& slot : unit.converted) slots.push_back(SlotJson(slot));
   json errors = unit.errors;
   if (!sheet.error.empty()) errors.push_back(sheet.error);
-  return {{"unit", unit.name},
-          {"folder", unit.folder},
-          {"ini", TextOrNull(unit.ini)},
-          {"export_folder", unit.export_dir},
+  return {{"unit", unit.unit.name},
+          {"folder", unit.unit.folder},
+          {"ini", TextOrNull(unit.unit.ini)},
+          {"export_folder", unit.unit.export_dir},
           {"slots", slots},
           {"sprites_written", unit.SpritesWritten()},
-          {"skipped_files", unit.skipped_files},
+          {"skipped_files", unit.unit.skipped_files},
           {"stale_sprites", unit.stale_sprites},
           {"stale_sprites_removed", unit.removed_sprites},
           {"sheet", TextOrNull(sheet.file)},

@@ -60,8 +60,8 @@ std::string SheetWrittenLine(const std::string& sheet_file) {
 
 std::string UnitSheetPath(const UnitReport& unit, const std::string& name) {
   const bool ends_in_separator =
-      !unit.export_dir.empty() && unit.export_dir.back() == kPathSeparator;
-  return unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
+      !unit.unit.export_dir.empty() && unit.unit.export_dir.back() == kPathSeparator;
+  return unit.unit.export_dir + (ends_in_separator ? "" : std::string(1, kPathSeparator)) + name;
 }
 
 void PackSheets::UnitDone(std::size_t unit, const UnitReport& report) {

@@ -88,8 +88,8 @@ std::string SlotsFromText(const std::string& ini) {
 std::vector<std::string> PackSummaryLines(const RunReport& report) {
   std::vector<Row> rows = {{"unit", "slots from", "slots", "sprites", "warnings", "result"}};
   for (const UnitReport& unit : report.units) {
-    rows.push_back({unit.name, SlotsFromText(unit.ini), std::to_string(unit.converted.size()),
-                    std::to_string(unit.SpritesWritten()),
+    rows.push_back({unit.unit.name, SlotsFromText(unit.unit.ini),
+                    std::to_string(unit.converted.size()), std::to_string(unit.SpritesWritten()),
                     std::to_string(WarningTexts(unit).size()), UnitResultText(unit.result)});
   }
   const PackTotals totals = TotalsOf(report);
@@ -115,7 +115,7 @@ std::vector<std::string> PackStaleLines(const RunReport& report, StaleSpriteHint
   std::vector<std::string> lines;
   for (const UnitReport& unit : report.units) {
     for (const std::string& line : StaleSpriteLines(unit, hint)) {
-      lines.push_back(unit.name + ": " + line);
+      lines.push_back(unit.unit.name + ": " + line);
     }
   }
   return lines;
@@ -125,7 +125,7 @@ std::vector<std::string> PackWarningLines(const RunReport& report) {
   std::vector<std::string> lines;
   for (const UnitReport& unit : report.units) {
     for (const std::string& warning : WarningTexts(unit))
-      lines.push_back(unit.name + ": " + warning);
+      lines.push_back(unit.unit.name + ": " + warning);
   }
   return lines;
 }
@@ -143,7 +143,7 @@ std::vector<std::string> FailedUnitLines(const RunReport& report) {
         }
       }
     }
-    std::string line = unit.name + ": " + UnitResultText(unit.result);
+    std::string line = unit.unit.name + ": " + UnitResultText(unit.result);
     if (!reasons.empty()) line += ": " + JoinedText(reasons, "; ");
     lines.push_back(std::move(line));
   }

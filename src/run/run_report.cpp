@@ -20,10 +20,10 @@ std::string FramesUncheckedWarning(const std::string& file) {
 // The file is read: sharing files between unit folders is common. Said all
 // the same, because a pack that leans on files beyond it is not whole.
 std::string OutsideWarning(const SlotReport& slot, const std::string& ini) {
-  const std::string& file = slot.source_path;
-  return file + ": named by " + slot.key + " in " + ini + ", lies outside " + slot.outside +
-         "; read all the same | " + file + ": klíč " + slot.key + " v " + ini + ", leží mimo " +
-         slot.outside + "; přesto načten";
+  const std::string& file = slot.filled.file;
+  return file + ": named by " + slot.filled.key + " in " + ini + ", lies outside " +
+         slot.filled.outside + "; read all the same | " + file + ": klíč " + slot.filled.key +
+         " v " + ini + ", leží mimo " + slot.filled.outside + "; přesto načten";
 }
 
 }  // namespace
@@ -73,30 +73,30 @@ std::string_view WarningKindName(WarningKind kind) {
 
 std::vector<UnitWarning> WarningsOf(const UnitReport& unit) {
   std::vector<UnitWarning> warnings;
-  for (const std::string& file : unit.skipped_files) {
+  for (const std::string& file : unit.unit.skipped_files) {
     warnings.push_back(
         {WarningKind::kSkippedFile, file, file + ": its name fits no slot; skipped"});
   }
   for (const SlotReport& slot : unit.converted) {
-    if (!slot.outside.empty()) {
+    if (!slot.filled.outside.empty()) {
       warnings.push_back(
-          {WarningKind::kOutsidePack, slot.source_path, OutsideWarning(slot, unit.ini)});
+          {WarningKind::kOutsidePack, slot.filled.file, OutsideWarning(slot, unit.unit.ini)});
     }
     if (const std::optional<std::string> short_one = ShortAnimationWarning(slot)) {
       const bool none = slot.result.frame_count < kDirectionBlocks;
       warnings.push_back({none ? WarningKind::kNoSprite : WarningKind::kFramesLeftOut,
-                          slot.source_path, *short_one});
+                          slot.filled.file, *short_one});
     }
     if (slot.result.status == ConvertStatus::kConverted && slot.result.frames_unchecked) {
-      warnings.push_back({WarningKind::kFramesUnchecked, slot.source_path,
-                          FramesUncheckedWarning(slot.source_path)});
+      warnings.push_back({WarningKind::kFramesUnchecked, slot.filled.file,
+                          FramesUncheckedWarning(slot.filled.file)});
     }
     if (slot.result.status == ConvertStatus::kConverted && !slot.result.ring_frames_kept.empty()) {
       warnings.push_back(
-          {WarningKind::kRingFramesKept, slot.source_path, slot.result.ring_frames_kept});
+          {WarningKind::kRingFramesKept, slot.filled.file, slot.result.ring_frames_kept});
     }
     if (slot.result.status == ConvertStatus::kConverted && !slot.result.one_direction.empty()) {
-      warnings.push_back({WarningKind::kOneDirection, slot.source_path, slot.result.one_direction});
+      warnings.push_back({WarningKind::kOneDirection, slot.filled.file, slot.result.one_direction});
     }
   }
   return warnings;

@@ -17,11 +17,7 @@ namespace orlanvex {
 
 // One filled slot and what its conversion gave.
 struct SlotReport {
-  int slot = 0;  // 1..13
-  std::string source_path;
-  SlotSource source = SlotSource::kGivenFile;
-  std::string key;      // the INI key that named the file; empty otherwise
-  std::string outside;  // the folder the file lies outside of, as the unit's slot says
+  UnitSlot filled;  // the slot, its file and where it came from, as the unit's
   ConvertResult result;
   // The lines the slot gave the log, in order, the converter's among them
   // (repeats folded), then the text of an error that stopped it.
@@ -52,12 +48,9 @@ enum class UnitResult {
 };
 
 struct UnitReport {
-  std::string name;                        // as the unit's
-  std::string folder;                      // as the unit's
-  std::string export_dir;                  // where its sprites and liste.txt go
-  std::string ini;                         // the INI that named its slots; empty when names did
+  // The unit as it was given: its name, folders, INI, slots and skipped files.
+  Unit unit;
   std::vector<SlotReport> converted;       // its slots, in table order
-  std::vector<std::string> skipped_files;  // files whose names fit no slot
   std::vector<std::string> errors;         // each names its file and the reason
   std::vector<std::string> stale_sprites;  // sprite files there that this run did not write
   std::size_t removed_sprites = 0;         // of those, removed before liste.txt was saved

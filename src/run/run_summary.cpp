@@ -9,7 +9,7 @@ namespace {
 std::string ShortAnimationText(const SlotReport& slot) {
   const std::size_t frames = slot.result.frame_count;
   const std::string count = std::to_string(frames);
-  const std::string named = slot.source_path + ": ";
+  const std::string named = slot.filled.file + ": ";
   if (frames < kDirectionBlocks) {
     return named + count + " frames, fewer than 8: no sprite written | " + named + "snímků " +
            count + ", méně než 8: žádný sprite nezapsán";
@@ -54,9 +54,9 @@ std::vector<std::string> StaleSpriteLines(const UnitReport& report, StaleSpriteH
 }
 
 std::vector<std::string> ClosingLines(const UnitReport& report, StaleSpriteHint hint) {
-  if (report.export_dir.empty()) return {};
+  if (report.unit.export_dir.empty()) return {};
   std::vector<std::string> lines = StaleSpriteLines(report, hint);
-  const std::string& folder = report.export_dir;
+  const std::string& folder = report.unit.export_dir;
   const std::string written = std::to_string(report.SpritesWritten());
   lines.push_back("Sprites written: " + written + " in " + folder +
                   " | Zapsané sprity: " + written + " v " + folder);

@@ -170,26 +170,26 @@ int DefaultJobs() {
   return UsableProcessors();
 }
 
-void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
+void ConvertInPool(std::size_t job_count, const JobAt& job_at, const PoolSetup& setup,
                    const LineSink& on_line, const OutcomeSink& sink, const PoolPump& pump) {
-  if (jobs.empty()) return;
+  if (job_count == 0) return;
   const int workers = static_cast<int>(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(setup.jobs, 1)), jobs.size()));
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(setup.jobs, 1)), job_count));
   const WorkerTempFolders temp(setup.convert, workers);
-  PoolNews news(jobs.size());
-  PoolWork work(jobs.size(), kJobsAheadPerWorker * static_cast<std::size_t>(workers));
+  PoolNews news(job_count);
+  PoolWork work(job_count, kJobsAheadPerWorker * static_cast<std::size_t>(workers));
   work.Start(workers, [&](int k) {
     ConvertSetup convert = setup.convert;
     convert.temp_folder = temp.Folder(k);
     return [&, convert](std::size_t index, std::stop_token stop) {
       const WorkBudget::Turn turn = setup.budget ? setup.budget->Take() : WorkBudget::Turn();
       return WorkerHost(news, work, index, setup, std::move(stop))
-          .ConvertSlot(jobs[index], convert);
+          .ConvertSlot(job_at(index), convert);
     };
   });
   std::size_t head = 0;
   try {
-    for (; head < jobs.size(); ++head) sink(head, WaitForHead(work, news, head, on_line, pump));
+    for (; head < job_count; ++head) sink(head, WaitForHead(work, news, head, on_line, pump));
   } catch (...) {
     // Every worker is asked to stop before any is joined; each stops its
     // converter.

@@ -39,6 +39,9 @@ struct PoolSetup {
   bool keep_sprites = false;      // for a sheet: every sprite, in palette indices
 };
 
+// The job of a place in the list; called on worker threads, so it only reads
+// what stays put for the whole run.
+using JobAt = std::function<const SlotJob&(std::size_t index)>;
 // Called on the calling thread with a slot's log lines as they come, but only
 // while it is the first slot not yet handed to the sink: the lines of all
 // slots together arrive in list order.
@@ -50,10 +53,10 @@ using OutcomeSink = std::function<void(std::size_t index, SlotOutcome outcome)>;
 // direction blocks finished so far (five per slot); may raise.
 using PoolPump = std::function<void(std::size_t head, std::size_t blocks_done)>;
 
-// Converts every job. When on_line, sink or pump raise, every worker is asked to
+// Converts the jobs 0 ... job_count - 1. When on_line, sink or pump raise, every worker is asked to
 // stop (an external converter is stopped and reaped), all are joined, their
 // temporary folders are removed, and the error passes on.
-void ConvertInPool(const std::vector<SlotJob>& jobs, const PoolSetup& setup,
+void ConvertInPool(std::size_t job_count, const JobAt& job_at, const PoolSetup& setup,
                    const LineSink& on_line, const OutcomeSink& sink, const PoolPump& pump);
 
 // The number of workers when none is asked for: the processors this process

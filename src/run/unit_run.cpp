@@ -29,6 +29,15 @@ constexpr const char* kDoneLine = "Done. | Hotovo.";
 constexpr const char* kErrorLine = "Error !!! | Chyba !!!";
 constexpr const char* kTempFolderPrefix = "orlanvex-";
 
+// One slot on its way through the pool: what the pool converts, the slot it
+// came from, its unit, and its log lines so far, for its report once it is done.
+struct SlotWork {
+  SlotJob job;
+  UnitSlot slot;
+  std::size_t unit = 0;
+  std::vector<std::string> log;
+};
+
 // One unit on its way through the pool.
 struct UnitWork {
   UnitReport report;
@@ -62,11 +71,7 @@ std::vector<std::string> ProblemsBeforehand(const Unit& unit, const CivPalette& 
 
 UnitReport ReportOf(const Unit& unit) {
   UnitReport report;
-  report.name = unit.name;
-  report.folder = unit.folder;
-  report.export_dir = unit.export_dir;
-  report.ini = unit.ini;
-  report.skipped_files = unit.skipped_files;
+  report.unit = unit;
   return report;
 }
 
@@ -75,9 +80,8 @@ UnitReport ReportOf(const Unit& unit) {
 // civ's palette it cannot have, a staging folder that cannot be made, a link
 // on the way to the unit's folder. Every unit is staged, a single run's too,
 // so that it is written whole or not at all.
-UnitWork PlanUnit(const Unit& unit, const RunRequest& request, const std::string& export_root,
-                  std::vector<SlotJob>& jobs,
-                  std::vector<UnitSlot>& job_slots) {
+UnitWork PlanUnit(const Unit& unit, std::size_t unit_index, const RunRequest& request,
+                  const std::string& export_root, std::vector<SlotWork>& slots) {
   const CivPalette civ = CivPaletteFor(request.civ_colours, unit);
   UnitWork work;
   work.report = ReportOf(unit);
@@ -96,7 +100,7 @@ UnitWork PlanUnit(const Unit& unit, const RunRequest& request, const std::string
     work.report.result = UnitResult::kFailed;
     return work;
   }
-  work.first_job = jobs.size();
+  work.first_job = slots.size();
   const std::string& written_into = work.staging->Folder();
   for (const UnitSlot& slot : unit.filled) {
     if (!slot.failure.empty()) {
@@ -104,11 +108,13 @@ UnitWork PlanUnit(const Unit& unit, const RunRequest& request, const std::string
       continue;
     }
     const AnimationSlot& row = kSlots.at(slot.slot - 1);
-    jobs.push_back(
-        {row.anim_number, slot.file, written_into, std::string(row.gif_name), civ.palette});
-    job_slots.push_back(slot);
+    slots.push_back(
+        {{row.anim_number, slot.file, written_into, std::string(row.gif_name), civ.palette},
+         slot,
+         unit_index,
+         {}});
   }
-  work.job_count = jobs.size() - work.first_job;
+  work.job_count = slots.size() - work.first_job;
   return work;
 }
 
@@ -133,8 +139,8 @@ void LogUnitStart(RunHost& host, const UnitReport& report, bool pack) {
     if (report.errors.empty()) host.AppendLog(kConvertingLine);
     return;
   }
-  host.AppendLog(UnitLine(report.name));
-  for (const std::string& file : report.skipped_files) host.AppendLog(SkippedFileLine(file));
+  host.AppendLog(UnitLine(report.unit.name));
+  for (const std::string& file : report.unit.skipped_files) host.AppendLog(SkippedFileLine(file));
   for (const std::string& error : report.errors) host.AppendLog(error);
 }
 
@@ -149,11 +155,11 @@ void SaveUnit(UnitWork& work, bool remove_stale_sprites) {
     written.insert(slot.result.sprite_files.begin(), slot.result.sprite_files.end());
   }
   std::vector<std::string> removed;
-  if (remove_stale_sprites) removed = StaleSpriteFiles(report.export_dir, written);
+  if (remove_stale_sprites) removed = StaleSpriteFiles(report.unit.export_dir, written);
   SaveIndexFile(work.staging->Folder() + kPathSeparator + kIndexFileName, work.index);
   work.staging->Commit(removed);
   report.removed_sprites = removed.size();
-  report.stale_sprites = StaleSpriteFiles(report.export_dir, written);
+  report.stale_sprites = StaleSpriteFiles(report.unit.export_dir, written);
 }
 
 // The closing lines of a single run's unit that ran to its end.
@@ -182,10 +188,8 @@ class UnitRun {
         own_budget_(request.budget ? 1 : jobs_asked_),
         budget_(request.budget ? *request.budget : own_budget_) {
     for (const Unit& unit : request.units) {
-      work_.push_back(PlanUnit(unit, request, ExportRootOf(request), jobs_, job_slots_));
-      unit_of_job_.resize(jobs_.size(), work_.size() - 1);
+      work_.push_back(PlanUnit(unit, work_.size(), request, ExportRootOf(request), slots_));
     }
-    job_logs_.resize(jobs_.size());
   }
 
   RunReport Run();
@@ -212,11 +216,7 @@ class UnitRun {
   // A steady clock: a clock change during the run cannot bend the elapsed time.
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::vector<UnitWork> work_;
-  std::vector<SlotJob> jobs_;             // every unit's slots, in unit and table order
-  std::vector<UnitSlot> job_slots_;       // each job's slot and where its file came from
-  std::vector<std::size_t> unit_of_job_;  // each job's unit
-  // Each job's log lines so far, for its report once it is done.
-  std::vector<std::vector<std::string>> job_logs_;
+  std::vector<SlotWork> slots_;    // every unit's slots, in unit and table order
   std::size_t units_reached_ = 0;  // units whose opening lines are told
   std::size_t jobs_reached_ = 0;   // jobs whose slot is told as reached
 };
@@ -228,18 +228,18 @@ RunReport UnitRun::Run() {
                        request_.keep_sprites};
   try {
     ConvertInPool(
-        jobs_, pool,
+        slots_.size(), [this](std::size_t i) -> const SlotJob& { return slots_[i].job; }, pool,
         [this](std::size_t i, const std::string& raw_line) {
           ReachJob(i);
           const std::string line = Shown(i, raw_line);
-          job_logs_[i].push_back(line);
+          slots_[i].log.push_back(line);
           host_.AppendLog(line);
         },
         [this](std::size_t i, SlotOutcome outcome) { TakeOutcome(i, std::move(outcome)); },
         [this](std::size_t head, std::size_t blocks_done) { Pump(head, blocks_done); });
     ReachUnitsUpTo(work_.size());
-    const std::size_t total = jobs_.size() * kSpritesPerSlot;
-    if (total > 0) host_.ShowProgress(total, total, work_[unit_of_job_.back()].report.name);
+    const std::size_t total = slots_.size() * kSpritesPerSlot;
+    if (total > 0) host_.ShowProgress(total, total, work_[slots_.back().unit].report.unit.name);
   } catch (const RunCancelled& cancelled) {
     report.cancelled = true;
     report.cancel_reason = cancelled.what();
@@ -262,7 +262,7 @@ void UnitRun::DiscardUnfinished() {
 // A staged unit's lines name its files where they will be, not where they
 // are written first.
 std::string UnitRun::Shown(std::size_t job, std::string text) const {
-  const UnitWork& work = work_[unit_of_job_[job]];
+  const UnitWork& work = work_[slots_[job].unit];
   if (!work.staging) return text;
   return work.staging->Unstaged(std::move(text));
 }
@@ -286,17 +286,16 @@ void UnitRun::FailSlotsBeforehand(std::size_t unit) {
     host_.SlotReached(unit, slot.slot);
     if (request_.pack || slot.source == SlotSource::kIniKey) host_.AppendLog(SlotSourceLine(slot));
     host_.AppendLog(slot.failure);
-    work.report.converted.push_back(
-        {slot.slot, slot.file, slot.source, slot.key, slot.outside, {}, {slot.failure}, 0, {}});
+    work.report.converted.push_back({slot, {}, {slot.failure}, 0, {}});
     host_.SlotDone(unit, work.report.converted.back(), {});
   }
 }
 
 void UnitRun::ReachJob(std::size_t job) {
-  ReachUnitsUpTo(unit_of_job_[job]);
+  ReachUnitsUpTo(slots_[job].unit);
   for (; jobs_reached_ <= job; ++jobs_reached_) {
-    const UnitSlot& slot = job_slots_[jobs_reached_];
-    host_.SlotReached(unit_of_job_[jobs_reached_], slot.slot);
+    const UnitSlot& slot = slots_[jobs_reached_].slot;
+    host_.SlotReached(slots_[jobs_reached_].unit, slot.slot);
     if (request_.pack || slot.source == SlotSource::kIniKey) {
       host_.AppendLog(SlotSourceLine(slot));
     }
@@ -308,9 +307,10 @@ void UnitRun::ReachJob(std::size_t job) {
 // unit; an interrupt passes on.
 void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   ReachJob(job);
-  const std::size_t u = unit_of_job_[job];
+  SlotWork& slot = slots_[job];
+  const std::size_t u = slot.unit;
   UnitWork& work = work_[u];
-  std::vector<std::string>& log = job_logs_[job];
+  std::vector<std::string>& log = slot.log;
   for (std::string& line : outcome.log_lines) {
     line = Shown(job, std::move(line));
     host_.AppendLog(line);
@@ -330,13 +330,11 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
   }
   work.index.insert(work.index.end(), outcome.result.index_lines.begin(),
                     outcome.result.index_lines.end());
-  const UnitSlot& slot = job_slots_[job];
   const std::size_t written = outcome.result.sprite_files.size();
-  work.report.converted.push_back({slot.slot, jobs_[job].source_path, slot.source, slot.key,
-                                   slot.outside, std::move(outcome.result), std::move(log), written,
-                                   std::move(outcome.sprites)});
+  work.report.converted.push_back(
+      {slot.slot, std::move(outcome.result), std::move(log), written, std::move(outcome.sprites)});
   host_.SlotDone(u, work.report.converted.back(),
-                 {std::move(outcome.last_sprite), jobs_[job].export_dir});
+                 {std::move(outcome.last_sprite), slot.job.export_dir});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
 }
 
@@ -346,8 +344,9 @@ void UnitRun::FinishUnit(std::size_t unit) {
   UnitWork& work = work_[unit];
   UnitReport& report = work.report;
   work.finished = true;
-  std::stable_sort(report.converted.begin(), report.converted.end(),
-                   [](const SlotReport& a, const SlotReport& b) { return a.slot < b.slot; });
+  std::stable_sort(
+      report.converted.begin(), report.converted.end(),
+      [](const SlotReport& a, const SlotReport& b) { return a.filled.slot < b.filled.slot; });
   const WorkBudget::Turn turn = budget_.Take();
   if (work.staging && !report.errors.empty()) DiscardWritten(work);
   if (report.errors.empty()) {
@@ -387,8 +386,8 @@ void UnitRun::LeaveSmall(UnitReport& report) const {
 // said anything yet.
 void UnitRun::Pump(std::size_t head, std::size_t blocks_done) {
   ReachJob(head);
-  host_.ShowProgress(blocks_done, jobs_.size() * kSpritesPerSlot,
-                     work_[unit_of_job_[head]].report.name);
+  host_.ShowProgress(blocks_done, slots_.size() * kSpritesPerSlot,
+                     work_[slots_[head].unit].report.unit.name);
   host_.PumpEvents();
 }
 
@@ -402,8 +401,8 @@ RunReport WithoutConverter(RunHost& host, const RunRequest& request) {
   report.converter_missing = true;
   for (const Unit& unit : request.units) {
     UnitReport& failed = report.units.emplace_back(ReportOf(unit));
-    failed.ini.clear();
-    failed.skipped_files.clear();
+    failed.unit.ini.clear();
+    failed.unit.skipped_files.clear();
     failed.errors = {ConverterNotFoundLine()};
     failed.result = UnitResult::kFailed;
   }

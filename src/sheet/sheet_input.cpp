@@ -15,13 +15,13 @@ std::size_t SheetInput::SpriteCount() const {
 }
 
 SheetInput SheetInputOf(const UnitReport& unit) {
-  SheetInput input{unit.export_dir, {}};
+  SheetInput input{unit.unit.export_dir, {}};
   for (const SlotReport& slot : unit.converted) {
     const std::vector<std::string> reason = SlotFailureReason(slot);
-    input.converted.push_back({slot.slot, std::string(kSlots.at(slot.slot - 1).slot_caption),
-                               slot.source_path, slot.result.frame_count,
-                               slot.result.frame_delay_ms, slot.result.index_lines,
-                               reason.empty() ? std::string() : reason.front()});
+    input.converted.push_back(
+        {slot.filled.slot, std::string(kSlots.at(slot.filled.slot - 1).slot_caption),
+         slot.filled.file, slot.result.frame_count, slot.result.frame_delay_ms,
+         slot.result.index_lines, reason.empty() ? std::string() : reason.front()});
   }
   return input;
 }
@@ -58,7 +58,7 @@ SheetSprites SheetSpritesOf(const UnitReport& unit) {
     if (!kept.colours.Usable()) return {};
     for (std::size_t i = 0; i < sprites.Pictures().size(); ++i) {
       kept.pictures.insert_or_assign(
-          unit.export_dir + kPathSeparator + slot.result.sprite_files[i],
+          unit.unit.export_dir + kPathSeparator + slot.result.sprite_files[i],
           Reindexed(sprites.Pictures()[i], sprites.Colours(), kept.colours));
     }
   }

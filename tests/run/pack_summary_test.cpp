@@ -15,7 +15,7 @@ namespace {
 
 UnitReport Unit(const std::string& name, UnitResult result) {
   UnitReport unit;
-  unit.name = name;
+  unit.unit.name = name;
   unit.result = result;
   return unit;
 }

@@ -11,8 +11,8 @@ namespace {
 
 SlotReport Slot(std::size_t frames, ConvertStatus status, std::vector<std::string> log = {}) {
   SlotReport slot;
-  slot.slot = 1;
-  slot.source_path = "walk.flc";
+  slot.filled.slot = 1;
+  slot.filled.file = "walk.flc";
   slot.result.status = status;
   slot.result.frame_count = frames;
   slot.log = std::move(log);
@@ -38,7 +38,7 @@ TEST(WarningsOf, KindAtTheEdgesOfEight) {
 // A failed slot's failure is its reason, not a warning; skipped files come first.
 TEST(WarningsOf, SkippedFilesFirstAndNoneForAFailedSlot) {
   UnitReport unit;
-  unit.skipped_files = {"readme.flc"};
+  unit.unit.skipped_files = {"readme.flc"};
   unit.converted.push_back(Slot(0, ConvertStatus::kFailed));
   unit.converted.push_back(Slot(4, ConvertStatus::kConverted));
   const std::vector<UnitWarning> warnings = WarningsOf(unit);

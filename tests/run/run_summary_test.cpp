@@ -13,8 +13,8 @@ namespace {
 UnitReport OneSlot(std::size_t frames, ConvertStatus status = ConvertStatus::kConverted) {
   UnitReport report;
   SlotReport slot;
-  slot.slot = 1;
-  slot.source_path = "walk.flc";
+  slot.filled.slot = 1;
+  slot.filled.file = "walk.flc";
   slot.result.status = status;
   slot.result.frame_count = frames;
   report.converted.push_back(slot);
@@ -50,7 +50,7 @@ TEST(UnitWarnings, ShortAnimationsAtTheEdgesOfEightAndItsMultiples) {
 // says why they matter and what to do.
 TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
   UnitReport report = OneSlot(8);
-  report.export_dir = "/units/Export";
+  report.unit.export_dir = "/units/Export";
   report.converted[0].result.sprite_files = {"0_0.bmp", "1_0.bmp", "2_0.bmp", "3_0.bmp", "4_0.bmp"};
   report.converted[0].sprites_written = 5;
   report.stale_sprites = {"0_1.bmp", "4_1.bmp"};
@@ -74,7 +74,7 @@ TEST(ClosingLines, StaleSpritesThenTheSummaryInEachFrontEndsWords) {
       ClosingLines(report, StaleSpriteHint::kCleanOption),
       (std::vector<std::string>{"Stale sprites removed: 2 | Odstraněné staré sprity: 2", summary}));
   // A run that never reached its export folder has nothing to sum up.
-  report.export_dir.clear();
+  report.unit.export_dir.clear();
   EXPECT_TRUE(ClosingLines(report, StaleSpriteHint::kRemoveBox).empty());
 }
 

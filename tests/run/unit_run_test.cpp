@@ -182,8 +182,9 @@ TEST_F(UnitRun, SlimUnitsKeepTheirCountsAndLetTheirNamesGo) {
     EXPECT_EQ(unit.SpritesWritten(), 25u) << slim;
     EXPECT_EQ(unit.result, UnitResult::kSlotFailed) << slim << ": the 7-frame slot wrote none";
     for (const SlotReport& slot : unit.converted) {
-      EXPECT_EQ(slot.result.sprite_files.empty(), slim || slot.slot == 9) << slot.slot;
-      EXPECT_EQ(slot.result.index_lines.empty(), slim || slot.slot == 9) << slot.slot;
+      EXPECT_EQ(slot.result.sprite_files.empty(), slim || slot.filled.slot == 9)
+          << slot.filled.slot;
+      EXPECT_EQ(slot.result.index_lines.empty(), slim || slot.filled.slot == 9) << slot.filled.slot;
     }
   }
   EXPECT_TRUE(files[0] == files[1]);

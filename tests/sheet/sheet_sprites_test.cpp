@@ -68,7 +68,7 @@ TEST_F(SheetSpritesRun, KeptSpritesAreWhatReadingTheFilesGives) {
   const std::optional<IndexedSpriteSheet> read = LoadIndexedSpriteSheet(input, {});
   const Surface32 full = RenderSpriteSheet(LoadSpriteSheet(input));
   const std::string changed =
-      report.export_dir + kPathSeparator + report.converted[1].result.sprite_files.at(0);
+      report.unit.export_dir + kPathSeparator + report.converted[1].result.sprite_files.at(0);
   const Surface32 old = ReadSpriteFile(changed);
   WriteSpriteFile(changed, Filled(old.Width(), old.Height(), 0xFF123456));
   const std::optional<IndexedSpriteSheet> kept = LoadIndexedSpriteSheet(input, host.kept);
@@ -79,7 +79,7 @@ TEST_F(SheetSpritesRun, KeptSpritesAreWhatReadingTheFilesGives) {
   EXPECT_EQ(png.colour_type, kPngTypeIndexed);
   EXPECT_TRUE(png.picture == full);
   for (const SlotReport& slot : report.converted) {
-    EXPECT_FALSE(slot.sprites) << "slot " << slot.slot << " kept past its unit";
+    EXPECT_FALSE(slot.sprites) << "slot " << slot.filled.slot << " kept past its unit";
   }
 }
 

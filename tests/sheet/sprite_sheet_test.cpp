@@ -43,7 +43,7 @@ TEST(SpriteSheet, DelaysAndCentresComeFromTheResultNotFromFilesAlteredAfterTheRu
 
   DeleteFileAt(walk);
   WriteFlicFile(run, UnitFlicAt(48, 40, 24, 250));
-  SaveIndexFile(report.export_dir + kPathSeparator + kIndexFileName,
+  SaveIndexFile(report.unit.export_dir + kPathSeparator + kIndexFileName,
                 {"5:0", "CenterX:0", "CenterY:9"});
   const SpriteSheet after = LoadSpriteSheet(input);
   EXPECT_EQ(after.layout.sprite_count, report.SpritesWritten());

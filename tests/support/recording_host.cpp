@@ -48,7 +48,7 @@ void RecordingRunHost::SlotReached(std::size_t unit, int slot) {
 }
 
 void RecordingRunHost::SlotDone(std::size_t unit, const SlotReport& slot, const SlotShown& done) {
-  calls.push_back("SlotDone " + std::to_string(unit) + " " + std::to_string(slot.slot));
+  calls.push_back("SlotDone " + std::to_string(unit) + " " + std::to_string(slot.filled.slot));
   shown.push_back(done);
 }
 

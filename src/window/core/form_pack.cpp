@@ -204,7 +204,7 @@ void FormLogic::PackRowActivated(std::size_t row) {
     const UnitReport& unit = pack_report_.units[index];
     const SheetInput input = SheetInputOf(unit);
     if (!unit.IndexWritten() || !SheetViewer::OpensAfter(input)) return;
-    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), unit.export_dir);
+    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), unit.unit.export_dir);
     view_.ShowSpriteSheet(sheet_);
   } catch (...) {
     ReportException();

@@ -45,7 +45,7 @@ class FormLogic::RunThreadHost : public RunHost {
       }
       return;
     }
-    logic_.Post([&logic = logic_, folder = report.export_dir] {
+    logic_.Post([&logic = logic_, folder = report.unit.export_dir] {
       logic.AppendLog(ExportFolderLogLine(folder));
     });
   }
@@ -58,7 +58,7 @@ class FormLogic::RunThreadHost : public RunHost {
     });
   }
   void SlotDone(std::size_t, const SlotReport& slot, const SlotShown& shown) override {
-    logic_.Post([&logic = logic_, number = slot.slot, shown, pack = pack_] {
+    logic_.Post([&logic = logic_, number = slot.filled.slot, shown, pack = pack_] {
       if (shown.sprite) logic.view_.PaintSprite(*shown.sprite);
       if (pack) return;
       logic.view_.ShowSlotMark(number, SlotMark::kPassed);
@@ -204,7 +204,7 @@ void FormLogic::EndSingleRun(const RunEnd& end) {
       if (report.converter_missing) break;
       LogRunSummary(unit);
       if (end.sheet) {
-        sheet_ = std::make_shared<SheetViewer>(*end.sheet, unit.export_dir);
+        sheet_ = std::make_shared<SheetViewer>(*end.sheet, unit.unit.export_dir);
         view_.ShowSpriteSheet(sheet_);
       }
       break;
