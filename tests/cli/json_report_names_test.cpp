@@ -16,9 +16,9 @@ using json = nlohmann::ordered_json;
 
 UnitReport UnitNamed(const std::string& name) {
   UnitReport unit;
-  unit.name = name;
-  unit.folder = "Mod/" + name;
-  unit.export_dir = "Mod/Export/" + name;
+  unit.unit.name = name;
+  unit.unit.folder = "Mod/" + name;
+  unit.unit.export_dir = "Mod/Export/" + name;
   unit.result = UnitResult::kDone;
   return unit;
 }
@@ -58,7 +58,7 @@ TEST(JsonReportNames, Utf8NamesGainNothing) {
 TEST(JsonReportNames, AnArrayGivesEachBrokenItemsBytesAndNullForTheRest) {
   RunReport report;
   report.units = {UnitNamed("Orc")};
-  report.units[0].skipped_files = {"ok.flc",
+  report.units[0].unit.skipped_files = {"ok.flc",
                                    "\xFF"
                                    ".flc"};
   const json unit = ReportOf(report)["units"][0];
