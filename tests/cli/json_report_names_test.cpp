@@ -59,8 +59,8 @@ TEST(JsonReportNames, AnArrayGivesEachBrokenItemsBytesAndNullForTheRest) {
   RunReport report;
   report.units = {UnitNamed("Orc")};
   report.units[0].unit.skipped_files = {"ok.flc",
-                                   "\xFF"
-                                   ".flc"};
+                                        "\xFF"
+                                        ".flc"};
   const json unit = ReportOf(report)["units"][0];
 
   ASSERT_TRUE(unit.contains("skipped_files_bytes"));
