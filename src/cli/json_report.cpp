@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "platform/file_system.h"
+#include "run/ini_text.h"
 #include "run/slot_table.h"
 
 namespace orlanvex::cli {
@@ -78,6 +81,48 @@ json UnitJson(const UnitReport& unit, const UnitSheet& sheet) {
           {"result", ResultName(unit.result)}};
 }
 
+// The exact bytes of a text, two lowercase hex digits a byte.
+json HexBytes(const std::string& text) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0x0F];
+  }
+  return hex;
+}
+
+bool IsBrokenText(const json& value) {
+  return value.is_string() && !IsUtf8(value.get_ref<const std::string&>());
+}
+
+// A file name need not be UTF-8 (a folder "\xC9cole" on Linux), and JSON
+// text must be: such a text is shown with U+FFFD in its place, and a member
+// "<key>_bytes" after it gives its bytes in hex, so that two names that show
+// alike stay two. For an array, "<key>_bytes" holds each item's bytes, or
+// null where the item is UTF-8. Texts that are UTF-8 gain nothing.
+json WithNameBytes(const json& value) {
+  if (value.is_array()) {
+    json items = json::array();
+    for (const json& item : value) items.push_back(WithNameBytes(item));
+    return items;
+  }
+  if (!value.is_object()) return value;
+  json object = json::object();
+  for (const auto& [key, member] : value.items()) {
+    object[key] = WithNameBytes(member);
+    if (IsBrokenText(member)) object[key + "_bytes"] = HexBytes(member.get<std::string>());
+    if (!member.is_array() || std::none_of(member.begin(), member.end(), IsBrokenText)) continue;
+    json bytes = json::array();
+    for (const json& item : member) {
+      bytes.push_back(IsBrokenText(item) ? HexBytes(item.get<std::string>()) : json(nullptr));
+    }
+    object[key + "_bytes"] = bytes;
+  }
+  return object;
+}
+
 }  // namespace
 
 std::string RunReportJson(const RunReport& report, const RunEnd& end) {
@@ -92,8 +137,7 @@ std::string RunReportJson(const RunReport& report, const RunEnd& end) {
       {"units", units},
       {"sprites_written", report.SpritesWritten()},
       {"error", report.stopped_by.empty() ? json(nullptr) : json(report.stopped_by)}};
-  // Invalid UTF-8 in a file name is shown replaced, not refused.
-  return whole.dump(kIndent, ' ', false, json::error_handler_t::replace) + "\n";
+  return WithNameBytes(whole).dump(kIndent, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void WriteRunReport(const std::string& path, const RunReport& report, const RunEnd& end) {
