@@ -158,7 +158,11 @@ void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& map
     return;
   }
   if (!ini.ini.has_animations) {
-    unit.problems.push_back(unit.ini + ": no [Animations] section, so no file for any slot");
+    // A UTF-16 file that is no INI reads as nothing: saying how it was read
+    // tells a modder why a section they see in their editor was not found.
+    const char* const read_as = ini.ini.utf16 ? " in its UTF-16 text" : "";
+    unit.problems.push_back(unit.ini + ": no [Animations] section" + read_as +
+                            ", so no file for any slot");
     return;
   }
   for (const auto& row : kSlots) {

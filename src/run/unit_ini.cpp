@@ -67,6 +67,7 @@ UnitIni ParseUnitIni(std::string_view bytes) {
   const std::size_t first_section = text.find('[');
   text.remove_prefix(first_section == std::string_view::npos ? text.size() : first_section);
   UnitIni ini;
+  ini.utf16 = utf16.has_value();
   bool in_animations = false;
   while (!text.empty()) {
     const std::string_view line = Trimmed(NextLine(text));

@@ -13,6 +13,7 @@ namespace orlanvex {
 
 struct UnitIni {
   bool has_animations = false;  // an [Animations] section was there, even an empty one
+  bool utf16 = false;           // read as UTF-16, by its byte order mark
   // Its keys upper-cased, each with its value trimmed; an empty value: the
   // unit lacks that action. A key given twice keeps its last value.
   // Values are UTF-8: one that is not valid UTF-8 is read as Windows-1252.
