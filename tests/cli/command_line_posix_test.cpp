@@ -14,6 +14,7 @@
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/mounts.h"
+#include "support/own_processes.h"
 #include "support/run_program.h"
 #include "support/summary_line.h"
 #include "support/temp_dir.h"
@@ -49,8 +50,10 @@ class CommandLine : public CliFixture {
 TEST_F(CommandLine, ClosedOutputStopsNothing) {
   const std::string walk = Flic("walk.flc", 16);
   // The stand-in waits until head has gone, so every later line meets a closed pipe.
+  const std::string pids = work_ + "converter.pids";
   const std::vector<std::string> env =
-      Environment("#!/bin/sh\nsleep 1\nexec " + std::string(kRealConverter) + " \"$@\"\n");
+      Environment("#!/bin/sh\n" + RecordOwnPidLine(pids) + "sleep 1\nexec " +
+                  std::string(kRealConverter) + " \"$@\"\n");
   const std::string script =
       "{ \"$0\" --walk \"$1\" --converter ffmpeg; echo \"status $?\" >&2; } | head -1";
   const ProgramResult result = cli_.RunInShell(script, {walk}, {env, work_});
@@ -60,7 +63,9 @@ TEST_F(CommandLine, ClosedOutputStopsNothing) {
   expected.insert("liste.txt");
   EXPECT_EQ(EntryNames(work_ + "Export"), expected);
   EXPECT_TRUE(fs::is_empty(tmp_.path()));
-  EXPECT_EQ(RunProgram({"/usr/bin/pgrep", "-f", walk}).out, "");
+  const std::vector<int> converters = RecordedPids(pids);
+  ASSERT_FALSE(converters.empty()) << "the stand-in never ran";
+  EXPECT_TRUE(StillRunning(converters).empty());
 }
 
 // Files named for their slots fill them as the options would, letter case
@@ -188,8 +193,9 @@ TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
   const ProgramResult ffmpeg =
       cli_.Run({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {unusable, ""});
   EXPECT_EQ(ffmpeg.exit_code, 3);
-  EXPECT_EQ(ffmpeg.err, "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
-                            " (TMPDIR): No such file or directory | Soubor nebo složka neexistuje\n");
+  EXPECT_EQ(ffmpeg.err,
+            "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
+                " (TMPDIR): No such file or directory | Soubor nebo složka neexistuje\n");
   EXPECT_EQ(ffmpeg.out, "");
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
 }
@@ -220,7 +226,8 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
       {"empty", "", "/tmp/", ""},
       {"relative", "relative", "relative/", ""},
       {"separator at the end", trailing.Folder(), trailing.Folder(), ""},
-      {"missing", base_.Folder() + "no/such", "", "No such file or directory | Soubor nebo složka neexistuje"},
+      {"missing", base_.Folder() + "no/such", "",
+       "No such file or directory | Soubor nebo složka neexistuje"},
       {"a file", file, "", "Not a directory | Není to složka"},
       {"read-only", tmp_.Folder(), "", read_only.Refusal()},
   };
