@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "control_text.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "run/slot_table.h"
@@ -29,12 +30,6 @@
 
 namespace orlanvex::test {
 namespace {
-
-std::string Text(HWND control) {
-  wchar_t buffer[4096] = {};
-  GetWindowTextW(control, buffer, 4096);
-  return WideToUtf8(buffer);
-}
 
 LOGFONTW FontOf(HWND control) {
   LOGFONTW font{};
@@ -91,30 +86,30 @@ TEST_F(Win32FormTest, ControlsSitWhereTheGeometryTableSays) {
 
 TEST_F(Win32FormTest, OpensInItsInitialState) {
   Win32Form form(Environment());
-  EXPECT_EQ(Text(form.Window()), "Orlanvex 1.3.0 (x64)");
+  EXPECT_EQ(ControlText(form.Window()), "Orlanvex 1.3.0 (x64)");
   const LONG style = GetWindowLongW(form.Window(), GWL_STYLE);
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_TRUE(style & WS_MAXIMIZEBOX);
   for (const AnimationSlot& row : kSlots) {
     HWND box = form.Control(SlotPathBox(row.slot));
-    EXPECT_EQ(Text(box), row.slot_caption);
+    EXPECT_EQ(ControlText(box), row.slot_caption);
     EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & ES_READONLY);
-    EXPECT_EQ(Text(form.Control(SlotPicker(row.slot))), "...");
+    EXPECT_EQ(ControlText(form.Control(SlotPicker(row.slot))), "...");
     EXPECT_EQ(form.SlotFile(row.slot), std::nullopt);
   }
-  EXPECT_EQ(Text(form.Control(FormControl::kConvert)), "Convert | Konvertovat");
-  EXPECT_EQ(Text(form.Control(FormControl::kReset)), "Reset");
-  EXPECT_EQ(Text(form.Control(FormControl::kExportLabel)),
+  EXPECT_EQ(ControlText(form.Control(FormControl::kConvert)), "Convert | Konvertovat");
+  EXPECT_EQ(ControlText(form.Control(FormControl::kReset)), "Reset");
+  EXPECT_EQ(ControlText(form.Control(FormControl::kExportLabel)),
             "Export to directory | Export do adresáře:");
-  EXPECT_EQ(Text(form.Control(FormControl::kExportName)), "Export");
+  EXPECT_EQ(ControlText(form.Control(FormControl::kExportName)), "Export");
   EXPECT_EQ(SendMessageW(form.Control(FormControl::kGifCopy), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessageW(form.Control(FormControl::kNearBlack), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(Text(form.Control(FormControl::kRemoveStale)),
+  EXPECT_EQ(ControlText(form.Control(FormControl::kRemoveStale)),
             "Remove stale sprites | Odstranit staré sprity");
   EXPECT_EQ(SendMessageW(form.Control(FormControl::kRemoveStale), BM_GETCHECK, 0, 0),
             BST_UNCHECKED);
-  EXPECT_EQ(Text(form.Control(FormControl::kLog)),
+  EXPECT_EQ(ControlText(form.Control(FormControl::kLog)),
             "Use only animations with purple background color !!!\r\n"
             "Exported animations are LOW DETAIL\r\n"
             "\r\n"
@@ -156,7 +151,7 @@ TEST_F(Win32FormTest, LongNameShowsTheSlotFirst) {
   EXPECT_GE(x_of(0), 0) << "the start is in view";
   EXPECT_LT(x_of(0), client.right / 4);
   EXPECT_TRUE(x_of(last) < 0 || x_of(last) >= client.right) << "the name is longer than the box";
-  EXPECT_EQ(Text(box).rfind("Walk: Mounted Warrior", 0), 0u);
+  EXPECT_EQ(ControlText(box).rfind("Walk: Mounted Warrior", 0), 0u);
   EXPECT_EQ(form.SlotFile(1), path);
 }
 
@@ -204,7 +199,7 @@ TEST_F(Win32FormTest, PickerFillsTheSlotAndTooltipShowsTheCaption) {
   EXPECT_EQ(WideToUtf8(tip), "Run / Běh: C:\\units\\run.flc");
   SendMessageW(form.Control(FormControl::kReset), BM_CLICK, 0, 0);
   EXPECT_EQ(form.SlotFile(2), std::nullopt);
-  EXPECT_EQ(Text(form.Control(FormControl::kLog)), "");
+  EXPECT_EQ(ControlText(form.Control(FormControl::kLog)), "");
 }
 
 // The ffmpeg.exe scripts/setup test fetches; the tests that need it skip without it.
@@ -233,7 +228,7 @@ TEST_F(Win32FormTest, RealRunWithFfmpegBesideTheProgram) {
   std::printf("A one-slot run under Wine took %.1f s\n", seconds.count());
 
   EXPECT_TRUE(errors.empty()) << errors.front();
-  const std::string log = Text(form.Control(FormControl::kLog));
+  const std::string log = ControlText(form.Control(FormControl::kLog));
   const std::string export_dir = program.Folder() + "Export";
   EXPECT_NE(log.find("Export folder: " + export_dir), std::string::npos) << log;
   EXPECT_NE(log.find("Converting ... | Převádim ..."), std::string::npos) << log;
@@ -329,10 +324,10 @@ TEST_F(Win32FormTest, SeveralDroppedFilesFillTheirSlotsByName) {
     Win32Form form(Environment());
     SendMessageW(form.Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files, at)), 0);
     EXPECT_EQ(form.SlotFile(1), files[0]);
-    EXPECT_EQ(Text(form.Control(SlotPathBox(1))), "Walk: Příšera Walk.flc");
+    EXPECT_EQ(ControlText(form.Control(SlotPathBox(1))), "Walk: Příšera Walk.flc");
     EXPECT_EQ(form.SlotFile(7), files[1]);
     EXPECT_EQ(form.SlotFile(3), std::nullopt) << "the box dropped on goes by the names too";
-    const std::string log = Text(form.Control(FormControl::kLog));
+    const std::string log = ControlText(form.Control(FormControl::kLog));
     EXPECT_NE(log.find("\r\n" + files[2] + ": not a FLIC file (.flc, .fli); left out"),
               std::string::npos)
         << log;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "control_text.h"
 #include "convert/ffmpeg_program.h"
 #include "image/bmp_writer.h"
 #include "platform/console_program.h"
@@ -45,13 +46,6 @@ namespace fs = std::filesystem;
 
 constexpr int kStateColumn = 1;
 constexpr int kCellText = 1024;
-
-std::string Text(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return WideToUtf8(text);
-}
 
 bool Enabled(HWND control) {
   return IsWindowEnabled(control) != FALSE;
@@ -160,7 +154,8 @@ TEST_F(Win32PackWindow, ConvertWritesWhatTheCliPackWritesAndEndsWithTheFailedUni
   EXPECT_FALSE(IsWindowVisible(form.PackRowTip())) << "no row selected";
   // The log ends with the totals the command line's table ends with, in
   // words, and a line for each failed unit with its reason.
-  const std::vector<std::string> closing = LastLines(Text(form.Control(FormControl::kLog)), 3);
+  const std::vector<std::string> closing =
+      LastLines(ControlText(form.Control(FormControl::kLog)), 3);
   EXPECT_EQ(closing[0],
             "Total: 2 of 4 units done, slots: 7, sprites: 55, warnings: 1 | Celkem: hotovo 2 z 4 "
             "jednotek, animací: 7, spritů: 55, varování: 1");
@@ -261,7 +256,7 @@ TEST_F(Win32PackWindow, StopPartWayLeavesTheUnitsNotDoneAsTheyWere) {
   EXPECT_EQ(names, (std::vector<std::string>{"a/0_0.bmp", "a/1_0.bmp", "a/2_0.bmp", "a/3_0.bmp",
                                              "a/4_0.bmp", "a/liste.txt", "c/liste.txt"}));
   EXPECT_EQ(ReadFile(earlier), "an earlier run's");
-  EXPECT_EQ(LastLines(Text(form.Control(FormControl::kLog)), 1),
+  EXPECT_EQ(LastLines(ControlText(form.Control(FormControl::kLog)), 1),
             std::vector<std::string>{"Stopped by the user | Zastaveno uživatelem"});
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "control_text.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
 #include "support/temp_dir.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr int kCellText = 1024;
 constexpr int kUnits = 40;
 constexpr int kFailedUnit = 17;
-
-std::string Text(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return WideToUtf8(text);
-}
 
 // Where the control stands in its parent's client area.
 ControlRect PlaceOfControl(HWND control) {
@@ -209,7 +203,7 @@ TEST_F(Win32ResizedWindow, SizeExportAndStaleBoxComeBackAtTheNextStart) {
   GetClientRect(again.Window(), &client);
   EXPECT_EQ(client.right, 900);
   EXPECT_EQ(client.bottom, 600);
-  EXPECT_EQ(Text(again.Control(FormControl::kExportName)), "Módy Export");
+  EXPECT_EQ(ControlText(again.Control(FormControl::kExportName)), "Módy Export");
   EXPECT_EQ(SendMessageW(again.Control(FormControl::kRemoveStale), BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
@@ -254,7 +248,7 @@ void CALLBACK LookAndCancel(HWND, UINT, UINT_PTR timer, DWORD) {
   if (g_seen->dialog == nullptr && g_seen->ticks < 100) return;
   KillTimer(nullptr, timer);
   if (g_seen->dialog == nullptr) return;
-  g_seen->title = Text(g_seen->dialog);
+  g_seen->title = ControlText(g_seen->dialog);
   EnumChildWindows(g_seen->dialog, &NoteChild, 0);
   PostMessageW(g_seen->dialog, WM_COMMAND, IDCANCEL, 0);
 }
