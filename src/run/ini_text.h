@@ -3,7 +3,6 @@
 // mark, newer editors UTF-8. Names in the program are UTF-8 throughout.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +13,7 @@ namespace orlanvex {
 // byte order; a lone surrogate becomes U+FFFD); nothing for any other text.
 std::optional<std::string> Utf16TextAsUtf8(std::string_view bytes);
 
-// The length of the well-formed UTF-8 character at text[at] (no overlong
-// forms, no surrogates), or 0 when the byte there starts none.
-std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);
-
-// Whether text is well-formed UTF-8 throughout.
+// Whether text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(std::string_view text);
 
 // A Windows-1252 text as UTF-8; nothing when it holds one of the five bytes
