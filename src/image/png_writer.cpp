@@ -1,6 +1,6 @@
 #include "image/png_writer.h"
 
-#include <libdeflate.h>
+#include <isa-l/igzip_lib.h>
 #include <png.h>
 
 #include <algorithm>
@@ -16,10 +16,12 @@ namespace orlanvex {
 
 namespace {
 
-// On a sheet's flat colour libdeflate's level 2 was its fastest (faster than
-// level 1, whose matches are shorter) and zlib's fastest level took 1.2 x its
-// time for a file a third larger.
-constexpr int kCompressionLevel = 2;
+// ISA-L's level 1 deflated a pack's sheet five times as fast as libdeflate's
+// fastest level (1.2 ms against 6.4 ms for 5.3 MB of indices) into a file a
+// quarter larger; its level 0 was no faster and larger still.
+constexpr int kCompressionLevel = 1;
+constexpr std::size_t kStreamRoomStep = 64 * 1024;
+constexpr std::size_t kStreamPiece = std::size_t{1} << 30;
 // No filter: a sheet is flat colour, which deflate finds as it is. "sub" on
 // RGB rows made the compression no faster and only the rare RGB sheet smaller.
 constexpr std::uint8_t kFilterNone = 0;
@@ -39,23 +41,38 @@ int PngColourType(PngColour colour) {
   return PNG_COLOR_TYPE_RGB_ALPHA;
 }
 
-struct CompressorFree {
-  void operator()(libdeflate_compressor* compressor) const {
-    libdeflate_free_compressor(compressor);
-  }
-};
-
-// The image data as one zlib stream: header, deflate blocks, Adler-32.
+// The image data as one zlib stream: header, deflate blocks, Adler-32. The
+// encoder's state (80 KB) and its level's room (280 KB) live on the heap,
+// not on a worker's stack. ISA-L counts in 32 bits: the rows go in pieces
+// it can count.
 std::vector<std::uint8_t> ZlibStream(std::span<const std::uint8_t> rows) {
-  const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-      libdeflate_alloc_compressor(kCompressionLevel));
-  if (!compressor) throw Error("libdeflate could not start a compressor: out of memory");
-  std::vector<std::uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-  const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
-                                                    stream.data(), stream.size());
-  if (size == 0) throw Error("libdeflate could not compress the picture");
-  stream.resize(size);
-  return stream;
+  const auto stream = std::make_unique<isal_zstream>();
+  isal_deflate_init(stream.get());
+  std::vector<std::uint8_t> level_room(ISAL_DEF_LVL1_DEFAULT);
+  stream->level = kCompressionLevel;
+  stream->level_buf = level_room.data();
+  stream->level_buf_size = static_cast<std::uint32_t>(level_room.size());
+  stream->gzip_flag = IGZIP_ZLIB;
+  // A sheet shrinks to a few per cent; room runs out only on noise, which
+  // then gets more.
+  std::vector<std::uint8_t> out(rows.size() / 8 + kStreamRoomStep);
+  std::size_t taken = 0, written = 0;
+  while (stream->internal_state.state != ZSTATE_END) {
+    if (stream->avail_in == 0) {
+      const std::size_t piece = std::min(rows.size() - taken, kStreamPiece);
+      stream->next_in = const_cast<std::uint8_t*>(rows.data() + taken);
+      stream->avail_in = static_cast<std::uint32_t>(piece);
+      taken += piece;
+      stream->end_of_stream = taken == rows.size() ? 1 : 0;
+    }
+    if (written == out.size()) out.resize(out.size() + out.size() / 2 + kStreamRoomStep);
+    stream->next_out = out.data() + written;
+    stream->avail_out = static_cast<std::uint32_t>(std::min(out.size() - written, kStreamPiece));
+    if (isal_deflate(stream.get()) != COMP_OK) throw Error("ISA-L could not compress the picture");
+    written = static_cast<std::size_t>(stream->next_out - out.data());
+  }
+  out.resize(written);
+  return out;
 }
 
 // libpng reports an error by a long jump back to the setjmp of the call that
