@@ -2,8 +2,6 @@
 // converted as one run, each unit's row following its progress.
 #include <exception>
 
-#include "platform/console_program.h"
-#include "platform/file_manager.h"
 #include "platform/file_system.h"
 #include "run/export_folder.h"
 #include "run/slot_mapping.h"
@@ -16,23 +14,6 @@
 #include "window/core/pack_rows.h"
 
 namespace orlanvex {
-
-namespace {
-
-std::string NoFolderLine(const std::string& folder) {
-  return folder + ": the folder does not exist yet | adresář zatím neexistuje";
-}
-
-// Without xdg-open a Linux system has no file manager to start; the line
-// says what to install.
-std::string FileManagerFailedLine(const std::string& folder) {
-  const std::string line =
-      folder + ": the file manager could not be started | správce souborů nelze spustit";
-  const std::string missing = MissingFileManager(EnvironmentVariable("PATH").value_or(""));
-  return missing.empty() ? line : line + ": " + missing;
-}
-
-}  // namespace
 
 std::string FormLogic::ExportRoot() {
   return ExportFolderPath(environment_.run.program_folder, view_.ExportText());
@@ -214,12 +195,7 @@ void FormLogic::PackRowActivated(std::size_t row) {
 void FormLogic::OpenExportRootClicked() {
   if (packs_ == nullptr) return;
   try {
-    const std::string root = ExportRoot();
-    if (!DirectoryExists(root)) {
-      AppendLog(NoFolderLine(root));
-    } else if (!packs_->OpenInFileManager(root)) {
-      AppendLog(FileManagerFailedLine(root));
-    }
+    OpenFolderClicked(ExportRoot());
   } catch (...) {
     ReportException();
   }

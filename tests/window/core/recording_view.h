@@ -79,6 +79,10 @@ class RecordingView : public FormView {
     }
   }
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
+  bool OpenInFileManager(const std::string& folder, const std::string&) override {
+    opened.push_back(folder);
+    return file_manager_starts;
+  }
   std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
     asked_in.push_back(folder);
     return next_file;
@@ -95,6 +99,8 @@ class RecordingView : public FormView {
   std::map<int, std::string> slots, tooltips;
   std::string export_text = "Export";
   std::vector<std::string> log, errors, asked_in, helps;
+  std::vector<std::string> opened;  // every folder handed to the file manager
+  bool file_manager_starts = true;
   std::vector<bool> bar_errors, commands;
   std::vector<std::pair<int, SlotMark>> marks;  // every mark shown, in order
   std::vector<int> painted;                     // the width of every sprite the preview showed
