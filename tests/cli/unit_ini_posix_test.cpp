@@ -312,8 +312,8 @@ TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
   for (const json& slot : unit["slots"]) {
     slots.push_back(slot["slot"].get<std::string>() + (slot["converted"] ? "" : " failed"));
   }
-  EXPECT_EQ(slots, (std::vector<std::string>{"walk failed", "run failed", "idle1 failed",
-                                             "attack1"}));
+  EXPECT_EQ(slots,
+            (std::vector<std::string>{"walk failed", "run failed", "idle1 failed", "attack1"}));
   EXPECT_EQ(unit["slots"][0]["reason"], json::array({gone}));
   EXPECT_EQ(unit["slots"][2]["reason"], json::array({absolute}));
   EXPECT_EQ(unit["sprites_written"], 15);
@@ -337,7 +337,8 @@ TEST_F(UnitIniCli, UsageErrors) {
        "folder that holds them"},
       {{"--pack", "pack", "pack/Archer"},
        "--pack takes its files from its folders; give no slot files with it"},
-      {{"pack/Archer/Missing.ini"}, "pack/Archer/Missing.ini: Cannot open file"},
+      {{"pack/Archer/Missing.ini"},
+       "pack/Archer/Missing.ini: Cannot open file | Nelze otevřít soubor"},
   };
   for (const auto& [arguments, message] : cases) {
     const ProgramResult result = cli_.Run(arguments);

@@ -83,7 +83,9 @@ TEST(ReadPcxPalette, NamesAFileThatCannotBeRead) {
     ReadPcxPalette(path);
     ADD_FAILURE() << "read";
   } catch (const PcxError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind(path + ": Cannot open file", 0), 0u) << error.what();
+    EXPECT_EQ(
+        std::string(error.what()).rfind(path + ": Cannot open file | Nelze otevřít soubor", 0), 0u)
+        << error.what();
   }
   const Bytes bytes = PaletteFile();
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));

@@ -194,7 +194,8 @@ TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
   const Unit unit =
       UnitFromIniOrFolder(archer_ + kPathSeparator + "Gone.ini", DefaultSlotMapping(), "out");
   ASSERT_EQ(unit.problems.size(), 1u);
-  EXPECT_EQ(unit.problems.front().rfind(archer_ + kPathSeparator + "Gone.ini: Cannot open file", 0),
+  EXPECT_EQ(unit.problems.front().rfind(
+                archer_ + kPathSeparator + "Gone.ini: Cannot open file | Nelze otevřít soubor", 0),
             0u)
       << unit.problems.front();
 }

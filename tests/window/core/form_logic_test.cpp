@@ -81,7 +81,8 @@ TEST(FormLogic, AnExportAnotherRunHoldsIsNamedInTheLogAndTheErrorBox) {
   view.log.clear();
   logic.ConvertClicked();
   view.WaitForRun(logic);
-  const std::string text = "Cannot write into folder " + program.Folder() +
+  const std::string text = "Cannot write into folder | Nelze zapisovat do adresáře " +
+                           program.Folder() +
                            "Export: another Orlanvex run is writing here | jiný převod "
                            "Orlanvexu sem právě zapisuje";
   EXPECT_EQ(view.errors, std::vector<std::string>{text});

@@ -18,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kNotStarted[] = ": the file manager could not be started | správce souborů nelze spustit";
+constexpr char kNotStarted[] =
+    ": the file manager could not be started | správce souborů nelze spustit";
 constexpr char kInstall[] =
     ": xdg-open is not installed; install the xdg-utils package | xdg-open není nainstalován; "
     "nainstalujte balík xdg-utils";
@@ -38,13 +39,25 @@ TEST(OpenFolder, TheLogSaysWhyAFolderIsNotShown) {
   };
   const std::vector<Case> cases = {
       {"shown", there, no_opener.path().string(), true, {there}, ""},
-      {"not there yet", gone, no_opener.path().string(), true, {},
+      {"not there yet",
+       gone,
+       no_opener.path().string(),
+       true,
+       {},
        gone + ": the folder does not exist yet | adresář zatím neexistuje"},
-      {"no opener", there, no_opener.path().string(), false, {there},
+      {"no opener",
+       there,
+       no_opener.path().string(),
+       false,
+       {there},
        there + kNotStarted + kInstall},
       {"no search path", there, "", false, {there}, there + kNotStarted + kInstall},
-      {"opener failed", there, no_opener.path().string() + ":" + opener.path().string(), false,
-       {there}, there + kNotStarted},
+      {"opener failed",
+       there,
+       no_opener.path().string() + ":" + opener.path().string(),
+       false,
+       {there},
+       there + kNotStarted},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
