@@ -29,6 +29,7 @@ constexpr CzechWords kCzech[] = {
     {ELOOP, "Příliš mnoho úrovní symbolických odkazů"},
     {EINVAL, "Neplatný argument"},
     {ENOMEM, "Nedostatek paměti"},
+    {ENOEXEC, "Soubor není spustitelný program"},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr SameAsErrno kSameAsErrno[] = {
     {ERROR_CRC, EIO},
     {ERROR_READ_FAULT, EIO},
     {ERROR_WRITE_FAULT, EIO},
+    {ERROR_BAD_EXE_FORMAT, ENOEXEC},
 };
 
 struct CzechWords {
@@ -48,7 +49,6 @@ struct CzechWords {
 
 // Codes no errno value stands for.
 constexpr CzechWords kCzech[] = {
-    {ERROR_BAD_EXE_FORMAT, "Soubor není platný program pro Windows"},
     {ERROR_INVALID_NAME, "Název souboru, adresáře nebo jednotky je nesprávný"},
     {ERROR_DIRECTORY, "Název adresáře je neplatný"},
     {ERROR_BAD_PATHNAME, "Cesta je neplatná"},

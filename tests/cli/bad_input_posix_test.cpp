@@ -228,9 +228,11 @@ TEST_F(BadInput, ConverterThatCannotBeStartedIsNamedWithItsReason) {
   const ProgramResult result =
       cli_.Run({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 1) << result.err;
-  const std::string expected = "Converting ... | Převádim ...\n" + bin_.Folder() +
-                               "ffmpeg: cannot be started: Exec format error\n" + kFileErrorLine +
-                               kErrorLine;
+  const std::string expected =
+      "Converting ... | Převádim ...\n" + bin_.Folder() +
+      "ffmpeg: cannot be started | nelze spustit: Exec format error | Soubor není "
+      "spustitelný program\n" +
+      kFileErrorLine + kErrorLine;
   EXPECT_TRUE(result.out.starts_with(expected)) << result.out;
 }
 

@@ -24,7 +24,7 @@ TEST(WindowsErrorText, GivesTheSystemsWordsAndTheCzech) {
   } cases[] = {
       {ERROR_ACCESS_DENIED, "Přístup odepřen"},
       {ERROR_FILE_NOT_FOUND, "Soubor nebo složka neexistuje"},
-      {ERROR_BAD_EXE_FORMAT, "Soubor není platný program pro Windows"},
+      {ERROR_BAD_EXE_FORMAT, "Soubor není spustitelný program"},
   };
   for (const auto& c : cases) {
     const std::string text = WindowsErrorText(c.code);
@@ -35,7 +35,8 @@ TEST(WindowsErrorText, GivesTheSystemsWordsAndTheCzech) {
     EXPECT_EQ(text.substr(bar + 3), c.czech);
     // Through an error code, whether the C library reads it as an errno value or not.
     EXPECT_TRUE(ErrorText(std::error_code(static_cast<int>(c.code), std::system_category()))
-                    .ends_with(" | " + c.czech));
+                    .ends_with(" | " + c.czech))
+        << ErrorText(std::error_code(static_cast<int>(c.code), std::system_category()));
   }
   EXPECT_EQ(WindowsErrorText(0x2FFFFFFF), "error 805306367 | chyba 805306367");
 }
