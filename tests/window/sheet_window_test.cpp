@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "samples/unit_animation.h"
 #include "platform/file_system.h"
+#include "samples/unit_animation.h"
 #include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/program_folder_environment.h"
@@ -135,8 +135,8 @@ TEST_F(SheetWindowAfterRun, PlayAndTheFolderButton) {
 TEST(SheetWindowFolder, ShownByTheOpenerOnTheSearchPathOrSaidWhatToInstall) {
   TestApplication();
   TempDir program, inputs, bin, out;
-  TForm1 form(ProgramFolderEnvironment(program.Folder(), ConverterKind::kBuiltin,
-                                       bin.path().string()));
+  TForm1 form(
+      ProgramFolderEnvironment(program.Folder(), ConverterKind::kBuiltin, bin.path().string()));
   const QString walk = QString::fromStdString(inputs.Folder() + "walk.flc");
   WriteFlicFile(walk.toStdString(), UnitFlic(40, 30, 8));
   form.show_open_dialog = [&walk](QFileDialog&) { return walk; };
@@ -156,9 +156,9 @@ TEST(SheetWindowFolder, ShownByTheOpenerOnTheSearchPathOrSaidWhatToInstall) {
                 "nainstalován; nainstalujte balík xdg-utils");
 
   const std::string record = out.Folder() + "argument";
-  WriteWholeFile(bin.Folder() + "xdg-open",
-                 "#!/bin/sh\nprintf '%s' \"$1\" >'" + record + ".part'\nmv '" + record + ".part' '" +
-                     record + "'\n");
+  WriteWholeFile(bin.Folder() + "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >'" + record +
+                                                ".part'\nmv '" + record + ".part' '" + record +
+                                                "'\n");
   fs::permissions(bin.path() / "xdg-open", fs::perms::owner_all);
   Control<QPushButton>(*window, "OpenFolder")->click();
   for (int i = 0; i < 200 && !FileExists(record); ++i) {
