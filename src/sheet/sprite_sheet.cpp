@@ -103,11 +103,11 @@ struct SheetEntries {
   std::vector<std::string> paths;
 };
 
-SheetEntries EntriesOf(const SheetInput& input) {
-  const std::string folder = input.export_dir + kPathSeparator;
+SheetEntries EntriesOf(const UnitReport& unit) {
+  const std::string folder = unit.unit.export_dir + kPathSeparator;
   SheetEntries entries;
-  for (const SheetSlot& slot : input.converted) {
-    entries.by_slot.push_back(ParseSheetIndex(slot.index_lines, slot.file));
+  for (const SlotReport& slot : unit.converted) {
+    entries.by_slot.push_back(ParseSheetIndex(slot.result.index_lines, slot.filled.file));
     for (const SheetSpriteSource& entry : entries.by_slot.back()) {
       entries.paths.push_back(folder + SpriteFileName(entry.sprite_number, entry.frame));
     }
@@ -118,7 +118,7 @@ SheetEntries EntriesOf(const SheetInput& input) {
 // The layout of entries, whose pictures come in their order; the pictures go
 // to rows, row after row as the layout's rows hold them.
 template <class Picture, class IsBlankFn>
-SheetLayout LayOutPictures(const SheetInput& input, SheetEntries& entries,
+SheetLayout LayOutPictures(const UnitReport& unit, SheetEntries& entries,
                            std::vector<Picture>& pictures, std::vector<std::vector<Picture>>& rows,
                            IsBlankFn is_blank) {
   std::size_t next = 0;
@@ -130,7 +130,7 @@ SheetLayout LayOutPictures(const SheetInput& input, SheetEntries& entries,
       entry.blank = is_blank(picture);
     }
   }
-  SheetLayout layout = LayOutSheet(input.converted, entries.by_slot);
+  SheetLayout layout = LayOutSheet(unit.converted, entries.by_slot);
   next = 0;
   for (const SheetRow& row : layout.rows) {
     auto& row_pictures = rows.emplace_back();
@@ -168,21 +168,21 @@ void DrawRows(const SheetLayout& layout, const std::vector<std::vector<Picture>>
 
 }  // namespace
 
-SpriteSheet LoadSpriteSheet(const SheetInput& input) {
-  SheetEntries entries = EntriesOf(input);
+SpriteSheet LoadSpriteSheet(const UnitReport& unit) {
+  SheetEntries entries = EntriesOf(unit);
   std::vector<Surface32> pictures;
   pictures.reserve(entries.paths.size());
   for (const std::string& path : entries.paths) pictures.push_back(ReadSpriteFile(path));
   SpriteSheet sheet;
-  sheet.layout = LayOutPictures(input, entries, pictures, sheet.sprites, IsBlank);
+  sheet.layout = LayOutPictures(unit, entries, pictures, sheet.sprites, IsBlank);
   return sheet;
 }
 
-std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& unit,
                                                          SheetSprites given) {
   ColourTable& colours = given.colours;
   if (!colours.Usable()) return std::nullopt;
-  SheetEntries entries = EntriesOf(input);
+  SheetEntries entries = EntriesOf(unit);
   std::vector<Surface8> pictures;
   pictures.reserve(entries.paths.size());
   for (const std::string& path : entries.paths) {
@@ -208,7 +208,7 @@ std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input
     return sprite.Width() == 1 && sprite.Height() == 1 &&
            sheet.palette[sprite.Pixels()[0]] == kOpaqueBlack;
   };
-  sheet.layout = LayOutPictures(input, entries, pictures, sheet.sprites, blank);
+  sheet.layout = LayOutPictures(unit, entries, pictures, sheet.sprites, blank);
   return sheet;
 }
 

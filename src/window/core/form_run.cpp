@@ -129,10 +129,10 @@ void FormLogic::StartRun(std::vector<Unit> units, bool pack) {
     try {
       RunThreadHost host(*this, stop, request.pack);
       end->report = ConvertUnits(host, request);
-      const SheetInput input = SheetInputOf(end->report.units.front());
-      if (!request.pack && !end->report.cancelled && end->report.units.front().IndexWritten() &&
-          SheetViewer::OpensAfter(input)) {
-        end->sheet = LoadSpriteSheet(input);
+      const UnitReport& unit = end->report.units.front();
+      if (!request.pack && !end->report.cancelled && unit.IndexWritten() &&
+          SheetViewer::OpensAfter(unit)) {
+        end->sheet = LoadSpriteSheet(unit);
       }
     } catch (...) {
       end->error = std::current_exception();

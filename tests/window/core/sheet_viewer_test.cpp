@@ -8,6 +8,7 @@
 #include "samples/unit_animation.h"
 #include "support/filled_surface.h"
 #include "support/flic_writer.h"
+#include "support/slot_reports.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -23,8 +24,8 @@ SpriteSheet TwoRows() {
   const std::vector<std::vector<SheetSpriteSource>> entries = {
       {{0, 0, 5, 0, 10, 12, false}, {0, 1, 3, 0, 6, 12, false}, {0, 2, 4, 0, 8, 10, false}},
       {{5, 0, 2, 0, 4, 4, false}, {5, 1, 2, 0, 5, 4, false}}};
-  const std::vector<SheetSlot> slots = {{1, "Walk / Chůze", "walk.flc", 24, 50, {}, {}},
-                                        {2, "Run / Běh", "run.flc", 16, 100, {}, {}}};
+  const std::vector<SlotReport> slots = {ConvertedSlot(1, "walk.flc", 24, 50),
+                                         ConvertedSlot(2, "run.flc", 16, 100)};
   SpriteSheet sheet{LayOutSheet(slots, entries), {}};
   sheet.sprites = {
       {Filled(10, 12, kColours[0]), Filled(6, 12, kColours[1]), Filled(8, 10, kColours[2])},
