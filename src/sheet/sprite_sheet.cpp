@@ -96,6 +96,14 @@ bool IsBlank(const Surface32& sprite) {
   return sprite.Width() == 1 && sprite.Height() == 1 && sprite.Pixel(0, 0) == kOpaqueBlack;
 }
 
+// sprite's indices as palette's colours.
+Surface32 Coloured(const Surface8& sprite, const std::vector<Argb>& palette) {
+  Surface32 out(sprite.Width(), sprite.Height());
+  std::transform(sprite.Pixels().begin(), sprite.Pixels().end(), out.Pixels().begin(),
+                 [&palette](std::uint8_t index) { return palette[index]; });
+  return out;
+}
+
 // The entries of every slot's index lines, and the sprite files they name
 // in the export folder, in their order.
 struct SheetEntries {
@@ -168,11 +176,16 @@ void DrawRows(const SheetLayout& layout, const std::vector<std::vector<Picture>>
 
 }  // namespace
 
-SpriteSheet LoadSpriteSheet(const UnitReport& unit) {
+SpriteSheet LoadSpriteSheet(const UnitReport& unit, SheetSprites given) {
   SheetEntries entries = EntriesOf(unit);
   std::vector<Surface32> pictures;
   pictures.reserve(entries.paths.size());
-  for (const std::string& path : entries.paths) pictures.push_back(ReadSpriteFile(path));
+  for (const std::string& path : entries.paths) {
+    const auto kept = given.pictures.find(path);
+    pictures.push_back(kept == given.pictures.end()
+                           ? ReadSpriteFile(path)
+                           : Coloured(kept->second, given.colours.Palette()));
+  }
   SpriteSheet sheet;
   sheet.layout = LayOutPictures(unit, entries, pictures, sheet.sprites, IsBlank);
   return sheet;

@@ -71,6 +71,7 @@ TEST_F(SheetSpritesRun, KeptSpritesAreWhatReadingTheFilesGives) {
   const Surface32 old = ReadSpriteFile(changed);
   WriteSpriteFile(changed, Filled(old.Width(), old.Height(), 0xFF123456));
   const std::optional<IndexedSpriteSheet> kept = LoadIndexedSpriteSheet(report, host.kept);
+  EXPECT_TRUE(RenderSpriteSheet(LoadSpriteSheet(report, host.kept)) == full);
   ASSERT_TRUE(read && kept);
   EXPECT_EQ(kept->palette, read->palette);
   EXPECT_TRUE(kept->sprites == read->sprites);
