@@ -183,9 +183,8 @@ void FormLogic::PackRowActivated(std::size_t row) {
     const std::size_t index = pack_order_[row];
     if (index >= pack_report_.units.size()) return;
     const UnitReport& unit = pack_report_.units[index];
-    const SheetInput input = SheetInputOf(unit);
-    if (!unit.IndexWritten() || !SheetViewer::OpensAfter(input)) return;
-    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), unit.unit.export_dir);
+    if (!unit.IndexWritten() || !SheetViewer::OpensAfter(unit)) return;
+    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(unit), unit.unit.export_dir);
     view_.ShowSpriteSheet(sheet_);
   } catch (...) {
     ReportException();

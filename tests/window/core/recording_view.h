@@ -49,6 +49,7 @@ class RecordingView : public FormView {
   void PaintBlank() override {}
   void HandleWaitingEvents() override {}
   void CallOnWindowThread(std::function<void()> call) override {
+    if (on_post) on_post();
     {
       const std::lock_guard lock(calls_mutex_);
       calls_.push_back(std::move(call));
@@ -112,6 +113,9 @@ class RecordingView : public FormView {
   std::optional<std::string> next_palette;
   bool closed = false;
   bool remove_stale = false;
+  // Called on the posting thread as each call is posted: a test's way in
+  // between what the run thread does.
+  std::function<void()> on_post;
 
  private:
   std::mutex calls_mutex_;
