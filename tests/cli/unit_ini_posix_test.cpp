@@ -212,7 +212,9 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
       {"Missing",
        "pack/Missing/Missing.ini: RUN=Gone.flc: pack/Missing/Gone.flc: No such file or "
        "directory | Soubor nebo složka neexistuje"},
-      {"NoAnims", "pack/NoAnims/NoAnims.ini: no [Animations] section, so no file for any slot"},
+      {"NoAnims",
+       "pack/NoAnims/NoAnims.ini: no [Animations] section, so no file for any slot | sekce "
+       "[Animations] chybí, žádná animace tedy nemá soubor"},
       {"Pipe", "pack/Pipe/walk.flc: not a regular file | není obyčejný soubor"},
       {"PipedIni", "pack/PipedIni/PipedIni.ini: not a regular file"},
       {"Share",

@@ -185,12 +185,18 @@ TEST_F(UnitFolder, EveryRefusalFailsItsSlotsNamingTheIniTheKeyAndTheValue) {
 TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
   const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   EXPECT_EQ(ProblemOf("[Speed]\nRUN=ArcherRun.flc\n"),
-            ini + ": no [Animations] section, so no file for any slot");
+            ini +
+                ": no [Animations] section, so no file for any slot"
+                " | sekce [Animations] chybí, žádná animace tedy nemá soubor");
   // UTF-16 (little-endian, byte order mark) of "[Speed]".
   EXPECT_EQ(ProblemOf(std::string("\xFF\xFE[\0S\0p\0e\0e\0d\0]\0", 16)),
-            ini + ": no [Animations] section in its UTF-16 text, so no file for any slot");
+            ini +
+                ": no [Animations] section in its UTF-16 text, so no file for any slot | sekce "
+                "[Animations] v textu UTF-16 chybí, žádná animace tedy nemá soubor");
   EXPECT_EQ(ProblemOf("[Animations]\nRUN=\nVICTORY=ArcherVictory.flc\n"),
-            ini + ": [Animations] names no file for a slot");
+            ini +
+                ": [Animations] names no file for a slot | [Animations] neuvádí soubor pro "
+                "žádnou animaci");
   const Unit unit =
       UnitFromIniOrFolder(archer_ + kPathSeparator + "Gone.ini", DefaultSlotMapping(), "out");
   ASSERT_EQ(unit.problems.size(), 1u);
