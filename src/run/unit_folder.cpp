@@ -119,7 +119,9 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
            SlotSource::kIniKey,
            key,
            {},
-           IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened")});
+           IniSlotProblem(unit, key, *value,
+                          "an absolute path; refused, never opened | absolutní cesta; "
+                          "odmítnuta, nikdy neotevřena")});
       return;
     }
     const std::string file = LookUpIniPath(unit.folder, *value);
@@ -142,9 +144,13 @@ FolderIni IniOfFolder(const std::string& folder) {
   });
   if (named != names.end()) return {InFolder(folder, *named), {}};
   if (names.size() == 1) return {InFolder(folder, names.front()), {}};
+  const std::string listed = JoinedText(names, ", ");
   return {{},
-          folder + ": several INI files (" + JoinedText(names, ", ") + "), none named " +
-              FolderName(folder) + ".ini; keep one, or name one after the folder"};
+          folder + ": several INI files (" + listed + "), none named " + own +
+              "; keep one, or name one after the folder | několik souborů INI (" + listed +
+              "), žádný se nejmenuje " + own +
+              "; nechte jeden, nebo jeden pojmenujte podle "
+              "adresáře"};
 }
 
 std::vector<std::string> FlicFileNamesIn(const std::string& folder) {

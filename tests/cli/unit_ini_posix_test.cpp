@@ -196,13 +196,13 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
   const std::map<std::string, std::string> reasons = {
       {"Absolute",
        "pack/Absolute/Absolute.ini: RUN=/dev/zero: an absolute path; refused, never "
-       "opened"},
+       "opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Dangling",
        "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
       {"Device", "pack/Device/walk.flc: not a regular file | není obyčejný soubor"},
       {"Drive",
        "pack/Drive/Drive.ini: RUN=C:\\Civ3\\run.flc: an absolute path; refused, never "
-       "opened"},
+       "opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Folder",
        "pack/Folder/Folder.ini: RUN=run.flc: pack/Folder/Run.flc: a folder, not a FLIC "
        "file | složka, ne soubor FLIC"},
@@ -216,13 +216,14 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
        "pack/NoAnims/NoAnims.ini: no [Animations] section, so no file for any slot | sekce "
        "[Animations] chybí, žádná animace tedy nemá soubor"},
       {"Pipe", "pack/Pipe/walk.flc: not a regular file | není obyčejný soubor"},
-      {"PipedIni", "pack/PipedIni/PipedIni.ini: not a regular file"},
+      {"PipedIni", "pack/PipedIni/PipedIni.ini: not a regular file | není obyčejný soubor"},
       {"Share",
        "pack/Share/Share.ini: RUN=\\\\server\\units\\run.flc: an absolute path; refused, "
-       "never opened"},
+       "never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Twins",
        "pack/Twins: several INI files (a.ini, b.INI), none named Twins.ini; keep one, or "
-       "name one after the folder"},
+       "name one after the folder | několik souborů INI (a.ini, b.INI), žádný se nejmenuje "
+       "Twins.ini; nechte jeden, nebo jeden pojmenujte podle adresáře"},
   };
   // A file the INI names that cannot be read fails its slots, not the unit.
   const std::set<std::string> slot_level = {"Absolute", "Drive",   "Folder",
@@ -305,7 +306,8 @@ TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
       "pack/Archer/Archer.INI: RUN=Gone.flc: pack/Archer/Gone.flc: No such file or directory | "
       "Soubor nebo složka neexistuje";
   const std::string absolute =
-      "pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, never opened";
+      "pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, never opened"
+      " | absolutní cesta; odmítnuta, nikdy neotevřena";
   EXPECT_NE(result.out.find(gone), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(absolute), std::string::npos) << result.out;
   const json unit = json::parse(ReadFile(work_.Folder() + "one.json"))["units"][0];

@@ -112,7 +112,9 @@ TEST_F(UnitFolder, WhichIniIsTheUnits) {
   EXPECT_EQ(none.path, "");
   EXPECT_EQ(none.problem, archer_ +
                               ": several INI files (backup.ini, old.ini), none named "
-                              "Archer.ini; keep one, or name one after the folder");
+                              "Archer.ini; keep one, or name one after the folder | několik "
+                              "souborů INI (backup.ini, old.ini), žádný se nejmenuje Archer.ini; "
+                              "nechte jeden, nebo jeden pojmenujte podle adresáře");
   const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
   EXPECT_EQ(unit.problems, std::vector<std::string>{none.problem});
   EXPECT_TRUE(unit.filled.empty());
@@ -161,9 +163,12 @@ TEST_F(UnitFolder, EveryRefusalFailsItsSlotsNamingTheIniTheKeyAndTheValue) {
     const char* value;
     std::string reason;
   } cases[] = {
-      {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
+      {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc",
+       "an absolute path; refused, never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
+      {"\\\\server\\units\\ArcherRun.flc",
+       "an absolute path; refused, never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
+      {"/tmp/ArcherRun.flc",
+       "an absolute path; refused, never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Missing.flc",
        InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
       {"Folder.flc",
