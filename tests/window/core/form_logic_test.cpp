@@ -226,7 +226,8 @@ TEST(FormLogic, PickerSaysOnceThatTheFolderIsNotKept) {
   logic.PickerClicked(2);
   logic.PickerClicked(3);
   EXPECT_EQ(view.log,
-            std::vector<std::string>{LastFolderNotKeptLine("HOME " + missing + " does not exist")});
+            std::vector<std::string>{LastFolderNotKeptLine(
+                "HOME " + missing + " does not exist | HOME " + missing + " neexistuje")});
   EXPECT_EQ(logic.SlotFile(3), units.Folder() + "run.flc");
   EXPECT_FALSE(DirectoryExists(missing));
 }
