@@ -41,40 +41,6 @@ int PngColourType(PngColour colour) {
   return PNG_COLOR_TYPE_RGB_ALPHA;
 }
 
-// The image data as one zlib stream: header, deflate blocks, Adler-32. The
-// encoder's state (80 KB) and its level's room (280 KB) live on the heap,
-// not on a worker's stack. ISA-L counts in 32 bits: the rows go in pieces
-// it can count.
-std::vector<std::uint8_t> ZlibStream(std::span<const std::uint8_t> rows) {
-  const auto stream = std::make_unique<isal_zstream>();
-  isal_deflate_init(stream.get());
-  std::vector<std::uint8_t> level_room(ISAL_DEF_LVL1_DEFAULT);
-  stream->level = kCompressionLevel;
-  stream->level_buf = level_room.data();
-  stream->level_buf_size = static_cast<std::uint32_t>(level_room.size());
-  stream->gzip_flag = IGZIP_ZLIB;
-  // A sheet shrinks to a few per cent; room runs out only on noise, which
-  // then gets more.
-  std::vector<std::uint8_t> out(rows.size() / 8 + kStreamRoomStep);
-  std::size_t taken = 0, written = 0;
-  while (stream->internal_state.state != ZSTATE_END) {
-    if (stream->avail_in == 0) {
-      const std::size_t piece = std::min(rows.size() - taken, kStreamPiece);
-      stream->next_in = const_cast<std::uint8_t*>(rows.data() + taken);
-      stream->avail_in = static_cast<std::uint32_t>(piece);
-      taken += piece;
-      stream->end_of_stream = taken == rows.size() ? 1 : 0;
-    }
-    if (written == out.size()) out.resize(out.size() + out.size() / 2 + kStreamRoomStep);
-    stream->next_out = out.data() + written;
-    stream->avail_out = static_cast<std::uint32_t>(std::min(out.size() - written, kStreamPiece));
-    if (isal_deflate(stream.get()) != COMP_OK) throw Error("ISA-L could not compress the picture");
-    written = static_cast<std::size_t>(stream->next_out - out.data());
-  }
-  out.resize(written);
-  return out;
-}
-
 // libpng reports an error by a long jump back to the setjmp of the call that
 // made it; the call into libpng sits in a function of its own that sets it
 // and holds no object with a destructor, and the jump becomes an Error.
@@ -175,7 +141,16 @@ void PutPngRows(const Surface8& pixels, std::span<std::uint8_t> rows) {
   }
 }
 
-std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std::uint8_t> rows) {
+// The encoder's state (80 KB) and its level's room (280 KB) live on the
+// heap, not on a worker's stack.
+struct PngRowsStream::Encoder {
+  isal_zstream stream;
+  std::unique_ptr<std::uint8_t[]> level_room =
+      std::make_unique_for_overwrite<std::uint8_t[]>(ISAL_DEF_LVL1_DEFAULT);
+};
+
+PngRowsStream::PngRowsStream(const PngFormat& format)
+    : format_(format), encoder_(std::make_unique<Encoder>()) {
   if (format.width <= 0 || format.height <= 0) {
     throw Error("A picture of no pixels cannot be a PNG file");
   }
@@ -184,16 +159,67 @@ std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std
     throw Error("A PNG palette holds 1 to 256 colours, not " +
                 std::to_string(format.palette.size()));
   }
-  if (rows.size() != PngRowBytes(format) * static_cast<std::size_t>(format.height)) {
-    throw Error("PNG rows of " + std::to_string(rows.size()) + " bytes for a picture of " +
-                std::to_string(format.width) + " x " + std::to_string(format.height));
+  expected_ = PngRowBytes(format) * static_cast<std::size_t>(format.height);
+  isal_zstream& stream = encoder_->stream;
+  isal_deflate_init(&stream);
+  stream.level = kCompressionLevel;
+  stream.level_buf = encoder_->level_room.get();
+  stream.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
+  stream.gzip_flag = IGZIP_ZLIB;
+  // A sheet shrinks to a few per cent; room runs out only on noise, which
+  // then gets more.
+  compressed_.resize(expected_ / 16 + kStreamRoomStep);
+}
+
+PngRowsStream::~PngRowsStream() = default;
+
+void PngRowsStream::Put(std::span<const std::uint8_t> rows) {
+  put_ += rows.size();
+  if (put_ > expected_) return;  // File() refuses them
+  while (!rows.empty()) {
+    const std::size_t piece = std::min(rows.size(), kStreamPiece);
+    Compress(rows.first(piece), false);
+    rows = rows.subspan(piece);
   }
+}
+
+// ISA-L counts in 32 bits: the rows come in pieces it can count, and the
+// room it writes into is given likewise.
+void PngRowsStream::Compress(std::span<const std::uint8_t> rows, bool last) {
+  isal_zstream& stream = encoder_->stream;
+  stream.next_in = const_cast<std::uint8_t*>(rows.data());
+  stream.avail_in = static_cast<std::uint32_t>(rows.size());
+  stream.end_of_stream = last ? 1 : 0;
+  while (stream.avail_in > 0 || (last && stream.internal_state.state != ZSTATE_END)) {
+    if (written_ == compressed_.size()) {
+      compressed_.resize(compressed_.size() + compressed_.size() / 2 + kStreamRoomStep);
+    }
+    stream.next_out = compressed_.data() + written_;
+    stream.avail_out =
+        static_cast<std::uint32_t>(std::min(compressed_.size() - written_, kStreamPiece));
+    if (isal_deflate(&stream) != COMP_OK) throw Error("ISA-L could not compress the picture");
+    written_ = static_cast<std::size_t>(stream.next_out - compressed_.data());
+  }
+}
+
+std::vector<std::uint8_t> PngRowsStream::File() {
+  if (put_ != expected_) {
+    throw Error("PNG rows of " + std::to_string(put_) + " bytes for a picture of " +
+                std::to_string(format_.width) + " x " + std::to_string(format_.height));
+  }
+  Compress({}, true);
+  compressed_.resize(written_);
   std::vector<png_color> palette;
-  for (const Argb c : format.palette) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
-  const std::vector<std::uint8_t> stream = ZlibStream(rows);
+  for (const Argb c : format_.palette) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
   PngFile file;
-  if (!LayOut(file, format, palette, stream)) throw Error("libpng: " + file.error);
+  if (!LayOut(file, format_, palette, compressed_)) throw Error("libpng: " + file.error);
   return std::move(file.bytes);
+}
+
+std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std::uint8_t> rows) {
+  PngRowsStream stream(format);
+  stream.Put(rows);
+  return stream.File();
 }
 
 }  // namespace orlanvex

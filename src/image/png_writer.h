@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,32 @@ bool PutPngRows(const Surface32& pixels, const PngFormat& format, const ColourTa
                 std::span<std::uint8_t> rows);
 // The same of a picture already in palette indices.
 void PutPngRows(const Surface8& pixels, std::span<std::uint8_t> rows);
+
+// The PNG file of a picture of format, its image data given some rows at a
+// time, in order, every row as PutPngRows puts them, and compressed as they
+// come: a sheet's band while it is still in the cache. Raises Error when
+// format names no pixels or a palette it cannot hold, and from File() when
+// the rows given are not the picture's rows.
+class PngRowsStream {
+ public:
+  explicit PngRowsStream(const PngFormat& format);
+  ~PngRowsStream();
+  PngRowsStream(const PngRowsStream&) = delete;
+  PngRowsStream& operator=(const PngRowsStream&) = delete;
+
+  void Put(std::span<const std::uint8_t> rows);
+  // The whole file, once every row is in.
+  std::vector<std::uint8_t> File();
+
+ private:
+  struct Encoder;
+  void Compress(std::span<const std::uint8_t> rows, bool last);
+
+  PngFormat format_;
+  std::unique_ptr<Encoder> encoder_;
+  std::size_t expected_ = 0, put_ = 0, written_ = 0;  // bytes of rows due, given; of stream
+  std::vector<std::uint8_t> compressed_;
+};
 
 // The whole PNG file of a picture of format whose image data is rows, every
 // row of it as PutPngRows puts them. Raises Error when format names no
