@@ -49,11 +49,17 @@ struct CompressorFree {
 std::vector<std::uint8_t> ZlibStream(std::span<const std::uint8_t> rows) {
   const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
       libdeflate_alloc_compressor(kCompressionLevel));
-  if (!compressor) throw Error("libdeflate could not start a compressor: out of memory");
+  if (!compressor) {
+    throw Error(
+        "libdeflate could not start a compressor: out of memory | libdeflate nespustil "
+        "kompresor: nedostatek paměti");
+  }
   std::vector<std::uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
   const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
                                                     stream.data(), stream.size());
-  if (size == 0) throw Error("libdeflate could not compress the picture");
+  if (size == 0) {
+    throw Error("libdeflate could not compress the picture | libdeflate obrázek nezkomprimoval");
+  }
   stream.resize(size);
   return stream;
 }
@@ -70,7 +76,7 @@ struct PngFile {
   PngFile() {
     png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &OnError, &OnWarning);
     if (png != nullptr) info = png_create_info_struct(png);
-    if (info == nullptr) throw Error("libpng could not start an encoder");
+    if (info == nullptr) throw Error("libpng could not start an encoder | libpng nespustil kodér");
     png_set_write_fn(png, this, &OnWrite, &OnFlush);
   }
   ~PngFile() { png_destroy_write_struct(&png, &info); }
@@ -87,7 +93,7 @@ struct PngFile {
     try {
       file->bytes.insert(file->bytes.end(), data, data + size);
     } catch (const std::exception&) {
-      png_error(png, "out of memory");
+      png_error(png, "out of memory | nedostatek paměti");
     }
   }
   static void OnFlush(png_structp) {}
@@ -160,22 +166,28 @@ void PutPngRows(const Surface8& pixels, std::span<std::uint8_t> rows) {
 
 std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std::uint8_t> rows) {
   if (format.width <= 0 || format.height <= 0) {
-    throw Error("A picture of no pixels cannot be a PNG file");
+    throw Error(
+        "A picture of no pixels cannot be a PNG file | Obrázek bez pixelů nemůže být souborem PNG");
   }
   if (format.colour == PngColour::kIndexed &&
       (format.palette.empty() || format.palette.size() > kPaletteColours)) {
-    throw Error("A PNG palette holds 1 to 256 colours, not " +
-                std::to_string(format.palette.size()));
+    const std::string colours = std::to_string(format.palette.size());
+    throw Error("A PNG palette holds 1 to 256 colours, not " + colours +
+                " | Paleta PNG má 1 až 256 barev, ne " + colours);
   }
   if (rows.size() != PngRowBytes(format) * static_cast<std::size_t>(format.height)) {
-    throw Error("PNG rows of " + std::to_string(rows.size()) + " bytes for a picture of " +
-                std::to_string(format.width) + " x " + std::to_string(format.height));
+    const std::string bytes = std::to_string(rows.size());
+    const std::string picture =
+        std::to_string(format.width) + " x " + std::to_string(format.height);
+    throw Error("PNG rows of " + bytes + " bytes for a picture of " + picture + " | Řádky PNG o " +
+                bytes + " B pro obrázek " + picture);
   }
   std::vector<png_color> palette;
   for (const Argb c : format.palette) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
   const std::vector<std::uint8_t> stream = ZlibStream(rows);
   PngFile file;
-  if (!LayOut(file, format, palette, stream)) throw Error("libpng: " + file.error);
+  if (!LayOut(file, format, palette, stream))
+    throw Error("libpng could not write the PNG file | libpng nezapsal soubor PNG: " + file.error);
   return std::move(file.bytes);
 }
 
