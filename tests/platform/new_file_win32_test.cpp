@@ -1,6 +1,6 @@
-// Files made new on Windows: the folder parts of a path are Windows' own,
-// whatever way the system is asked for the file (under Wine, by its exact
-// Unix name where the folder allows one).
+// Files made new on Windows: the folder parts of a path are Windows' own
+// (letter case aside, either slash, any letters), and a name that stands is
+// never written over.
 #include <gtest/gtest.h>
 
 #include <filesystem>
