@@ -45,24 +45,24 @@ class Export {
     request.units = {UnitOfFiles(files, dir_.Folder() + "Export")};
     request.converter = ConverterKind::kBuiltin;
     request.jobs = 1;
-    input_ = SheetInputOf(ConvertUnits(host, request).units.at(0));
+    unit_ = ConvertUnits(host, request).units.at(0);
   }
-  const SheetInput& Input() const { return input_; }
+  const UnitReport& Unit() const { return unit_; }
 
  private:
   TempDir dir_;
-  SheetInput input_;
+  UnitReport unit_;
 };
 
-const SheetInput& TheExport() {
+const UnitReport& TheExport() {
   static const Export the_export;
-  return the_export.Input();
+  return the_export.Unit();
 }
 
 void BM_SheetWindowOpens(benchmark::State& state) {
-  const SheetInput& input = TheExport();
+  const UnitReport& unit = TheExport();
   for (auto _ : state) {
-    SheetViewer viewer(LoadSpriteSheet(input), input.export_dir);
+    SheetViewer viewer(LoadSpriteSheet(unit), unit.unit.export_dir);
     benchmark::DoNotOptimize(viewer.Picture().Pixels().data());
     state.counters["width"] = viewer.Picture().Width();
     state.counters["height"] = viewer.Picture().Height();
@@ -72,8 +72,8 @@ BENCHMARK(BM_SheetWindowOpens)->Unit(benchmark::kMillisecond);
 
 // Every row moves on by one frame: the most a Play tick ever redraws.
 void BM_PlayStepEveryRow(benchmark::State& state) {
-  const SheetInput& input = TheExport();
-  SheetViewer viewer(LoadSpriteSheet(input), input.export_dir);
+  const UnitReport& unit = TheExport();
+  SheetViewer viewer(LoadSpriteSheet(unit), unit.unit.export_dir);
   viewer.SetPlaying(true, 0);
   long long now = 0;
   for (auto _ : state) {
@@ -88,9 +88,9 @@ BENCHMARK(BM_PlayStepEveryRow)->Unit(benchmark::kMillisecond);
 // threads. (A single run's --sheet reads its sprites while the run goes on:
 // bench/sheet_cli_bench measures that as a whole process.)
 void BM_SheetPng(benchmark::State& state) {
-  const SheetInput& input = TheExport();
+  const UnitReport& unit = TheExport();
   for (auto _ : state) {
-    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(input), 2);
+    const std::vector<std::uint8_t> png = EncodeSheetPng(LoadSpriteSheet(unit), 2);
     state.counters["png_bytes"] = static_cast<double>(png.size());
   }
 }

@@ -81,17 +81,6 @@ void CliHost::EraseBar() {
   bar_drawn_ = false;
 }
 
-// A console draws slowly (a pack took six times as long in one as with its
-// output in a file), so the bar is drawn again at most a few times a second;
-// its last state is always drawn.
-bool CliHost::BarDue(bool last) {
-  const auto now = std::chrono::steady_clock::now();
-  if (!last && bar_ever_drawn_ && now - last_drawn_ < kBarInterval) return false;
-  last_drawn_ = now;
-  bar_ever_drawn_ = true;
-  return true;
-}
-
 // The single run's bar is the window's, 0 to 65; a pack's counts its blocks
 // and says the unit and the time left.
 void CliHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
@@ -122,7 +111,7 @@ void CliHost::ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
 }
 
 void CliHost::DrawBar(bool last) {
-  if (!settings_.progress_bar || !BarDue(last)) return;
+  if (!settings_.progress_bar || !bar_pace_.Due(BarPace::Clock::now(), last)) return;
   std::string bar = pack_bar_;
   if (bar.empty()) {
     const int shown = position_ < 0 ? 0 : (position_ > kProgressMax ? kProgressMax : position_);

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/bar_pace.h"
 #include "cli/unit_sheets.h"
 #include "run/run_host.h"
 #include "sheet/sheet_input.h"
@@ -49,12 +50,9 @@ class CliHost : public RunHost {
   SheetSprites TakeSheetSprites() { return std::move(sheet_sprites_); }
 
  private:
-  static constexpr std::chrono::milliseconds kBarInterval{200};
-
   void SetProgress(int position);
   // Draws the bar as it now stands, when it is due or is its last state.
   void DrawBar(bool last);
-  bool BarDue(bool last);
   void EraseBar();
 
   PackSheets* pack_sheets_ = nullptr;
@@ -68,8 +66,7 @@ class CliHost : public RunHost {
   bool bar_drawn_ = false;
   std::string pack_bar_;         // the pack's bar as last drawn
   std::size_t drawn_width_ = 0;  // characters of the bar on screen
-  bool bar_ever_drawn_ = false;
-  std::chrono::steady_clock::time_point last_drawn_;
+  BarPace bar_pace_;
   std::chrono::steady_clock::time_point pack_start_ = std::chrono::steady_clock::now();
 };
 

@@ -112,7 +112,7 @@ RunRequest RequestFor(const CliOptions& options, std::vector<Unit> units, bool p
 // in palette indices; a sheet of too many colours for a palette is read
 // again from the export folder in full colour.
 void WriteSheet(const UnitReport& unit, const std::string& sheet_file, int jobs, CliHost& host) {
-  WriteSheetPng(sheet_file, SheetInputOf(unit), host.TakeSheetSprites(), jobs);
+  WriteSheetPng(sheet_file, unit, host.TakeSheetSprites(), jobs);
   host.AppendLog(SheetWrittenLine(sheet_file));
 }
 

@@ -69,7 +69,7 @@ void PackSheets::UnitDone(std::size_t unit, const UnitReport& report) {
   if (sheets_.size() <= unit) sheets_.resize(unit + 1);
   const std::string path = UnitSheetPath(report, name_);
   try {
-    WriteSheetPng(path, SheetInputOf(report), SheetSpritesOf(report), budget_);
+    WriteSheetPng(path, report, SheetSpritesOf(report), budget_);
     sheets_[unit].file = path;
   } catch (const std::exception& error) {
     sheets_[unit].error = error.what();

@@ -18,7 +18,7 @@ namespace orlanvex {
 
 namespace {
 
-constexpr const char* kCannotStart = ": cannot be started: ";
+constexpr const char* kCannotStart = ": cannot be started | nelze spustit: ";
 
 std::string StoppedLine(const ConvertSetup& setup) {
   const std::string seconds = std::to_string(

@@ -48,12 +48,12 @@ SlotFlic ReadSlotFlic(const std::string& flic_path) {
   std::error_code ec;
   const fs::file_status status = fs::status(ToFsPath(flic_path), ec);
   if (fs::is_directory(status)) {
-    flic.read_error = "Is a folder";
+    flic.read_error = "Is a folder | Je to složka";
     flic.problem = flic_path + ": " + kFolderReason;
     return flic;
   }
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    flic.read_error = "Not a regular file";
+    flic.read_error = "Not a regular file | Není obyčejný soubor";
     flic.problem = flic_path + ": " + kSpecialFileReason;
     return flic;
   }

@@ -1,6 +1,6 @@
 // When each reader error is raised (frames are counted from 1):
-//   "Cannot open file: ..." / "Cannot read file: ..."
-//   "File larger than N bytes"   the file is larger than kMaxFlicDecodedBytes.
+//   "Cannot open file | Nelze otevřít soubor: ..." / "Cannot read file | ...: ..."
+//   "File larger than N bytes | ..."   the file is larger than kMaxFlicDecodedBytes.
 //   "Premature end of data in the file header"
 //   "Not a FLIC file (no FLIC type at its start)"
 //   "Unsupported colour depth N"          only 8 bits per pixel are read.

@@ -22,22 +22,30 @@ PcxError::PcxError(const std::string& source, const std::string& reason)
 
 Palette DecodePcxPalette(std::span<const std::uint8_t> bytes, const std::string& source) {
   if (bytes.size() < kHeaderSize + kPaletteBytes) {
-    throw PcxError(source, "too short for a PCX file with a 256-colour palette (" +
-                               std::to_string(bytes.size()) + " bytes)");
+    const std::string size = std::to_string(bytes.size());
+    throw PcxError(source, "too short for a PCX file with a 256-colour palette (" + size +
+                               " bytes) | na soubor PCX s paletou 256 barev příliš krátký (" +
+                               size + " B)");
   }
-  if (bytes[0] != kManufacturer) throw PcxError(source, "not a PCX file");
+  if (bytes[0] != kManufacturer) throw PcxError(source, "not a PCX file | není to soubor PCX");
   const unsigned bits = bytes[kBitsOffset], planes = bytes[kPlanesOffset];
   if (bits != 8 || planes != 1) {
-    throw PcxError(source, "a PCX picture of " + std::to_string(bits) + " bits in " +
-                               std::to_string(planes) + " planes, not of 256 colours");
+    const std::string bit_count = std::to_string(bits), plane_count = std::to_string(planes);
+    throw PcxError(source, "a PCX picture of " + bit_count + " bits in " + plane_count +
+                               " planes, not of 256 colours | obrázek PCX: bitů " + bit_count +
+                               ", rovin " + plane_count + ", ne 256 barev");
   }
   if (bytes[kVersionOffset] != kPaletteVersion) {
-    throw PcxError(source, "PCX version " + std::to_string(bytes[kVersionOffset]) +
-                               ", which holds no 256-colour palette");
+    const std::string version = std::to_string(bytes[kVersionOffset]);
+    throw PcxError(source, "PCX version " + version +
+                               ", which holds no 256-colour palette | PCX verze " + version +
+                               ", která paletu 256 barev nemá");
   }
   const std::span<const std::uint8_t> tail = bytes.last(kPaletteBytes);
   if (tail[0] != kPaletteMark) {
-    throw PcxError(source, "no 256-colour palette at the end of the PCX file");
+    throw PcxError(source,
+                   "no 256-colour palette at the end of the PCX file | na konci souboru PCX "
+                   "není paleta 256 barev");
   }
   Palette palette;
   for (std::size_t i = 0; i < palette.size(); ++i) {

@@ -29,21 +29,28 @@ constexpr CzechWords kCzech[] = {
     {ELOOP, "Příliš mnoho úrovní symbolických odkazů"},
     {EINVAL, "Neplatný argument"},
     {ENOMEM, "Nedostatek paměti"},
+    {ENOEXEC, "Soubor není spustitelný program"},
 };
 
 }  // namespace
 
-std::string ErrorText(int errno_value) {
-  std::string text = SystemErrorWords(errno_value);
+std::string CzechErrorWords(int errno_value) {
   for (const CzechWords& words : kCzech) {
-    if (words.errno_value == errno_value) return text + " | " + words.czech;
+    if (words.errno_value == errno_value) return words.czech;
   }
-  return text;
+  return {};
+}
+
+std::string ErrorText(int errno_value) {
+  const std::string text = SystemErrorWords(errno_value);
+  const std::string czech = CzechErrorWords(errno_value);
+  return czech.empty() ? text : text + " | " + czech;
 }
 
 std::string ErrorText(const std::error_code& code) {
   const std::error_condition condition = code.default_error_condition();
   if (condition.category() == std::generic_category()) return ErrorText(condition.value());
+  if (code.category() == std::system_category()) return SystemCategoryText(code.value());
   return code.message();
 }
 

@@ -21,4 +21,12 @@ std::string ErrorText(const std::error_code& code);
 // The system's own words alone; defined beside each platform's C library.
 std::string SystemErrorWords(int errno_value);
 
+// Our Czech for an errno value; empty where we have none.
+std::string CzechErrorWords(int errno_value);
+
+// The words for a value of std::system_category that stands for no errno
+// value: on Windows a Windows error code's (WindowsErrorText), elsewhere
+// the errno value's own.
+std::string SystemCategoryText(int value);
+
 }  // namespace orlanvex

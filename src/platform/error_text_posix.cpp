@@ -22,6 +22,10 @@ constexpr std::size_t kTextSize = 256;
 
 }  // namespace
 
+std::string SystemCategoryText(int value) {
+  return ErrorText(value);
+}
+
 std::string SystemErrorWords(int errno_value) {
   char buffer[kTextSize] = {};
   const char* text = TextOf(strerror_r(errno_value, buffer, sizeof buffer), buffer);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/error_text.h"
+#include "platform/windows_error_text.h"
 
 namespace orlanvex {
 
@@ -12,6 +13,10 @@ namespace {
 constexpr std::size_t kTextSize = 256;
 
 }  // namespace
+
+std::string SystemCategoryText(int value) {
+  return WindowsErrorText(static_cast<unsigned long>(value));
+}
 
 // strerror_s writes into the caller's buffer, whichever C runtime the
 // program is linked with and whatever that runtime does with strerror's.

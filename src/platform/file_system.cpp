@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/cannot_text.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "platform/new_file.h"
@@ -111,15 +112,15 @@ void MakeFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(ToFsPath(folder), ec);
   if (!DirectoryExists(folder)) {
-    const std::string reason = ec ? ErrorText(ec) : "not a folder";
-    throw Error("Cannot create folder " + folder + ": " + reason);
+    const std::string reason = ec ? ErrorText(ec) : kNotAFolderReason;
+    throw Error(CannotText(Cannot::kCreateFolder, folder, reason));
   }
 }
 
 void PrepareWritableFolder(const std::string& folder) {
   MakeFolder(folder);
   if (const std::optional<std::string> refusal = WriteRefusal(folder)) {
-    throw Error("Cannot write into folder " + folder + ": " + *refusal);
+    throw Error(CannotText(Cannot::kWriteIntoFolder, folder, *refusal));
   }
 }
 
@@ -171,23 +172,23 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::string part_path = UniqueName(path) + kPartSuffix;
   const NewFileOutcome outcome = CreateNewFile(part_path, bytes);
   if (!outcome.created) {
-    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
+    throw Error(CannotText(Cannot::kCreateFile, path, ErrorText(outcome.error)));
   }
-  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
+  if (outcome.error) throw Error(CannotText(Cannot::kWriteFile, path, ErrorText(outcome.error)));
   if (const std::error_code ec = MoveReplacing(part_path, path)) {
     Discard(part_path);
-    throw Error("Cannot write file " + path + ": " + ErrorText(ec));
+    throw Error(CannotText(Cannot::kWriteFile, path, ErrorText(ec)));
   }
 }
 
 void WriteFileOnce(const std::string& path, std::string_view bytes) {
   const NewFileOutcome outcome = CreateNewFile(path, bytes);
   if (outcome.created) {
-    if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
+    if (outcome.error) throw Error(CannotText(Cannot::kWriteFile, path, ErrorText(outcome.error)));
     return;
   }
   if (outcome.error != std::errc::file_exists) {
-    throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
+    throw Error(CannotText(Cannot::kCreateFile, path, ErrorText(outcome.error)));
   }
   WriteWholeFile(path, std::string(bytes));
 }
@@ -203,7 +204,8 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 void TooLarge(std::size_t max_bytes, WholeFile& whole) {
   whole.fault = ReadFault::kTooLarge;
   whole.reason = std::to_string(max_bytes) + " bytes";
-  whole.error = "File larger than " + whole.reason;
+  whole.error = "File larger than " + whole.reason + " | Soubor větší než " +
+                std::to_string(max_bytes) + " B";
 }
 
 // Reads in blocks up to one byte past the limit, so a file that grew since
@@ -222,7 +224,7 @@ void ReadAll(std::FILE* file, std::size_t max_bytes, WholeFile& whole) {
   } else if (std::ferror(file) != 0) {
     whole.fault = ReadFault::kCannotRead;
     whole.reason = ErrorText(errno);
-    whole.error = "Cannot read file: " + whole.reason;
+    whole.error = CannotText(Cannot::kReadFile, "", whole.reason);
   }
 }
 
@@ -234,7 +236,7 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t max_bytes) {
   if (file == nullptr) {
     whole.fault = ReadFault::kCannotOpen;
     whole.reason = ErrorText(errno);
-    whole.error = "Cannot open file: " + whole.reason;
+    whole.error = CannotText(Cannot::kOpenFile, "", whole.reason);
     return whole;
   }
   std::error_code ec;

@@ -47,7 +47,8 @@ std::error_code MoveFileAside(const std::string& from, const std::string& to);
 bool ReplaceRefused(const std::string& path);
 
 // Makes folder with its missing parents; raises Error "Cannot create folder
-// <folder>: <reason>" when it does not stand as a folder afterwards.
+// | Nelze vytvořit adresář <folder>: <reason>" (CannotText) when it does not
+// stand as a folder afterwards.
 void MakeFolder(const std::string& folder);
 
 // Makes folder with its missing parents and proves that it takes files, by
@@ -82,8 +83,9 @@ void WriteFileOnce(const std::string& path, std::string_view bytes);
 enum class ReadFault { kNone, kCannotOpen, kCannotRead, kTooLarge };
 
 // A whole file's bytes, or why they are not there. error is the bare reason
-// ("Cannot open file: <system's reason>", "Cannot read file: ...", "File
-// larger than N bytes"); whoever reads the file puts its name in front.
+// ("Cannot open file | Nelze otevřít soubor: <system's reason>", "Cannot
+// read file | ...: ...", "File larger than N bytes | Soubor větší než N B");
+// whoever reads the file puts its name in front.
 struct WholeFile {
   std::vector<std::uint8_t> bytes;
   ReadFault fault = ReadFault::kNone;

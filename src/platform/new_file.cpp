@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/cannot_text.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "platform/file_system.h"
@@ -13,8 +14,9 @@ namespace orlanvex {
 
 void WriteNewFile(const std::string& path, std::string_view bytes) {
   const NewFileOutcome outcome = CreateNewFile(path, bytes);
-  if (!outcome.created) throw Error("Cannot create file " + path + ": " + ErrorText(outcome.error));
-  if (outcome.error) throw Error("Cannot write file " + path + ": " + ErrorText(outcome.error));
+  if (!outcome.created)
+    throw Error(CannotText(Cannot::kCreateFile, path, ErrorText(outcome.error)));
+  if (outcome.error) throw Error(CannotText(Cannot::kWriteFile, path, ErrorText(outcome.error)));
 }
 
 // A fresh random number per name rather than a counter: two processes, or

@@ -23,8 +23,8 @@ struct NewFileOutcome {
 // the process starts.
 NewFileOutcome CreateNewFile(const std::string& path, std::string_view bytes);
 
-// The same, raising Error "Cannot create file <path>: <reason>" or "Cannot
-// write file <path>: <reason>".
+// The same, raising Error "Cannot create file | Nelze vytvořit soubor
+// <path>: <reason>" or the same for writing (CannotText).
 void WriteNewFile(const std::string& path, std::string_view bytes);
 
 // stem followed by a dot and sixteen random hex digits: a name beside a

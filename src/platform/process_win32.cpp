@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "platform/wide_text.h"
 #include "platform/windows_command_line.h"
+#include "platform/windows_error_text.h"
 
 namespace orlanvex {
 
@@ -78,22 +79,6 @@ bool MakeChildHandles(HANDLE& read_end, HANDLE& write_end, HANDLE& null_input,
     return false;
   }
   return true;
-}
-
-// The system's own words for an error code, without the line break it ends with.
-std::string SystemErrorText(DWORD code) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring message =
-      length > 0 ? std::wstring(text, length) : L"error " + std::to_wstring(code);
-  LocalFree(text);
-  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
-                              message.back() == L' ' || message.back() == L'.')) {
-    message.pop_back();
-  }
-  return WideToUtf8(message);
 }
 
 // A job whose processes may commit at most limit bytes each; nullptr where
@@ -161,7 +146,7 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
   auto handles = std::make_unique<Handles>();
   SECURITY_ATTRIBUTES attributes = InheritableAttributes();
   if (!MakeChildHandles(handles->read_end, handles->write_end, handles->null_input, attributes)) {
-    return {nullptr, SystemErrorText(GetLastError())};
+    return {nullptr, WindowsErrorText(GetLastError())};
   }
 
   STARTUPINFOEXW startup{};
@@ -183,7 +168,7 @@ CapturedProcess::Started CapturedProcess::Start(const std::string& program,
                       &startup.StartupInfo, &started)) {
     const DWORD reason = GetLastError();
     handles->CloseAll();
-    return {nullptr, SystemErrorText(reason)};
+    return {nullptr, WindowsErrorText(reason)};
   }
   handles->process = started.hProcess;
   handles->thread = started.hThread;

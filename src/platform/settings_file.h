@@ -3,6 +3,7 @@
 // names and the user owns.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace orlanvex {
@@ -22,5 +23,11 @@ struct SettingsFile {
 // $XDG_CONFIG_HOME/orlanvex/<stem> (an absolute XDG_CONFIG_HOME only, as the
 // XDG rules ask) or $HOME/.config/orlanvex/<stem> elsewhere.
 SettingsFile UserSettingsFile(const std::string& stem);
+
+// Why file cannot be kept before anything is written, in both languages:
+// the environment names no base ("APPDATA is not set | …"), or the base is
+// missing or no folder ("HOME /home/x does not exist | …"); nothing when it
+// can be tried, and nothing for a setting kept nowhere on purpose.
+std::optional<std::string> SettingsBaseRefusal(const SettingsFile& file);
 
 }  // namespace orlanvex

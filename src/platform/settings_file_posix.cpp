@@ -12,7 +12,12 @@ SettingsFile UserSettingsFile(const std::string& stem) {
     return {*config + "/orlanvex/" + stem, *config, "XDG_CONFIG_HOME", {}};
   }
   const auto home = EnvironmentVariable("HOME");
-  if (!home || home->empty()) return {{}, {}, {}, "neither XDG_CONFIG_HOME nor HOME is set"};
+  if (!home || home->empty())
+    return {
+        {},
+        {},
+        {},
+        "neither XDG_CONFIG_HOME nor HOME is set | není nastavena ani XDG_CONFIG_HOME, ani HOME"};
   return {*home + "/.config/orlanvex/" + stem, *home, "HOME", {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "platform/cannot_text.h"
 #include "platform/console_program.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
@@ -29,7 +30,7 @@ std::string MakePrivateTempFolder(const std::string& name_prefix) {
   std::string pattern = base + (separator_given ? "" : "/") + name_prefix + "XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) {
     const std::string from = base == kDefaultTemp ? "" : std::string(" (") + kTempVariable + ")";
-    throw Error("Cannot create a temporary folder in " + base + from + ": " + ErrorText(errno));
+    throw Error(CannotText(Cannot::kCreateTempFolderIn, base + from, ErrorText(errno)));
   }
   return pattern;
 }

@@ -4,11 +4,13 @@
 #include <random>
 #include <system_error>
 
+#include "platform/cannot_text.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "platform/file_system.h"
 #include "platform/temp_folder.h"
 #include "platform/wide_text.h"
+#include "platform/windows_error_text.h"
 
 namespace orlanvex {
 
@@ -32,15 +34,18 @@ std::string RandomSuffix(std::mt19937& random) {
 std::string MakePrivateTempFolder(const std::string& name_prefix) {
   std::error_code ec;
   const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
-  if (ec) throw Error("The temporary folder is unknown: " + ErrorText(ec));
+  if (ec) {
+    throw Error("The temporary folder is unknown | Dočasný adresář není znám: " + ErrorText(ec));
+  }
   std::random_device seed;
   std::mt19937 random(seed());
-  for (int i = 0; i < kTries; ++i) {
+  DWORD error = ERROR_ALREADY_EXISTS;
+  for (int i = 0; i < kTries && error == ERROR_ALREADY_EXISTS; ++i) {
     const std::string folder = FromFsPath(temp / ToFsPath(name_prefix + RandomSuffix(random)));
     if (CreateDirectoryW(Utf8ToWide(folder).c_str(), nullptr)) return folder;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+    error = GetLastError();
   }
-  throw Error(FromFsPath(temp) + ": cannot create the temporary folder");
+  throw Error(CannotText(Cannot::kCreateTempFolderIn, FromFsPath(temp), WindowsErrorText(error)));
 }
 
 }  // namespace orlanvex

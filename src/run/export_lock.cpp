@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/cannot_text.h"
 #include "platform/file_system.h"
 #include "run/unit_staging.h"
 
@@ -20,20 +21,21 @@ FolderLock LockOf(const std::string& export_root) {
   } catch (const FolderHeld&) {
     throw Error(ExportHeldText(export_root));
   } catch (const Error& error) {
-    throw Error("Cannot write into folder " + export_root + ": " + error.what());
+    throw Error(CannotText(Cannot::kWriteIntoFolder, export_root, error.what()));
   }
 }
 
 }  // namespace
 
 std::string ExportHeldText(const std::string& export_root) {
-  return "Cannot write into folder " + export_root +
-         ": another Orlanvex run is writing here | jiný převod Orlanvexu sem právě zapisuje";
+  return CannotText(Cannot::kWriteIntoFolder, export_root,
+                    "another Orlanvex run is writing here | jiný převod Orlanvexu sem právě "
+                    "zapisuje");
 }
 
 ExportLock::ExportLock(const std::string& export_root) : lock_(LockOf(export_root)) {
   if (const std::optional<std::string> refusal = WriteRefusal(export_root)) {
-    throw Error("Cannot write into folder " + export_root + ": " + *refusal);
+    throw Error(CannotText(Cannot::kWriteIntoFolder, export_root, *refusal));
   }
   RecoverExport(export_root);
 }

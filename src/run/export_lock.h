@@ -9,7 +9,8 @@
 
 namespace orlanvex {
 
-// "Cannot write into folder <root>: another Orlanvex run is writing here":
+// "Cannot write into folder | Nelze zapisovat do adresáře <root>: another
+// Orlanvex run is writing here | ...":
 // why a second run into the same export ends at once, having written nothing.
 std::string ExportHeldText(const std::string& export_root);
 

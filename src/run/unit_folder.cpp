@@ -119,7 +119,9 @@ void FillSlotFromKeys(Unit& unit, int slot, const UnitIni& ini,
            SlotSource::kIniKey,
            key,
            {},
-           IniSlotProblem(unit, key, *value, "an absolute path; refused, never opened")});
+           IniSlotProblem(unit, key, *value,
+                          "an absolute path; refused, never opened | absolutní cesta; "
+                          "odmítnuta, nikdy neotevřena")});
       return;
     }
     const std::string file = LookUpIniPath(unit.folder, *value);
@@ -142,9 +144,13 @@ FolderIni IniOfFolder(const std::string& folder) {
   });
   if (named != names.end()) return {InFolder(folder, *named), {}};
   if (names.size() == 1) return {InFolder(folder, names.front()), {}};
+  const std::string listed = JoinedText(names, ", ");
   return {{},
-          folder + ": several INI files (" + JoinedText(names, ", ") + "), none named " +
-              FolderName(folder) + ".ini; keep one, or name one after the folder"};
+          folder + ": several INI files (" + listed + "), none named " + own +
+              "; keep one, or name one after the folder | několik souborů INI (" + listed +
+              "), žádný se nejmenuje " + own +
+              "; nechte jeden, nebo jeden pojmenujte podle "
+              "adresáře"};
 }
 
 std::vector<std::string> FlicFileNamesIn(const std::string& folder) {
@@ -160,9 +166,11 @@ void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& map
   if (!ini.ini.has_animations) {
     // A UTF-16 file that is no INI reads as nothing: saying how it was read
     // tells a modder why a section they see in their editor was not found.
-    const char* const read_as = ini.ini.utf16 ? " in its UTF-16 text" : "";
-    unit.problems.push_back(unit.ini + ": no [Animations] section" + read_as +
-                            ", so no file for any slot");
+    const bool utf16 = ini.ini.utf16;
+    unit.problems.push_back(
+        unit.ini + ": no [Animations] section" + (utf16 ? " in its UTF-16 text" : "") +
+        ", so no file for any slot | sekce [Animations] " + (utf16 ? "v textu UTF-16 " : "") +
+        "chybí, žádná animace tedy nemá soubor");
     return;
   }
   for (const auto& row : kSlots) {
@@ -170,7 +178,9 @@ void FillSlotsFromIni(Unit& unit, const UnitIniFile& ini, const SlotMapping& map
     FillSlotFromKeys(unit, row.slot, ini.ini, mapping.keys[row.slot - 1], root);
   }
   if (unit.filled.empty() && unit.problems.empty()) {
-    unit.problems.push_back(unit.ini + ": [Animations] names no file for a slot");
+    unit.problems.push_back(unit.ini +
+                            ": [Animations] names no file for a slot | [Animations] neuvádí "
+                            "soubor pro žádnou animaci");
   }
 }
 
@@ -188,8 +198,10 @@ void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
     if (paths.size() == 1) {
       unit.filled.push_back({slot, paths.front(), SlotSource::kNameRule});
     } else {
-      unit.problems.push_back(JoinedText(paths, ", ") + ": all named for the slot " +
-                              std::string(kSlots[slot - 1].gif_name) + ", which takes one file");
+      const std::string name(kSlots[slot - 1].gif_name);
+      unit.problems.push_back(JoinedText(paths, ", ") + ": all named for the slot " + name +
+                              ", which takes one file | všechny mají název animace " + name +
+                              ", která bere jen jeden soubor");
     }
   }
   // Looked at before any work, so that a unit never half converts for a
@@ -201,7 +213,8 @@ void FillSlotsByName(Unit& unit, const std::vector<std::string>& names) {
     }
   }
   if (unit.filled.empty() && unit.problems.empty()) {
-    unit.problems.push_back(unit.folder + ": no file named for a slot");
+    unit.problems.push_back(unit.folder +
+                            ": no file named for a slot | žádný soubor nemá název animace");
   }
 }
 

@@ -95,7 +95,7 @@ UnitIniFile ReadUnitIni(const std::string& path) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(ToFsPath(path), ec);
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    return {{}, path + ": not a regular file"};
+    return {{}, path + ": not a regular file | není obyčejný soubor"};
   }
   const WholeFile file = ReadWholeFile(path, kMaxIniBytes);
   if (!file.error.empty()) return {{}, path + ": " + file.error};

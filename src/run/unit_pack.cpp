@@ -42,7 +42,8 @@ std::string PackRoot(const std::string& pack_folder) {
 std::vector<std::string> RelativeFolders(const std::string& root) {
   const fs::path root_path = ToFsPath(root);
   std::error_code ec;
-  if (!fs::is_directory(root_path, ec)) throw Error(root + ": no such folder");
+  if (!fs::is_directory(root_path, ec))
+    throw Error(root + ": no such folder | takový adresář není");
   std::vector<std::string> relative_folders = {""};
   fs::recursive_directory_iterator it(root_path, fs::directory_options::skip_permission_denied, ec);
   if (ec) throw Error(root + ": " + ErrorText(ec));

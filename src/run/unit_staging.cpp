@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "convert/slot_sprites.h"
+#include "platform/cannot_text.h"
 #include "platform/error.h"
 #include "platform/error_text.h"
 #include "platform/file_system.h"
@@ -44,7 +45,7 @@ std::vector<std::string> UnitFilesIn(const std::string& folder) {
     }
     names.push_back(name);
   }
-  if (ec) throw Error("Cannot read folder " + folder + ": " + ErrorText(ec));
+  if (ec) throw Error(CannotText(Cannot::kReadFolder, folder, ErrorText(ec)));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -76,7 +77,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 void FailOn(std::error_code ec, const std::string& file) {
-  if (ec) throw Error("Cannot write file " + file + ": " + ErrorText(ec));
+  if (ec) throw Error(CannotText(Cannot::kWriteFile, file, ErrorText(ec)));
 }
 
 std::string JoinedLines(const std::vector<std::string>& names) {
@@ -151,7 +152,7 @@ void MoveIntoPlace(const std::vector<std::string>& names, const std::string& sta
       if (step.replaced) {
         std::error_code ec;
         if (!replaced_made && !fs::create_directory(ToFsPath(replaced), ec) && ec) {
-          throw Error("Cannot create folder " + replaced + ": " + ErrorText(ec));
+          throw Error(CannotText(Cannot::kCreateFolder, replaced, ErrorText(ec)));
         }
         replaced_made = true;
         FailOn(MoveFileAside(to, Join(replaced, name)), to);
@@ -184,8 +185,8 @@ void CheckPlaces(const std::vector<std::string>& names, const std::string& unit,
   for (const std::string& name : names) {
     const auto found = earlier.find(name);
     if (found != earlier.end() && found->second == fs::file_type::directory) {
-      throw Error("Cannot write file " + Join(unit, name) + ": " +
-                  ErrorText(std::make_error_code(std::errc::is_a_directory)));
+      throw Error(CannotText(Cannot::kWriteFile, Join(unit, name),
+                             ErrorText(std::make_error_code(std::errc::is_a_directory))));
     }
   }
 }
@@ -234,7 +235,7 @@ void TakeBackAhead(const std::string& staging, const std::string& unit) {
 void RollForward(const std::string& staging, const std::string& unit) {
   const WholeFile marker = ReadWholeFile(Join(staging, kCommitMarkerName), kMarkerLimit);
   if (!marker.error.empty()) {
-    throw Error("Cannot read file " + Join(staging, kCommitMarkerName) + ": " + marker.error);
+    throw Error(CannotText(Cannot::kReadFile, Join(staging, kCommitMarkerName), marker.error));
   }
   for (const std::string& name : UnitFilesIn(staging)) {
     FailOn(MoveFileReplacing(Join(staging, name), Join(unit, name)), Join(unit, name));
@@ -252,7 +253,7 @@ void RecoverStaging(const std::string& staging, const std::string& unit, const s
     RollForward(staging, unit);
   } else if (!aside.empty() && Stands(aside) && !Stands(unit)) {
     if (const std::error_code ec = MoveFolderToNewName(staging, unit)) {
-      throw Error("Cannot write into folder " + unit + ": " + ErrorText(ec));
+      throw Error(CannotText(Cannot::kWriteIntoFolder, unit, ErrorText(ec)));
     }
   } else {
     TakeBackAhead(staging, unit);
@@ -266,7 +267,7 @@ void RecoverAside(const std::string& aside, const std::string& unit) {
   if (Stands(unit)) {
     RemoveTree(aside);
   } else if (const std::error_code ec = MoveFolderToNewName(aside, unit)) {
-    throw Error("Cannot write into folder " + unit + ": " + ErrorText(ec));
+    throw Error(CannotText(Cannot::kWriteIntoFolder, unit, ErrorText(ec)));
   }
 }
 
@@ -331,9 +332,9 @@ void UnitStaging::Prepare() {
   std::string at = root_;
   for (const std::string& part : parts) {
     if (IsReservedName(part)) {
-      throw Error("Cannot write into folder " + export_dir_ + ": the name " + part +
-                  " is kept for Orlanvex's own folders | název " + part +
-                  " patří vlastním složkám Orlanvexu");
+      throw Error(CannotText(Cannot::kWriteIntoFolder, export_dir_,
+                             "the name " + part + " is kept for Orlanvex's own folders | název " +
+                                 part + " patří vlastním složkám Orlanvexu"));
     }
     at = Join(at, part);
     RefuseLinkedFolder(at);
@@ -344,14 +345,15 @@ void UnitStaging::Prepare() {
     if (DirectoryExists(at)) continue;
     std::error_code ec;
     if (!fs::create_directory(ToFsPath(at), ec)) {
-      throw Error("Cannot create folder " + at + ": " + (ec ? ErrorText(ec) : "not a folder"));
+      throw Error(CannotText(Cannot::kCreateFolder, at, ec ? ErrorText(ec) : kNotAFolderReason));
     }
     made_.push_back(at);
   }
   std::error_code ec;
   if (!fs::create_directory(ToFsPath(folder_), ec)) {
-    throw Error("Cannot create folder " + folder_ + ": " +
-                (ec ? ErrorText(ec) : ErrorText(std::make_error_code(std::errc::file_exists))));
+    throw Error(
+        CannotText(Cannot::kCreateFolder, folder_,
+                   ec ? ErrorText(ec) : ErrorText(std::make_error_code(std::errc::file_exists))));
   }
 }
 
@@ -369,7 +371,7 @@ void UnitStaging::Commit(const std::vector<std::string>& removed) {
 bool UnitStaging::SwapFolders(const std::vector<std::string>& removed) {
   if (!Stands(export_dir_)) {
     if (const std::error_code ec = MoveFolderToNewName(folder_, export_dir_)) {
-      throw Error("Cannot create folder " + export_dir_ + ": " + ErrorText(ec));
+      throw Error(CannotText(Cannot::kCreateFolder, export_dir_, ErrorText(ec)));
     }
     return true;
   }
@@ -396,7 +398,7 @@ bool UnitStaging::SwapFolders(const std::vector<std::string>& removed) {
   if (const std::error_code ec = MoveFolderToNewName(folder_, export_dir_)) {
     MoveFolderToNewName(aside_, export_dir_);
     uncarry();
-    throw Error("Cannot write into folder " + export_dir_ + ": " + ErrorText(ec));
+    throw Error(CannotText(Cannot::kWriteIntoFolder, export_dir_, ErrorText(ec)));
   }
   RemoveTree(aside_);
   return true;
@@ -466,7 +468,7 @@ std::string UnitStaging::Unstaged(std::string text) const {
 }
 
 void RefuseLinkedFolder(const std::string& folder) {
-  if (IsLink(folder)) throw Error("Cannot write into folder " + folder + ": " + kLinkReason);
+  if (IsLink(folder)) throw Error(CannotText(Cannot::kWriteIntoFolder, folder, kLinkReason));
 }
 
 void RecoverExport(const std::string& export_root) {

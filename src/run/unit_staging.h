@@ -69,7 +69,7 @@ class UnitStaging {
   std::vector<std::string> made_;  // folders Prepare made, outermost first
 };
 
-// Raises Error "Cannot write into folder <folder>: it is a link, ..." when
+// Raises Error "Cannot write into folder | ... <folder>: it is a link, ..." when
 // folder is a link (or a junction): the run writes nowhere a link leads.
 void RefuseLinkedFolder(const std::string& folder);
 

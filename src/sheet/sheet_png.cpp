@@ -179,20 +179,20 @@ void WriteNamed(const std::string& path, const Sheet& sheet, WorkBudget& budget)
 
 }  // namespace
 
-void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+void WriteSheetPng(const std::string& path, const UnitReport& unit, SheetSprites sprites,
                    WorkBudget& budget) {
-  if (const auto indexed = LoadIndexedSpriteSheet(input, std::move(sprites))) {
+  if (const auto indexed = LoadIndexedSpriteSheet(unit, std::move(sprites))) {
     WriteNamed(path, *indexed, budget);
   } else {
-    WriteNamed(path, LoadSpriteSheet(input), budget);
+    WriteNamed(path, LoadSpriteSheet(unit), budget);
   }
 }
 
-void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+void WriteSheetPng(const std::string& path, const UnitReport& unit, SheetSprites sprites,
                    int threads) {
   WorkBudget budget(threads);
   const WorkBudget::Turn own = budget.Take();
-  WriteSheetPng(path, input, std::move(sprites), budget);
+  WriteSheetPng(path, unit, std::move(sprites), budget);
 }
 
 }  // namespace orlanvex

@@ -27,13 +27,13 @@ std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, WorkBu
 std::vector<std::uint8_t> EncodeSheetPng(const SpriteSheet& sheet, int threads);
 std::vector<std::uint8_t> EncodeSheetPng(const IndexedSpriteSheet& sheet, int threads);
 
-// The sheet of input written at path, replacing it whole, drawn as
+// The sheet of unit written at path, replacing it whole, drawn as
 // EncodeSheetPng draws: in palette indices, from the sprites given and those
 // read from the export folder, when it can be; else in full colour, every
 // sprite read again. Raises Error naming the file and the reason.
-void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+void WriteSheetPng(const std::string& path, const UnitReport& unit, SheetSprites sprites,
                    WorkBudget& budget);
-void WriteSheetPng(const std::string& path, const SheetInput& input, SheetSprites sprites,
+void WriteSheetPng(const std::string& path, const UnitReport& unit, SheetSprites sprites,
                    int threads);
 
 }  // namespace orlanvex

@@ -96,6 +96,14 @@ bool IsBlank(const Surface32& sprite) {
   return sprite.Width() == 1 && sprite.Height() == 1 && sprite.Pixel(0, 0) == kOpaqueBlack;
 }
 
+// sprite's indices as palette's colours.
+Surface32 Coloured(const Surface8& sprite, const std::vector<Argb>& palette) {
+  Surface32 out(sprite.Width(), sprite.Height());
+  std::transform(sprite.Pixels().begin(), sprite.Pixels().end(), out.Pixels().begin(),
+                 [&palette](std::uint8_t index) { return palette[index]; });
+  return out;
+}
+
 // The entries of every slot's index lines, and the sprite files they name
 // in the export folder, in their order.
 struct SheetEntries {
@@ -103,11 +111,11 @@ struct SheetEntries {
   std::vector<std::string> paths;
 };
 
-SheetEntries EntriesOf(const SheetInput& input) {
-  const std::string folder = input.export_dir + kPathSeparator;
+SheetEntries EntriesOf(const UnitReport& unit) {
+  const std::string folder = unit.unit.export_dir + kPathSeparator;
   SheetEntries entries;
-  for (const SheetSlot& slot : input.converted) {
-    entries.by_slot.push_back(ParseSheetIndex(slot.index_lines, slot.file));
+  for (const SlotReport& slot : unit.converted) {
+    entries.by_slot.push_back(ParseSheetIndex(slot.result.index_lines, slot.filled.file));
     for (const SheetSpriteSource& entry : entries.by_slot.back()) {
       entries.paths.push_back(folder + SpriteFileName(entry.sprite_number, entry.frame));
     }
@@ -118,7 +126,7 @@ SheetEntries EntriesOf(const SheetInput& input) {
 // The layout of entries, whose pictures come in their order; the pictures go
 // to rows, row after row as the layout's rows hold them.
 template <class Picture, class IsBlankFn>
-SheetLayout LayOutPictures(const SheetInput& input, SheetEntries& entries,
+SheetLayout LayOutPictures(const UnitReport& unit, SheetEntries& entries,
                            std::vector<Picture>& pictures, std::vector<std::vector<Picture>>& rows,
                            IsBlankFn is_blank) {
   std::size_t next = 0;
@@ -130,7 +138,7 @@ SheetLayout LayOutPictures(const SheetInput& input, SheetEntries& entries,
       entry.blank = is_blank(picture);
     }
   }
-  SheetLayout layout = LayOutSheet(input.converted, entries.by_slot);
+  SheetLayout layout = LayOutSheet(unit.converted, entries.by_slot);
   next = 0;
   for (const SheetRow& row : layout.rows) {
     auto& row_pictures = rows.emplace_back();
@@ -168,21 +176,26 @@ void DrawRows(const SheetLayout& layout, const std::vector<std::vector<Picture>>
 
 }  // namespace
 
-SpriteSheet LoadSpriteSheet(const SheetInput& input) {
-  SheetEntries entries = EntriesOf(input);
+SpriteSheet LoadSpriteSheet(const UnitReport& unit, SheetSprites given) {
+  SheetEntries entries = EntriesOf(unit);
   std::vector<Surface32> pictures;
   pictures.reserve(entries.paths.size());
-  for (const std::string& path : entries.paths) pictures.push_back(ReadSpriteFile(path));
+  for (const std::string& path : entries.paths) {
+    const auto kept = given.pictures.find(path);
+    pictures.push_back(kept == given.pictures.end()
+                           ? ReadSpriteFile(path)
+                           : Coloured(kept->second, given.colours.Palette()));
+  }
   SpriteSheet sheet;
-  sheet.layout = LayOutPictures(input, entries, pictures, sheet.sprites, IsBlank);
+  sheet.layout = LayOutPictures(unit, entries, pictures, sheet.sprites, IsBlank);
   return sheet;
 }
 
-std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& unit,
                                                          SheetSprites given) {
   ColourTable& colours = given.colours;
   if (!colours.Usable()) return std::nullopt;
-  SheetEntries entries = EntriesOf(input);
+  SheetEntries entries = EntriesOf(unit);
   std::vector<Surface8> pictures;
   pictures.reserve(entries.paths.size());
   for (const std::string& path : entries.paths) {
@@ -208,7 +221,7 @@ std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input
     return sprite.Width() == 1 && sprite.Height() == 1 &&
            sheet.palette[sprite.Pixels()[0]] == kOpaqueBlack;
   };
-  sheet.layout = LayOutPictures(input, entries, pictures, sheet.sprites, blank);
+  sheet.layout = LayOutPictures(unit, entries, pictures, sheet.sprites, blank);
   return sheet;
 }
 

@@ -45,15 +45,16 @@ inline constexpr Argb kSheetBlankColour = MakeArgb(0xFF, 0xC0, 0x00);
 inline constexpr std::array<Argb, 5> kSheetOwnColours = {
     kSheetBackground, kSheetCellColour, kSheetTextColour, kSheetCentreColour, kSheetBlankColour};
 
-// Reads every sprite file the slots' index lines name from the export
+// The sheet of unit's slots: takes the sprites given, in their colours, and
+// reads every other sprite file their index lines name from its export
 // folder; raises Error naming a file that is missing or unreadable, or the
 // slot whose index lines are not three for every sprite.
-SpriteSheet LoadSpriteSheet(const SheetInput& input);
+SpriteSheet LoadSpriteSheet(const UnitReport& unit, SheetSprites given = {});
 
 // The same in palette indices, taking the sprites given from them and
 // reading the others; nothing when the sprites and the sheet have more than
 // 256 colours, or one that is not opaque. Raises as LoadSpriteSheet.
-std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const SheetInput& input,
+std::optional<IndexedSpriteSheet> LoadIndexedSpriteSheet(const UnitReport& unit,
                                                          SheetSprites given);
 
 // The whole sheet at scale 1.

@@ -8,6 +8,7 @@
 #include "image/label_font.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "run/slot_table.h"
 
 namespace orlanvex {
 
@@ -22,13 +23,15 @@ constexpr int kBlankRing = 2;  // the ring's distance from a blank frame's pixel
 
 // A failed slot's heading gives the English half of its reason, in the words
 // of the rest of the heading ("16 frames"); the log has both halves.
-std::string HeadingText(const SheetSlot& slot, bool has_rows) {
-  if (!slot.failure.empty()) {
-    const std::string reason = slot.failure.substr(0, slot.failure.find(" | "));
-    return slot.caption + "   " + FileNameOf(slot.file) + "   failed: " + reason;
+std::string HeadingText(const SlotReport& slot, bool has_rows) {
+  const std::string caption(kSlots.at(slot.filled.slot - 1).slot_caption);
+  const std::string file = FileNameOf(slot.filled.file);
+  if (const std::vector<std::string> failure = SlotFailureReason(slot); !failure.empty()) {
+    const std::string reason = failure.front().substr(0, failure.front().find(" | "));
+    return caption + "   " + file + "   failed: " + reason;
   }
-  std::string text = slot.caption + "   " + FileNameOf(slot.file) + "   " +
-                     std::to_string(slot.frame_count) + " frames";
+  std::string text =
+      caption + "   " + file + "   " + std::to_string(slot.result.frame_count) + " frames";
   if (!has_rows) text += ", no sprite";
   return text;
 }
@@ -58,7 +61,7 @@ std::vector<std::vector<const SheetSpriteSource*>> RowsOfSprites(
 
 class SheetBuilder {
  public:
-  SheetLayout Build(const std::vector<SheetSlot>& slots,
+  SheetLayout Build(const std::vector<SlotReport>& slots,
                     const std::vector<std::vector<SheetSpriteSource>>& sprites) {
     for (const auto& slot_sprites : sprites) {
       layout_.sprite_count += slot_sprites.size();
@@ -84,12 +87,13 @@ class SheetBuilder {
     layout_.labels.push_back({left, y_, std::move(text)});
   }
 
-  void AddRow(const SheetSlot& slot, const std::vector<const SheetSpriteSource*>& sprites) {
+  void AddRow(const SlotReport& slot, const std::vector<const SheetSpriteSource*>& sprites) {
     SheetRow row;
-    row.slot = slot.slot;
+    row.slot = slot.filled.slot;
     row.sprite_number = sprites.front()->sprite_number;
     row.direction_block = DirectionBlockOf(row.sprite_number);
-    row.frame_delay_ms = slot.frame_delay_ms > 0 ? slot.frame_delay_ms : kDefaultFrameDelayMs;
+    const int delay = slot.result.frame_delay_ms;
+    row.frame_delay_ms = delay > 0 ? delay : kDefaultFrameDelayMs;
     int top_reach = 0, bottom_reach = 0;  // below and above the anchor's row
     for (const SheetSpriteSource* sprite : sprites) {
       row.cell_width = std::max(row.cell_width, sprite->width);
@@ -175,7 +179,7 @@ std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines, const st
   return sprites;
 }
 
-SheetLayout LayOutSheet(const std::vector<SheetSlot>& slots,
+SheetLayout LayOutSheet(const std::vector<SlotReport>& slots,
                         const std::vector<std::vector<SheetSpriteSource>>& sprites) {
   return SheetBuilder().Build(slots, sprites);
 }

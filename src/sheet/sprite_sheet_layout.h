@@ -14,7 +14,7 @@
 
 #include "convert/index_lines.h"
 #include "image/surface32.h"
-#include "sheet/sheet_input.h"
+#include "run/run_report.h"
 
 namespace orlanvex {
 
@@ -68,10 +68,11 @@ inline constexpr int kDefaultFrameDelayMs = 100;  // for an animation whose file
 // source and the line that is not "S:N", "CenterX:x", "CenterY:y".
 std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines, const std::string& source);
 
-// slots: the converted slots in table order; sprites[i]: the entries of slot
-// i's index lines with their sizes, in their order. A slot that gave no
-// sprite gets its heading and no row.
-SheetLayout LayOutSheet(const std::vector<SheetSlot>& slots,
+// slots: a unit's report's slots, in table order, each headed by its caption,
+// file and frames, or its failure; sprites[i]: the entries of slot i's index
+// lines with their sizes, in their order. A slot that gave no sprite gets
+// its heading and no row.
+SheetLayout LayOutSheet(const std::vector<SlotReport>& slots,
                         const std::vector<std::vector<SheetSpriteSource>>& sprites);
 
 // The direction block that sprite number's frames came from.

@@ -89,10 +89,7 @@ TForm1::TForm1(WindowEnvironment environment)
   SetTabOrder();
   CentreOnScreen();
   show_open_dialog = [this](QFileDialog& dialog) { return ShowDialog(dialog); };
-  open_in_file_manager = [](const std::string& folder) {
-    const char* path = std::getenv("PATH");
-    return ShowInFileManager(folder, path != nullptr ? path : "");
-  };
+  open_in_file_manager = ShowInFileManager;
   report_error = [this](const QString& text) {
     QMessageBox::critical(this, Q(kApplicationTitle), text);
   };
@@ -402,8 +399,15 @@ void TForm1::PaintBlank() {
 }
 
 void TForm1::ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) {
-  if (sheet_window_ == nullptr) sheet_window_ = new SheetWindow(this);
+  if (sheet_window_ == nullptr) {
+    sheet_window_ = new SheetWindow(this);
+    sheet_window_->open_folder = [this](const std::string& folder) { OpenFolderClicked(folder); };
+  }
   sheet_window_->Show(std::move(viewer));
+}
+
+bool TForm1::OpenInFileManager(const std::string& folder, const std::string& search_path) {
+  return open_in_file_manager(folder, search_path);
 }
 
 void TForm1::HandleWaitingEvents() {

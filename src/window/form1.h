@@ -51,9 +51,10 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   std::function<QString(QFileDialog&)> show_open_dialog;
   // The general error report. Tests replace it to see the text without a modal box.
   std::function<void(const QString&)> report_error;
-  // Shows a folder in the file manager; false when it could not be started.
-  // Tests replace it.
-  std::function<bool(const std::string&)> open_in_file_manager;
+  // Shows a folder in the file manager, the opener looked for on a PATH-style
+  // list; false when it could not be started. Tests replace it.
+  std::function<bool(const std::string& folder, const std::string& search_path)>
+      open_in_file_manager;
   // Shows the help box (F1). Tests replace it to see the text without a modal box.
   std::function<void(const QString&)> show_help;
 
@@ -119,6 +120,7 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
   void PaintSprite(const Surface32& sprite) override;
   void PaintBlank() override;
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override;
+  bool OpenInFileManager(const std::string& folder, const std::string& search_path) override;
   void HandleWaitingEvents() override;
   void CallOnWindowThread(std::function<void()> call) override;
   std::optional<std::string> AskForFile(std::string_view title, const std::string& folder) override;
@@ -138,7 +140,6 @@ class TForm1 : public QWidget, private FormView, private PackView, public FormLo
                                           const std::string& folder) override;
   std::optional<std::string> AskForUnitFile(std::string_view title,
                                             const std::string& folder) override;
-  bool OpenInFileManager(const std::string& folder) override;
 
   QLineEdit* PathBox(int slot) const { return path_boxes_.at(slot - 1); }
 

@@ -197,8 +197,4 @@ std::optional<std::string> TForm1::AskForUnitFile(std::string_view title,
   return Chosen(show_open_dialog(*unit_dialog_));
 }
 
-bool TForm1::OpenInFileManager(const std::string& folder) {
-  return open_in_file_manager(folder);
-}
-
 }  // namespace orlanvex

@@ -1,7 +1,6 @@
 #include "window/sheet_window.h"
 
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPaintEvent>
@@ -11,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,9 +35,6 @@ SheetWindow::SheetWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("SheetWindow"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   CreateControls();
-  open_folder = [](const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-  };
 }
 
 void SheetWindow::CreateControls() {
@@ -77,7 +72,7 @@ void SheetWindow::CreateControls() {
   connect(zooms_, &QButtonGroup::idClicked, this, [this](int zoom) { ZoomClicked(zoom); });
   connect(play_, &QPushButton::toggled, this, [this](bool on) { PlayToggled(on); });
   connect(open_folder_button_, &QPushButton::clicked, this, [this] {
-    if (viewer_) open_folder(Q(viewer_->ExportFolder()));
+    if (viewer_ && open_folder) open_folder(viewer_->ExportFolder());
   });
 }
 

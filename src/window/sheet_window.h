@@ -30,8 +30,9 @@ class SheetWindow : public QWidget {
   void Show(std::shared_ptr<SheetViewer> viewer);
   const SheetViewer* Viewer() const { return viewer_.get(); }
 
-  // Opens a folder in the file manager (QDesktopServices); tests replace it.
-  std::function<void(const QString& folder)> open_folder;
+  // "Open export folder" asks this with the sheet's folder: the main
+  // window's logic, which shows it or says why not; tests replace it.
+  std::function<void(const std::string& folder)> open_folder;
 
  protected:
   void hideEvent(QHideEvent* event) override;

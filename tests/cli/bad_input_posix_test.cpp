@@ -131,15 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& f) { return Write(f + "readme.flc", "Read me!\n"); },
                     {"readme.flc: too short for a FLIC file (9 bytes) | na soubor FLIC příliš "
                      "krátký (9 B)"}},
-        BadFileCase{"LongTextNamedFlc",
-                    [](const std::string& f) {
-                      std::string text;
-                      for (int i = 0; i < 20; ++i) text += "Unit animations for the mod.\n";
-                      return Write(f + "notes.flc", text);
-                    },
-                    {"notes.flc: Invalid data found when processing input"},
-                    {"notes.flc: Not a FLIC file (no FLIC type at its start); try --converter ffmpeg | "
-                     "vestavěný převodník soubor nepřečte, zkuste --converter ffmpeg"}},
+        BadFileCase{
+            "LongTextNamedFlc",
+            [](const std::string& f) {
+              std::string text;
+              for (int i = 0; i < 20; ++i) text += "Unit animations for the mod.\n";
+              return Write(f + "notes.flc", text);
+            },
+            {"notes.flc: Invalid data found when processing input"},
+            {"notes.flc: Not a FLIC file (no FLIC type at its start); try --converter ffmpeg | "
+             "vestavěný převodník soubor nepřečte, zkuste --converter ffmpeg"}},
         BadFileCase{
             "TruncatedFlic",
             [](const std::string& f) {
@@ -159,7 +160,8 @@ TEST_F(BadInput, SlotFilesThatCannotBeReadAreFoundFirst) {
   std::vector<std::pair<std::string, std::string>> bad = {
       {"--eat", inputs_ + "missing.flc: No such file or directory | Soubor nebo složka neexistuje"},
       // The window's caption for the slot is a file name like any other here.
-      {"--alert", "Eat / Jedení, dávání do pusy: No such file or directory | Soubor nebo složka neexistuje"},
+      {"--alert",
+       "Eat / Jedení, dávání do pusy: No such file or directory | Soubor nebo složka neexistuje"},
       {"--die1", folder + ": a folder, not a FLIC file | složka, ne soubor FLIC"},
   };
   if (geteuid() != 0) {  // root reads any file
@@ -226,9 +228,11 @@ TEST_F(BadInput, ConverterThatCannotBeStartedIsNamedWithItsReason) {
   const ProgramResult result =
       cli_.Run({"--walk", walk_, "--quiet", "--converter", "ffmpeg"}, options);
   EXPECT_EQ(result.exit_code, 1) << result.err;
-  const std::string expected = "Converting ... | Převádim ...\n" + bin_.Folder() +
-                               "ffmpeg: cannot be started: Exec format error\n" + kFileErrorLine +
-                               kErrorLine;
+  const std::string expected =
+      "Converting ... | Převádim ...\n" + bin_.Folder() +
+      "ffmpeg: cannot be started | nelze spustit: Exec format error | Soubor není "
+      "spustitelný program\n" +
+      kFileErrorLine + kErrorLine;
   EXPECT_TRUE(result.out.starts_with(expected)) << result.out;
 }
 
@@ -449,8 +453,8 @@ TEST_F(BadInput, ExportFolderThatCannotBeWritten) {
   const ProgramResult result = cli_.Run({"--walk", walk_, "--export", "file.txt/sub"});
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "");  // not even the converter's banner
-  EXPECT_EQ(result.err,
-            "orlanvex-cli: Cannot create folder " + work_ + "file.txt/sub: Not a directory | Není to složka\n");
+  EXPECT_EQ(result.err, "orlanvex-cli: Cannot create folder | Nelze vytvořit adresář " + work_ +
+                            "file.txt/sub: Not a directory | Není to složka\n");
   EXPECT_EQ(ReadFile(work_ + "file.txt"), "mine");
 }
 
@@ -469,8 +473,8 @@ TEST_F(BadInput, ReadOnlyExportFolder) {
   }
   EXPECT_EQ(result.exit_code, 3);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err,
-            "orlanvex-cli: Cannot write into folder " + work_ + "Export: " + refusal + "\n");
+  EXPECT_EQ(result.err, "orlanvex-cli: Cannot write into folder | Nelze zapisovat do adresáře " +
+                            work_ + "Export: " + refusal + "\n");
   EXPECT_EQ(TakeSnapshot(work_ + "Export"), before);
 }
 
@@ -499,7 +503,8 @@ TEST_F(BadInput, DiskFillsUpDuringARun) {
   const std::string bigger = Flic("bigger.flc", UnitFlic(64, 48, 24));
   const ProgramResult result = cli_.Run({"--walk", bigger, "--export", export_dir, "--quiet"});
   EXPECT_EQ(result.exit_code, 3);
-  const std::string head = "orlanvex-cli: Cannot write file " + export_dir + "/";
+  const std::string head =
+      "orlanvex-cli: Cannot write file | Nelze zapsat soubor " + export_dir + "/";
   ASSERT_TRUE(result.err.starts_with(head)) << result.err;
   const std::size_t name_end = result.err.find(": No space left on device | Na disku není místo\n");
   ASSERT_NE(name_end, std::string::npos) << result.err;

@@ -59,7 +59,8 @@ TEST_F(CivColoursCli, APaletteThatCannotBeHadIsNamed) {
   const ProgramResult pack =
       cli_.Run({"--pack", "Units", "--export", "Out", "--civ-colours", "4", "--quiet"});
   EXPECT_EQ(pack.exit_code, 1);
-  EXPECT_NE(pack.out.find("Units/Palettes/ntp04.pcx: Cannot open file"), std::string::npos)
+  EXPECT_NE(pack.out.find("Units/Palettes/ntp04.pcx: Cannot open file | Nelze otevřít soubor"),
+            std::string::npos)
       << pack.out;
   WriteWholeFile(work_.Folder() + "bad.pcx", "BM not a palette at all");
   const ProgramResult alone =

@@ -193,9 +193,10 @@ TEST_F(CommandLine, TemporaryFolderFromTmpdir) {
   const ProgramResult ffmpeg =
       cli_.Run({"--walk", walk, "--export", "Ffmpeg", "--converter", "ffmpeg"}, {unusable, ""});
   EXPECT_EQ(ffmpeg.exit_code, 3);
-  EXPECT_EQ(ffmpeg.err,
-            "orlanvex-cli: Cannot create a temporary folder in " + nowhere +
-                " (TMPDIR): No such file or directory | Soubor nebo složka neexistuje\n");
+  EXPECT_EQ(
+      ffmpeg.err,
+      "orlanvex-cli: Cannot create a temporary folder in | Nelze vytvořit dočasný adresář v " +
+          nowhere + " (TMPDIR): No such file or directory | Soubor nebo složka neexistuje\n");
   EXPECT_EQ(ffmpeg.out, "");
   EXPECT_FALSE(fs::exists(ToFsPath(work_ + "Ffmpeg")));
 }
@@ -249,8 +250,10 @@ TEST_F(CommandLine, TmpdirOnTheConverterPath) {
       }
     } else {
       EXPECT_EQ(result.exit_code, 3);
-      EXPECT_EQ(result.err, "orlanvex-cli: Cannot create a temporary folder in " + *c.tmpdir +
-                                " (TMPDIR): " + c.reason + "\n");
+      EXPECT_EQ(
+          result.err,
+          "orlanvex-cli: Cannot create a temporary folder in | Nelze vytvořit dočasný adresář v " +
+              *c.tmpdir + " (TMPDIR): " + c.reason + "\n");
       EXPECT_FALSE(fs::exists(ToFsPath(work_ + export_name)));
     }
   }

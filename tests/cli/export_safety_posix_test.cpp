@@ -65,8 +65,8 @@ TEST_F(ExportSafety, ASecondRunIntoTheSameExportEndsAtOnceWritingNothing) {
                                                 "TMPDIR=" + tmp.path().string()},
                        work_.Folder()});
   EXPECT_NE(result.out.find("second: 3\n"), std::string::npos) << result.out << result.err;
-  EXPECT_NE(result.err.find("Cannot write into folder " + At("Export") +
-                            ": another Orlanvex run is writing here"),
+  EXPECT_NE(result.err.find("Cannot write into folder | Nelze zapisovat do adresáře " +
+                            At("Export") + ": another Orlanvex run is writing here"),
             std::string::npos)
       << result.err;
   EXPECT_TRUE(result.out.ends_with("third: 0\n")) << result.out << result.err;
@@ -89,7 +89,8 @@ TEST_F(ExportSafety, LinksInAShippedExportFolderLeadNowhere) {
   cli_.SetWorkFolder(At("Mod"));
   const ProgramResult result = cli_.Run({"--pack", ".", "--clean", "--quiet"});
   EXPECT_EQ(result.exit_code, 1) << result.out << result.err;
-  EXPECT_NE(result.out.find("Cannot write into folder " + At("Mod/Export/Orc") + ": it is a link"),
+  EXPECT_NE(result.out.find("Cannot write into folder | Nelze zapisovat do adresáře " +
+                            At("Mod/Export/Orc") + ": it is a link"),
             std::string::npos)
       << result.out;
   EXPECT_EQ(FolderContents(FromFsPath(elsewhere.path())),
@@ -130,7 +131,8 @@ TEST_F(ExportSafety, TheReportIsWrittenWhenTheExportRootCannotBeMade) {
     arguments.insert(arguments.end(), {"--export", "Taken", "--report", "report.json"});
     const ProgramResult result = cli_.Run(arguments);
     EXPECT_EQ(result.exit_code, 3) << result.out << result.err;
-    EXPECT_NE(result.err.find("Cannot create folder " + At("Taken")), std::string::npos)
+    EXPECT_NE(result.err.find("Cannot create folder | Nelze vytvořit adresář " + At("Taken")),
+              std::string::npos)
         << result.err;
     const nlohmann::json report = nlohmann::json::parse(ReadFile(At("report.json")));
     EXPECT_EQ(report["exit_status"], 3);

@@ -15,6 +15,7 @@
 #include "support/flic_writer.h"
 #include "support/run_program.h"
 #include "support/sheet_png_check.h"
+#include "support/slot_reports.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -44,8 +45,9 @@ class PackSheet : public testing::Test {
   // The sheet a unit's export should show: its one slot and its sprites.
   SpriteSheet SheetOf(const std::string& export_dir, int slot, const std::string& flic,
                       std::size_t frames) {
-    return LoadSpriteSheet(ExportedSheetInput(
-        work_.Folder() + export_dir, {{slot, "", work_.Folder() + "pack/" + flic, frames, 0, {}, {}}}));
+    return LoadSpriteSheet(
+        ExportedUnitReport(work_.Folder() + export_dir,
+                           {ConvertedSlot(slot, work_.Folder() + "pack/" + flic, frames)}));
   }
 
   bool Exists(const std::string& relative) { return fs::exists(work_.path() / relative); }

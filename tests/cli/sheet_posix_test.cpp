@@ -10,6 +10,7 @@
 #include "support/flic_writer.h"
 #include "support/sample_conversion.h"
 #include "support/sheet_png_check.h"
+#include "support/slot_reports.h"
 #include "support/temp_dir.h"
 
 namespace orlanvex::test {
@@ -39,10 +40,9 @@ TEST_F(CliSheet, EverySpriteWrittenIsInThePngWhereTheLayoutPutsIt) {
   EXPECT_NE(result.out.find("Sprite sheet: sheet.png"), std::string::npos) << result.out;
 
   const SpriteSheet sheet = LoadSpriteSheet(
-      ExportedSheetInput(work_.Folder() + "Export", {{1, "", s + "walk.flc", 16, 0, {}, {}},
-                                                     {2, "", s + "run.flc", 24, 0, {}, {}},
-                                                     {3, "", short_flic, 7, 0, {}, {}},
-                                                     {9, "", s + "die1.flc", 24, 0, {}, {}}}));
+      ExportedUnitReport(work_.Folder() + "Export",
+                         {ConvertedSlot(1, s + "walk.flc", 16), ConvertedSlot(2, s + "run.flc", 24),
+                          ConvertedSlot(3, short_flic, 7), ConvertedSlot(9, s + "die1.flc", 24)}));
   EXPECT_EQ(sheet.layout.sprite_count, static_cast<std::size_t>(kSampleSprites));
   EXPECT_EQ(sheet.layout.blank_count, 5u);   // die1's last frame of each direction
   EXPECT_EQ(sheet.layout.rows.size(), 15u);  // walk, run and die1 five each; idle1 none

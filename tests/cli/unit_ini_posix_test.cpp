@@ -196,13 +196,13 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
   const std::map<std::string, std::string> reasons = {
       {"Absolute",
        "pack/Absolute/Absolute.ini: RUN=/dev/zero: an absolute path; refused, never "
-       "opened"},
+       "opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Dangling",
        "pack/Dangling/walk.flc: No such file or directory | Soubor nebo složka neexistuje"},
       {"Device", "pack/Device/walk.flc: not a regular file | není obyčejný soubor"},
       {"Drive",
        "pack/Drive/Drive.ini: RUN=C:\\Civ3\\run.flc: an absolute path; refused, never "
-       "opened"},
+       "opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Folder",
        "pack/Folder/Folder.ini: RUN=run.flc: pack/Folder/Run.flc: a folder, not a FLIC "
        "file | složka, ne soubor FLIC"},
@@ -212,15 +212,18 @@ TEST_F(UnitIniCli, EveryUnitThatCannotBeConvertedIsListedWithItsReason) {
       {"Missing",
        "pack/Missing/Missing.ini: RUN=Gone.flc: pack/Missing/Gone.flc: No such file or "
        "directory | Soubor nebo složka neexistuje"},
-      {"NoAnims", "pack/NoAnims/NoAnims.ini: no [Animations] section, so no file for any slot"},
+      {"NoAnims",
+       "pack/NoAnims/NoAnims.ini: no [Animations] section, so no file for any slot | sekce "
+       "[Animations] chybí, žádná animace tedy nemá soubor"},
       {"Pipe", "pack/Pipe/walk.flc: not a regular file | není obyčejný soubor"},
-      {"PipedIni", "pack/PipedIni/PipedIni.ini: not a regular file"},
+      {"PipedIni", "pack/PipedIni/PipedIni.ini: not a regular file | není obyčejný soubor"},
       {"Share",
        "pack/Share/Share.ini: RUN=\\\\server\\units\\run.flc: an absolute path; refused, "
-       "never opened"},
+       "never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Twins",
        "pack/Twins: several INI files (a.ini, b.INI), none named Twins.ini; keep one, or "
-       "name one after the folder"},
+       "name one after the folder | několik souborů INI (a.ini, b.INI), žádný se nejmenuje "
+       "Twins.ini; nechte jeden, nebo jeden pojmenujte podle adresáře"},
   };
   // A file the INI names that cannot be read fails its slots, not the unit.
   const std::set<std::string> slot_level = {"Absolute", "Drive",   "Folder",
@@ -303,7 +306,8 @@ TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
       "pack/Archer/Archer.INI: RUN=Gone.flc: pack/Archer/Gone.flc: No such file or directory | "
       "Soubor nebo složka neexistuje";
   const std::string absolute =
-      "pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, never opened";
+      "pack/Archer/Archer.INI: DEFAULT=/tmp/x.flc: an absolute path; refused, never opened"
+      " | absolutní cesta; odmítnuta, nikdy neotevřena";
   EXPECT_NE(result.out.find(gone), std::string::npos) << result.out;
   EXPECT_NE(result.out.find(absolute), std::string::npos) << result.out;
   const json unit = json::parse(ReadFile(work_.Folder() + "one.json"))["units"][0];
@@ -312,8 +316,8 @@ TEST_F(UnitIniCli, AFileTheIniNamesThatCannotBeReadFailsItsSlotAlone) {
   for (const json& slot : unit["slots"]) {
     slots.push_back(slot["slot"].get<std::string>() + (slot["converted"] ? "" : " failed"));
   }
-  EXPECT_EQ(slots, (std::vector<std::string>{"walk failed", "run failed", "idle1 failed",
-                                             "attack1"}));
+  EXPECT_EQ(slots,
+            (std::vector<std::string>{"walk failed", "run failed", "idle1 failed", "attack1"}));
   EXPECT_EQ(unit["slots"][0]["reason"], json::array({gone}));
   EXPECT_EQ(unit["slots"][2]["reason"], json::array({absolute}));
   EXPECT_EQ(unit["sprites_written"], 15);
@@ -337,7 +341,8 @@ TEST_F(UnitIniCli, UsageErrors) {
        "folder that holds them"},
       {{"--pack", "pack", "pack/Archer"},
        "--pack takes its files from its folders; give no slot files with it"},
-      {{"pack/Archer/Missing.ini"}, "pack/Archer/Missing.ini: Cannot open file"},
+      {{"pack/Archer/Missing.ini"},
+       "pack/Archer/Missing.ini: Cannot open file | Nelze otevřít soubor"},
   };
   for (const auto& [arguments, message] : cases) {
     const ProgramResult result = cli_.Run(arguments);

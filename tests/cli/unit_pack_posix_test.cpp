@@ -163,9 +163,9 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
     const ProgramResult result =
         cli_.Run({"--pack", "pack", "--export", export_dir, "--jobs", jobs});
     EXPECT_EQ(result.exit_code, 1) << result.out << result.err;
-    EXPECT_NE(
-        result.out.find("\nCannot write file " + blocked + ": Is a directory | Je to složka\n"),
-        std::string::npos)
+    EXPECT_NE(result.out.find("\nCannot write file | Nelze zapsat soubor " + blocked +
+                              ": Is a directory | Je to složka\n"),
+              std::string::npos)
         << result.out;
     EXPECT_NE(
         result.out.find(
@@ -202,8 +202,9 @@ TEST_F(UnitPack, ASpriteThatCannotBeWrittenFailsItsUnitAlone) {
 // What the pack can only refuse as a whole.
 TEST_F(UnitPack, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--pack", "missing"}, "missing: no such folder"},
-      {{"--pack", "pack/broken/walk.flc"}, "pack/broken/walk.flc: no such folder"},
+      {{"--pack", "missing"}, "missing: no such folder | takový adresář není"},
+      {{"--pack", "pack/broken/walk.flc"},
+       "pack/broken/walk.flc: no such folder | takový adresář není"},
       {{"--pack", "."}, ""},  // the pack is under the current folder: fine
       {{"--pack", "pack", "--walk", "pack/orc/walk.flc"},
        "--pack takes its files from its folders; give no slot files with it"},

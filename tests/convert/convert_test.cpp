@@ -297,8 +297,9 @@ TEST_F(ConvertTest, AConverterThatCannotStartSaysWhyBeforeTheFileError) {
     host_.log.clear();
     setup_.converter_path = c.converter;
     ConvertSlot(0);
-    EXPECT_EQ(host_.log, (std::vector<std::string>{c.converter + ": cannot be started: " + c.reason,
-                                                   kFileErrorLine}))
+    EXPECT_EQ(host_.log, (std::vector<std::string>{
+                             c.converter + ": cannot be started | nelze spustit: " + c.reason,
+                             kFileErrorLine}))
         << c.name;
     EXPECT_EQ(result_.status, ConvertStatus::kFailed) << c.name;
   }

@@ -202,7 +202,9 @@ TEST(FlicReader, MissingFileNamesItself) {
     FlicAnimation::LoadFromFile(path);
     ADD_FAILURE() << "loaded a missing file";
   } catch (const FlicError& e) {
-    EXPECT_EQ(e.what(), path + ": Cannot open file: No such file or directory | Soubor nebo složka neexistuje");
+    EXPECT_EQ(e.what(), path +
+                            ": Cannot open file | Nelze otevřít soubor: No such file or directory "
+                            "| Soubor nebo složka neexistuje");
   }
 }
 

@@ -56,15 +56,26 @@ TEST(DecodePcxPalette, RefusesWhatIsNoPaletteFileNamingIt) {
     Bytes bytes;
     const char* reason;
   } cases[] = {
-      {"empty", {}, "too short for a PCX file with a 256-colour palette (0 bytes)"},
+      {"empty",
+       {},
+       "too short for a PCX file with a 256-colour palette (0 bytes) | na soubor PCX s paletou "
+       "256 barev příliš krátký (0 B)"},
       {"one byte short of a header and a palette", Bytes(good.begin(), good.begin() + 896),
-       "too short for a PCX file with a 256-colour palette (896 bytes)"},
-      {"a BMP", Changed(good, 0, 'B'), "not a PCX file"},
+       "too short for a PCX file with a 256-colour palette (896 bytes) | na soubor PCX s paletou "
+       "256 barev příliš krátký (896 B)"},
+      {"a BMP", Changed(good, 0, 'B'), "not a PCX file | není to soubor PCX"},
       {"16 colours", Changed(good, 3, 4),
-       "a PCX picture of 4 bits in 1 planes, not of 256 colours"},
-      {"24-bit", Changed(good, 65, 3), "a PCX picture of 8 bits in 3 planes, not of 256 colours"},
-      {"version 3", Changed(good, 1, 3), "PCX version 3, which holds no 256-colour palette"},
-      {"no mark", Changed(good, mark, 0x0B), "no 256-colour palette at the end of the PCX file"},
+       "a PCX picture of 4 bits in 1 planes, not of 256 colours | obrázek PCX: bitů 4, rovin 1, "
+       "ne 256 barev"},
+      {"24-bit", Changed(good, 65, 3),
+       "a PCX picture of 8 bits in 3 planes, not of 256 colours | obrázek PCX: bitů 8, rovin 3, "
+       "ne 256 barev"},
+      {"version 3", Changed(good, 1, 3),
+       "PCX version 3, which holds no 256-colour palette | PCX verze 3, která paletu 256 barev "
+       "nemá"},
+      {"no mark", Changed(good, mark, 0x0B),
+       "no 256-colour palette at the end of the PCX file | na konci souboru PCX není paleta 256 "
+       "barev"},
   };
   for (const auto& c : cases) {
     try {
@@ -83,7 +94,9 @@ TEST(ReadPcxPalette, NamesAFileThatCannotBeRead) {
     ReadPcxPalette(path);
     ADD_FAILURE() << "read";
   } catch (const PcxError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind(path + ": Cannot open file", 0), 0u) << error.what();
+    EXPECT_EQ(
+        std::string(error.what()).rfind(path + ": Cannot open file | Nelze otevřít soubor", 0), 0u)
+        << error.what();
   }
   const Bytes bytes = PaletteFile();
   WriteWholeFile(path, std::string(bytes.begin(), bytes.end()));

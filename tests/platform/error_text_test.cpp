@@ -16,6 +16,7 @@ namespace {
 TEST(ErrorText, GivesTheSystemsWordsAndTheCzech) {
   EXPECT_EQ(ErrorText(ENOENT), "No such file or directory | Soubor nebo složka neexistuje");
   EXPECT_EQ(ErrorText(EACCES), "Permission denied | Přístup odepřen");
+  EXPECT_EQ(ErrorText(ENOEXEC), "Exec format error | Soubor není spustitelný program");
   // An error code the C library's errno values stand for reads the same.
   EXPECT_EQ(ErrorText(std::make_error_code(std::errc::no_such_file_or_directory)),
             ErrorText(ENOENT));

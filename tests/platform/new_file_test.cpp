@@ -38,7 +38,9 @@ TEST(NewFile, RaisesNamingTheFileAndItsReason) {
     WriteNewFile(path, "0:0\r\n");
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()).rfind("Cannot create file " + path + ": ", 0), 0u)
+    EXPECT_EQ(std::string(error.what())
+                  .rfind("Cannot create file | Nelze vytvořit soubor " + path + ": ", 0),
+              0u)
         << error.what();
   }
 }

@@ -22,7 +22,7 @@ TEST(WholeFileRead, EveryByteUpToTheLimitUnderANonAsciiName) {
 
   const WholeFile over = ReadWholeFile(path, bytes.size() - 1);
   EXPECT_EQ(over.fault, ReadFault::kTooLarge);
-  EXPECT_EQ(over.error, "File larger than 4 bytes");
+  EXPECT_EQ(over.error, "File larger than 4 bytes | Soubor větší než 4 B");
   EXPECT_TRUE(over.bytes.empty());
 }
 
@@ -30,7 +30,9 @@ TEST(WholeFileRead, MissingFileGivesTheSystemsReason) {
   TempDir dir;
   const WholeFile missing = ReadWholeFile(dir.Folder() + "missing.flc", 100);
   EXPECT_EQ(missing.fault, ReadFault::kCannotOpen);
-  EXPECT_EQ(missing.error, "Cannot open file: No such file or directory | Soubor nebo složka neexistuje");
+  EXPECT_EQ(missing.error,
+            "Cannot open file | Nelze otevřít soubor: No such file or directory | Soubor nebo "
+            "složka neexistuje");
 }
 
 }  // namespace

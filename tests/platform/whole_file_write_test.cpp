@@ -42,7 +42,9 @@ TEST(WholeFileWrite, FailureNamesTheTargetAndLeavesNothingBeside) {
     WriteWholeFile(path, "BM");
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()).find("Cannot write file " + path + ": "), 0u)
+    EXPECT_EQ(
+        std::string(error.what()).find("Cannot write file | Nelze zapsat soubor " + path + ": "),
+        0u)
         << error.what();
   }
   EXPECT_TRUE(fs::is_directory(ToFsPath(path + kPathSeparator + "inside")));
@@ -57,7 +59,9 @@ TEST(WholeFileWrite, MissingFolderIsACreateError) {
         try {
           WriteWholeFile(path, "BM");
         } catch (const Error& error) {
-          EXPECT_EQ(std::string(error.what()).find("Cannot create file " + path + ": "), 0u);
+          EXPECT_EQ(std::string(error.what())
+                        .find("Cannot create file | Nelze vytvořit soubor " + path + ": "),
+                    0u);
           throw;
         }
       },

@@ -82,9 +82,10 @@ TEST_F(CivPaletteTest, WhatCannotBeHadIsNamed) {
     CivColours colours;
     std::string error_start;
   } cases[] = {
-      {{7, {}}, palettes + "ntp07.pcx: Cannot open file"},
+      {{7, {}}, palettes + "ntp07.pcx: Cannot open file | Nelze otevřít soubor"},
       {{6, {}}, palettes + "ntp06.pcx: too short for a PCX file"},
-      {{std::nullopt, dir_.Folder() + "gone.pcx"}, dir_.Folder() + "gone.pcx: Cannot open file"},
+      {{std::nullopt, dir_.Folder() + "gone.pcx"},
+       dir_.Folder() + "gone.pcx: Cannot open file | Nelze otevřít soubor"},
   };
   // Windows keeps the folder's part as the lookup wrote it: its case does not count.
   const auto lower = [](std::string text) {

@@ -112,7 +112,9 @@ TEST_F(UnitFolder, WhichIniIsTheUnits) {
   EXPECT_EQ(none.path, "");
   EXPECT_EQ(none.problem, archer_ +
                               ": several INI files (backup.ini, old.ini), none named "
-                              "Archer.ini; keep one, or name one after the folder");
+                              "Archer.ini; keep one, or name one after the folder | několik "
+                              "souborů INI (backup.ini, old.ini), žádný se nejmenuje Archer.ini; "
+                              "nechte jeden, nebo jeden pojmenujte podle adresáře");
   const Unit unit = UnitFromIniOrFolder(archer_, DefaultSlotMapping(), "out");
   EXPECT_EQ(unit.problems, std::vector<std::string>{none.problem});
   EXPECT_TRUE(unit.filled.empty());
@@ -161,9 +163,12 @@ TEST_F(UnitFolder, EveryRefusalFailsItsSlotsNamingTheIniTheKeyAndTheValue) {
     const char* value;
     std::string reason;
   } cases[] = {
-      {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"\\\\server\\units\\ArcherRun.flc", "an absolute path; refused, never opened"},
-      {"/tmp/ArcherRun.flc", "an absolute path; refused, never opened"},
+      {"C:\\Civ3\\Art\\Units\\Archer\\ArcherRun.flc",
+       "an absolute path; refused, never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
+      {"\\\\server\\units\\ArcherRun.flc",
+       "an absolute path; refused, never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
+      {"/tmp/ArcherRun.flc",
+       "an absolute path; refused, never opened | absolutní cesta; odmítnuta, nikdy neotevřena"},
       {"Missing.flc",
        InArcher("Missing.flc") + ": No such file or directory | Soubor nebo složka neexistuje"},
       {"Folder.flc",
@@ -185,16 +190,23 @@ TEST_F(UnitFolder, EveryRefusalFailsItsSlotsNamingTheIniTheKeyAndTheValue) {
 TEST_F(UnitFolder, AnIniThatGivesNoSlot) {
   const std::string ini = archer_ + kPathSeparator + "Archer.ini";
   EXPECT_EQ(ProblemOf("[Speed]\nRUN=ArcherRun.flc\n"),
-            ini + ": no [Animations] section, so no file for any slot");
+            ini +
+                ": no [Animations] section, so no file for any slot"
+                " | sekce [Animations] chybí, žádná animace tedy nemá soubor");
   // UTF-16 (little-endian, byte order mark) of "[Speed]".
   EXPECT_EQ(ProblemOf(std::string("\xFF\xFE[\0S\0p\0e\0e\0d\0]\0", 16)),
-            ini + ": no [Animations] section in its UTF-16 text, so no file for any slot");
+            ini +
+                ": no [Animations] section in its UTF-16 text, so no file for any slot | sekce "
+                "[Animations] v textu UTF-16 chybí, žádná animace tedy nemá soubor");
   EXPECT_EQ(ProblemOf("[Animations]\nRUN=\nVICTORY=ArcherVictory.flc\n"),
-            ini + ": [Animations] names no file for a slot");
+            ini +
+                ": [Animations] names no file for a slot | [Animations] neuvádí soubor pro "
+                "žádnou animaci");
   const Unit unit =
       UnitFromIniOrFolder(archer_ + kPathSeparator + "Gone.ini", DefaultSlotMapping(), "out");
   ASSERT_EQ(unit.problems.size(), 1u);
-  EXPECT_EQ(unit.problems.front().rfind(archer_ + kPathSeparator + "Gone.ini: Cannot open file", 0),
+  EXPECT_EQ(unit.problems.front().rfind(
+                archer_ + kPathSeparator + "Gone.ini: Cannot open file | Nelze otevřít soubor", 0),
             0u)
       << unit.problems.front();
 }

@@ -113,7 +113,8 @@ TEST(ReadUnitIni, ReadsTheFileAndNamesItWhenItCannot) {
 
   const std::string missing = dir.Folder() + "Missing.ini";
   const UnitIniFile unread = ReadUnitIni(missing);
-  EXPECT_EQ(unread.error.rfind(missing + ": Cannot open file", 0), 0u) << unread.error;
+  EXPECT_EQ(unread.error.rfind(missing + ": Cannot open file | Nelze otevřít soubor", 0), 0u)
+      << unread.error;
   EXPECT_EQ(ReadUnitIni(dir.Folder()).error.rfind(dir.Folder(), 0), 0u);
 }
 

@@ -369,9 +369,10 @@ TEST_F(UnitRun, ProblemsFoundBeforehandFailTheUnitBeforeAnyWork) {
   blocked.export_dir = out_.Folder() + "file.txt/sub";
   const RunReport report = Run({clash, blocked, MakeUnit("good", {{1, 8}})});
   EXPECT_EQ(report.units[0].errors, clash.problems);
-  EXPECT_EQ(report.units[1].errors,
-            std::vector<std::string>{"Cannot create folder " + out_.Folder() +
-                                     "file.txt: File exists | Soubor již existuje"});
+  EXPECT_EQ(
+      report.units[1].errors,
+      std::vector<std::string>{"Cannot create folder | Nelze vytvořit adresář " + out_.Folder() +
+                               "file.txt: File exists | Soubor již existuje"});
   for (std::size_t u : {0u, 1u}) {
     EXPECT_EQ(report.units[u].result, UnitResult::kFailed);
     EXPECT_TRUE(report.units[u].converted.empty());
@@ -473,8 +474,8 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   EXPECT_EQ(Tree(Dir("good")).size(), 11u) << "ten sprites and liste.txt";
   const UnitReport& bad = report.units.at(1);
   EXPECT_EQ(bad.result, UnitResult::kFailed);
-  EXPECT_EQ(bad.errors, std::vector<std::string>{"Cannot write file " + blocked +
-                                                 ": Is a directory | Je to složka"});
+  EXPECT_EQ(bad.errors, std::vector<std::string>{"Cannot write file | Nelze zapsat soubor " +
+                                                 blocked + ": Is a directory | Je to složka"});
   EXPECT_EQ(bad.SpritesWritten(), 0u);
   EXPECT_TRUE(Tree(Dir("bad")).empty()) << "no sprite of the failed unit";
   EXPECT_FALSE(FileExists(Dir("bad") + "/liste.txt"));
@@ -513,8 +514,8 @@ TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {
   const std::map<std::string, std::string> before = Tree(out_.path());
   const UnitReport unit = Run({MakeUnit("unit", {{1, 8}})}).units.at(0);
   EXPECT_EQ(unit.result, UnitResult::kFailed);
-  EXPECT_EQ(unit.errors, std::vector<std::string>{"Cannot write file " + index +
-                                                  ": Is a directory | Je to složka"});
+  EXPECT_EQ(unit.errors, std::vector<std::string>{"Cannot write file | Nelze zapsat soubor " +
+                                                  index + ": Is a directory | Je to složka"});
   EXPECT_EQ(unit.SpritesWritten(), 0u);
   EXPECT_EQ(Tree(out_.path()), before);
   EXPECT_FALSE(fs::exists(out_.path() / "unit" / "~orlanvex-unfinished"));

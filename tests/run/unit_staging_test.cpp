@@ -133,8 +133,9 @@ TEST(UnitStaging, MessagesNameTheFilesWhereTheyWillBe) {
   const std::string unit = root + kPathSeparator + "orc";
   UnitStaging staging(root, unit);
   const std::string sprite = std::string(1, kPathSeparator) + "0_0.bmp";
-  EXPECT_EQ(staging.Unstaged("Cannot write file " + staging.Folder() + sprite + ": full"),
-            "Cannot write file " + unit + sprite + ": full");
+  EXPECT_EQ(staging.Unstaged("Cannot write file | Nelze zapsat soubor " + staging.Folder() +
+                             sprite + ": full"),
+            "Cannot write file | Nelze zapsat soubor " + unit + sprite + ": full");
 }
 
 TEST(UnitStaging, NamesOfTheRunsOwnFoldersAreRefusedAsUnitPaths) {

@@ -73,7 +73,9 @@ TEST(UnitStagingWin32, ASpriteThatCannotBeReplacedLeavesEveryEarlierFileAsItWas)
       undo();
       const bool moved_whole = error.empty() && below_root && resisting.name[0] == 'h';
       if (!moved_whole) {
-        EXPECT_TRUE(error.starts_with("Cannot write file " + resisting_path + ": ")) << error;
+        EXPECT_TRUE(
+            error.starts_with("Cannot write file | Nelze zapsat soubor " + resisting_path + ": "))
+            << error;
       }
       for (const char* name : names) {
         EXPECT_EQ(test::ReadFile(unit + "\\" + name),

@@ -9,6 +9,7 @@
 
 #include "image/colour_table.h"
 #include "support/png_decode.h"
+#include "support/slot_reports.h"
 
 #include <vector>
 
@@ -34,8 +35,8 @@ SpriteSheet TallSheet() {
   }
   entries[1].push_back({5, 0, 4, 25, 9, 50, false});
   entries[1].push_back({5, 1, 0, -24, 1, 1, true});
-  const std::vector<SheetSlot> slots = {{1, "Walk / Chůze", "walk.flc", 16, 50, {}, {}},
-                                        {2, "Run / Běh", "run.flc", 8, 50, {}, {}}};
+  const std::vector<SlotReport> slots = {test::ConvertedSlot(1, "walk.flc", 16, 50),
+                                         test::ConvertedSlot(2, "run.flc", 8, 50)};
   SpriteSheet sheet{LayOutSheet(slots, entries), {}};
   for (const SheetRow& row : sheet.layout.rows) {
     auto& sprites = sheet.sprites.emplace_back();

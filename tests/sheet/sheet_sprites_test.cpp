@@ -63,15 +63,15 @@ TEST_F(SheetSpritesRun, KeptSpritesAreWhatReadingTheFilesGives) {
   KeepingHost host;
   const UnitReport report = Run(host, UnitFlic(40, 32, 16, true), run);
   ASSERT_EQ(report.result, UnitResult::kDone);
-  const SheetInput input = SheetInputOf(report);
-  ASSERT_EQ(host.kept.pictures.size(), input.SpriteCount());
-  const std::optional<IndexedSpriteSheet> read = LoadIndexedSpriteSheet(input, {});
-  const Surface32 full = RenderSpriteSheet(LoadSpriteSheet(input));
+  ASSERT_EQ(host.kept.pictures.size(), report.SpritesWritten());
+  const std::optional<IndexedSpriteSheet> read = LoadIndexedSpriteSheet(report, {});
+  const Surface32 full = RenderSpriteSheet(LoadSpriteSheet(report));
   const std::string changed =
       report.unit.export_dir + kPathSeparator + report.converted[1].result.sprite_files.at(0);
   const Surface32 old = ReadSpriteFile(changed);
   WriteSpriteFile(changed, Filled(old.Width(), old.Height(), 0xFF123456));
-  const std::optional<IndexedSpriteSheet> kept = LoadIndexedSpriteSheet(input, host.kept);
+  const std::optional<IndexedSpriteSheet> kept = LoadIndexedSpriteSheet(report, host.kept);
+  EXPECT_TRUE(RenderSpriteSheet(LoadSpriteSheet(report, host.kept)) == full);
   ASSERT_TRUE(read && kept);
   EXPECT_EQ(kept->palette, read->palette);
   EXPECT_TRUE(kept->sprites == read->sprites);

@@ -7,9 +7,13 @@
 #include "convert/block_schedule.h"
 #include "image/label_font.h"
 #include "platform/error.h"
+#include "support/slot_reports.h"
 
 namespace orlanvex {
 namespace {
+
+using test::ConvertedSlot;
+using test::FailedSlot;
 
 bool SameRect(const PixelRect& a, const PixelRect& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -27,8 +31,8 @@ std::string Show(const PixelRect& r) {
 // Run (16 frames) wrote sprite 5 with a crop that moves and sprite 6 whose
 // first frame held no figure; Idle had 7 frames and wrote nothing.
 SheetLayout SmallExport() {
-  const std::vector<SheetSlot> slots = {{2, "Run / Běh", "/units/run.flc", 16, 50, {}, {}},
-                                        {3, "Idle / Stání na místě", "idle1.flc", 7, 0, {}, {}}};
+  const std::vector<SlotReport> slots = {ConvertedSlot(2, "/units/run.flc", 16, 50),
+                                         ConvertedSlot(3, "idle1.flc", 7)};
   const std::vector<std::vector<SheetSpriteSource>> sprites = {{{5, 0, 5, 0, 10, 20, false},
                                                                 {5, 1, 3, 0, 7, 18, false},
                                                                 {6, 0, 0, 0, 1, 1, true},
@@ -112,14 +116,19 @@ TEST(SheetLayout, DirectionBlocksAreTheSchedules) {
   }
 }
 
-// A failed slot keeps its heading, with the English half of its reason.
+// A failed slot keeps its heading, with the English half of its reason: the
+// first line of its log that names one.
 TEST(SheetLayout, AFailedSlotsHeadingGivesItsReason) {
-  const std::vector<SheetSlot> slots = {
-      {7, "Attack 2 / Útok", "/u/a.flc", 0, 0, {}, "u.ini: ATTACK2=a.flc: gone | pryč"}};
-  const SheetLayout layout = LayOutSheet(slots, {{}});
-  EXPECT_TRUE(layout.rows.empty());
-  ASSERT_EQ(layout.labels.size(), 2u);
-  EXPECT_EQ(layout.labels[1].text, "Attack 2 / Útok   a.flc   failed: u.ini: ATTACK2=a.flc: gone");
+  const std::string reason = "u.ini: ATTACK2=a.flc: gone | pryč";
+  SlotReport after_generic_line = FailedSlot(7, "/u/a.flc", std::string(kFileErrorLine));
+  after_generic_line.log.push_back(reason);
+  for (const SlotReport& slot : {FailedSlot(7, "/u/a.flc", reason), after_generic_line}) {
+    const SheetLayout layout = LayOutSheet({slot}, {{}});
+    EXPECT_TRUE(layout.rows.empty());
+    ASSERT_EQ(layout.labels.size(), 2u);
+    EXPECT_EQ(layout.labels[1].text,
+              "Attack 2 / Útok   a.flc   failed: u.ini: ATTACK2=a.flc: gone");
+  }
 }
 
 TEST(SheetLayout, AnExportWithNoSlotIsTheCountLineAlone) {

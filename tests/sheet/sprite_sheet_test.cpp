@@ -38,14 +38,13 @@ TEST(SpriteSheet, DelaysAndCentresComeFromTheResultNotFromFilesAlteredAfterTheRu
   request.units = {unit};
   const UnitReport report = ConvertUnits(host, request).units.at(0);
   ASSERT_EQ(report.result, UnitResult::kDone);
-  const SheetInput input = SheetInputOf(report);
-  const SpriteSheet before = LoadSpriteSheet(input);
+  const SpriteSheet before = LoadSpriteSheet(report);
 
   DeleteFileAt(walk);
   WriteFlicFile(run, UnitFlicAt(48, 40, 24, 250));
   SaveIndexFile(report.unit.export_dir + kPathSeparator + kIndexFileName,
                 {"5:0", "CenterX:0", "CenterY:9"});
-  const SpriteSheet after = LoadSpriteSheet(input);
+  const SpriteSheet after = LoadSpriteSheet(report);
   EXPECT_EQ(after.layout.sprite_count, report.SpritesWritten());
   ASSERT_EQ(after.layout.rows.size(), 10u);
   for (const SheetRow& row : after.layout.rows) {

@@ -1,17 +1,17 @@
-// The sheet input of an export that orlanvex-cli wrote in another process:
-// the tests know its slots, and its liste.txt gives each slot's index lines.
+// The report of a unit that orlanvex-cli exported in another process, as far
+// as its sheet reads it: the tests know its slots, and its liste.txt gives
+// each slot's index lines.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "sheet/sheet_input.h"
+#include "run/run_report.h"
 
 namespace orlanvex::test {
 
-// slots in table order, their captions and index lines left empty: each gets
-// its caption from the slot table and the lines of export_dir's liste.txt
-// that name its sprites.
-SheetInput ExportedSheetInput(const std::string& export_dir, std::vector<SheetSlot> slots);
+// slots in table order (support/slot_reports.h), their index lines left
+// empty: each gets the lines of export_dir's liste.txt that name its sprites.
+UnitReport ExportedUnitReport(const std::string& export_dir, std::vector<SlotReport> slots);
 
 }  // namespace orlanvex::test

@@ -4,13 +4,21 @@
 // under xvfb-run) it saves docs/sheet-window.png.
 #include <gtest/gtest.h>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/file_system.h"
 #include "samples/unit_animation.h"
+#include "support/file_bytes.h"
 #include "support/flic_writer.h"
 #include "support/program_folder_environment.h"
 #include "support/temp_dir.h"
@@ -22,6 +30,8 @@
 
 namespace orlanvex::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class SheetWindowAfterRun : public ::testing::Test {
  protected:
@@ -97,10 +107,13 @@ TEST_F(SheetWindowAfterRun, ZoomShowsWholePixelBlocks) {
 TEST_F(SheetWindowAfterRun, PlayAndTheFolderButton) {
   SheetWindow* window = form.SpriteSheetWindow();
   ASSERT_NE(window, nullptr);
-  QString opened;
-  window->open_folder = [&opened](const QString& folder) { opened = folder; };
+  std::vector<std::string> opened;
+  form.open_in_file_manager = [&opened](const std::string& folder, const std::string&) {
+    opened.push_back(folder);
+    return true;
+  };
   Control<QPushButton>(*window, "OpenFolder")->click();
-  EXPECT_EQ(opened.toStdString(), program.Folder() + "Export");
+  EXPECT_EQ(opened, std::vector<std::string>{program.Folder() + "Export"});
 
   Control<QPushButton>(*window, "Play")->click();
   EXPECT_TRUE(window->Viewer()->Playing());
@@ -114,6 +127,45 @@ TEST_F(SheetWindowAfterRun, PlayAndTheFolderButton) {
   EXPECT_NE(window->Viewer()->RowFrame(0), 0u);
   Control<QPushButton>(*window, "Play")->click();
   EXPECT_FALSE(window->Viewer()->Playing());
+}
+
+// The result window's button is the main window's: the file manager found on
+// the window's search path is given the sheet's folder, and without one the
+// main window's log says what to install.
+TEST(SheetWindowFolder, ShownByTheOpenerOnTheSearchPathOrSaidWhatToInstall) {
+  TestApplication();
+  TempDir program, inputs, bin, out;
+  TForm1 form(
+      ProgramFolderEnvironment(program.Folder(), ConverterKind::kBuiltin, bin.path().string()));
+  const QString walk = QString::fromStdString(inputs.Folder() + "walk.flc");
+  WriteFlicFile(walk.toStdString(), UnitFlic(40, 30, 8));
+  form.show_open_dialog = [&walk](QFileDialog&) { return walk; };
+  Control<QPushButton>(form, "Button2")->click();
+  form.show();
+  ClickAndWait(form, Control<QPushButton>(form, "Button1"));
+  SheetWindow* window = form.SpriteSheetWindow();
+  ASSERT_NE(window, nullptr);
+  const std::string folder = program.Folder() + "Export";
+
+  Control<QPushButton>(*window, "OpenFolder")->click();
+  const QStringList log = Control<QPlainTextEdit>(form, "Memo")->toPlainText().split('\n');
+  EXPECT_EQ(log.back().toStdString(),
+            folder +
+                ": the file manager could not be started | správce souborů nelze spustit: "
+                "xdg-open is not installed; install the xdg-utils package | xdg-open není "
+                "nainstalován; nainstalujte balík xdg-utils");
+
+  const std::string record = out.Folder() + "argument";
+  WriteWholeFile(bin.Folder() + "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" >'" + record +
+                                                ".part'\nmv '" + record + ".part' '" + record +
+                                                "'\n");
+  fs::permissions(bin.path() / "xdg-open", fs::perms::owner_all);
+  Control<QPushButton>(*window, "OpenFolder")->click();
+  for (int i = 0; i < 200 && !FileExists(record); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  EXPECT_EQ(ReadFile(record), folder);
+  EXPECT_EQ(Control<QPlainTextEdit>(form, "Memo")->toPlainText().split('\n').size(), log.size());
 }
 
 TEST_F(SheetWindowAfterRun, ScreenshotSavedWhenAsked) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/file_manager.h"
 #include "platform/file_system.h"
 #include "run/run_summary.h"
 #include "run/slot_file_names.h"
@@ -13,6 +14,23 @@
 #include "window/core/window_help.h"
 
 namespace orlanvex {
+
+namespace {
+
+std::string NoFolderLine(const std::string& folder) {
+  return folder + ": the folder does not exist yet | adresář zatím neexistuje";
+}
+
+// Without xdg-open a Linux system has no file manager to start; the line
+// says what to install.
+std::string FileManagerFailedLine(const std::string& folder, const std::string& search_path) {
+  const std::string line =
+      folder + ": the file manager could not be started | správce souborů nelze spustit";
+  const std::string missing = MissingFileManager(search_path);
+  return missing.empty() ? line : line + ": " + missing;
+}
+
+}  // namespace
 
 std::string LogLines(const std::string& text) {
   std::string lines;
@@ -237,6 +255,19 @@ void FormLogic::LogRunSummary(const UnitReport& unit) {
 void FormLogic::PreviewClicked() {
   try {
     if (sheet_ && !running_) view_.ShowSpriteSheet(sheet_);
+  } catch (...) {
+    ReportException();
+  }
+}
+
+void FormLogic::OpenFolderClicked(const std::string& folder) {
+  try {
+    const std::string& search_path = environment_.run.search_path;
+    if (!DirectoryExists(folder)) {
+      AppendLog(NoFolderLine(folder));
+    } else if (!view_.OpenInFileManager(folder, search_path)) {
+      AppendLog(FileManagerFailedLine(folder, search_path));
+    }
   } catch (...) {
     ReportException();
   }

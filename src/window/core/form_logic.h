@@ -90,6 +90,10 @@ class FormLogic {
   void PackRowActivated(std::size_t row);
   // The export root in the system's file manager.
   void OpenExportRootClicked();
+  // Every "Open export folder" button's click, the result window's too:
+  // folder in the system's file manager, or a log line saying why it is not
+  // shown (not there yet; no file manager, and what to install for one).
+  void OpenFolderClicked(const std::string& folder);
   // A click on a pack table's heading sorts the rows by that column (see
   // SortedRowOrder); a second click on the same one reverses them.
   void PackHeadingClicked(int column);

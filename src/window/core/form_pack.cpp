@@ -2,8 +2,6 @@
 // converted as one run, each unit's row following its progress.
 #include <exception>
 
-#include "platform/console_program.h"
-#include "platform/file_manager.h"
 #include "platform/file_system.h"
 #include "run/export_folder.h"
 #include "run/slot_mapping.h"
@@ -16,23 +14,6 @@
 #include "window/core/pack_rows.h"
 
 namespace orlanvex {
-
-namespace {
-
-std::string NoFolderLine(const std::string& folder) {
-  return folder + ": the folder does not exist yet | adresář zatím neexistuje";
-}
-
-// Without xdg-open a Linux system has no file manager to start; the line
-// says what to install.
-std::string FileManagerFailedLine(const std::string& folder) {
-  const std::string line =
-      folder + ": the file manager could not be started | správce souborů nelze spustit";
-  const std::string missing = MissingFileManager(EnvironmentVariable("PATH").value_or(""));
-  return missing.empty() ? line : line + ": " + missing;
-}
-
-}  // namespace
 
 std::string FormLogic::ExportRoot() {
   return ExportFolderPath(environment_.run.program_folder, view_.ExportText());
@@ -202,9 +183,8 @@ void FormLogic::PackRowActivated(std::size_t row) {
     const std::size_t index = pack_order_[row];
     if (index >= pack_report_.units.size()) return;
     const UnitReport& unit = pack_report_.units[index];
-    const SheetInput input = SheetInputOf(unit);
-    if (!unit.IndexWritten() || !SheetViewer::OpensAfter(input)) return;
-    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(input), unit.unit.export_dir);
+    if (!unit.IndexWritten() || !SheetViewer::OpensAfter(unit)) return;
+    sheet_ = std::make_shared<SheetViewer>(LoadSpriteSheet(unit), unit.unit.export_dir);
     view_.ShowSpriteSheet(sheet_);
   } catch (...) {
     ReportException();
@@ -214,12 +194,7 @@ void FormLogic::PackRowActivated(std::size_t row) {
 void FormLogic::OpenExportRootClicked() {
   if (packs_ == nullptr) return;
   try {
-    const std::string root = ExportRoot();
-    if (!DirectoryExists(root)) {
-      AppendLog(NoFolderLine(root));
-    } else if (!packs_->OpenInFileManager(root)) {
-      AppendLog(FileManagerFailedLine(root));
-    }
+    OpenFolderClicked(ExportRoot());
   } catch (...) {
     ReportException();
   }

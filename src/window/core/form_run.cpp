@@ -11,6 +11,7 @@
 #include "run/run_verdict.h"
 #include "run/slot_table.h"
 #include "run/unit_run.h"
+#include "sheet/sheet_input.h"
 #include "sheet/sprite_sheet.h"
 #include "window/core/form_logic.h"
 #include "window/core/form_texts.h"
@@ -64,10 +65,16 @@ class FormLogic::RunThreadHost : public RunHost {
       logic.view_.ShowSlotMark(number, SlotMark::kPassed);
     });
   }
+  // A single run's sheet takes the sprites as they were made; a pack's
+  // rows open theirs later, from the files, so that it holds none.
   void UnitDone(std::size_t unit, const UnitReport& report) override {
-    if (!pack_) return;
+    if (!pack_) {
+      sheet_sprites_ = SheetSpritesOf(report);
+      return;
+    }
     logic_.Post([&logic = logic_, unit, report] { logic.PackUnitDone(unit, report); });
   }
+  SheetSprites TakeSheetSprites() { return std::move(sheet_sprites_); }
   // The bar stands for all of the run's work, a pack's or a single run's.
   void ShowProgress(std::size_t blocks_done, std::size_t blocks_total,
                     const std::string&) override {
@@ -86,6 +93,7 @@ class FormLogic::RunThreadHost : public RunHost {
   std::stop_token stop_;
   bool pack_;
   int shown_position_ = -1;
+  SheetSprites sheet_sprites_;
 };
 
 Unit FormLogic::WindowUnit() {
@@ -119,6 +127,7 @@ void FormLogic::StartRun(std::vector<Unit> units, bool pack) {
   request.clean = view_.RemoveStaleChecked();
   request.civ_colours = ChosenCivColours();
   request.keep_preview = true;
+  request.keep_sprites = !pack;
   EnableRunCommands(true);
   running_ = true;
   pack_run_ = pack;
@@ -129,10 +138,10 @@ void FormLogic::StartRun(std::vector<Unit> units, bool pack) {
     try {
       RunThreadHost host(*this, stop, request.pack);
       end->report = ConvertUnits(host, request);
-      const SheetInput input = SheetInputOf(end->report.units.front());
-      if (!request.pack && !end->report.cancelled && end->report.units.front().IndexWritten() &&
-          SheetViewer::OpensAfter(input)) {
-        end->sheet = LoadSpriteSheet(input);
+      const UnitReport& unit = end->report.units.front();
+      if (!request.pack && !end->report.cancelled && unit.IndexWritten() &&
+          SheetViewer::OpensAfter(unit)) {
+        end->sheet = LoadSpriteSheet(unit, host.TakeSheetSprites());
       }
     } catch (...) {
       end->error = std::current_exception();

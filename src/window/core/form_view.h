@@ -61,6 +61,11 @@ class FormView {
   // showing viewer; the window keeps viewer while it is open.
   virtual void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) = 0;
 
+  // Shows folder in the system's file manager, its opener looked for on
+  // search_path where the system has one to look for; false when it could
+  // not be started.
+  virtual bool OpenInFileManager(const std::string& folder, const std::string& search_path) = 0;
+
   // Handles the window events waiting now, then returns.
   virtual void HandleWaitingEvents() = 0;
 

@@ -42,14 +42,8 @@ std::optional<std::string> LastFolder::RememberFolderOf(const std::string& chose
 // user's home or settings folder: a missing one is never made here (it would
 // be a home folder nobody has), only the folders below it.
 std::optional<std::string> LastFolder::Keep(const std::string& folder) const {
-  if (file_.path.empty()) {
-    if (file_.unnamed.empty()) return std::nullopt;
-    return file_.unnamed;
-  }
-  if (!DirectoryExists(file_.base)) {
-    const char* fault = FileExists(file_.base) ? " is not a folder" : " does not exist";
-    return file_.variable + " " + file_.base + fault;
-  }
+  if (const std::optional<std::string> refusal = SettingsBaseRefusal(file_)) return refusal;
+  if (file_.path.empty()) return std::nullopt;
   try {
     PrepareWritableFolder(FolderOf(file_.path));
     WriteWholeFile(file_.path, folder);
@@ -64,8 +58,9 @@ SettingsFile DefaultLastFolderFile() {
 }
 
 std::string LastFolderNotKeptLine(const std::string& reason) {
-  return "The file dialog's folder is not kept for the next start: " + reason +
-         " | Adresář dialogu se pro příští spuštění nepamatuje: " + reason;
+  return "The file dialog's folder is not kept for the next start | Adresář dialogu se pro "
+         "příští spuštění nepamatuje: " +
+         reason;
 }
 
 }  // namespace orlanvex

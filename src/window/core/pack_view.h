@@ -56,8 +56,6 @@ class PackView {
   // opening in folder. The chosen file's full path, or nothing.
   virtual std::optional<std::string> AskForUnitFile(std::string_view title,
                                                     const std::string& folder) = 0;
-  // Shows folder in the system's file manager; false when it could not be started.
-  virtual bool OpenInFileManager(const std::string& folder) = 0;
 };
 
 }  // namespace orlanvex

@@ -11,8 +11,10 @@ SheetViewer::SheetViewer(SpriteSheet sheet, std::string export_folder)
       picture_(still_),
       row_frames_(sheet_.layout.rows.size(), 0) {}
 
-bool SheetViewer::OpensAfter(const SheetInput& input) {
-  return !input.export_dir.empty() && input.SpriteCount() > 0;
+bool SheetViewer::OpensAfter(const UnitReport& unit) {
+  return !unit.unit.export_dir.empty() &&
+         std::any_of(unit.converted.begin(), unit.converted.end(),
+                     [](const SlotReport& slot) { return !slot.result.index_lines.empty(); });
 }
 
 std::string SheetViewer::Title() const {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "image/surface32.h"
-#include "sheet/sheet_input.h"
+#include "run/run_report.h"
 #include "sheet/sprite_sheet.h"
 
 namespace orlanvex {
@@ -29,7 +29,7 @@ class SheetViewer {
   SheetViewer(SpriteSheet sheet, std::string export_folder);
 
   // True when a run's result is worth a sheet: it wrote at least one sprite.
-  static bool OpensAfter(const SheetInput& input);
+  static bool OpensAfter(const UnitReport& unit);
 
   // "Sprites | Sprity - 40 sprites - /path/Export".
   std::string Title() const;

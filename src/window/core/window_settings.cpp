@@ -70,14 +70,8 @@ WindowSettings ReadWindowSettings(const SettingsFile& file) {
 // As the last folder's file: the base is the user's and never made here.
 std::optional<std::string> KeepWindowSettings(const SettingsFile& file,
                                               const WindowSettings& settings) {
-  if (file.path.empty()) {
-    if (file.unnamed.empty()) return std::nullopt;
-    return file.unnamed;
-  }
-  if (!DirectoryExists(file.base)) {
-    const char* fault = FileExists(file.base) ? " is not a folder" : " does not exist";
-    return file.variable + " " + file.base + fault;
-  }
+  if (const std::optional<std::string> refusal = SettingsBaseRefusal(file)) return refusal;
+  if (file.path.empty()) return std::nullopt;
   std::string text;
   text += std::string(kWidth) + "=" + std::to_string(settings.size.width) + "\n";
   text += std::string(kHeight) + "=" + std::to_string(settings.size.height) + "\n";
@@ -103,8 +97,9 @@ SettingsFile DefaultWindowSettingsFile() {
 }
 
 std::string SettingsNotKeptLine(const std::string& reason) {
-  return "The window's settings are not kept for the next start: " + reason +
-         " | Nastavení okna se pro příští spuštění nepamatuje: " + reason;
+  return "The window's settings are not kept for the next start | Nastavení okna se pro "
+         "příští spuštění nepamatuje: " +
+         reason;
 }
 
 }  // namespace orlanvex

@@ -152,7 +152,7 @@ Win32Form::Win32Form(WindowEnvironment environment)
   ask_for_folder = [this](std::string_view title, const std::string& folder) {
     return ShowFolderDialog(title, folder);
   };
-  open_in_file_manager = [](const std::string& folder) { return ShowInFileManager(folder, ""); };
+  open_in_file_manager = ShowInFileManager;
   report_error = [this](const std::string& text) {
     MessageBoxW(window_, Utf8ToWide(text).c_str(), Utf8ToWide(kApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR);
@@ -590,8 +590,15 @@ void Win32Form::PaintBlank() {
 }
 
 void Win32Form::ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) {
-  if (!sheet_window_) sheet_window_ = std::make_unique<Win32SheetWindow>(window_, font_);
+  if (!sheet_window_) {
+    sheet_window_ = std::make_unique<Win32SheetWindow>(window_, font_);
+    sheet_window_->open_folder = [this](const std::string& folder) { OpenFolderClicked(folder); };
+  }
   sheet_window_->Show(std::move(viewer));
+}
+
+bool Win32Form::OpenInFileManager(const std::string& folder, const std::string& search_path) {
+  return open_in_file_manager(folder, search_path);
 }
 
 void Win32Form::HandleWaitingEvents() {

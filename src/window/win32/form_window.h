@@ -62,8 +62,10 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   // Shows the file dialog for a unit's INI; tests replace it.
   std::function<std::optional<std::string>(std::string_view title, const std::string& folder)>
       ask_for_unit_file;
-  // Opens a folder in Explorer (ShellExecuteW); tests replace it.
-  std::function<bool(const std::string& folder)> open_in_file_manager;
+  // Opens a folder in Explorer (ShellExecuteW; search_path is POSIX's);
+  // tests replace it.
+  std::function<bool(const std::string& folder, const std::string& search_path)>
+      open_in_file_manager;
   // Shows the help box (MessageBoxW); tests replace it.
   std::function<void(const std::string& text)> show_help;
 
@@ -123,6 +125,7 @@ class Win32Form : private FormView, private PackView, public FormLogic {
   void PaintSprite(const Surface32& sprite) override;
   void PaintBlank() override;
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override;
+  bool OpenInFileManager(const std::string& folder, const std::string& search_path) override;
   void HandleWaitingEvents() override;
   void CallOnWindowThread(std::function<void()> call) override;
   void RunWaitingCalls();
@@ -143,7 +146,6 @@ class Win32Form : private FormView, private PackView, public FormLogic {
                                           const std::string& folder) override;
   std::optional<std::string> AskForUnitFile(std::string_view title,
                                             const std::string& folder) override;
-  bool OpenInFileManager(const std::string& folder) override;
 
   HWND window_ = nullptr;
   std::array<HWND, kFormLayout.size()> controls_{};

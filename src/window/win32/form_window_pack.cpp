@@ -348,10 +348,6 @@ std::optional<std::string> Win32Form::AskForUnitFile(std::string_view title,
   return ask_for_unit_file(title, folder);
 }
 
-bool Win32Form::OpenInFileManager(const std::string& folder) {
-  return open_in_file_manager(folder);
-}
-
 // The system's file dialog picking folders: a path box that takes a pasted
 // path, the recent places, opened in the folder it is given. It needs COM
 // on this thread.

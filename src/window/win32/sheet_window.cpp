@@ -1,7 +1,5 @@
 #include "window/win32/sheet_window.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -69,9 +67,6 @@ Win32SheetWindow::Win32SheetWindow(HWND owner, HFONT font) : owner_(owner) {
                             owner, nullptr, Instance(), this);
   if (window_ == nullptr) throw std::runtime_error("The sprite sheet window could not be created");
   CreateControls(font);
-  open_folder = [this](const std::string& folder) {
-    ShellExecuteW(window_, L"open", Utf8ToWide(folder).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  };
 }
 
 Win32SheetWindow::~Win32SheetWindow() {
@@ -256,7 +251,7 @@ void Win32SheetWindow::OnCommand(int id) {
     ShowViewerState();
   } else if (id == kPlayButtonId) {
     SetPlaying(SendMessageW(Button(kPlayButtonId), BM_GETCHECK, 0, 0) == BST_CHECKED);
-  } else if (id == kOpenFolderButtonId) {
+  } else if (id == kOpenFolderButtonId && open_folder) {
     open_folder(viewer_->ExportFolder());
   }
 }

@@ -31,7 +31,8 @@ class Win32SheetWindow {
   // The buttons by their ids below.
   HWND Button(int id) const { return GetDlgItem(window_, id); }
 
-  // Opens a folder in Explorer (ShellExecuteW); tests replace it.
+  // "Open export folder" asks this with the sheet's folder: the main
+  // window's logic, which shows it or says why not; tests replace it.
   std::function<void(const std::string& folder)> open_folder;
 
   static constexpr int kZoomButtonId = 200;  // + the zoom's place in kSheetZooms

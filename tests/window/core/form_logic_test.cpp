@@ -81,7 +81,8 @@ TEST(FormLogic, AnExportAnotherRunHoldsIsNamedInTheLogAndTheErrorBox) {
   view.log.clear();
   logic.ConvertClicked();
   view.WaitForRun(logic);
-  const std::string text = "Cannot write into folder " + program.Folder() +
+  const std::string text = "Cannot write into folder | Nelze zapisovat do adresáře " +
+                           program.Folder() +
                            "Export: another Orlanvex run is writing here | jiný převod "
                            "Orlanvexu sem právě zapisuje";
   EXPECT_EQ(view.errors, std::vector<std::string>{text});
@@ -225,7 +226,8 @@ TEST(FormLogic, PickerSaysOnceThatTheFolderIsNotKept) {
   logic.PickerClicked(2);
   logic.PickerClicked(3);
   EXPECT_EQ(view.log,
-            std::vector<std::string>{LastFolderNotKeptLine("HOME " + missing + " does not exist")});
+            std::vector<std::string>{LastFolderNotKeptLine(
+                "HOME " + missing + " does not exist | HOME " + missing + " neexistuje")});
   EXPECT_EQ(logic.SlotFile(3), units.Folder() + "run.flc");
   EXPECT_FALSE(DirectoryExists(missing));
 }

@@ -144,7 +144,7 @@ TEST_F(FormPack, AFolderOfUnitsIsListedConvertedAndSummedUp) {
   EXPECT_FALSE(view_.sheets[0]->Sheet().sprites.empty());
 
   logic.OpenExportRootClicked();
-  EXPECT_EQ(packs_.opened, std::vector<std::string>{program_.Folder() + "Export"});
+  EXPECT_EQ(view_.opened, std::vector<std::string>{program_.Folder() + "Export"});
 
   logic.ResetClicked();
   EXPECT_FALSE(packs_.pack_mode);
@@ -211,7 +211,7 @@ TEST_F(FormPack, FoldersOfOneUnitOrNoneAndAnExportRootNotThereYet) {
   EXPECT_EQ(LogLinesOf(view_).back(),
             pack_.Folder() + "empty: no folder under it holds .flc or .fli files");
   logic.OpenExportRootClicked();
-  EXPECT_TRUE(packs_.opened.empty());
+  EXPECT_TRUE(view_.opened.empty());
   EXPECT_EQ(LogLinesOf(view_).back(), program_.Folder() +
                                           "Export: the folder does not exist yet | adresář "
                                           "zatím neexistuje");

@@ -58,17 +58,23 @@ struct Row {
 
 const Row kRows[] = {
     {"home", Place::kUnset, Place::kFolder, "HOME", ""},
-    {"home_unset", Place::kUnset, Place::kUnset, "", "neither XDG_CONFIG_HOME nor HOME is set"},
-    {"home_empty", Place::kUnset, Place::kEmpty, "", "neither XDG_CONFIG_HOME nor HOME is set"},
-    {"home_missing", Place::kUnset, Place::kMissing, "", "HOME {base} does not exist"},
-    {"home_not_a_folder", Place::kUnset, Place::kNotAFolder, "", "HOME {base} is not a folder"},
-    {"home_unwritable", Place::kUnset, Place::kUnwritable, "", "Cannot create folder {base}/"},
+    {"home_unset", Place::kUnset, Place::kUnset, "",
+     "neither XDG_CONFIG_HOME nor HOME is set | není nastavena ani XDG_CONFIG_HOME, ani HOME"},
+    {"home_empty", Place::kUnset, Place::kEmpty, "",
+     "neither XDG_CONFIG_HOME nor HOME is set | není nastavena ani XDG_CONFIG_HOME, ani HOME"},
+    {"home_missing", Place::kUnset, Place::kMissing, "",
+     "HOME {base} does not exist | HOME {base} neexistuje"},
+    {"home_not_a_folder", Place::kUnset, Place::kNotAFolder, "",
+     "HOME {base} is not a folder | HOME {base} není adresář"},
+    {"home_unwritable", Place::kUnset, Place::kUnwritable, "",
+     "Cannot create folder | Nelze vytvořit adresář {base}/"},
     {"xdg", Place::kFolder, Place::kMissing, "XDG_CONFIG_HOME", ""},
-    {"xdg_missing", Place::kMissing, Place::kFolder, "", "XDG_CONFIG_HOME {base} does not exist"},
+    {"xdg_missing", Place::kMissing, Place::kFolder, "",
+     "XDG_CONFIG_HOME {base} does not exist | XDG_CONFIG_HOME {base} neexistuje"},
     {"xdg_empty", Place::kEmpty, Place::kFolder, "HOME", ""},
     {"xdg_relative", Place::kRelative, Place::kFolder, "HOME", ""},
     {"xdg_relative_home_unset", Place::kRelative, Place::kUnset, "",
-     "neither XDG_CONFIG_HOME nor HOME is set"},
+     "neither XDG_CONFIG_HOME nor HOME is set | není nastavena ani XDG_CONFIG_HOME, ani HOME"},
 };
 
 class LastFolderPlaces : public testing::TestWithParam<Row> {
@@ -123,13 +129,14 @@ TEST_P(LastFolderPlaces, KeepsTheFolderOnlyBelowAUsableBaseAndSaysOnceWhenNot) {
     std::string reason = row.reason;
     const std::string base =
         row.xdg_config_home == Place::kMissing ? *xdg_value : home_value.value_or("");
-    if (const std::size_t at = reason.find("{base}"); at != std::string::npos) {
+    for (std::size_t at = reason.find("{base}"); at != std::string::npos;
+         at = reason.find("{base}", at + base.size())) {
       reason.replace(at, 6, base);
     }
+    // The reason ends the line; a row gives its start.
     const std::string line = LastFolderNotKeptLine(reason);
     ASSERT_TRUE(first.has_value());
-    const std::string english = line.substr(0, line.find(" | "));
-    EXPECT_TRUE(first->starts_with(english)) << *first << "\nnot " << english;
+    EXPECT_TRUE(first->starts_with(line)) << *first << "\nnot " << line;
     EXPECT_EQ(last.Get(), "");
   }
   // The environment's folders are the user's: a missing one is never made,

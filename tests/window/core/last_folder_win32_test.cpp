@@ -50,10 +50,10 @@ TEST(LastFolderWin32, KeptOnlyBelowAnExistingAppData) {
   };
   const Case cases[] = {
       {folder, ""},
-      {std::nullopt, "APPDATA is not set"},
-      {"", "APPDATA is not set"},
-      {missing, "APPDATA " + missing + " does not exist"},
-      {file, "APPDATA " + file + " is not a folder"},
+      {std::nullopt, "APPDATA is not set | APPDATA není nastavena"},
+      {"", "APPDATA is not set | APPDATA není nastavena"},
+      {missing, "APPDATA " + missing + " does not exist | APPDATA " + missing + " neexistuje"},
+      {file, "APPDATA " + file + " is not a folder | APPDATA " + file + " není adresář"},
   };
   const std::string chosen = units.Folder() + "walk.flc";
   const std::string units_folder = FromFsPath(units.path());

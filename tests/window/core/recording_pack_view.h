@@ -30,10 +30,6 @@ class RecordingPackView : public PackView {
   std::optional<std::string> AskForUnitFile(std::string_view, const std::string&) override {
     return next_unit_file;
   }
-  bool OpenInFileManager(const std::string& folder) override {
-    opened.push_back(folder);
-    return file_manager_starts;
-  }
 
   std::function<void(std::size_t, const PackRow&)> on_row;  // after each row change
 
@@ -42,8 +38,6 @@ class RecordingPackView : public PackView {
   std::vector<std::pair<std::size_t, PackState>> row_changes;  // every row change, in order
   std::vector<bool> pack_commands, stop;
   std::optional<std::string> next_folder, next_unit_file;
-  std::vector<std::string> opened;
-  bool file_manager_starts = true;
 };
 
 }  // namespace orlanvex::test

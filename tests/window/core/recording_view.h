@@ -49,6 +49,7 @@ class RecordingView : public FormView {
   void PaintBlank() override {}
   void HandleWaitingEvents() override {}
   void CallOnWindowThread(std::function<void()> call) override {
+    if (on_post) on_post();
     {
       const std::lock_guard lock(calls_mutex_);
       calls_.push_back(std::move(call));
@@ -79,6 +80,10 @@ class RecordingView : public FormView {
     }
   }
   void ShowSpriteSheet(std::shared_ptr<SheetViewer> viewer) override { sheets.push_back(viewer); }
+  bool OpenInFileManager(const std::string& folder, const std::string&) override {
+    opened.push_back(folder);
+    return file_manager_starts;
+  }
   std::optional<std::string> AskForFile(std::string_view, const std::string& folder) override {
     asked_in.push_back(folder);
     return next_file;
@@ -95,6 +100,8 @@ class RecordingView : public FormView {
   std::map<int, std::string> slots, tooltips;
   std::string export_text = "Export";
   std::vector<std::string> log, errors, asked_in, helps;
+  std::vector<std::string> opened;  // every folder handed to the file manager
+  bool file_manager_starts = true;
   std::vector<bool> bar_errors, commands;
   std::vector<std::pair<int, SlotMark>> marks;  // every mark shown, in order
   std::vector<int> painted;                     // the width of every sprite the preview showed
@@ -106,6 +113,9 @@ class RecordingView : public FormView {
   std::optional<std::string> next_palette;
   bool closed = false;
   bool remove_stale = false;
+  // Called on the posting thread as each call is posted: a test's way in
+  // between what the run thread does.
+  std::function<void()> on_post;
 
  private:
   std::mutex calls_mutex_;

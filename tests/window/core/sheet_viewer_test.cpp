@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "convert/index_file.h"
+#include "image/bmp_reader.h"
+#include "image/bmp_writer.h"
+#include "platform/file_system.h"
 #include "run/slot_table.h"
 #include "samples/unit_animation.h"
 #include "support/filled_surface.h"
 #include "support/flic_writer.h"
+#include "support/slot_reports.h"
 #include "support/temp_dir.h"
 #include "window/core/form_logic.h"
 #include "window/core/recording_view.h"
@@ -23,8 +28,8 @@ SpriteSheet TwoRows() {
   const std::vector<std::vector<SheetSpriteSource>> entries = {
       {{0, 0, 5, 0, 10, 12, false}, {0, 1, 3, 0, 6, 12, false}, {0, 2, 4, 0, 8, 10, false}},
       {{5, 0, 2, 0, 4, 4, false}, {5, 1, 2, 0, 5, 4, false}}};
-  const std::vector<SheetSlot> slots = {{1, "Walk / Chůze", "walk.flc", 24, 50, {}, {}},
-                                        {2, "Run / Běh", "run.flc", 16, 100, {}, {}}};
+  const std::vector<SlotReport> slots = {ConvertedSlot(1, "walk.flc", 24, 50),
+                                         ConvertedSlot(2, "run.flc", 16, 100)};
   SpriteSheet sheet{LayOutSheet(slots, entries), {}};
   sheet.sprites = {
       {Filled(10, 12, kColours[0]), Filled(6, 12, kColours[1]), Filled(8, 10, kColours[2])},
@@ -118,6 +123,42 @@ TEST(SheetViewer, OpensAfterARunThatWroteSpritesAndAgainOnThePreview) {
     EXPECT_TRUE(view.sheets[0]->Title().starts_with("Sprites | Sprity"));
     EXPECT_NE(view.sheets[0]->Title().find(program.Folder() + "Export"), std::string::npos);
   }
+}
+
+// A single run's sheet shows its sprites as the run made them: a sprite file
+// changed once liste.txt is written, before the sheet is drawn, does not show.
+TEST(SheetViewer, ASingleRunsSheetShowsTheSpritesAsTheRunMadeThem) {
+  TempDir program;
+  WindowEnvironment env;
+  env.run.program_folder = env.run.converter_folder = program.Folder();
+  env.run.converter = ConverterKind::kBuiltin;
+  RecordingView view;
+  FormLogic logic(view, env);
+  logic.ShowInitialState();
+  const std::string folder = program.Folder() + "Export" + kPathSeparator;
+  std::optional<Surface32> made;
+  view.on_post = [&] {
+    if (made || !FileExists(folder + kIndexFileName)) return;
+    made = ReadSpriteFile(folder + "0_0.bmp");
+    WriteSpriteFile(folder + "0_0.bmp", Filled(made->Width(), made->Height(), 0xFF123456));
+  };
+  view.next_file = program.Folder() + "walk.flc";
+  WriteFlicFile(*view.next_file, UnitFlic(48, 40, 16));
+  logic.PickerClicked(1);
+  logic.ConvertClicked();
+  view.WaitForRun(logic);
+  ASSERT_TRUE(made);
+  ASSERT_EQ(view.sheets.size(), 1u);
+  const SpriteSheet& sheet = view.sheets[0]->Sheet();
+  std::size_t shown = 0;
+  for (std::size_t r = 0; r < sheet.layout.rows.size(); ++r) {
+    for (std::size_t k = 0; k < sheet.layout.rows[r].frames.size(); ++k) {
+      if (sheet.layout.rows[r].frames[k].file != "0_0.bmp") continue;
+      EXPECT_TRUE(sheet.sprites[r][k] == *made);
+      ++shown;
+    }
+  }
+  EXPECT_EQ(shown, 1u);
 }
 
 }  // namespace

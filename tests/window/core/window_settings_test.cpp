@@ -89,7 +89,9 @@ TEST(WindowSettings, TheWindowOpensAsItWasClosed) {
   refused.WindowClosing({700, 500});
   const std::vector<std::string> log = LogLinesOf(lost);
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], SettingsNotKeptLine("HOME " + env.settings_file.base + " does not exist"));
+  EXPECT_EQ(log[0],
+            SettingsNotKeptLine("HOME " + env.settings_file.base + " does not exist | HOME " +
+                                env.settings_file.base + " neexistuje"));
   EXPECT_FALSE(DirectoryExists(env.settings_file.base));
 }
 

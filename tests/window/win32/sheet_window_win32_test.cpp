@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/console_program.h"
+#include "control_text.h"
 #include "run_wait.h"
 #include "samples/unit_animation.h"
 #include "support/flic_writer.h"
@@ -158,10 +159,25 @@ TEST_F(SheetWindowWin32, TwoTimesShowsEverySpritePixelAsABlock) {
 TEST_F(SheetWindowWin32, PlayAndTheFolderButton) {
   Win32SheetWindow* sheet = form.SpriteSheetWindow();
   ASSERT_NE(sheet, nullptr);
-  std::string opened;
-  sheet->open_folder = [&opened](const std::string& folder) { opened = folder; };
+  // The button is the main window's: its file manager, and its log when
+  // that does not start.
+  std::vector<std::string> opened;
+  bool starts = true;
+  form.open_in_file_manager = [&](const std::string& folder, const std::string&) {
+    opened.push_back(folder);
+    return starts;
+  };
   SendMessageW(sheet->Button(Win32SheetWindow::kOpenFolderButtonId), BM_CLICK, 0, 0);
-  EXPECT_EQ(opened, program.Folder() + "Export");
+  EXPECT_EQ(opened, std::vector<std::string>{program.Folder() + "Export"});
+  starts = false;
+  SendMessageW(sheet->Button(Win32SheetWindow::kOpenFolderButtonId), BM_CLICK, 0, 0);
+  std::string log = ControlText(form.Control(FormControl::kLog));
+  while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+  const std::string line = program.Folder() +
+                           "Export: the file manager could not be started | správce souborů "
+                           "nelze spustit";
+  ASSERT_GE(log.size(), line.size());
+  EXPECT_EQ(log.substr(log.size() - line.size()), line);
 
   SendMessageW(sheet->Button(Win32SheetWindow::kPlayButtonId), BM_CLICK, 0, 0);
   ASSERT_TRUE(sheet->Viewer()->Playing());
