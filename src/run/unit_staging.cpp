@@ -207,7 +207,7 @@ std::vector<std::string> NamesMovedAhead(const std::string& staging) {
     if (!list.starts_with(kAheadListPrefix)) continue;
     const WholeFile file = ReadWholeFile(Join(staging, list), kMarkerLimit);
     if (!file.error.empty()) {
-      throw Error("Cannot read file " + Join(staging, list) + ": " + file.error);
+      throw Error(CannotText(Cannot::kReadFile, Join(staging, list), file.error));
     }
     for (std::string& name : SplitLines(file.bytes)) names.push_back(std::move(name));
   }
@@ -224,8 +224,10 @@ void TakeBackAhead(const std::string& staging, const std::string& unit) {
     const std::string placed = Join(unit, name);
     if (Stands(aside)) {
       FailOn(MoveFileReplacing(aside, placed), placed);
-    } else if (!Stands(Join(staging, name)) && FileExists(placed) && !DeleteFileAt(placed)) {
-      throw Error("Cannot remove file " + placed);
+    } else if (!Stands(Join(staging, name)) && FileExists(placed)) {
+      std::error_code ec;
+      fs::remove(ToFsPath(placed), ec);
+      FailOn(ec, placed);
     }
   }
 }
