@@ -53,7 +53,7 @@ struct PngFile {
   PngFile() {
     png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &OnError, &OnWarning);
     if (png != nullptr) info = png_create_info_struct(png);
-    if (info == nullptr) throw Error("libpng could not start an encoder");
+    if (info == nullptr) throw Error("libpng could not start an encoder | libpng nespustil kodér");
     png_set_write_fn(png, this, &OnWrite, &OnFlush);
   }
   ~PngFile() { png_destroy_write_struct(&png, &info); }
@@ -70,7 +70,7 @@ struct PngFile {
     try {
       file->bytes.insert(file->bytes.end(), data, data + size);
     } catch (const std::exception&) {
-      png_error(png, "out of memory");
+      png_error(png, "out of memory | nedostatek paměti");
     }
   }
   static void OnFlush(png_structp) {}
@@ -152,12 +152,14 @@ struct PngRowsStream::Encoder {
 PngRowsStream::PngRowsStream(const PngFormat& format)
     : format_(format), encoder_(std::make_unique<Encoder>()) {
   if (format.width <= 0 || format.height <= 0) {
-    throw Error("A picture of no pixels cannot be a PNG file");
+    throw Error(
+        "A picture of no pixels cannot be a PNG file | Obrázek bez pixelů nemůže být souborem PNG");
   }
   if (format.colour == PngColour::kIndexed &&
       (format.palette.empty() || format.palette.size() > kPaletteColours)) {
-    throw Error("A PNG palette holds 1 to 256 colours, not " +
-                std::to_string(format.palette.size()));
+    const std::string colours = std::to_string(format.palette.size());
+    throw Error("A PNG palette holds 1 to 256 colours, not " + colours +
+                " | Paleta PNG má 1 až 256 barev, ne " + colours);
   }
   expected_ = PngRowBytes(format) * static_cast<std::size_t>(format.height);
   isal_zstream& stream = encoder_->stream;
@@ -197,22 +199,29 @@ void PngRowsStream::Compress(std::span<const std::uint8_t> rows, bool last) {
     stream.next_out = compressed_.data() + written_;
     stream.avail_out =
         static_cast<std::uint32_t>(std::min(compressed_.size() - written_, kStreamPiece));
-    if (isal_deflate(&stream) != COMP_OK) throw Error("ISA-L could not compress the picture");
+    if (isal_deflate(&stream) != COMP_OK) {
+      throw Error("ISA-L could not compress the picture | ISA-L obrázek nezkomprimoval");
+    }
     written_ = static_cast<std::size_t>(stream.next_out - compressed_.data());
   }
 }
 
 std::vector<std::uint8_t> PngRowsStream::File() {
   if (put_ != expected_) {
-    throw Error("PNG rows of " + std::to_string(put_) + " bytes for a picture of " +
-                std::to_string(format_.width) + " x " + std::to_string(format_.height));
+    const std::string bytes = std::to_string(put_);
+    const std::string picture =
+        std::to_string(format_.width) + " x " + std::to_string(format_.height);
+    throw Error("PNG rows of " + bytes + " bytes for a picture of " + picture + " | Řádky PNG o " +
+                bytes + " B pro obrázek " + picture);
   }
   Compress({}, true);
   compressed_.resize(written_);
   std::vector<png_color> palette;
   for (const Argb c : format_.palette) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
   PngFile file;
-  if (!LayOut(file, format_, palette, compressed_)) throw Error("libpng: " + file.error);
+  if (!LayOut(file, format_, palette, compressed_)) {
+    throw Error("libpng could not write the PNG file | libpng nezapsal soubor PNG: " + file.error);
+  }
   return std::move(file.bytes);
 }
 

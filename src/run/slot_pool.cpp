@@ -66,6 +66,7 @@ class WorkerHost : public ConvertHost {
     }
     try {
       outcome_.result = Convert(job, *this, convert);
+      if (setup_.after_convert) setup_.after_convert(index_, outcome_.result);
     } catch (...) {
       outcome_.error = std::current_exception();
     }
