@@ -131,7 +131,7 @@ void BM_ConvertWithFakeConverter(benchmark::State& bench) {
   setup.converter = ConverterKind::kFfmpeg;
   setup.converter_path = fx.FakeConverter();
   setup.temp_folder = fx.dir.Folder();
-  setup.preview = [&preview](const Surface32& sprite) { preview = sprite; };
+  setup.preview = [&preview](const Surface32& sprite, const SpriteIndices*) { preview = sprite; };
   for (auto _ : bench) {
     if (!replacing) {
       bench.PauseTiming();

@@ -7,7 +7,8 @@
 # time is this one's. Target: 200 units in at most 30 s with --sheet.
 #
 # Usage: bench/wine_mod_bench.sh WINDOWS_BUILD MOD [ROUNDS]
-#   WINDOWS_BUILD  the windows preset's build folder (build/windows)
+#   WINDOWS_BUILD  a Windows build folder: build/windows-release for timing (build/windows
+#                  is the unoptimised debug build)
 #   MOD            a mod folder, e.g. made by build/release/bench/mod_bench --make MOD 200
 #   ROUNDS         default 3
 set -euo pipefail
@@ -18,7 +19,7 @@ cli=$build/orlanvex-cli.exe
 [[ -f $cli ]] || { echo "wine_mod_bench: no $cli" >&2; exit 2; }
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
 work=$(mktemp -d "${TMPDIR:-/tmp}/orlanvex-wine-bench.XXXXXX")
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 # The first two processors this shell may use; Wine's server and services,
 # started here, keep to them too.
 cpus=$(taskset -pc $$ | sed 's/.*: //' | tr ',' '\n' |
@@ -34,7 +35,11 @@ run() {  # run SHEET: one run's wall seconds
   awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", e - s }'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-taskset -c "$cpus" wineserver -p  # one server for every run, kept until the end
+# One server for every run, pinned with them, kept until the end; one that
+# runs already (unpinned, another program's) would take the runs' requests.
+taskset -c "$cpus" wineserver -p ||
+  { echo "wine_mod_bench: a Wine server runs in $WINEPREFIX already (wineserver -k ends it)" >&2; exit 2; }
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 run --sheet sheet.png >/dev/null  # warm-up: Wine's own files in the page cache
 sheet=() plain=()
 for ((r = 0; r < rounds; ++r)); do

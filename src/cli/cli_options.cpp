@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/option_suggestion.h"
+#include "cli/parse_error_words.h"
 #include "cli/unit_sheets.h"
 #include "convert/joined_text.h"
 #include "platform/console_output.h"
@@ -20,7 +21,8 @@ namespace orlanvex::cli {
 namespace {
 
 constexpr const char* kProgram = "orlanvex-cli";
-constexpr const char* kMoreInformation = "Run with --help for more information.";
+constexpr const char* kMoreInformation =
+    "Run with --help for more information. | Více informací vypíše --help.";
 constexpr const char* kExportOption = "--export";
 constexpr std::size_t kHelpColumn = 20;
 
@@ -221,8 +223,10 @@ void AddRunOptions(CLI::App& app, CliOptions& options, bool& no_near_black,
   // names to use.
   const CLI::Validator converter_name(
       [](const std::string& value) {
-        return ConverterNamed(value) ? std::string()
-                                     : value + " is not a converter; use " + ConverterNames();
+        return ConverterNamed(value)
+                   ? std::string()
+                   : value + " is not a converter; use " + ConverterNames() + " | " + value +
+                         " není převodník; použijte " + ConverterNames();
       },
       "");
   app.add_option_function<std::string>(
@@ -280,11 +284,13 @@ std::vector<std::string> KnownOptions(const CLI::App& app) {
 std::vector<std::string> UnknownOptions(const CLI::App& app) {
   std::vector<std::string> lines;
   for (const std::string& argument : app.remaining()) {
-    std::string line = "unknown option " + argument;
-    if (const auto nearest = NearestOption(argument, KnownOptions(app))) {
-      line += "; did you mean " + *nearest + "?";
+    const std::optional<std::string> nearest = NearestOption(argument, KnownOptions(app));
+    if (nearest) {
+      lines.push_back("unknown option " + argument + "; did you mean " + *nearest +
+                      "? | neznámá volba " + argument + "; měli jste na mysli " + *nearest + "?");
+    } else {
+      lines.push_back("unknown option " + argument + " | neznámá volba " + argument);
     }
-    lines.push_back(line);
   }
   return lines;
 }
@@ -309,14 +315,17 @@ std::vector<std::string> CollectSlotSources(const CLI::App& app,
   for (const std::string& file : named_files) {
     if (IsUnitPath(file)) {
       if (!unit_path.empty()) {
-        lines.push_back(unit_path + ", " + file + ": give one unit's INI or folder; " +
-                        "for several units, --pack the folder that holds them");
+        lines.push_back(unit_path + ", " + file +
+                        ": give one unit's INI or folder; for several units, --pack the folder "
+                        "that holds them | zadejte INI nebo adresář jedné jednotky; více "
+                        "jednotek převede --pack s adresářem, který je obsahuje");
       }
       unit_path = file;
     } else if (const std::optional<int> slot = SlotForFilePath(file)) {
       sources[*slot - 1].push_back(file);
     } else {
-      lines.push_back(file + ": its name matches no slot; slot names: " + KnownSlotNames());
+      lines.push_back(file + ": its name matches no slot; slot names | název neodpovídá " +
+                      "žádnému slotu; názvy slotů: " + KnownSlotNames());
     }
   }
   return lines;
@@ -333,14 +342,17 @@ std::vector<std::string> GivenMoreThanOnce(const CLI::App& app, const SlotSource
   for (const auto& row : kSlots) {
     const std::vector<std::string>& files = sources[row.slot - 1];
     if (files.size() > 1) {
-      lines.push_back("--" + std::string(row.gif_name) + " is given more than once: " +
-                      JoinedText(files, ", ") + "; each slot takes one file");
+      const std::string option = "--" + std::string(row.gif_name);
+      lines.push_back(
+          option + " is given more than once; each slot takes one file | volba " + option +
+          " je zadána vícekrát; každý slot bere jeden soubor: " + JoinedText(files, ", "));
     }
   }
   const CLI::Option* export_option = app.get_option(kExportOption);
   if (export_option->count() > 1) {
-    lines.push_back(std::string(kExportOption) +
-                    " is given more than once: " + JoinedText(export_option->results(), ", "));
+    lines.push_back(std::string(kExportOption) + " is given more than once | volba " +
+                    kExportOption +
+                    " je zadána vícekrát: " + JoinedText(export_option->results(), ", "));
   }
   return lines;
 }
@@ -368,7 +380,9 @@ std::vector<std::string> ApplyMapValues(SlotMapping& mapping,
 ParseOutcome PackOutcome(const CliOptions& options, const SlotSources& sources) {
   if (std::any_of(sources.begin(), sources.end(), [](const auto& f) { return !f.empty(); }) ||
       !options.unit_path.empty()) {
-    return UsageError({"--pack takes its files from its folders; give no slot files with it"});
+    return UsageError(
+        {"--pack takes its files from its folders; give no slot files with it | --pack bere "
+         "soubory ze svých adresářů; nezadávejte k němu soubory slotů"});
   }
   if (!options.sheet_file.empty()) {
     if (const auto problem = UnitSheetNameProblem(options.sheet_file)) {
@@ -396,11 +410,15 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    std::ostringstream out, err;  // the help, or CLI11's own words for an error
-    const int status = app.exit(error, out, err);
+    // CLI11's words name the option and the value; ours say the kind of
+    // error in both languages before them.
+    if (error.get_exit_code() != 0)
+      return UsageError({ParseErrorLine(error.get_name(), error.what())});
+    std::ostringstream out, err;  // the help or the version
+    app.exit(error, out, err);
     WriteText(stdout, out.str());
     WriteText(stderr, err.str());
-    return {std::nullopt, status == 0 ? kExitDone : kExitUsage};
+    return {std::nullopt, kExitDone};
   }
   if (const auto lines = UnknownOptions(app); !lines.empty()) return UsageError(lines);
   if (const auto lines = ApplyMapValues(options.mapping, map_values); !lines.empty()) {
@@ -424,7 +442,9 @@ ParseOutcome ParseCommandLine(int argc, char** argv) {
   if (options.unit_path.empty() &&
       std::none_of(options.slot_files.begin(), options.slot_files.end(),
                    [](const auto& file) { return file.has_value(); })) {
-    return UsageError({"no slot given; name at least one FLIC file, e.g. --walk walk.flc"});
+    return UsageError(
+        {"no slot given; name at least one FLIC file, e.g. --walk walk.flc | není zadán žádný "
+         "slot; uveďte aspoň jeden soubor FLIC, např. --walk walk.flc"});
   }
   if (!options.sheet_file.empty()) {
     if (const auto problem = SheetNameProblem(options.sheet_file)) return UsageError({*problem});

@@ -36,20 +36,26 @@ std::optional<std::string> SheetNameProblem(const std::string& name) {
   if (EndsInPng(name)) return std::nullopt;
   return "--sheet " + name +
          ": the name must end in .png, e.g. --sheet sheet.png; another name could replace "
-         "the run's liste.txt, a sprite or a FLIC file";
+         "the run's liste.txt, a sprite or a FLIC file | název musí končit na .png, např. "
+         "--sheet sheet.png; jiný název by mohl nahradit liste.txt tohoto převodu, sprite nebo "
+         "soubor FLIC";
 }
 
 std::optional<std::string> UnitSheetNameProblem(const std::string& name) {
   if (HasFolder(name)) {
     return "--sheet " + name +
            ": with --pack, give a file name without a folder, e.g. --sheet sheet.png; each "
-           "unit's sheet goes into its export folder, beside its liste.txt";
+           "unit's sheet goes into its export folder, beside its liste.txt | s --pack zadejte "
+           "název souboru bez adresáře, např. --sheet sheet.png; přehled každé jednotky se "
+           "uloží do jejího adresáře exportu vedle jejího liste.txt";
   }
   if (!EndsInPng(name)) {
     return "--sheet " + name +
            ": with --pack, the name must end in .png, e.g. --sheet sheet.png; it is written "
            "into every unit's export folder, where another name could replace the unit's "
-           "liste.txt or a sprite";
+           "liste.txt or a sprite | s --pack musí název končit na .png, např. --sheet "
+           "sheet.png; zapisuje se do adresáře exportu každé jednotky, kde by jiný název mohl "
+           "nahradit liste.txt jednotky nebo sprite";
   }
   return std::nullopt;
 }

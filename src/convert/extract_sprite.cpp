@@ -25,21 +25,33 @@ Surface32 CutSprite(const Surface32& frame_surface) {
   return CropToBox(frame_surface, box);
 }
 
-int FinishSprite(Surface32 sprite, const std::string& sprite_path, const ConvertSetup& setup,
-                 ConvertHost& host) {
+int FinishSprite(Surface32 sprite, const SpriteIndices* indices, const std::string& sprite_path,
+                 const ConvertSetup& setup, ConvertHost& host) {
   BackgroundToBlack(sprite);
   if (setup.near_black) LiftNearBlackLowerNearWhite(sprite);
-  if (setup.preview) setup.preview(sprite);
+  if (setup.preview) setup.preview(sprite, indices);
   host.PumpEvents();
   WriteSpriteFile(sprite_path, sprite);
   return sprite.Width();
+}
+
+// The colour each entry of colours stands for in a finished sprite:
+// FinishSprite's passes made on the palette instead of the pixels.
+IndexColours FinishedColours(const Palette& colours, const ConvertSetup& setup) {
+  IndexColours finished;
+  for (std::size_t i = 0; i < finished.size(); ++i) {
+    finished[i] = BackgroundToBlack(MakeArgb(colours[i].r, colours[i].g, colours[i].b));
+    if (setup.near_black) finished[i] = LiftNearBlackLowerNearWhite(finished[i]);
+  }
+  return finished;
 }
 
 }  // namespace
 
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const std::string& sprite_path,
                   const ConvertSetup& setup, ConvertHost& host) {
-  return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), sprite_path, setup, host);
+  return FinishSprite(CutSprite(FrameSurface(gif.Frame(frame_index))), nullptr, sprite_path, setup,
+                      host);
 }
 
 int ExtractSprite(const GifImage& gif, std::size_t frame_index, const Surface8& own_frame,
@@ -47,14 +59,21 @@ int ExtractSprite(const GifImage& gif, std::size_t frame_index, const Surface8& 
                   ConvertHost& host) {
   Surface32 surface = FrameSurface(gif.Frame(frame_index));
   RecolourAsIndexed(surface, own_frame, colours);
-  return FinishSprite(CutSprite(surface), sprite_path, setup, host);
+  return FinishSprite(CutSprite(surface), nullptr, sprite_path, setup, host);
 }
 
 int ExtractSprite(const Surface8& frame, const Palette& colours, const std::string& sprite_path,
                   const ConvertSetup& setup, ConvertHost& host) {
   const GreenBox box = FindGreenBox(frame, colours);
-  return FinishSprite(box.found ? CropToBox(frame, colours, box) : EmptyFrameSprite(), sprite_path,
-                      setup, host);
+  if (!box.found) return FinishSprite(EmptyFrameSprite(), nullptr, sprite_path, setup, host);
+  if (!setup.preview) {
+    return FinishSprite(CropToBox(frame, colours, box), nullptr, sprite_path, setup, host);
+  }
+  // A preview that keeps the sprite takes it as indices: a byte a pixel.
+  const Surface8 indices = CropToBoxIndices(frame, box);
+  const IndexColours finished = FinishedColours(colours, setup);
+  const SpriteIndices cut{indices, finished};
+  return FinishSprite(CropToBox(frame, colours, box), &cut, sprite_path, setup, host);
 }
 
 int ExtractSprite(const Surface8& frame, const std::string& sprite_path, const ConvertSetup& setup,

@@ -22,9 +22,10 @@ std::string DamagedFileLine(const FlicError& error) {
 }
 
 std::string ThroughFfmpegLine(const FlicError& error) {
-  const std::string reason = " (" + error.reason() + ")";
-  return error.source() + ": converted through ffmpeg: the built-in converter cannot read it" +
-         reason + " | převedeno přes ffmpeg: vestavěný převodník soubor nepřečte" + reason;
+  return error.source() +
+         ": converted through ffmpeg: the built-in converter cannot read it | převedeno přes "
+         "ffmpeg: vestavěný převodník soubor nepřečte: " +
+         error.reason();
 }
 
 std::vector<std::string> FfmpegNeededLines(const FlicError& error,

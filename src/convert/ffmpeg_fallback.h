@@ -27,7 +27,8 @@ bool FlicDamaged(const FlicDecode& decode);
 std::string DamagedFileLine(const FlicError& error);
 
 // "<file>: converted through ffmpeg: the built-in converter cannot read it
-// (<reason>) | ...": the one line for a slot that went through ffmpeg.
+// | ...: <reason>": the one line for a slot that went through ffmpeg. The
+// reason, bilingual itself, follows both languages' words.
 std::string ThroughFfmpegLine(const FlicError& error);
 
 // The slot's failure when ffmpeg was needed and not found: what our reader

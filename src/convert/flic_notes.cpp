@@ -148,14 +148,11 @@ std::optional<std::string> DifferenceLine(const std::string& flic_path,
 }
 
 std::string UncheckedFramesLine(const std::string& flic_path, const FlicError& error) {
-  const std::string reason = " (" + error.reason() + ")";
-  return flic_path + ": the built-in converter cannot read the file" + reason +
+  return flic_path + ": " + error.reason() + "; the built-in converter cannot read the file" +
          ", so nothing checks ffmpeg's frames: " + kUncheckedSprites +
          ", and the frame count and the ring frame are ffmpeg's and the header's guess | "
-         "vestavěný převodník soubor nepřečte" +
-         reason +
-         ", snímky od ffmpeg proto nic neověřuje: sprity jsou neověřené a počet snímků a "
-         "závěrečný snímek smyčky odhadly ffmpeg a hlavička";
+         "vestavěný převodník soubor nepřečte, snímky od ffmpeg proto nic neověřuje: sprity "
+         "jsou neověřené a počet snímků a závěrečný snímek smyčky odhadly ffmpeg a hlavička";
 }
 
 }  // namespace orlanvex

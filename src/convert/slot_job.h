@@ -12,8 +12,10 @@
 #include "convert/converter_kind.h"
 #include "convert/index_lines.h"
 #include "convert/run_tool_captured.h"
+#include "image/indexed_sprites.h"
 #include "image/palette.h"
 #include "image/surface32.h"
+#include "image/surface8.h"
 
 namespace orlanvex {
 
@@ -49,6 +51,13 @@ struct ConvertResult {
   std::string one_direction;
 };
 
+// A sprite cut from our decode's frame, as that frame's indices: pixel i of
+// the sprite is colours[indices.Pixels()[i]].
+struct SpriteIndices {
+  const Surface8& indices;
+  const IndexColours& colours;
+};
+
 struct ConvertSetup {
   // Full path of the converter to start; empty when it was not found (auto)
   // or is not wanted (builtin).
@@ -61,8 +70,9 @@ struct ConvertSetup {
   ToolLimits converter_limits;  // what the converter may take of time and memory
   bool gif_copy = false;        // keep a GIF copy of the animation beside the export folder
   bool near_black = true;       // lift near-black and lower near-white colours
-  // Handed each sprite as it is written, for a preview; none when empty.
-  std::function<void(const Surface32& sprite)> preview;
+  // Handed each sprite as it is written, for a preview (none when empty):
+  // with its indices when it was cut from our decode's, else with none.
+  std::function<void(const Surface32& sprite, const SpriteIndices* indices)> preview;
 };
 
 inline constexpr const char* kTempGifName = "temp.gif";

@@ -82,6 +82,16 @@ Surface32 CropToBox(const Surface8& frame, const GreenBox& box) {
   return CropToBox(frame, frame.Colours(), box);
 }
 
+Surface8 CropToBoxIndices(const Surface8& frame, const GreenBox& box) {
+  Surface8 sprite(box.Width(), box.Height());
+  auto out = sprite.Pixels().begin();
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const auto row = frame.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * frame.Width();
+    out = std::copy(row + box.left, row + box.right + 1, out);
+  }
+  return sprite;
+}
+
 Surface32 EmptyFrameSprite() {
   Surface32 sprite(1, 1);
   sprite.Clear(kOpaqueBlack);

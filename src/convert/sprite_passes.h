@@ -38,6 +38,8 @@ GreenBox FindGreenBox(const Surface8& frame, const Palette& colours);
 Surface32 CropToBox(const Surface8& frame, const Palette& colours, const GreenBox& box);
 GreenBox FindGreenBox(const Surface8& frame);
 Surface32 CropToBox(const Surface8& frame, const GreenBox& box);
+// frame's indices inside box, as they are; its palette is left black.
+Surface8 CropToBoxIndices(const Surface8& frame, const GreenBox& box);
 
 // What stands in for a frame with no pixel that has green, or a frame-list
 // item without an image: one opaque black pixel.

@@ -30,8 +30,8 @@ class ChunkBytes : public ByteReader {
   ChunkBytes(std::span<const std::uint8_t> data, const char* chunk_name)
       : ByteReader(data), name_(chunk_name) {}
 
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw FlicChunkFault{what + " in " + name_ + " chunk"};
+  [[noreturn]] void Fail(const FlicReason& what) const {
+    throw FlicChunkFault{InFlicChunk(what, name_)};
   }
   std::uint8_t Byte() { return U8(); }
   int SignedByte() { return S8(); }
@@ -80,8 +80,7 @@ class Line {
 };
 
 Line LineAt(Surface8& canvas, int y, const ChunkBytes& bytes) {
-  if (y < 0 || y >= canvas.Height())
-    bytes.Fail("Line " + std::to_string(y) + " outside the picture");
+  if (y < 0 || y >= canvas.Height()) bytes.Fail(LineOutsidePicture(y));
   return Line(canvas, y);
 }
 
@@ -116,7 +115,7 @@ void ApplyByteRun(ChunkBytes bytes, Surface8& canvas) {
     bytes.Byte();
     while (line.X() < canvas.Width()) {
       const int run = bytes.SignedByte();
-      if (run == 0) bytes.Fail("Run of length 0");
+      if (run == 0) bytes.Fail(ZeroLengthRun());
       if (run > 0) {
         line.Fill(bytes.Byte(), run);
       } else {
@@ -171,7 +170,7 @@ void ApplyWordDelta(ChunkBytes bytes, Surface8& canvas) {
     switch (word & kOpcodeMask) {
       case kLineSkipOpcode:
         y += 0x10000 - word;
-        if (y > canvas.Height()) bytes.Fail("Line skip past the picture");
+        if (y > canvas.Height()) bytes.Fail(LineSkipPastPicture());
         break;
       case kLastPixelOpcode:
         LineAt(canvas, y, bytes);
@@ -179,7 +178,7 @@ void ApplyWordDelta(ChunkBytes bytes, Surface8& canvas) {
             word & 0xFF;
         break;
       case kUndefinedOpcode:
-        bytes.Fail("Undefined line opcode");
+        bytes.Fail(UndefinedLineOpcode());
       default:
         ApplyWordDeltaLine(bytes, LineAt(canvas, y, bytes), word);
         ++y;
@@ -196,8 +195,7 @@ void ApplyCopy(ChunkBytes bytes, Surface8& canvas) {
   if (bytes.Size() == padded_width * height) {
     stride = padded_width;
   } else if (bytes.Size() < width * height || bytes.Size() > width * height + 1) {
-    bytes.Fail("Size " + std::to_string(bytes.Size()) + " for a " + std::to_string(width) + "x" +
-               std::to_string(height) + " picture");
+    bytes.Fail(CopySizeForPicture(bytes.Size(), width, height));
   }
   for (std::size_t y = 0; y < height; ++y) {
     std::memcpy(canvas.Pixels().data() + y * width, bytes.Take(stride).data(), width);
@@ -274,7 +272,7 @@ bool ApplyFlicChunk(std::uint16_t type, std::span<const std::uint8_t> payload, S
   try {
     return ApplyKnownChunk(type, ChunkBytes(payload, ChunkName(type)), canvas);
   } catch (const ShortData&) {
-    throw FlicChunkFault{std::string("Premature end of data in ") + ChunkName(type) + " chunk"};
+    throw FlicChunkFault{ChunkCutShort(ChunkName(type))};
   }
 }
 

@@ -8,12 +8,13 @@
 #include <span>
 #include <string>
 
+#include "image/flic_reason.h"
 #include "image/surface8.h"
 
 namespace orlanvex {
 
 struct FlicChunkFault {
-  std::string reason;  // names the chunk and what is wrong with it
+  FlicReason reason;  // names the chunk and what is wrong with it
 };
 
 // payload: the chunk's bytes after its size and type; canvas: the picture and

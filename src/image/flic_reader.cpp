@@ -1,4 +1,5 @@
-// When each reader error is raised (frames are counted from 1):
+// When each reader error is raised (frames are counted from 1), its English
+// half quoted (flic_reason.cpp pairs each with its Czech):
 //   "Cannot open file | Nelze otevřít soubor: ..." / "Cannot read file | ...: ..."
 //   "File larger than N bytes | ..."   the file is larger than kMaxFlicDecodedBytes.
 //   "Premature end of data in the file header"
@@ -37,12 +38,11 @@
 #include "image/byte_reader.h"
 #include "image/flic_chunks.h"
 #include "image/flic_format.h"
+#include "image/flic_reason.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
 namespace {
-
-constexpr char kFrameTooLarge[] = "FLIC frame too large";
 
 // A chunk that this reader knows at file level or in a frame: a size that
 // does not fit is damage then, where for a type it has never seen it may be
@@ -133,7 +133,7 @@ class FlicDecoder {
       if (!size) break;
       at += *size;
     }
-    if (result_.frames_.empty()) Fail("No frames");
+    if (result_.frames_.empty()) Fail(NoFlicFrames());
     RefuseFramesAfter(at);
     if (!FramesEndAt(at)) result_.passed_over_.ignored_bytes = data_.size() - at;
     DropRingFrames();
@@ -141,8 +141,8 @@ class FlicDecoder {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& reason, FlicFault fault = FlicFault::kFile) const {
-    throw FlicError(source_, reason, fault);
+  [[noreturn]] void Fail(const FlicReason& reason, FlicFault fault = FlicFault::kFile) const {
+    throw FlicError(source_, reason.Text(), fault);
   }
 
   // Where the header's size says the file ends, once a frame is read, or
@@ -158,16 +158,10 @@ class FlicDecoder {
   void RefuseFramesAfter(std::size_t at) const {
     const std::optional<std::size_t> frame = FrameChunkFrom(at);
     if (!frame) return;
-    const std::string number = std::to_string(result_.frames_.size());
-    const std::string follows = ", and a frame chunk follows at offset " + std::to_string(*frame);
-    if (at == declared_size_) {
-      Fail("The header's size ends the file at offset " + std::to_string(at) + " after frame " +
-               number + follows,
-           FlicFault::kDamaged);
-    }
-    Fail("Bytes at offset " + std::to_string(at) + " after frame " + number + " are no chunk" +
-             follows,
-         FlicFault::kDamaged);
+    const std::size_t number = result_.frames_.size();
+    if (at == declared_size_)
+      Fail(HeaderSizeEndsBeforeFrame(at, number, *frame), FlicFault::kDamaged);
+    Fail(BytesNoChunkAfterFrame(at, number, *frame), FlicFault::kDamaged);
   }
 
   // The first offset from `from` on where a frame chunk stands: its type, and
@@ -185,15 +179,15 @@ class FlicDecoder {
   }
 
   void ReadHeader() {
-    if (data_.size() < flic::kHeaderSize) Fail("Premature end of data in the file header");
+    if (data_.size() < flic::kHeaderSize) Fail(FlicHeaderCutShort());
     const auto header = data_.first(flic::kHeaderSize);
     const std::uint16_t magic = Le16At(header, flic::kMagicOffset);
     // Its bytes are not quoted: a file that is no FLIC may be anything, a
     // secret among them.
-    if (!IsFlicMagic(magic)) Fail("Not a FLIC file (no FLIC type at its start)");
+    if (!IsFlicMagic(magic)) Fail(NotAFlicFile());
     const int depth = Le16At(header, flic::kDepthOffset);
     if (depth != 0 && depth != flic::kIndexedDepth) {
-      Fail("Unsupported colour depth " + std::to_string(depth), FlicFault::kDepth);
+      Fail(UnsupportedFlicDepth(depth), FlicFault::kDepth);
     }
     declared_size_ = Le32At(header, flic::kSizeOffset);
     header_frames_ = Le16At(header, flic::kFramesOffset);
@@ -202,11 +196,10 @@ class FlicDecoder {
     result_.width_ = Le16At(header, flic::kWidthOffset);
     result_.height_ = Le16At(header, flic::kHeightOffset);
     if (result_.width_ == 0 || result_.height_ == 0) {
-      Fail("Invalid picture size " + std::to_string(result_.width_) + "x" +
-           std::to_string(result_.height_));
+      Fail(InvalidFlicPictureSize(result_.width_, result_.height_));
     }
     frame_bytes_ = static_cast<std::size_t>(result_.width_) * result_.height_;
-    if (frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
+    if (frame_bytes_ > max_decoded_bytes_) Fail(FlicFrameTooLarge());
   }
 
   // The chunk's size, or nothing where, after a frame, the bytes cannot be
@@ -223,7 +216,7 @@ class FlicDecoder {
       return left;
     }
     if (type == flic::kFrameChunk && size >= flic::kChunkHeaderSize) {
-      if (size > left) Fail("Premature end of data in frame " + std::to_string(number));
+      if (size > left) Fail(FlicFrameCutShort(number));
       ReadFrame(data_.subspan(at, size), number);
       return size;
     }
@@ -233,10 +226,9 @@ class FlicDecoder {
     }
     if (!result_.frames_.empty()) return std::nullopt;
     if (size < flic::kChunkHeaderSize) {
-      Fail("Invalid chunk size " + std::to_string(size) + " at offset " + std::to_string(at),
-           SizeFault(type, false));
+      Fail(InvalidChunkSizeAt(size, at), SizeFault(type, false));
     }
-    Fail("Premature end of data after offset " + std::to_string(at));
+    Fail(FlicEndAfterOffset(at));
   }
 
   void NoteUnknownType(std::uint16_t type) {
@@ -246,11 +238,9 @@ class FlicDecoder {
 
   void ReadFrame(std::span<const std::uint8_t> frame, int number) {
     if (frame.size() < flic::kFrameHeaderSize) {
-      Fail("Invalid chunk size " + std::to_string(frame.size()) + " of frame " +
-               std::to_string(number),
-           FlicFault::kDamaged);
+      Fail(InvalidFrameChunkSize(frame.size(), number), FlicFault::kDamaged);
     }
-    if (decoded_bytes_ + frame_bytes_ > max_decoded_bytes_) Fail(kFrameTooLarge);
+    if (decoded_bytes_ + frame_bytes_ > max_decoded_bytes_) Fail(FlicFrameTooLarge());
     decoded_bytes_ += frame_bytes_;
     // Made at the first frame, once its size has passed the limit.
     if (canvas_.Empty()) canvas_.SetSize(result_.width_, result_.height_);
@@ -261,9 +251,7 @@ class FlicDecoder {
       const std::uint16_t type = Le16At(rest, 4);
       const std::optional<SubChunkSize> size = SubChunkSizeIn(rest);
       if (!size) {
-        Fail("Invalid chunk size " + std::to_string(Le32At(rest, 0)) + " in frame " +
-                 std::to_string(number),
-             SizeFault(type, true));
+        Fail(InvalidSubChunkSize(Le32At(rest, 0), number), SizeFault(type, true));
       }
       result_.passed_over_.unsized_palette_chunks += size->measured;
       ApplyChunk(type, rest.subspan(flic::kChunkHeaderSize, size->bytes - flic::kChunkHeaderSize),
@@ -277,7 +265,7 @@ class FlicDecoder {
     try {
       if (!ApplyFlicChunk(type, payload, canvas_)) NoteUnknownType(type);
     } catch (const FlicChunkFault& fault) {
-      Fail(fault.reason + " in frame " + std::to_string(number), FlicFault::kDamaged);
+      Fail(InFlicFrame(fault.reason, number), FlicFault::kDamaged);
     }
   }
 

@@ -59,7 +59,8 @@ enum class FlicFault {
   kDamaged,       // a known chunk breaking its rules, or unreadable bytes before frames
 };
 
-// A reader failure. what() is "<source>: <reason>"; reason() is the bare text.
+// A reader failure. what() is "<source>: <reason>"; reason() is the bare text,
+// "English | Czech" (FlicReason), or a bilingual text of the file's reading.
 class FlicError : public Error {
  public:
   FlicError(const std::string& source, const std::string& reason,

@@ -4,6 +4,7 @@
 // pixel that is not opaque, none are kept.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "image/colour_table.h"
@@ -12,10 +13,17 @@
 
 namespace orlanvex {
 
+// The colour each index of a picture of indices stands for.
+using IndexColours = std::array<Argb, kPaletteColours>;
+
 class IndexedSprites {
  public:
   // Keeps picture after those added before, while the colours fit.
   void Add(const Surface32& picture);
+  // The same of the picture whose pixel i is colours[indices.Pixels()[i]]:
+  // the same palette and pictures, at the cost of a look-up for each index
+  // met rather than for each run of a colour.
+  void Add(const Surface8& indices, const IndexColours& colours);
 
   // Every picture added is kept.
   bool Usable() const { return colours_.Usable(); }

@@ -1,6 +1,6 @@
 #include "image/png_writer.h"
 
-#include <libdeflate.h>
+#include <isa-l/igzip_lib.h>
 #include <png.h>
 
 #include <algorithm>
@@ -16,10 +16,12 @@ namespace orlanvex {
 
 namespace {
 
-// On a sheet's flat colour libdeflate's level 2 was its fastest (faster than
-// level 1, whose matches are shorter) and zlib's fastest level took 1.2 x its
-// time for a file a third larger.
-constexpr int kCompressionLevel = 2;
+// ISA-L's level 1 deflated a pack's sheet five times as fast as libdeflate's
+// fastest level (1.2 ms against 6.4 ms for 5.3 MB of indices) into a file a
+// quarter larger; its level 0 was no faster and larger still.
+constexpr int kCompressionLevel = 1;
+constexpr std::size_t kStreamRoomStep = 64 * 1024;
+constexpr std::size_t kStreamPiece = std::size_t{1} << 30;
 // No filter: a sheet is flat colour, which deflate finds as it is. "sub" on
 // RGB rows made the compression no faster and only the rare RGB sheet smaller.
 constexpr std::uint8_t kFilterNone = 0;
@@ -39,25 +41,6 @@ int PngColourType(PngColour colour) {
   return PNG_COLOR_TYPE_RGB_ALPHA;
 }
 
-struct CompressorFree {
-  void operator()(libdeflate_compressor* compressor) const {
-    libdeflate_free_compressor(compressor);
-  }
-};
-
-// The image data as one zlib stream: header, deflate blocks, Adler-32.
-std::vector<std::uint8_t> ZlibStream(std::span<const std::uint8_t> rows) {
-  const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
-      libdeflate_alloc_compressor(kCompressionLevel));
-  if (!compressor) throw Error("libdeflate could not start a compressor: out of memory");
-  std::vector<std::uint8_t> stream(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
-  const std::size_t size = libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
-                                                    stream.data(), stream.size());
-  if (size == 0) throw Error("libdeflate could not compress the picture");
-  stream.resize(size);
-  return stream;
-}
-
 // libpng reports an error by a long jump back to the setjmp of the call that
 // made it; the call into libpng sits in a function of its own that sets it
 // and holds no object with a destructor, and the jump becomes an Error.
@@ -70,7 +53,7 @@ struct PngFile {
   PngFile() {
     png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &OnError, &OnWarning);
     if (png != nullptr) info = png_create_info_struct(png);
-    if (info == nullptr) throw Error("libpng could not start an encoder");
+    if (info == nullptr) throw Error("libpng could not start an encoder | libpng nespustil kodér");
     png_set_write_fn(png, this, &OnWrite, &OnFlush);
   }
   ~PngFile() { png_destroy_write_struct(&png, &info); }
@@ -87,7 +70,7 @@ struct PngFile {
     try {
       file->bytes.insert(file->bytes.end(), data, data + size);
     } catch (const std::exception&) {
-      png_error(png, "out of memory");
+      png_error(png, "out of memory | nedostatek paměti");
     }
   }
   static void OnFlush(png_structp) {}
@@ -158,25 +141,94 @@ void PutPngRows(const Surface8& pixels, std::span<std::uint8_t> rows) {
   }
 }
 
-std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std::uint8_t> rows) {
+// The encoder's state (80 KB) and its level's room (280 KB) live on the
+// heap, not on a worker's stack.
+struct PngRowsStream::Encoder {
+  isal_zstream stream;
+  std::unique_ptr<std::uint8_t[]> level_room =
+      std::make_unique_for_overwrite<std::uint8_t[]>(ISAL_DEF_LVL1_DEFAULT);
+};
+
+PngRowsStream::PngRowsStream(const PngFormat& format)
+    : format_(format), encoder_(std::make_unique<Encoder>()) {
   if (format.width <= 0 || format.height <= 0) {
-    throw Error("A picture of no pixels cannot be a PNG file");
+    throw Error(
+        "A picture of no pixels cannot be a PNG file | Obrázek bez pixelů nemůže být souborem PNG");
   }
   if (format.colour == PngColour::kIndexed &&
       (format.palette.empty() || format.palette.size() > kPaletteColours)) {
-    throw Error("A PNG palette holds 1 to 256 colours, not " +
-                std::to_string(format.palette.size()));
+    const std::string colours = std::to_string(format.palette.size());
+    throw Error("A PNG palette holds 1 to 256 colours, not " + colours +
+                " | Paleta PNG má 1 až 256 barev, ne " + colours);
   }
-  if (rows.size() != PngRowBytes(format) * static_cast<std::size_t>(format.height)) {
-    throw Error("PNG rows of " + std::to_string(rows.size()) + " bytes for a picture of " +
-                std::to_string(format.width) + " x " + std::to_string(format.height));
+  expected_ = PngRowBytes(format) * static_cast<std::size_t>(format.height);
+  isal_zstream& stream = encoder_->stream;
+  isal_deflate_init(&stream);
+  stream.level = kCompressionLevel;
+  stream.level_buf = encoder_->level_room.get();
+  stream.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
+  stream.gzip_flag = IGZIP_ZLIB;
+  // A sheet shrinks to a few per cent; room runs out only on noise, which
+  // then gets more.
+  compressed_.resize(expected_ / 16 + kStreamRoomStep);
+}
+
+PngRowsStream::~PngRowsStream() = default;
+
+void PngRowsStream::Put(std::span<const std::uint8_t> rows) {
+  put_ += rows.size();
+  if (put_ > expected_) return;  // File() refuses them
+  while (!rows.empty()) {
+    const std::size_t piece = std::min(rows.size(), kStreamPiece);
+    Compress(rows.first(piece), false);
+    rows = rows.subspan(piece);
   }
+}
+
+// ISA-L counts in 32 bits: the rows come in pieces it can count, and the
+// room it writes into is given likewise.
+void PngRowsStream::Compress(std::span<const std::uint8_t> rows, bool last) {
+  isal_zstream& stream = encoder_->stream;
+  stream.next_in = const_cast<std::uint8_t*>(rows.data());
+  stream.avail_in = static_cast<std::uint32_t>(rows.size());
+  stream.end_of_stream = last ? 1 : 0;
+  while (stream.avail_in > 0 || (last && stream.internal_state.state != ZSTATE_END)) {
+    if (written_ == compressed_.size()) {
+      compressed_.resize(compressed_.size() + compressed_.size() / 2 + kStreamRoomStep);
+    }
+    stream.next_out = compressed_.data() + written_;
+    stream.avail_out =
+        static_cast<std::uint32_t>(std::min(compressed_.size() - written_, kStreamPiece));
+    if (isal_deflate(&stream) != COMP_OK) {
+      throw Error("ISA-L could not compress the picture | ISA-L obrázek nezkomprimoval");
+    }
+    written_ = static_cast<std::size_t>(stream.next_out - compressed_.data());
+  }
+}
+
+std::vector<std::uint8_t> PngRowsStream::File() {
+  if (put_ != expected_) {
+    const std::string bytes = std::to_string(put_);
+    const std::string picture =
+        std::to_string(format_.width) + " x " + std::to_string(format_.height);
+    throw Error("PNG rows of " + bytes + " bytes for a picture of " + picture + " | Řádky PNG o " +
+                bytes + " B pro obrázek " + picture);
+  }
+  Compress({}, true);
+  compressed_.resize(written_);
   std::vector<png_color> palette;
-  for (const Argb c : format.palette) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
-  const std::vector<std::uint8_t> stream = ZlibStream(rows);
+  for (const Argb c : format_.palette) palette.push_back({RedOf(c), GreenOf(c), BlueOf(c)});
   PngFile file;
-  if (!LayOut(file, format, palette, stream)) throw Error("libpng: " + file.error);
+  if (!LayOut(file, format_, palette, compressed_)) {
+    throw Error("libpng could not write the PNG file | libpng nezapsal soubor PNG: " + file.error);
+  }
   return std::move(file.bytes);
+}
+
+std::vector<std::uint8_t> EncodePng(const PngFormat& format, std::span<const std::uint8_t> rows) {
+  PngRowsStream stream(format);
+  stream.Put(rows);
+  return stream.File();
 }
 
 }  // namespace orlanvex

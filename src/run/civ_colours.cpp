@@ -37,7 +37,9 @@ std::string UnitsFolderOf(const Unit& unit) {
 
 std::optional<CivColours> CivColoursNamed(std::string_view text, std::string& error) {
   if (text.empty()) {
-    error = "give a civ's number, 0 to " + std::to_string(kCivCount - 1) + ", or a PCX file";
+    const std::string last = std::to_string(kCivCount - 1);
+    error = "give a civ's number, 0 to " + last + ", or a PCX file | zadejte číslo civilizace, 0 " +
+            "až " + last + ", nebo soubor PCX";
     return std::nullopt;
   }
   const bool digits =
@@ -46,7 +48,10 @@ std::optional<CivColours> CivColoursNamed(std::string_view text, std::string& er
   if (!digits) return CivColours{std::nullopt, std::string(text)};
   const int number = std::stoi(std::string(text));
   if (number >= kCivCount) {
-    error = std::string(text) + " is no civ: the game's are 0 to " + std::to_string(kCivCount - 1);
+    const std::string given(text);
+    const std::string last = std::to_string(kCivCount - 1);
+    error = given + " is no civ: the game's are 0 to " + last + " | " + given +
+            " není civilizace: hra zná civilizace 0 až " + last;
     return std::nullopt;
   }
   return CivColours{number, {}};

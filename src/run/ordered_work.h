@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -23,7 +24,7 @@ class OrderedWork {
   // ahead: how far past the next result to take a worker may start a job;
   // 0: any distance. The results done and not yet taken are then at most
   // that many, however slowly the caller takes them.
-  explicit OrderedWork(std::size_t jobs, std::size_t ahead = 0) : done_(jobs), ahead_(ahead) {}
+  explicit OrderedWork(std::size_t jobs, std::size_t ahead = 0) : jobs_(jobs), ahead_(ahead) {}
   ~OrderedWork() { Stop(); }
   OrderedWork(const OrderedWork&) = delete;
   OrderedWork& operator=(const OrderedWork&) = delete;
@@ -66,7 +67,9 @@ class OrderedWork {
     {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [this] { return HeadDone(); });
-      done = std::move(done_[head_++]);
+      const auto head = done_.find(head_++);
+      done = std::move(head->second);
+      done_.erase(head);
     }
     changed_.notify_all();  // a worker may wait for the head to move on
     if (done.error) std::rethrow_exception(done.error);
@@ -105,7 +108,7 @@ class OrderedWork {
   bool NextJob(std::size_t& index) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return stopped_ || ahead_ == 0 || next_ < head_ + ahead_; });
-    if (stopped_ || next_ >= done_.size()) return false;
+    if (stopped_ || next_ >= jobs_) return false;
     index = next_++;
     return true;
   }
@@ -118,15 +121,16 @@ class OrderedWork {
     changed_.notify_all();
   }
 
-  bool HeadDone() const {
-    return head_ < done_.size() && (done_[head_].result || done_[head_].error);
-  }
+  bool HeadDone() const { return done_.count(head_) != 0; }
 
   std::mutex mutex_;  // guards everything below but the threads
   std::condition_variable changed_;
-  std::vector<Done> done_;  // each job's result once done, until taken
-  std::size_t next_ = 0;    // the next job a worker takes
-  std::size_t head_ = 0;    // the next result to take
+  const std::size_t jobs_;
+  // Each job's result once done, until taken: with a reach, no more than it
+  // at once, however long the list.
+  std::map<std::size_t, Done> done_;
+  std::size_t next_ = 0;  // the next job a worker takes
+  std::size_t head_ = 0;  // the next result to take
   std::size_t news_ = 0, news_seen_ = 0;
   const std::size_t ahead_;
   bool stopped_ = false;

@@ -77,12 +77,15 @@ std::optional<std::string> ApplyMapOption(SlotMapping& mapping, std::string_view
   const std::string given(value);
   const std::size_t equals = value.find('=');
   if (equals == std::string_view::npos) {
-    return "--map " + given + ": give SLOT=KEY[,KEY...], e.g. --map idle2=VICTORY";
+    return "--map " + given +
+           ": give SLOT=KEY[,KEY...], e.g. --map idle2=VICTORY | zadejte SLOT=KLÍČ[,KLÍČ...], "
+           "např. --map idle2=VICTORY";
   }
   const std::string slot_name(Trimmed(value.substr(0, equals)));
   const std::optional<int> slot = SlotNamed(slot_name);
   if (!slot) {
-    return "--map " + given + ": " + slot_name + " is no slot; slots: " + SlotNames();
+    return "--map " + given + ": " + slot_name + " is no slot; slots | " + slot_name +
+           " není slot; sloty: " + SlotNames();
   }
   std::vector<std::string> keys;
   const std::string_view key_list = Trimmed(value.substr(equals + 1));
@@ -90,8 +93,9 @@ std::optional<std::string> ApplyMapOption(SlotMapping& mapping, std::string_view
     for (const std::string_view key : SplitAtCommas(key_list)) {
       const std::optional<std::string_view> known = KnownIniKey(key);
       if (!known) {
-        return "--map " + given + ": " + std::string(key) +
-               " is no key of [Animations]; keys: " + JoinedText(kUnitIniKeys, ", ");
+        const std::string named(key);
+        return "--map " + given + ": " + named + " is no key of [Animations]; keys | " + named +
+               " není klíč sekce [Animations]; klíče: " + JoinedText(kUnitIniKeys, ", ");
       }
       keys.emplace_back(*known);
     }

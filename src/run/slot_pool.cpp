@@ -60,10 +60,13 @@ class WorkerHost : public ConvertHost {
   // early counts its blocks all the same, so the count ends at five per slot.
   SlotOutcome ConvertSlot(const SlotJob& job, ConvertSetup convert) {
     if (setup_.keep_last_sprite || setup_.keep_sprites) {
-      convert.preview = [this](const Surface32& sprite) { Keep(sprite); };
+      convert.preview = [this](const Surface32& sprite, const SpriteIndices* indices) {
+        Keep(sprite, indices);
+      };
     }
     try {
       outcome_.result = Convert(job, *this, convert);
+      if (setup_.after_convert) setup_.after_convert(index_, outcome_.result);
     } catch (...) {
       outcome_.error = std::current_exception();
     }
@@ -89,12 +92,17 @@ class WorkerHost : public ConvertHost {
   }
 
  private:
-  // A preview keeps the slot's last sprite; a sheet, every sprite.
-  void Keep(const Surface32& sprite) {
+  // A preview keeps the slot's last sprite; a sheet, every sprite, from its
+  // indices where it has them.
+  void Keep(const Surface32& sprite, const SpriteIndices* indices) {
     if (setup_.keep_last_sprite) outcome_.last_sprite = sprite;
     if (!setup_.keep_sprites) return;
     if (!outcome_.sprites) outcome_.sprites = std::make_shared<IndexedSprites>();
-    outcome_.sprites->Add(sprite);
+    if (indices != nullptr) {
+      outcome_.sprites->Add(indices->indices, indices->colours);
+    } else {
+      outcome_.sprites->Add(sprite);
+    }
   }
 
   PoolNews& news_;

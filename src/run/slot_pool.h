@@ -29,19 +29,25 @@ struct SlotOutcome {
   std::exception_ptr error;  // what stopped it, when something raised
 };
 
+// Called on the worker that converted job index, still holding its turn,
+// with what the conversion made; what it raises is the job's error.
+using AfterConvert = std::function<void(std::size_t index, const ConvertResult& result)>;
+
 struct PoolSetup {
   int jobs = 1;  // workers; fewer when there are fewer slots
   // Each worker converts a slot only while it holds one of its turns; none:
   // the workers are the budget.
   WorkBudget* budget = nullptr;
-  ConvertSetup convert;  // temp_folder: each worker gets a folder of its own inside it
+  ConvertSetup convert;           // temp_folder: each worker gets a folder of its own inside it
   bool keep_last_sprite = false;  // for a preview: one sprite a slot, not every sprite
   bool keep_sprites = false;      // for a sheet: every sprite, in palette indices
+  AfterConvert after_convert;     // none: nothing more on the worker
 };
 
-// The job of a place in the list; called on worker threads, so it only reads
-// what stays put for the whole run.
-using JobAt = std::function<const SlotJob&(std::size_t index)>;
+// The job of a place in the list, made when a worker takes it (so that the
+// list need not hold a civ's palette for every slot); called on worker
+// threads, so it only reads what stays put for the whole run.
+using JobAt = std::function<SlotJob(std::size_t index)>;
 // Called on the calling thread with a slot's log lines as they come, but only
 // while it is the first slot not yet handed to the sink: the lines of all
 // slots together arrive in list order.

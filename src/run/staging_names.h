@@ -25,6 +25,10 @@ inline constexpr std::string_view kCommitMarkerName = "~orlanvex-commit";
 // Inside a staging folder committed file by file: the earlier files, while
 // their new ones move in.
 inline constexpr std::string_view kReplacedName = "~orlanvex-replaced";
+// Inside the staging folder of a unit that moves in file by file: the names
+// of finished files moved into the unit's folder ahead of the rest, one list
+// (this prefix and the batch's first name) written before each batch moves.
+inline constexpr std::string_view kAheadListPrefix = "~orlanvex-ahead~";
 // A file of such a name is a write probe (file_system.h), which a run killed
 // in the moment it stood left behind.
 // What earlier versions staged under, inside the unit's folder.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -29,11 +31,11 @@ constexpr const char* kDoneLine = "Done. | Hotovo.";
 constexpr const char* kErrorLine = "Error !!! | Chyba !!!";
 constexpr const char* kTempFolderPrefix = "orlanvex-";
 
-// One slot on its way through the pool: what the pool converts, the slot it
-// came from, its unit, and its log lines so far, for its report once it is done.
+// One slot on its way through the pool: the slot (in the request's unit),
+// its unit, and its log lines so far, for its report once it is done. Small,
+// for a pack holds one for every slot of every unit.
 struct SlotWork {
-  SlotJob job;
-  UnitSlot slot;
+  const UnitSlot* slot = nullptr;
   std::size_t unit = 0;
   std::vector<std::string> log;
 };
@@ -44,8 +46,9 @@ struct UnitWork {
   IndexLines index;
   std::size_t first_job = 0;  // its slots' place in the pool's list
   std::size_t job_count = 0;
-  std::optional<UnitStaging> staging;  // where its files go until it is over
-  bool finished = false;               // FinishUnit has been through it
+  std::optional<UnitStaging> staging;          // where its files go until it is over
+  std::shared_ptr<const Palette> civ_colours;  // its civ's, for its slots' jobs; none: the files'
+  bool finished = false;                       // FinishUnit has been through it
   // Its slots that fail before any work (UnitSlot::failure), told as it is reached.
   std::vector<UnitSlot> failed_slots;
 };
@@ -101,18 +104,13 @@ UnitWork PlanUnit(const Unit& unit, std::size_t unit_index, const RunRequest& re
     return work;
   }
   work.first_job = slots.size();
-  const std::string& written_into = work.staging->Folder();
+  if (civ.palette) work.civ_colours = std::make_shared<const Palette>(*civ.palette);
   for (const UnitSlot& slot : unit.filled) {
     if (!slot.failure.empty()) {
       work.failed_slots.push_back(slot);
       continue;
     }
-    const AnimationSlot& row = kSlots.at(slot.slot - 1);
-    slots.push_back(
-        {{row.anim_number, slot.file, written_into, std::string(row.gif_name), civ.palette},
-         slot,
-         unit_index,
-         {}});
+    slots.push_back({&slot, unit_index, {}});
   }
   work.job_count = slots.size() - work.first_job;
   return work;
@@ -199,6 +197,8 @@ class UnitRun {
   void FailSlotsBeforehand(std::size_t unit);
   void ReachJob(std::size_t job);
   void TakeOutcome(std::size_t job, SlotOutcome outcome);
+  SlotJob JobOf(const SlotWork& slot) const;
+  void MoveInAhead(std::size_t job, const ConvertResult& result) const;
   void FinishUnit(std::size_t unit);
   void LeaveSmall(UnitReport& report) const;
   void Pump(std::size_t head, std::size_t blocks_done);
@@ -219,16 +219,24 @@ class UnitRun {
   std::vector<SlotWork> slots_;    // every unit's slots, in unit and table order
   std::size_t units_reached_ = 0;  // units whose opening lines are told
   std::size_t jobs_reached_ = 0;   // jobs whose slot is told as reached
+  // One worker moves files in at a time: renames into one folder wait for
+  // each other in the system anyway, and there the waiting spins.
+  mutable std::mutex moving_;
 };
 
 RunReport UnitRun::Run() {
   RunReport report;
   report.pack = request_.pack;
-  const PoolSetup pool{jobs_asked_, &budget_, convert_, request_.keep_preview,
-                       request_.keep_sprites};
+  const PoolSetup pool{
+      jobs_asked_,
+      &budget_,
+      convert_,
+      request_.keep_preview,
+      request_.keep_sprites,
+      [this](std::size_t i, const ConvertResult& result) { MoveInAhead(i, result); }};
   try {
     ConvertInPool(
-        slots_.size(), [this](std::size_t i) -> const SlotJob& { return slots_[i].job; }, pool,
+        slots_.size(), [this](std::size_t i) { return JobOf(slots_[i]); }, pool,
         [this](std::size_t i, const std::string& raw_line) {
           ReachJob(i);
           const std::string line = Shown(i, raw_line);
@@ -294,7 +302,7 @@ void UnitRun::FailSlotsBeforehand(std::size_t unit) {
 void UnitRun::ReachJob(std::size_t job) {
   ReachUnitsUpTo(slots_[job].unit);
   for (; jobs_reached_ <= job; ++jobs_reached_) {
-    const UnitSlot& slot = slots_[jobs_reached_].slot;
+    const UnitSlot& slot = *slots_[jobs_reached_].slot;
     host_.SlotReached(slots_[jobs_reached_].unit, slot.slot);
     if (request_.pack || slot.source == SlotSource::kIniKey) {
       host_.AppendLog(SlotSourceLine(slot));
@@ -332,10 +340,31 @@ void UnitRun::TakeOutcome(std::size_t job, SlotOutcome outcome) {
                     outcome.result.index_lines.end());
   const std::size_t written = outcome.result.sprite_files.size();
   work.report.converted.push_back(
-      {slot.slot, std::move(outcome.result), std::move(log), written, std::move(outcome.sprites)});
+      {*slot.slot, std::move(outcome.result), std::move(log), written, std::move(outcome.sprites)});
   host_.SlotDone(u, work.report.converted.back(),
-                 {std::move(outcome.last_sprite), slot.job.export_dir});
+                 {std::move(outcome.last_sprite), work.staging->Folder()});
   if (job + 1 == work.first_job + work.job_count) FinishUnit(u);
+}
+
+// What the pool converts for a slot; made on a worker, from what stays put.
+SlotJob UnitRun::JobOf(const SlotWork& slot) const {
+  const UnitWork& work = work_[slot.unit];
+  const AnimationSlot& row = kSlots.at(slot.slot->slot - 1);
+  SlotJob job{row.anim_number, slot.slot->file, work.staging->Folder(), std::string(row.gif_name),
+              std::nullopt};
+  if (work.civ_colours) job.civ_colours = *work.civ_colours;
+  return job;
+}
+
+// On the worker that converted the slot: a unit that moves in file by file
+// moves the slot's sprites in at once, beside the other slots' work, so that
+// its end waits only for liste.txt. Its staging stays put while its slots
+// convert; what cannot be moved is the slot's error, which fails the unit.
+void UnitRun::MoveInAhead(std::size_t job, const ConvertResult& result) const {
+  const std::optional<UnitStaging>& staging = work_[slots_[job].unit].staging;
+  if (!staging || !staging->MovesFileByFile()) return;
+  const std::lock_guard lock(moving_);
+  staging->MoveInAhead(result.sprite_files);
 }
 
 // After the unit's last slot: stale sprites, then liste.txt, as a run over

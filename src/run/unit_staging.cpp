@@ -138,11 +138,11 @@ void PutBack(const std::vector<Moved>& moved, const std::string& staging, const 
 
 // Each file the unit replaces is set aside before its new one moves in, so
 // that a move that fails part way (a sprite another program holds open on
-// Windows) can put back what was there.
+// Windows) can put back what was there. earlier: what stands in the unit's
+// folder under those names.
 void MoveIntoPlace(const std::vector<std::string>& names, const std::string& staging,
-                   const std::string& unit) {
+                   const std::string& unit, const std::map<std::string, fs::file_type>& earlier) {
   const std::string replaced = Join(staging, kReplacedName);
-  const std::map<std::string, fs::file_type> earlier = EntriesOf(unit);
   std::vector<Moved> moved;
   bool replaced_made = false;
   try {
@@ -166,14 +166,68 @@ void MoveIntoPlace(const std::vector<std::string>& names, const std::string& sta
   }
 }
 
+// What stands in folder under names, each with its type, a link as a link:
+// a look at each name, for a few names in a large folder.
+std::map<std::string, fs::file_type> EntriesNamed(const std::string& folder,
+                                                  const std::vector<std::string>& names) {
+  std::map<std::string, fs::file_type> entries;
+  for (const std::string& name : names) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(ToFsPath(Join(folder, name)), ec);
+    if (fs::exists(status)) entries[name] = status.type();
+  }
+  return entries;
+}
+
 // A place taken by something that is no file would stop the moves part way.
-void CheckPlaces(const std::vector<std::string>& names, const std::string& unit) {
-  const std::map<std::string, fs::file_type> earlier = EntriesOf(unit);
+void CheckPlaces(const std::vector<std::string>& names, const std::string& unit,
+                 const std::map<std::string, fs::file_type>& earlier) {
   for (const std::string& name : names) {
     const auto found = earlier.find(name);
     if (found != earlier.end() && found->second == fs::file_type::directory) {
       throw Error(CannotText(Cannot::kWriteFile, Join(unit, name),
                              ErrorText(std::make_error_code(std::errc::is_a_directory))));
+    }
+  }
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(FromFsPath(it->path().filename()));
+  }
+  return names;
+}
+
+// The names of the files moved in ahead, as the staging folder's lists say.
+std::vector<std::string> NamesMovedAhead(const std::string& staging) {
+  std::vector<std::string> names;
+  for (const std::string& list : NamesIn(staging)) {
+    if (!list.starts_with(kAheadListPrefix)) continue;
+    const WholeFile file = ReadWholeFile(Join(staging, list), kMarkerLimit);
+    if (!file.error.empty()) {
+      throw Error(CannotText(Cannot::kReadFile, Join(staging, list), file.error));
+    }
+    for (std::string& name : SplitLines(file.bytes)) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+// Undoes the moves ahead of a commit that never began: a file moved in
+// leaves the unit's folder, an earlier file set aside comes back, and a file
+// listed but not yet moved stays in the staging folder, to go with it.
+void TakeBackAhead(const std::string& staging, const std::string& unit) {
+  const std::string replaced = Join(staging, kReplacedName);
+  for (const std::string& name : NamesMovedAhead(staging)) {
+    const std::string aside = Join(replaced, name);
+    const std::string placed = Join(unit, name);
+    if (Stands(aside)) {
+      FailOn(MoveFileReplacing(aside, placed), placed);
+    } else if (!Stands(Join(staging, name)) && FileExists(placed)) {
+      std::error_code ec;
+      fs::remove(ToFsPath(placed), ec);
+      FailOn(ec, placed);
     }
   }
 }
@@ -194,7 +248,8 @@ void RollForward(const std::string& staging, const std::string& unit) {
 
 // A unit's staging folder left by a run that ended without removing it:
 // moved in when its move into place had begun (a commit marker inside, or
-// the earlier folder set aside), else removed.
+// the earlier folder set aside), else removed, with what it had moved in
+// ahead taken back out.
 void RecoverStaging(const std::string& staging, const std::string& unit, const std::string& aside) {
   if (Stands(Join(staging, kCommitMarkerName))) {
     RollForward(staging, unit);
@@ -203,6 +258,7 @@ void RecoverStaging(const std::string& staging, const std::string& unit, const s
       throw Error(CannotText(Cannot::kWriteIntoFolder, unit, ErrorText(ec)));
     }
   } else {
+    TakeBackAhead(staging, unit);
     RemoveTree(staging);
   }
 }
@@ -215,15 +271,6 @@ void RecoverAside(const std::string& aside, const std::string& unit) {
   } else if (const std::error_code ec = MoveFolderToNewName(aside, unit)) {
     throw Error(CannotText(Cannot::kWriteIntoFolder, unit, ErrorText(ec)));
   }
-}
-
-std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-    names.push_back(FromFsPath(it->path().filename()));
-  }
-  return names;
 }
 
 std::string After(std::string_view prefix, const std::string& name) {
@@ -363,11 +410,12 @@ bool UnitStaging::SwapFolders(const std::vector<std::string>& removed) {
 // part way is finished by the next, never left half old.
 void UnitStaging::CommitFileByFile(const std::vector<std::string>& removed) {
   const std::vector<std::string> names = UnitFilesIn(folder_);
-  CheckPlaces(names, export_dir_);
+  const std::map<std::string, fs::file_type> earlier = EntriesOf(export_dir_);
+  CheckPlaces(names, export_dir_, earlier);
   const std::string marker = Join(folder_, kCommitMarkerName);
   WriteWholeFile(marker, JoinedLines(removed));
   try {
-    MoveIntoPlace(names, folder_, export_dir_);
+    MoveIntoPlace(names, folder_, export_dir_, earlier);
   } catch (const Error&) {
     DeleteFileAt(marker);
     throw;
@@ -388,7 +436,25 @@ void UnitStaging::CommitGifCopies() {
   RemoveTree(from);
 }
 
+// Each list is named after its first file, which no other list holds.
+void UnitStaging::MoveInAhead(const std::vector<std::string>& names) const {
+  if (names.empty()) return;
+  const std::map<std::string, fs::file_type> earlier = EntriesNamed(export_dir_, names);
+  CheckPlaces(names, export_dir_, earlier);
+  WriteFileOnce(Join(folder_, std::string(kAheadListPrefix) + names.front()), JoinedLines(names));
+  MoveIntoPlace(names, folder_, export_dir_, earlier);
+}
+
+// Where what was moved in ahead cannot all be taken back, the staging folder
+// stays, with its lists, for the next run's RecoverExport to finish.
 void UnitStaging::Discard() {
+  if (inner_) {
+    try {
+      TakeBackAhead(folder_, export_dir_);
+    } catch (const Error&) {
+      return;
+    }
+  }
   RemoveTree(GifCopyFolderOf(folder_));
   RemoveTree(folder_);
   for (auto it = made_.rbegin(); it != made_.rend(); ++it) {

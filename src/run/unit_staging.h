@@ -30,13 +30,28 @@ class UnitStaging {
   // Where the unit's files are written while it converts.
   const std::string& Folder() const { return folder_; }
 
+  // Whether the unit moves in file by file (the export root's own unit), so
+  // that its finished files may go in ahead of the rest (MoveInAhead).
+  bool MovesFileByFile() const { return inner_; }
+
+  // Moves names, files of the staging folder that are done, into the unit's
+  // folder ahead of its commit, each earlier file of the same name set aside
+  // first; their names are written down in the staging folder before the
+  // first moves. Until Commit has begun, Discard, or after a kill the next
+  // run's RecoverExport, takes them out again and puts the earlier files
+  // back, so that the unit is still wholly old or wholly new. Raises Error
+  // naming the file where a move fails, with this call's moves undone. Calls
+  // for different names may run on different threads at once.
+  void MoveInAhead(const std::vector<std::string>& names) const;
+
   // Moves the unit into place and removes the names of the unit's folder in
   // removed (--clean's stale sprites) with it. Where a step fails, what went
   // before it is undone and Error names the file or folder. The GIF copies
   // then go beside it, each that can: a missing copy fails no unit.
   void Commit(const std::vector<std::string>& removed);
 
-  // Removes what was written aside, and the folders Prepare made on the way
+  // Takes out what MoveInAhead moved in and puts the earlier files back, then
+  // removes what was written aside, and the folders Prepare made on the way
   // when they are empty, so that a unit never reached leaves no folder.
   void Discard();
 

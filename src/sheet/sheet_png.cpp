@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,36 +31,58 @@ using BandDrawer = std::function<bool(int top, int lines, std::span<std::uint8_t
 // The file in format, its bands drawn side by side by the drawers make_drawer
 // makes on the calling thread, which holds a turn of budget, and a helper
 // for each turn free when it starts, then compressed whole; nothing when the
-// sheet held a colour the palette lacks, which stops every drawer.
+// sheet held a colour the palette lacks, which stops every drawer. Drawn by
+// the calling thread alone (a pack's sheet, while the pool's workers hold
+// the other turns), each band is compressed as soon as it is drawn, while
+// it is still in the cache, and only a band is held.
 std::optional<std::vector<std::uint8_t>> EncodeBands(const PngFormat& format,
                                                      const std::function<BandDrawer()>& make_drawer,
                                                      WorkBudget& budget) {
   const int height = format.height;
   const std::size_t row_bytes = PngRowBytes(format);
-  std::vector<std::uint8_t> rows(row_bytes * static_cast<std::size_t>(std::max(height, 0)));
+  const int bands = (height + kBandLines - 1) / kBandLines;
+  std::vector<WorkBudget::Turn> turns;
+  while (static_cast<int>(turns.size()) + 1 < bands) {
+    WorkBudget::Turn turn = budget.TryTake();
+    if (!turn.Held()) break;
+    turns.push_back(std::move(turn));
+  }
+  PngRowsStream file(format);
+  // Every byte is drawn: nothing clears the rows first.
+  const std::size_t size =
+      row_bytes * static_cast<std::size_t>(turns.empty() ? kBandLines : height);
+  const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  if (turns.empty()) {
+    const BandDrawer draw = make_drawer();
+    for (int top = 0; top < height; top += kBandLines) {
+      const std::span<std::uint8_t> band(
+          rows.get(), static_cast<std::size_t>(std::min(kBandLines, height - top)) * row_bytes);
+      if (!draw(top, static_cast<int>(band.size() / row_bytes), band)) return std::nullopt;
+      file.Put(band);
+    }
+    return file.File();
+  }
   std::atomic<int> next_band{0};
   std::atomic<bool> missing{false};
   const auto draw_bands = [&] {
     const BandDrawer draw = make_drawer();
     for (int top; !missing && (top = next_band.fetch_add(1) * kBandLines) < height;) {
       const int lines = std::min(kBandLines, height - top);
-      const std::span<std::uint8_t> band(rows.data() + static_cast<std::size_t>(top) * row_bytes,
+      const std::span<std::uint8_t> band(rows.get() + static_cast<std::size_t>(top) * row_bytes,
                                          static_cast<std::size_t>(lines) * row_bytes);
       if (!draw(top, lines, band)) missing = true;
     }
   };
   {
-    const int bands = (height + kBandLines - 1) / kBandLines;
     std::vector<std::jthread> helpers;
-    for (int k = 1; k < bands; ++k) {
-      WorkBudget::Turn turn = budget.TryTake();
-      if (!turn.Held()) break;
+    for (WorkBudget::Turn& turn : turns) {
       helpers.emplace_back([&draw_bands, turn = std::move(turn)] { draw_bands(); });
     }
     draw_bands();
   }
   if (missing) return std::nullopt;
-  return EncodePng(format, rows);
+  file.Put({rows.get(), size});
+  return file.File();
 }
 
 // The sprites' colours, counted by the rows the calling thread and a helper

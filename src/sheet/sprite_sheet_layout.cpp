@@ -154,8 +154,9 @@ int DirectionBlockOf(int sprite_number) {
 
 std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines, const std::string& source) {
   if (lines.size() % kIndexLinesPerSprite != 0) {
-    throw Error(source + ": " + std::to_string(lines.size()) +
-                " index lines, not three for every sprite");
+    const std::string count = std::to_string(lines.size());
+    throw Error(source + ": " + count + " index lines, not three for every sprite | počet řádků " +
+                "indexu je " + count + ", ne tři na každý sprite");
   }
   std::vector<SheetSpriteSource> sprites;
   for (std::size_t i = 0; i < lines.size(); i += kIndexLinesPerSprite) {
@@ -170,8 +171,9 @@ std::vector<SheetSpriteSource> ParseSheetIndex(const IndexLines& lines, const st
                       ParseField(lines[i + 1], "CenterX:", sprite.centre_x) &&
                       ParseField(lines[i + 2], "CenterY:", sprite.centre_y);
     if (!good) {
-      throw Error(source + ": index line " + std::to_string(i + 1) +
-                  " begins no sprite's three lines: \"" + name + "\"");
+      const std::string line = std::to_string(i + 1);
+      throw Error(source + ": index line " + line + " begins no sprite's three lines | řádek " +
+                  "indexu " + line + " nezačíná trojici řádků spritu: \"" + name + "\"");
     }
     sprite.frame = static_cast<std::size_t>(frame);
     sprites.push_back(sprite);

@@ -139,8 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
               return Write(f + "notes.flc", text);
             },
             {"notes.flc: Invalid data found when processing input"},
-            {"notes.flc: Not a FLIC file (no FLIC type at its start); try --converter ffmpeg | "
-             "vestavěný převodník soubor nepřečte, zkuste --converter ffmpeg"}},
+            {"notes.flc: Not a FLIC file (no FLIC type at its start) | Není to soubor FLIC (na "
+             "začátku nemá typ FLIC); try --converter ffmpeg | vestavěný převodník soubor "
+             "nepřečte, zkuste --converter ffmpeg"}},
         BadFileCase{
             "TruncatedFlic",
             [](const std::string& f) {
@@ -380,8 +381,9 @@ TEST_F(BadInput, FfmpegAloneReadsTheFileAndTheLogSaysTheFramesAreAGuess) {
   const ProgramResult result = cli_.Run({"--walk", odd, "--converter", "ffmpeg", "--quiet"});
   EXPECT_NE(result.exit_code, 3) << "the run did not finish: " << result.err;
   EXPECT_NE(
-      result.out.find(odd + ": the built-in converter cannot read the file (Undefined line opcode "
-                            "in DELTA_FLC chunk in frame 2), so nothing checks ffmpeg's frames: "
+      result.out.find(odd + ": Undefined line opcode in DELTA_FLC chunk in frame 2 | "
+                            "Nedefinovaný kód řádku v bloku DELTA_FLC ve snímku 2; the built-in "
+                            "converter cannot read the file, so nothing checks ffmpeg's frames: "
                             "the sprites are unchecked, and the frame count and the ring frame "
                             "are ffmpeg's and the header's guess | "),
       std::string::npos)

@@ -110,6 +110,8 @@ class ColourEdges : public testing::TestWithParam<std::tuple<FramePath, EdgeCase
       frame.Colours()[1] = kFigure;
       frame.Colours()[2] = c.colour;
       ExtractSprite(frame, sprite_path, setup, host_);
+      // The sheet keeps the sprite as the indices it was cut from.
+      EXPECT_EQ(host_.shown_from_indices.back(), host_.shown.back());
     } else {
       GifSpec spec;
       spec.screen_width = 3;

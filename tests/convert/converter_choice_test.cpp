@@ -180,7 +180,11 @@ TEST_P(ConverterChoice, TakesTheConverterTheRuleNames) {
   const bool through = row.converter == ConverterKind::kAuto && row.ffmpeg_starts == 1;
   EXPECT_EQ(LogHolds(host_.log, flic + kThrough), through);
   if (through) {
-    EXPECT_TRUE(LogHolds(host_.log, flic + kThrough + " (" + row.reason))
+    // The reason once, after both languages' words.
+    EXPECT_TRUE(LogHolds(host_.log, flic + kThrough +
+                                        " | převedeno přes ffmpeg: vestavěný převodník soubor "
+                                        "nepřečte: " +
+                                        row.reason))
         << "the line names the file and why";
   } else if (*row.reason != '\0') {
     EXPECT_TRUE(LogHolds(host_.log, flic + ": ")) << "the failure names the file";

@@ -14,6 +14,7 @@
 #include "image/flic_format.h"
 #include "image/flic_reader.h"
 #include "samples/unit_animation.h"
+#include "support/bilingual_text.h"
 #include "support/file_bytes.h"
 #include "support/flic_bytes.h"
 #include "support/flic_damage.h"
@@ -87,7 +88,7 @@ TEST_P(DamagedFiles, OurReaderCallsThemDamaged) {
     FAIL() << "read";
   } catch (const FlicError& error) {
     EXPECT_EQ(error.fault(), FlicFault::kDamaged) << error.what();
-    EXPECT_EQ(error.reason(), GetParam().reason);
+    EXPECT_EQ(test::EnglishHalf(error.reason()), GetParam().reason);
   }
 }
 

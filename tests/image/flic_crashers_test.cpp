@@ -8,6 +8,7 @@
 #include <string>
 
 #include "image/flic_reader.h"
+#include "support/bilingual_text.h"
 
 namespace orlanvex {
 namespace {
@@ -62,8 +63,8 @@ TEST(FlicCrashers, EachFileGivesItsPinnedOutcome) {
       EXPECT_EQ(flic.FrameCount(), outcome.frames);
     } catch (const FlicError& e) {
       ASSERT_NE(outcome.reason, nullptr) << e.what();
-      EXPECT_EQ(e.reason(), outcome.reason);
-      EXPECT_EQ(e.what(), kCrashers + outcome.file + ": " + outcome.reason);
+      EXPECT_EQ(test::EnglishHalf(e.reason()), outcome.reason);
+      EXPECT_EQ(e.what(), kCrashers + outcome.file + ": " + e.reason());
     }
   }
 }

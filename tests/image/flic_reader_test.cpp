@@ -8,6 +8,7 @@
 
 #include "image/flic_format.h"
 #include "samples/unit_animation.h"
+#include "support/bilingual_text.h"
 #include "support/flic_damage.h"
 #include "support/flic_expected.h"
 #include "support/flic_writer.h"
@@ -190,7 +191,7 @@ TEST(FlicReader, DecodedSizeLimitCountsAllFrames) {
       FlicAnimation::LoadFromMemory(bytes, "x.flc", limit);
       ADD_FAILURE() << "loaded under a limit of " << limit;
     } catch (const FlicError& e) {
-      EXPECT_STREQ(e.what(), "x.flc: FLIC frame too large");
+      EXPECT_EQ(test::EnglishHalf(e.what()), "x.flc: FLIC frame too large");
     }
   }
 }
@@ -310,7 +311,7 @@ TEST(OddFiles, RefusedWhereTheContentIsNotThere) {
       FlicAnimation::LoadFromMemory(bytes, "odd.flc");
       ADD_FAILURE() << "loaded; wanted " << reason;
     } catch (const FlicError& e) {
-      EXPECT_EQ(e.reason(), reason);
+      EXPECT_EQ(test::EnglishHalf(e.reason()), reason);
     }
   }
 }
@@ -338,7 +339,7 @@ TEST(OddFiles, FramesAfterBytesNotReadFailTheFile) {
       FlicAnimation::LoadFromMemory(bytes, "odd.flc");
       ADD_FAILURE() << "loaded; wanted " << reason;
     } catch (const FlicError& e) {
-      EXPECT_EQ(e.reason(), reason);
+      EXPECT_EQ(test::EnglishHalf(e.reason()), reason);
       EXPECT_EQ(e.fault(), FlicFault::kDamaged);
     }
   }

@@ -177,22 +177,39 @@ TEST(PngWriter, ImageDataIsTheRowsInOneStream) {
   }
 }
 
+// Each refusal says why in both languages.
 TEST(PngWriter, RefusesWhatNoFileCanHold) {
   EXPECT_THROW(test::EncodePng(Surface32()), Error);
   const std::vector<std::uint8_t> rows(9);  // rows of 3 bytes for 2 x 2 indexed
   const struct {
-    const char* name;
     PngFormat format;
     std::size_t bytes;
+    const char* message;
   } cases[] = {
-      {"no width", {0, 5, PngColour::kRgb, {}}, 0},
-      {"no palette", {2, 2, PngColour::kIndexed, {}}, 6},
-      {"257 colours", {2, 2, PngColour::kIndexed, std::vector<Argb>(257, kOpaqueBlack)}, 6},
-      {"a row short", {2, 2, PngColour::kIndexed, {kOpaqueBlack}}, 3},
-      {"a byte over", {2, 2, PngColour::kIndexed, {kOpaqueBlack}}, 7},
+      {{0, 5, PngColour::kRgb, {}},
+       0,
+       "A picture of no pixels cannot be a PNG file | Obrázek bez pixelů nemůže být souborem "
+       "PNG"},
+      {{2, 2, PngColour::kIndexed, {}},
+       6,
+       "A PNG palette holds 1 to 256 colours, not 0 | Paleta PNG má 1 až 256 barev, ne 0"},
+      {{2, 2, PngColour::kIndexed, std::vector<Argb>(257, kOpaqueBlack)},
+       6,
+       "A PNG palette holds 1 to 256 colours, not 257 | Paleta PNG má 1 až 256 barev, ne 257"},
+      {{2, 2, PngColour::kIndexed, {kOpaqueBlack}},
+       3,
+       "PNG rows of 3 bytes for a picture of 2 x 2 | Řádky PNG o 3 B pro obrázek 2 x 2"},
+      {{2, 2, PngColour::kIndexed, {kOpaqueBlack}},
+       7,
+       "PNG rows of 7 bytes for a picture of 2 x 2 | Řádky PNG o 7 B pro obrázek 2 x 2"},
   };
   for (const auto& c : cases) {
-    EXPECT_THROW(EncodePng(c.format, std::span(rows).first(c.bytes)), Error) << c.name;
+    try {
+      EncodePng(c.format, std::span(rows).first(c.bytes));
+      ADD_FAILURE() << c.message;
+    } catch (const Error& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
   }
   EXPECT_NO_THROW(EncodePng({2, 2, PngColour::kIndexed, {kOpaqueBlack}}, std::span(rows).first(6)));
 }
@@ -213,9 +230,8 @@ TEST(LabelFont, CzechLettersWearTheirMarks) {
                                                  {u + 1, 20, u + 2, 21},
                                                  {u + 2, 20, u + 3, 21}}))
       << "a ring over the small letter, a row clear of it";
-  EXPECT_EQ(LabelStrokes(10, 20, "Č"), with(LabelStrokes(10, 20, "C"), {{11, 17, 12, 18},
-                                                                       {13, 17, 14, 18},
-                                                                       {12, 18, 13, 19}}))
+  EXPECT_EQ(LabelStrokes(10, 20, "Č"),
+            with(LabelStrokes(10, 20, "C"), {{11, 17, 12, 18}, {13, 17, 14, 18}, {12, 18, 13, 19}}))
       << "a caron over the capital, above the line";
   EXPECT_EQ(LabelStrokes(0, 0, "ť"), with(LabelStrokes(0, 0, "t"), {{4, 0, 5, 2}}));
   EXPECT_NE(LabelStrokes(0, 0, "ú"), LabelStrokes(0, 0, "ů"));

@@ -26,11 +26,14 @@ TEST(CivColoursNamed, ANumberOfTheGamesCivsOrAFile) {
       {"0", CivColours{0, {}}, ""},
       {"31", CivColours{31, {}}, ""},
       {"07", CivColours{7, {}}, ""},
-      {"32", std::nullopt, "32 is no civ: the game's are 0 to 31"},
+      {"32", std::nullopt,
+       "32 is no civ: the game's are 0 to 31 | 32 není civilizace: hra zná civilizace 0 až 31"},
       {"ntp05.pcx", CivColours{std::nullopt, "ntp05.pcx"}, ""},
       {"5.pcx", CivColours{std::nullopt, "5.pcx"}, ""},
       {"12345", CivColours{std::nullopt, "12345"}, ""},  // a file of that name
-      {"", std::nullopt, "give a civ's number, 0 to 31, or a PCX file"},
+      {"", std::nullopt,
+       "give a civ's number, 0 to 31, or a PCX file | zadejte číslo civilizace, 0 až 31, nebo "
+       "soubor PCX"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -486,32 +486,44 @@ TEST_F(CliEndToEnd, CorruptFlicExitsWithOne) {
 TEST_F(CliEndToEnd, UsageErrorsExitWithTwo) {
   const std::string walk = Flic(1, "walk.flc", UnitFlic(40, 30, 8));
   const std::string other = inputs_.Folder() + "other.flc";
+  const std::string no_slot =
+      "no slot given; name at least one FLIC file, e.g. --walk walk.flc | není zadán žádný slot; "
+      "uveďte aspoň jeden soubor FLIC, např. --walk walk.flc";
+  const std::string walk_twice =
+      "--walk is given more than once; each slot takes one file | volba --walk je zadána "
+      "vícekrát; každý slot bere jeden soubor: ";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{}, "no slot given; name at least one FLIC file, e.g. --walk walk.flc"},
-      {{"--bogus"}, "unknown option --bogus"},
-      {{"--wlak", walk}, "unknown option --wlak; did you mean --walk?"},
-      {{"--walk", walk, "--Gif"}, "unknown option --Gif; did you mean --gif?"},
-      {{"--walk", walk, "--walk", other},
-       "--walk is given more than once: " + walk + ", " + other + "; each slot takes one file"},
-      {{"--walk", other, walk},
-       "--walk is given more than once: " + other + ", " + walk + "; each slot takes one file"},
+      {{}, no_slot},
+      {{"--bogus"}, "unknown option --bogus | neznámá volba --bogus"},
+      {{"--wlak", walk},
+       "unknown option --wlak; did you mean --walk? | neznámá volba --wlak; měli jste na mysli "
+       "--walk?"},
+      {{"--walk", walk, "--Gif"},
+       "unknown option --Gif; did you mean --gif? | neznámá volba --Gif; měli jste na mysli "
+       "--gif?"},
+      {{"--walk", walk, "--walk", other}, walk_twice + walk + ", " + other},
+      {{"--walk", other, walk}, walk_twice + other + ", " + walk},
       {{"--walk", walk, "--export", "A", "--export", "B"},
-       "--export is given more than once: A, B"},
+       "--export is given more than once | volba --export je zadána vícekrát: A, B"},
       {{other},
-       other + ": its name matches no slot; slot names: walk, run, idle1, eat, alert, attack1, "
-               "attack2, gethit, die1, idle2, fidget, liedown, die2 (also idle, attack, hit, die, "
-               "death, death1, death2, lie)"},
-      {{"--gif"}, "no slot given; name at least one FLIC file, e.g. --walk walk.flc"},
+       other + ": its name matches no slot; slot names | název neodpovídá žádnému slotu; názvy "
+               "slotů: walk, run, idle1, eat, alert, attack1, attack2, gethit, die1, idle2, "
+               "fidget, liedown, die2 (also idle, attack, hit, die, death, death1, death2, lie)"},
+      {{"--gif"}, no_slot},
+      // CLI11's words after the kind of error in both languages.
+      {{"--walk"},
+       "wrong number of values | nesprávný počet hodnot: --walk: 1 required FILE missing"},
+      {{"--walk", walk, "--jobs", "0"},
+       "invalid value | neplatná hodnota: --jobs: Value 0 not in range 1 to 1024"},
   };
   for (const auto& [arguments, message] : cases) {
     const ProgramResult result = cli_.Run(arguments);
     EXPECT_EQ(result.exit_code, 2) << message;
-    EXPECT_EQ(result.err, "orlanvex-cli: " + message + "\nRun with --help for more information.\n");
+    EXPECT_EQ(result.err, "orlanvex-cli: " + message +
+                              "\nRun with --help for more information. | Více informací vypíše "
+                              "--help.\n");
     EXPECT_EQ(result.out, "");
   }
-  const ProgramResult missing_value = cli_.Run({"--walk"});  // CLI11's own words
-  EXPECT_EQ(missing_value.exit_code, 2);
-  EXPECT_FALSE(missing_value.err.empty());
   EXPECT_TRUE(FilesIn(work_.Folder()).empty());
   EXPECT_EQ(cli_.Run({"--help"}).exit_code, 0);
   const ProgramResult version = cli_.Run({"--version"});

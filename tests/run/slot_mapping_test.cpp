@@ -57,11 +57,17 @@ TEST(ApplyMapOption, RefusesWhatItCannotRead) {
     const char* value;
     const char* said;
   } cases[] = {
-      {"idle2", "give SLOT=KEY"},
-      {"idle=DEFAULT", "idle is no slot; slots: walk, run, idle1"},  // slot options' names only
-      {"=RUN", " is no slot"},
-      {"run=RUNNING", "RUNNING is no key of [Animations]; keys: BLANK, DEFAULT"},
-      {"run=RUN,", " is no key"},  // an empty key between commas
+      {"idle2",
+       ": give SLOT=KEY[,KEY...], e.g. --map idle2=VICTORY | zadejte SLOT=KLÍČ[,KLÍČ...], např. "
+       "--map idle2=VICTORY"},
+      // The slot options' names only.
+      {"idle=DEFAULT", ": idle is no slot; slots | idle není slot; sloty: walk, run, idle1"},
+      {"=RUN", ":  is no slot; slots |  není slot; sloty: walk"},
+      {"run=RUNNING",
+       ": RUNNING is no key of [Animations]; keys | RUNNING není klíč sekce [Animations]; klíče: "
+       "BLANK, DEFAULT"},
+      {"run=RUN,",
+       ":  is no key of [Animations]; keys |  není klíč"},  // an empty key between commas
   };
   for (const auto& c : cases) {
     SlotMapping mapping = DefaultSlotMapping();

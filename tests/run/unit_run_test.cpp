@@ -484,6 +484,26 @@ TEST_F(UnitRun, StagedUnitsMoveIntoPlaceWholeOrNotAtAll) {
   EXPECT_FALSE(fs::exists(out_.path() / "bad" / "~orlanvex-unfinished"));
 }
 
+// A single run moves each slot's sprites into its folder as the slot is done;
+// when its last slot's cannot follow (a folder stands where one goes), the
+// sprites already moved go out again and the earlier files come back.
+TEST_F(UnitRun, SingleRunThatCannotPlaceItsLastSlotLeavesItsFolderAsItWas) {
+  for (const int jobs : {1, 2}) {
+    SCOPED_TRACE(jobs);
+    fs::remove_all(out_.path() / "one");
+    ASSERT_TRUE(ForceDirectories(Dir("one") + "/10_0.bmp"));
+    WriteWholeFile(Dir("one") + "/0_0.bmp", "earlier 0");
+    WriteWholeFile(Dir("one") + "/liste.txt", "earlier");
+    const std::map<std::string, std::string> before = Tree(out_.path());
+    request_.jobs = jobs;
+    const UnitReport unit = Run({MakeUnit("one", {{1, 8}, {2, 8}, {3, 8}})}).units.at(0);
+    EXPECT_EQ(unit.result, UnitResult::kFailed);
+    EXPECT_EQ(unit.SpritesWritten(), 0u);
+    EXPECT_EQ(Tree(out_.path()), before);
+    EXPECT_EQ(EntryNames(Dir("one")), (std::set<std::string>{"0_0.bmp", "10_0.bmp", "liste.txt"}));
+  }
+}
+
 // The index moves in with the sprites: one that cannot be put in place (a
 // folder stands where liste.txt goes) leaves every earlier sprite as it was.
 TEST_F(UnitRun, StagedUnitWhoseIndexCannotBePlacedKeepsItsEarlierSprites) {

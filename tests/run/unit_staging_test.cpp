@@ -38,6 +38,7 @@ struct CommitCase {
   Files before;                      // the unit folder's earlier files
   std::vector<std::string> removed;  // --clean's names
   Files after;
+  std::vector<std::string> ahead = {};  // names moved in ahead of the commit
 };
 
 const CommitCase kCommitCases[] = {
@@ -66,6 +67,12 @@ const CommitCase kCommitCases[] = {
      {{"orc/0_0.bmp", "orc's"}, {"9_0.bmp", "old"}},
      {"9_0.bmp"},
      {{"0_0.bmp", "new 0"}, {"1_0.bmp", "new 1"}, {"liste.txt", "new"}, {"orc/0_0.bmp", "orc's"}}},
+    {"the root's own unit, its first files moved ahead",
+     "",
+     {{"0_0.bmp", "old 0"}, {"9_0.bmp", "old"}},
+     {"9_0.bmp"},
+     kNew,
+     {"0_0.bmp", "1_0.bmp"}},
 };
 
 TEST(UnitStaging, CommitLeavesTheNewFilesAndWhatTheyDoNotReplace) {
@@ -79,6 +86,7 @@ TEST(UnitStaging, CommitLeavesTheNewFilesAndWhatTheyDoNotReplace) {
     UnitStaging staging(root, unit);
     staging.Prepare();
     Write(staging.Folder(), kNew);
+    staging.MoveInAhead(c.ahead);
     staging.Commit(c.removed);
     EXPECT_EQ(test::FolderContents(unit), c.after);
     EXPECT_EQ(test::EntryNames(FromFsPath(ToFsPath(unit).parent_path()))
@@ -99,6 +107,25 @@ TEST(UnitStaging, DiscardLeavesNoFolderForAUnitNeverReached) {
   Write(staging.Folder(), kNew);
   staging.Discard();
   EXPECT_TRUE(test::EntryNames(root).empty());
+}
+
+// The root's own unit moves its finished files in ahead of the rest; one
+// that never commits takes them out again and has its earlier files back.
+TEST(UnitStaging, FilesMovedAheadGoBackWhenTheUnitIsDiscarded) {
+  test::TempDir dir;
+  const std::string root = dir.Folder() + "Export";
+  fs::create_directories(ToFsPath(root));
+  Write(root, kEarlier);
+  UnitStaging staging(root, root);
+  ASSERT_TRUE(staging.MovesFileByFile());
+  staging.Prepare();
+  Write(staging.Folder(), kNew);
+  staging.MoveInAhead({"0_0.bmp", "1_0.bmp"});
+  EXPECT_EQ(test::ReadFile(root + "/0_0.bmp"), "new 0");
+  EXPECT_EQ(test::ReadFile(root + "/1_0.bmp"), "new 1");
+  EXPECT_EQ(test::ReadFile(root + "/liste.txt"), "old");
+  staging.Discard();
+  EXPECT_EQ(test::FolderContents(root), kEarlier);
 }
 
 TEST(UnitStaging, MessagesNameTheFilesWhereTheyWillBe) {
@@ -164,6 +191,37 @@ const KilledCase kKilledCases[] = {
                                         {"~orlanvex-replaced/0_0.bmp", "old 0"}});
      },
      {{"0_0.bmp", "new 0"}, {"1_0.bmp", "new 1"}, {"liste.txt", "new"}, {"sub/x", "y"}}},
+    {"moved ahead part way, one file listed but not yet moved",
+     [](const std::string& r) {
+       Write(r + "/orc", {{"0_0.bmp", "new 0"},
+                          {"1_0.bmp", "new 1"},
+                          {"9_0.bmp", "old stale"},
+                          {"liste.txt", "old"}});
+       Write(r + "/orc/~orlanvex-new", {{"~orlanvex-ahead~0", "0_0.bmp\n1_0.bmp\n"},
+                                        {"~orlanvex-ahead~1", "2_0.bmp\n"},
+                                        {"~orlanvex-replaced/0_0.bmp", "old 0"},
+                                        {"2_0.bmp", "new 2"},
+                                        {"3_0.bmp", "new 3"}});
+     },
+     kEarlier},
+    {"moved ahead, an earlier file set aside and its new one not yet in",
+     [](const std::string& r) {
+       Write(r + "/orc", {{"9_0.bmp", "old stale"}, {"liste.txt", "old"}});
+       Write(r + "/orc/~orlanvex-new", {{"~orlanvex-ahead~0", "0_0.bmp\n"},
+                                        {"~orlanvex-replaced/0_0.bmp", "old 0"},
+                                        {"0_0.bmp", "new 0"}});
+     },
+     kEarlier},
+    {"moved ahead, then the commit begun",
+     [](const std::string& r) {
+       Write(r + "/orc", {{"0_0.bmp", "new 0"}, {"9_0.bmp", "old stale"}, {"liste.txt", "old"}});
+       Write(r + "/orc/~orlanvex-new", {{"~orlanvex-ahead~0", "0_0.bmp\n"},
+                                        {"~orlanvex-replaced/0_0.bmp", "old 0"},
+                                        {"~orlanvex-commit", ""},
+                                        {"1_0.bmp", "new 1"},
+                                        {"liste.txt", "new"}});
+     },
+     kNewKept},
     {"a write probe beside the unit",
      [](const std::string& r) {
        Write(r + "/orc", kEarlier);

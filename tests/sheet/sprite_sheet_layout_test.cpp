@@ -153,20 +153,26 @@ TEST(SheetIndex, ReadsEverySpriteOfTheIndex) {
 }
 
 TEST(SheetIndex, RefusesWhatNoRunWrites) {
-  const std::pair<IndexLines, const char*> cases[] = {
-      {{"5:0", "CenterX:1"}, "2 index lines"},
-      {{"5-0", "CenterX:1", "CenterY:0"}, "index line 1"},
-      {{"-1:0", "CenterX:1", "CenterY:0"}, "index line 1"},
-      {{"5:0", "CenterX:", "CenterY:0"}, "index line 1"},
-      {{"5:0", "CenterX:1", "CenterY:0", "5:1", "CenterY:0", "CenterX:1"}, "index line 4"},
+  const std::string line_1 =
+      "index line 1 begins no sprite's three lines | řádek indexu 1 nezačíná trojici řádků "
+      "spritu: ";
+  const std::pair<IndexLines, std::string> cases[] = {
+      {{"5:0", "CenterX:1"},
+       "2 index lines, not three for every sprite | počet řádků indexu je 2, ne tři na každý "
+       "sprite"},
+      {{"5-0", "CenterX:1", "CenterY:0"}, line_1 + "\"5-0\""},
+      {{"-1:0", "CenterX:1", "CenterY:0"}, line_1 + "\"-1:0\""},
+      {{"5:0", "CenterX:", "CenterY:0"}, line_1 + "\"5:0\""},
+      {{"5:0", "CenterX:1", "CenterY:0", "5:1", "CenterY:0", "CenterX:1"},
+       "index line 4 begins no sprite's three lines | řádek indexu 4 nezačíná trojici řádků "
+       "spritu: \"5:1\""},
   };
   for (const auto& [lines, reason] : cases) {
     try {
       ParseSheetIndex(lines, "/x/run.flc");
       ADD_FAILURE() << reason;
     } catch (const Error& error) {
-      EXPECT_NE(std::string(error.what()).find("/x/run.flc: "), std::string::npos) << error.what();
-      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+      EXPECT_EQ(error.what(), "/x/run.flc: " + reason);
     }
   }
 }

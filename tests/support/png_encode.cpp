@@ -8,7 +8,9 @@
 namespace orlanvex::test {
 
 std::vector<std::uint8_t> EncodePng(const Surface32& picture) {
-  if (picture.Empty()) throw Error("A picture of no pixels cannot be a PNG file");
+  if (picture.Empty())
+    throw Error(
+        "A picture of no pixels cannot be a PNG file | Obrázek bez pixelů nemůže být souborem PNG");
   ColourTable colours;
   PngFormat format{picture.Width(), picture.Height(), PngColour::kIndexed, {}};
   if (colours.Add(picture.Pixels())) {

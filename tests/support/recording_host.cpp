@@ -14,11 +14,17 @@ void RecordingHost::BlockDone() {
   ++blocks;
 }
 
-std::function<void(const Surface32&)> RecordingHost::Preview() {
-  return [this](const Surface32& sprite) {
+std::function<void(const Surface32&, const SpriteIndices*)> RecordingHost::Preview() {
+  return [this](const Surface32& sprite, const SpriteIndices* indices) {
     calls.push_back("Preview " + std::to_string(sprite.Width()) + "x" +
                     std::to_string(sprite.Height()));
     shown.push_back(sprite);
+    Surface32& seen = shown_from_indices.emplace_back();
+    if (indices == nullptr) return;
+    seen.SetSize(indices->indices.Width(), indices->indices.Height());
+    std::transform(indices->indices.Pixels().begin(), indices->indices.Pixels().end(),
+                   seen.Pixels().begin(),
+                   [indices](std::uint8_t index) { return indices->colours[index]; });
   };
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "convert/convert_host.h"
+#include "convert/slot_job.h"
 #include "run/run_host.h"
 
 namespace orlanvex::test {
@@ -23,10 +24,13 @@ class RecordingHost : public ConvertHost {
   int blocks = 0;                  // BlockDone calls
   int pumps = 0;
   std::vector<Surface32> shown;  // every sprite the preview sink was handed, in order
+  // Of each, the indices it came with seen through their colours; an empty
+  // surface for one that came without.
+  std::vector<Surface32> shown_from_indices;
 
   // For a setup's preview: records each sprite in shown and calls as
   // "Preview WxH".
-  std::function<void(const Surface32&)> Preview();
+  std::function<void(const Surface32&, const SpriteIndices*)> Preview();
 
   void AppendLog(const std::string& text) override;
   void BlockDone() override;

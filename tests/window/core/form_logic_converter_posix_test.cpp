@@ -57,7 +57,9 @@ TEST(FormLogicConverter, Depth16GoesThroughFfmpegWhenItIsThere) {
   EXPECT_TRUE(outcome.run_written);
   EXPECT_FALSE(outcome.bar_error);
   EXPECT_NE(outcome.log.find("run.flc: converted through ffmpeg: the built-in converter cannot "
-                             "read it (Unsupported colour depth 16)"),
+                             "read it | převedeno přes ffmpeg: vestavěný převodník soubor "
+                             "nepřečte: Unsupported colour depth 16 | Nepodporovaná barevná "
+                             "hloubka 16\n"),
             std::string::npos)
       << outcome.log;
   EXPECT_EQ(outcome.log.find("walk.flc: converted through ffmpeg"), std::string::npos);
@@ -72,7 +74,8 @@ TEST(FormLogicConverter, WithoutFfmpegOnlyTheSlotThatNeedsItFailsAndSaysWhere) {
   EXPECT_FALSE(outcome.run_written);
   EXPECT_TRUE(outcome.bar_error);
   const std::size_t failure = outcome.log.find(
-      "run.flc: Unsupported colour depth 16; the built-in converter cannot read it, ffmpeg may");
+      "run.flc: Unsupported colour depth 16 | Nepodporovaná barevná hloubka 16; the built-in "
+      "converter cannot read it, ffmpeg may");
   ASSERT_NE(failure, std::string::npos) << outcome.log;
   const std::size_t missing = outcome.log.find(ConverterNotFoundLine() +
                                                "\nInstall the package ffmpeg (apt install ffmpeg)");
