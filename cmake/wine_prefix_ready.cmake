@@ -4,10 +4,10 @@
 # also fail outright while the prefix is being made ("could not load
 # kernel32.dll"), so a failed start is tried again once the prefix has
 # settled. Run with cmake -P: by the samples step of the build and by ctest
-# as a fixture.
+# as a fixture. Wine runs unrandomised, as under wine_run.sh (it says why).
 set(attempts 3)
 foreach(attempt RANGE 1 ${attempts})
-  execute_process(COMMAND wine cmd.exe /c exit RESULT_VARIABLE started
+  execute_process(COMMAND setarch -R wine cmd.exe /c exit RESULT_VARIABLE started
     OUTPUT_QUIET ERROR_VARIABLE wine_said)
   execute_process(COMMAND wineserver --wait)
   if(started EQUAL 0)

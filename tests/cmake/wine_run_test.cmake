@@ -12,3 +12,24 @@ endif()
 if(NOT out STREQUAL "first\nsecond\n" OR NOT err STREQUAL "warning\n")
   message(FATAL_ERROR "standard output [${out}] and error [${err}] are not the program's")
 endif()
+
+# The program, and what it starts, runs with address space randomisation off
+# (ADDR_NO_RANDOMIZE, 0x0040000, in its personality): wine_run.sh says why.
+execute_process(COMMAND sh ${WINE_RUN} sh -c "sh -c 'cat /proc/self/personality'"
+  OUTPUT_VARIABLE personality RESULT_VARIABLE status TIMEOUT 10)
+string(STRIP "${personality}" personality)
+if(NOT status STREQUAL "0" OR NOT personality MATCHES "^[0-9a-f]+$")
+  message(FATAL_ERROR "status ${status}, personality [${personality}]")
+endif()
+math(EXPR no_randomize "0x${personality} & 0x0040000")
+if(no_randomize EQUAL 0)
+  message(FATAL_ERROR "personality ${personality}: addresses are randomised")
+endif()
+
+# A program that fails having written nothing, as Wine does when it cannot
+# start one, is said to have done so.
+execute_process(COMMAND sh ${WINE_RUN} sh -c "exit 1"
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 10)
+if(NOT status STREQUAL "1" OR NOT out STREQUAL "" OR NOT err MATCHES "ended with status 1 and wrote nothing")
+  message(FATAL_ERROR "status ${status}, standard output [${out}], error [${err}]")
+endif()

@@ -15,7 +15,7 @@ package_build=$1 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
-for tool in makensis unzip wine wineserver x86_64-w64-mingw32-objdump; do
+for tool in makensis unzip wine wineserver setarch x86_64-w64-mingw32-objdump; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup test" >&2; exit 1; }
 done
 
@@ -34,9 +34,10 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # Wine's programs write into files, never into ctest's pipes: the services
-# the first one starts would hold those open (cmake/wine_run.sh says more).
+# the first one starts would hold those open. They run unrandomised, or Wine
+# now and then fails to start one (cmake/wine_run.sh says more of both).
 run_wine() {
-  wine "$@" </dev/null >"$work/wine.out" 2>"$work/wine.err"
+  setarch -R wine "$@" </dev/null >"$work/wine.out" 2>"$work/wine.err"
   local status=$?
   wineserver -w
   tr -d '\r' <"$work/wine.out"
