@@ -10,4 +10,10 @@ namespace orlanvex {
 // nothing changes.
 void KeepFreedMemoryForReuse();
 
+// Call once at the start of each worker thread, before its first animation.
+// A thread's first animation maps its buffers in afresh; where the system
+// can, they are mapped in large pages rather than page by page. Elsewhere
+// nothing changes.
+void PrepareWorkerHeap();
+
 }  // namespace orlanvex

@@ -5,4 +5,6 @@ namespace orlanvex {
 // The Windows heap keeps freed memory for reuse by itself.
 void KeepFreedMemoryForReuse() {}
 
+void PrepareWorkerHeap() {}
+
 }  // namespace orlanvex

@@ -12,6 +12,7 @@
 #include "convert/convert_host.h"
 #include "convert/run_tool_captured.h"
 #include "platform/file_system.h"
+#include "platform/heap_reuse.h"
 #include "platform/processors.h"
 #include "run/ordered_work.h"
 #include "run/slot_table.h"
@@ -187,6 +188,7 @@ void ConvertInPool(std::size_t job_count, const JobAt& job_at, const PoolSetup& 
   PoolNews news(job_count);
   PoolWork work(job_count, kJobsAheadPerWorker * static_cast<std::size_t>(workers));
   work.Start(workers, [&](int k) {
+    PrepareWorkerHeap();
     ConvertSetup convert = setup.convert;
     convert.temp_folder = temp.Folder(k);
     return [&, convert](std::size_t index, std::stop_token stop) {
