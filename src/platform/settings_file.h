@@ -30,4 +30,8 @@ SettingsFile UserSettingsFile(const std::string& stem);
 // can be tried, and nothing for a setting kept nowhere on purpose.
 std::optional<std::string> SettingsBaseRefusal(const SettingsFile& file);
 
+// Writes text as file whole, making the folders below its base (never the
+// base itself); why it could not, or nothing, as for SettingsBaseRefusal.
+std::optional<std::string> WriteSettingsFile(const SettingsFile& file, const std::string& text);
+
 }  // namespace orlanvex

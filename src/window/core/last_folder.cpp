@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "platform/error.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -42,15 +41,7 @@ std::optional<std::string> LastFolder::RememberFolderOf(const std::string& chose
 // user's home or settings folder: a missing one is never made here (it would
 // be a home folder nobody has), only the folders below it.
 std::optional<std::string> LastFolder::Keep(const std::string& folder) const {
-  if (const std::optional<std::string> refusal = SettingsBaseRefusal(file_)) return refusal;
-  if (file_.path.empty()) return std::nullopt;
-  try {
-    PrepareWritableFolder(FolderOf(file_.path));
-    WriteWholeFile(file_.path, folder);
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return std::nullopt;
+  return WriteSettingsFile(file_, folder);
 }
 
 SettingsFile DefaultLastFolderFile() {

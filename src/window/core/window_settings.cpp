@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/error.h"
 #include "platform/file_system.h"
 
 namespace orlanvex {
@@ -70,8 +69,6 @@ WindowSettings ReadWindowSettings(const SettingsFile& file) {
 // As the last folder's file: the base is the user's and never made here.
 std::optional<std::string> KeepWindowSettings(const SettingsFile& file,
                                               const WindowSettings& settings) {
-  if (const std::optional<std::string> refusal = SettingsBaseRefusal(file)) return refusal;
-  if (file.path.empty()) return std::nullopt;
   std::string text;
   text += std::string(kWidth) + "=" + std::to_string(settings.size.width) + "\n";
   text += std::string(kHeight) + "=" + std::to_string(settings.size.height) + "\n";
@@ -83,13 +80,7 @@ std::optional<std::string> KeepWindowSettings(const SettingsFile& file,
   const CivColours& civ = settings.civ_colours;
   text +=
       std::string(kCivColours) + "=" + (civ.number ? std::to_string(*civ.number) : civ.file) + "\n";
-  try {
-    PrepareWritableFolder(FromFsPath(ToFsPath(file.path).parent_path()));
-    WriteWholeFile(file.path, text);
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return std::nullopt;
+  return WriteSettingsFile(file, text);
 }
 
 SettingsFile DefaultWindowSettingsFile() {
